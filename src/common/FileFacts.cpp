@@ -1,0 +1,132 @@
+#include "FileFacts.h"
+
+#include "FileMask.h"
+#include "Formats.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// mountinfo escapes blanks, tabs, newlines and backslashes in paths as octal "\ooo".
+QString unescapeMountPath(const QByteArray& field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int value = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out.append(char(value));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(field[i]);
+    }
+    return QString::fromUtf8(out);
+}
+
+QSet<QString> pseudoMountPoints()
+{
+    static const QSet<QByteArray> pseudoTypes = {
+        "proc",     "sysfs",  "devtmpfs", "devpts",  "cgroup", "cgroup2", "debugfs",   "tracefs",
+        "securityfs", "pstore", "bpf",      "configfs", "fusectl", "mqueue",  "hugetlbfs", "autofs"};
+    QSet<QString> points;
+    QFile file(u"/proc/self/mountinfo"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return points;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        // "id parent major:minor root mountpoint options [optional...] - fstype source superopts"
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype dash = fields.indexOf("-");
+        if (fields.size() < 5 || dash < 0 || dash + 1 >= fields.size())
+            continue;
+        if (pseudoTypes.contains(fields[dash + 1]))
+            points.insert(unescapeMountPath(fields[4]));
+    }
+    return points;
+}
+
+} // namespace
+
+bool Is_pseudo_mount_point(const QString& path)
+{
+    QString clean = QDir::cleanPath(path);
+    return pseudoMountPoints().contains(clean);
+}
+
+std::optional<uint16_t> File_attributes(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct statx st {};
+    if (statx(AT_FDCWD, native.constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MODE, &st) != 0)
+        return std::nullopt;
+    uint16_t bits = 0;
+    if (File_name_part(QDir::cleanPath(path)).startsWith(u'.'))
+        bits |= faHidden;
+    const mode_t type = st.stx_mode & S_IFMT;
+    if (type == S_IFCHR || type == S_IFBLK || type == S_IFIFO || type == S_IFSOCK)
+        bits |= faSystem;
+    else if (type == S_IFDIR && Is_pseudo_mount_point(path))
+        bits |= faSystem;
+    if (!(st.stx_mode & S_IWUSR))
+        bits |= faReadOnly;
+    if ((st.stx_attributes_mask & STATX_ATTR_COMPRESSED) && (st.stx_attributes & STATX_ATTR_COMPRESSED))
+        bits |= faCompressed;
+    return bits;
+}
+
+bool Is_system_path(const QString& path)
+{
+    QString entry = path;
+    if (!QFileInfo(path).isDir()) {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        entry = slash < 0 ? QString() : path.left(slash + 1);
+    }
+    if (entry.isEmpty())
+        return false;
+    const std::optional<uint16_t> bits = File_attributes(entry);
+    return bits && (*bits & faSystem);
+}
+
+bool Is_system_entry(const QString& path, const QString& attributeLetters)
+{
+    if (attributeLetters.contains(u'S'))
+        return true;
+    return Is_system_path(path);
+}
+
+QString File_name_part(const QString& path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+bool Is_program_file(const QString& path, const QStringList& masks)
+{
+    const QString name = File_name_part(path);
+    for (const QString& mask : masks) {
+        if (Matches_mask(name, mask))
+            return true;
+    }
+    return false;
+}
+
+bool Is_zip_or_exe(const QString& path)
+{
+    const QString name = File_name_part(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return false;
+    const QString extension = name.mid(dot).toLower();
+    return extension == u".zip"_s || extension == u".exe"_s;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+// File classification on Linux: "hidden" is a name that begins with ".", "system" is a special
+// file (device, FIFO, socket) or a mount point of a kernel pseudo file system, "read-only" is a
+// file its owner may not write, "compressed" is what statx reports. The archive bit never exists.
+
+// The attribute bits (FileAttribute in Formats.h) of path, or nothing when it cannot be read.
+// A symbolic link is described itself, never its target.
+std::optional<uint16_t> File_attributes(const QString& path);
+
+// True when path is the mount point of a kernel pseudo file system (proc, sysfs ...).
+bool Is_pseudo_mount_point(const QString& path);
+
+bool Is_system_path(const QString& path);
+bool Is_system_entry(const QString& path, const QString& attributeLetters);
+// Throws FileMaskError when one of masks is malformed.
+bool Is_program_file(const QString& path, const QStringList& masks);
+bool Is_zip_or_exe(const QString& path);
+
+// The name part of a path: everything after the last "/".
+QString File_name_part(const QString& path);

@@ -1,0 +1,152 @@
+#include "Formats.h"
+
+#include <QLocale>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+QString Format_mask(int64_t value, const QString& mask)
+{
+    const QString separator = QLocale().groupSeparator();
+    const bool negative = value < 0;
+    // Two's complement: the magnitude of INT64_MIN still fits an unsigned value.
+    const uint64_t magnitude = negative ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+    const QString digits = QString::number(magnitude);
+
+    qsizetype positions = 0;
+    for (QChar c : mask) {
+        if (c == u'#' || c == u'@')
+            ++positions;
+    }
+
+    QString out;
+    if (digits.size() > positions) {
+        for (QChar c : mask) {
+            if (c == u'#' || c == u'@')
+                out += u'*';
+            else if (c == u',')
+                out += separator;
+            else
+                out += c;
+        }
+        return out.trimmed();
+    }
+
+    // Walk the picture from the left; position p holds the digit of weight (positions - 1 - p).
+    const qsizetype leadingZeros = positions - digits.size();
+    qsizetype p = 0;
+    bool started = false; // a significant digit, or a forced zero, has been shown
+    for (QChar c : mask) {
+        if (c == u'#' || c == u'@') {
+            const bool isLast = p == positions - 1;
+            if (p < leadingZeros) {
+                if (c == u'@' || isLast) {
+                    out += u'0';
+                    started = true;
+                } else {
+                    out += u' ';
+                }
+            } else {
+                out += digits.at(p - leadingZeros);
+                started = true;
+            }
+            ++p;
+        } else if (c == u',') {
+            out += started ? separator : u" "_s;
+        } else {
+            out += c;
+        }
+    }
+    out = out.trimmed();
+    if (negative)
+        out.prepend(u'-');
+    return out;
+}
+
+QString Format_count(int64_t n)
+{
+    return Format_mask(n, u"###,###,###"_s);
+}
+
+QString Format_size(int64_t bytes)
+{
+    if (bytes < 99999)
+        return Format_mask(bytes, u"###,###"_s) + u" 字节"_s;
+    if (bytes < 20971520)
+        return Format_mask(bytes / 1024, u"###,###"_s) + u" kb"_s;
+    return Format_mask(bytes / 1024 / 1024, u"###,###"_s) + u" Mb"_s;
+}
+
+QString Format_ratio(int64_t uncompressed, int64_t compressed)
+{
+    if (uncompressed <= 0 || compressed <= 0)
+        return u"0%"_s;
+    const double percent = (1.0 - double(compressed) / double(uncompressed)) * 100.0;
+    // nearbyint follows the default rounding mode: halves go to the even neighbour.
+    return QString::number(int64_t(std::nearbyint(percent))) + u'%';
+}
+
+static QString hoursMinutesSeconds(int64_t h, int64_t s)
+{
+    QString out;
+    if (h != 0)
+        out = Format_mask(h, u"@"_s) + u':';
+    return out + Format_mask(s / 60, u"@@"_s) + u':' + Format_mask(s % 60, u"@@"_s);
+}
+
+QString Format_seconds(int64_t s)
+{
+    if (s <= 0)
+        return u"00:00"_s;
+    const int64_t h = s / 3600;
+    if (h != 0)
+        s %= 3600;
+    return hoursMinutesSeconds(h, s);
+}
+
+QString Format_milliseconds(int64_t ms)
+{
+    if (ms <= 0)
+        return u"00:00"_s;
+    if (ms < 2000)
+        return QString::number(ms) + u" 毫秒"_s;
+    const int64_t h = ms / 3600000;
+    int64_t s = ms / 1000;
+    if (h != 0)
+        s %= 3600;
+    return hoursMinutesSeconds(h, s);
+}
+
+QString Format_crc(uint32_t checksum)
+{
+    if (checksum == 0)
+        return u"(无)"_s;
+    return u"%1"_s.arg(checksum, 8, 16, QChar(u'0')).toUpper();
+}
+
+QString Format_attributes(uint16_t bits)
+{
+    QString out;
+    if (bits & faHidden)
+        out += u'H';
+    if (bits & faSystem)
+        out += u'S';
+    if (bits & faReadOnly)
+        out += u'R';
+    if (bits & faCompressed)
+        out += u'C';
+    if (bits & faArchive)
+        out += u'A';
+    return out;
+}
+
+int64_t Seconds_between(const QDateTime& from, const QDateTime& to)
+{
+    // Whole seconds of the difference; a partial second does not count.
+    return from.msecsTo(to) / 1000;
+}
+
+int64_t Seconds_since(const QDateTime& stamp)
+{
+    return Seconds_between(stamp, QDateTime::currentDateTime());
+}

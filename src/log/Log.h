@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// What decides where an entry goes: the /D switch, the three logging options and the log file.
+struct LogGate
+{
+    bool Cmdline_debug = false;
+    bool CB_logfile = false;
+    bool CB_logoper = false;
+    bool CB_logscan = false;
+    QString Log_file_path;
+};
+
+// The activity report page; lines are appended in order. Any thread may call.
+class ActivityReportSink
+{
+public:
+    virtual ~ActivityReportSink() = default;
+    virtual void appendLine(const QString& line) = 0;
+};
+
+// The status bar's three panels and the busy cursor. Any thread may call.
+class StatusSink
+{
+public:
+    virtual ~StatusSink() = default;
+    virtual void setPanel(int panel, const QString& text) = 0;
+    virtual void setHourglass(bool on) = 0;
+    // Lets pending window events run when called on the window thread; otherwise nothing.
+    virtual void processEvents() = 0;
+};
+
+namespace Log {
+void setGate(const LogGate& gate);
+LogGate gate();
+void setLogFilePath(const QString& path);
+// Sinks are not owned; null detaches.
+void setActivityReport(ActivityReportSink* sink);
+void setStatusSink(StatusSink* sink);
+
+// Character cells of text as a terminal or the old code page counts them: an East Asian wide
+// or full-width character takes two.
+int cellWidth(const QString& text);
+// label padded with blanks on the right to cells character cells; a longer label is not cut.
+QString padLabel(const QString& label, int cells);
+
+// "2009/03/05 07:04:09.045" with the system's date separator.
+QString timestamp(const QDateTime& when, QChar dateSeparator);
+QChar systemDateSeparator();
+// The body of a log-file line: label padded to 12 cells + ": " + data, or the bare label.
+QString fileLineBody(const QString& label, const QString& data);
+// An activity report line: label padded to 16 cells, + ": " + data when there is data.
+QString reportLine(const QString& label, const QString& data);
+} // namespace Log
+
+QString Log_timestamp();
+void Log_debug(const QString& label, const QString& data);
+void Log_operation(const QString& label, const QString& data);
+void Log_scanning(const QString& label, const QString& data);
+void Set_status_action(const QString& text);
+void Set_status_text(const QString& text);
+void Show_hourglass(bool on);

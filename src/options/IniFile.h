@@ -1,0 +1,36 @@
+#pragma once
+
+#include "PropertyStore.h"
+
+#include <QList>
+#include <QStringList>
+
+// A plain INI file in UTF-8 that a person can write by hand: "[Section]" headers and
+// "key=value" lines, values trimmed, nothing quoted or escaped. Sections and items keep the
+// order in which they were read or first written.
+class IniFile : public PropertyStore
+{
+public:
+    // Reads path; a missing or unreadable file gives an empty store and false.
+    bool load(const QString& path);
+    // Writes to a temporary file beside path and renames it over the old one, so a failure
+    // leaves the old file as it was. Returns the error text, empty on success.
+    QString save(const QString& path) const;
+
+    void parse(const QString& text);
+    QString toText() const;
+
+    std::optional<QString> read(const QString& section, const QString& item) const override;
+    void write(const QString& section, const QString& item, const QString& value) override;
+    void eraseSection(const QString& section) override;
+    bool hasSection(const QString& section) const;
+
+private:
+    struct Section
+    {
+        QString name;
+        QList<std::pair<QString, QString>> items;
+    };
+    const Section* find(const QString& section) const;
+    QList<Section> m_sections;
+};

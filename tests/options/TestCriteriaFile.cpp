@@ -1,0 +1,131 @@
+#include "CriteriaFile.h"
+#include "Options.h"
+#include "TempTree.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestCriteriaFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writtenExactlyAsAPersonWouldWriteIt()
+    {
+        TempTree tree;
+        Options options;
+        options.Fmasks = u"*.jpg;*.png"_s;
+        options.Fmindat = u"2024/01/01"_s;
+        options.CB_zips = true;
+        options.CB_usemd5 = true;
+        const CheckList folders = {{u"/home/ann/Photos"_s, CheckItem::Checked},
+                                   {u"/mnt/old disk"_s, CheckItem::Unchecked},
+                                   {u"/srv/keep"_s, CheckItem::Protected}};
+        const QString path = tree.path(u"criteria.ini"_s);
+        QCOMPARE(CriteriaFile::save(path, options, folders), QString());
+        QCOMPARE(QString::fromUtf8(tree.read(u"criteria.ini"_s)), uR"([Criteria]
+Fmasks.Text=*.jpg;*.png
+Fminsize.Text=10
+Fmaxsize.Text=
+Fmindat.Text=2024/01/01
+Fmaxdat.Text=
+CB_zips.Checked=True
+CB_subfolders.Checked=True
+
+[Settings]
+CB_name.Checked=False
+CB_type.Checked=False
+CB_date.Checked=False
+CB_time.Checked=False
+CB_checkcrc.Checked=True
+CB_size.Checked=True
+CB_hidden.Checked=False
+CB_hidfolders.Checked=False
+CB_system.Checked=False
+CB_sysfolders.Checked=False
+CB_selfextract.Checked=False
+CB_usemd5.Checked=True
+CB_ignore_id3.Checked=False
+
+[Folderlist.Items]
+Count=3
+Item0=/home/ann/Photos
+Item0s=Checked
+Item1=/mnt/old disk
+Item2=/srv/keep
+Item2s=Protected
+)"_s);
+
+        Options loaded;
+        CheckList back;
+        QVERIFY(CriteriaFile::load(path, loaded, back));
+        QCOMPARE(back, folders);
+        QCOMPARE(loaded.Fmasks, options.Fmasks);
+        QCOMPARE(loaded.Fmindat, options.Fmindat);
+        QVERIFY(loaded.CB_zips && loaded.CB_usemd5);
+    }
+
+    void handWrittenFileWithoutSettings()
+    {
+        TempTree tree;
+        tree.file(u"hand.ini"_s, "; my photo search\r\n"
+                                 "[criteria]\r\n"
+                                 "fmasks.text =  *.jpg  \r\n"
+                                 "Fminsize.Text=\r\n"
+                                 "[Folderlist.Items]\r\n"
+                                 "Count=3\r\n"
+                                 "Item0=/home/ann/Bilder\r\n"
+                                 "Item0s=Protected\r\n"
+                                 "Item1=\r\n"
+                                 "Item2=/tmp\r\n");
+        Options options;
+        options.CB_name = true; // not in the file, so it stays
+        options.Fmaxsize = u"500"_s;
+        CheckList folders = {{u"/old"_s, CheckItem::Checked}};
+        QVERIFY(CriteriaFile::load(tree.path(u"hand.ini"_s), options, folders));
+        QCOMPARE(options.Fmasks, u"*.jpg"_s);
+        QCOMPARE(options.Fminsize, QString());
+        QCOMPARE(options.Fmaxsize, u"500"_s);
+        QVERIFY(options.CB_name);
+        QCOMPARE(folders,
+                 (CheckList{{u"/home/ann/Bilder"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Unchecked}}));
+    }
+
+    void missingFolderSectionEmptiesTheList_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("no folder section") << QByteArray("[Criteria]\nFmasks.Text=*.doc\n");
+        QTest::newRow("a folder count of zero") << QByteArray("[Folderlist.Items]\nCount=0\n");
+        QTest::newRow("a count that is no number") << QByteArray("[Folderlist.Items]\nCount=many\nItem0=/x\n");
+    }
+    void missingFolderSectionEmptiesTheList()
+    {
+        QFETCH(QByteArray, content);
+        TempTree tree;
+        tree.file(u"c.ini"_s, content);
+        Options options;
+        CheckList folders = {{u"/old"_s, CheckItem::Checked}};
+        CriteriaFile::load(tree.path(u"c.ini"_s), options, folders);
+        QVERIFY(folders.isEmpty());
+    }
+
+    void unreadableFileKeepsEveryOption()
+    {
+        Options options;
+        options.Fmasks = u"*.txt"_s;
+        CheckList folders = {{u"/old"_s, CheckItem::Checked}};
+        QVERIFY(!CriteriaFile::load(u"/nonexistent/criteria.ini"_s, options, folders));
+        QCOMPARE(options.Fmasks, u"*.txt"_s);
+        QVERIFY(folders.isEmpty());
+    }
+
+    void savingIntoAMissingFolderReportsTheError()
+    {
+        Options options;
+        QVERIFY(!CriteriaFile::save(u"/nonexistent/folder/c.ini"_s, options, {}).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCriteriaFile)
+#include "TestCriteriaFile.moc"

@@ -1,0 +1,230 @@
+#include "IniFile.h"
+#include "Options.h"
+#include "PropertyCodec.h"
+#include "SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestPropertyCodec : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_config;
+
+    QString storeFile() const { return m_config.filePath(u"Tovrel/Gemelloscan.conf"_s); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
+    }
+    void init() { QFile::remove(storeFile()); }
+
+    void storedTextIsDecodedByKind_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected"); // the option's value afterwards, encoded again
+        QTest::newRow("a check mark in lower case reads as checked") << u"CB_name.Checked"_s << u"true"_s << u"True"_s;
+        QTest::newRow("an unknown enumeration name leaves the default")
+            << u"CB_checkcrc.Checked"_s << u"yes"_s << u"True"_s;
+        QTest::newRow("a colour that is no number becomes black") << u"Psetcolor1.Color"_s << u"abc"_s << u"0"_s;
+        QTest::newRow("a negative number reads back") << u"Psetcolor2.Color"_s << u"-16777201"_s << u"-16777201"_s;
+        QTest::newRow("texts are trimmed") << u"Loglabel.Text"_s << u"  /tmp/x.log  "_s << u"/tmp/x.log"_s;
+        QTest::newRow("an empty text is a value, not an absence") << u"Fexplore.Text"_s << QString() << QString();
+    }
+    void storedTextIsDecodedByKind()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        IniFile store;
+        store.write(Sections::settings, item, stored);
+        Options options;
+        options.LoadSettings(store);
+        IniFile written;
+        options.SaveSettings(written);
+        QCOMPARE(written.read(Sections::settings, item).value(), expected);
+    }
+
+    void everyKindRoundTripsThroughTheSettingsStore()
+    {
+        Options changed;
+        changed.CB_name = true;
+        changed.CB_size = false;
+        changed.Psetcolor3 = 0x123456;
+        changed.Loglabel = u"/var/log/gemello scan.log"_s;
+        changed.ProgramFiles = {u"*.so"_s, u"*.a,b"_s};
+        changed.Skipfolders = {{u"/b"_s, CheckItem::Unchecked}, {u"/a"_s, CheckItem::Checked}};
+        changed.SkipFilemasks = {{u"*.tmp"_s, CheckItem::Checked}};
+        changed.TextView_Font = FontSpec{134, 255, -13, u"Noto Sans Mono CJK SC"_s, 0, u"fpFixed"_s, 10,
+                                         {u"fsBold"_s, u"fsUnderline"_s}};
+        changed.M_showzip = true;
+        changed.OvcSplitter_Position = 300;
+        changed.FileReport_Font.Name = u"DejaVu Sans"_s;
+        changed.FileReport_Font.Size = 11;
+        changed.Fmasks_Items = {u"*.c;*.h"_s};
+        changed.Columns[u"FRC_size"_s] = {7, 99};
+        {
+            SettingsStore store;
+            changed.SaveSettings(store);
+            changed.saveMainWindowState(store);
+        }
+        Options loaded;
+        SettingsStore store;
+        loaded.LoadSettings(store);
+        loaded.loadMainWindowState(store);
+        QCOMPARE(loaded.CB_name, true);
+        QCOMPARE(loaded.CB_size, false);
+        QCOMPARE(loaded.Psetcolor3, 0x123456);
+        QCOMPARE(loaded.Loglabel, changed.Loglabel);
+        QCOMPARE(loaded.ProgramFiles, changed.ProgramFiles);
+        // The exclusion lists come back sorted.
+        QCOMPARE(loaded.Skipfolders, (CheckList{{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Unchecked}}));
+        QCOMPARE(loaded.SkipFilemasks, changed.SkipFilemasks);
+        QCOMPARE(loaded.TextView_Font, changed.TextView_Font);
+        QCOMPARE(loaded.M_showzip, true);
+        QCOMPARE(loaded.OvcSplitter_Position, 300);
+        QCOMPARE(loaded.FileReport_Font, changed.FileReport_Font);
+        QCOMPARE(loaded.Fmasks_Items, changed.Fmasks_Items);
+        QCOMPARE(loaded.Columns.value(u"FRC_size"_s), (ColumnLayout{7, 99}));
+    }
+
+    void itemNamesFollowTheStoredLayout()
+    {
+        Options options;
+        options.ActivityLog_Font.Name = u"Sans"_s;
+        options.ActivityLog_Font.Style = {u"fsBold"_s, u"fsUnderline"_s};
+        options.Skipfolders = {{u"/srv"_s, CheckItem::Checked}, {u"/tmp"_s, CheckItem::Unchecked}};
+        IniFile store;
+        options.SaveSettings(store);
+        options.saveMainWindowState(store);
+        QCOMPARE(store.read(u"Settings"_s, u"ActivityLog.FontName"_s).value(), u"Sans"_s);
+        QCOMPARE(store.read(u"Settings"_s, u"ActivityLog.FontStyle"_s).value(), u"[fsBold,fsUnderline]"_s);
+        QCOMPARE(store.read(u"Settings"_s, u"ActivityLog.FontPitch"_s).value(), u"fpDefault"_s);
+        QCOMPARE(store.read(u"Settings.ProgramFiles.Lines"_s, u"Count"_s).value(), u"22"_s);
+        QCOMPARE(store.read(u"Settings.ProgramFiles.Lines"_s, u"Item21"_s).value(), u"*.msi"_s);
+        QCOMPARE(store.read(u"Settings.Fmasks.Items"_s, u"Item2"_s).value(), u"*.xl?;*.ppt"_s);
+        QCOMPARE(store.read(u"Skipfolders.Items"_s, u"Count"_s).value(), u"2"_s);
+        QCOMPARE(store.read(u"Skipfolders.Items"_s, u"Item0s"_s).value(), u"Checked"_s);
+        QVERIFY(!store.read(u"Skipfolders.Items"_s, u"Item1s"_s).has_value());
+        QVERIFY(!store.read(u"Settings"_s, u"CB_wordwrap.Checked"_s).has_value());
+        QCOMPARE(store.read(u"Settings"_s, u"Psetcolor1.Color"_s).value(), u"14024703"_s);
+    }
+
+    void setsReadWithBlanksCommasOrBrackets()
+    {
+        const QStringList& known = PropertyCodec::fontStyleNames();
+        QCOMPARE(PropertyCodec::decodeSet(u"[fsBold,fsItalic]"_s, known), (QStringList{u"fsBold"_s, u"fsItalic"_s}));
+        QCOMPARE(PropertyCodec::decodeSet(u"fsbold  fsStrikeOut"_s, known),
+                 (QStringList{u"fsBold"_s, u"fsStrikeOut"_s}));
+        QCOMPARE(PropertyCodec::decodeSet(u"[]"_s, known), QStringList());
+        QCOMPARE(PropertyCodec::decodeSet(u"[fsBold,fsWobbly]"_s, known), QStringList{u"fsBold"_s});
+    }
+
+    void firstStartShowsEveryDefault()
+    {
+        SettingsStore store;
+        Options options;
+        options.Skipfolders = {{u"*uninstall.*"_s, CheckItem::Checked}}; // design-time content
+        options.LoadSettings(store);
+        options.loadMainWindowState(store);
+        QVERIFY(options.Skipfolders.isEmpty());
+        QVERIFY(options.SkipFilemasks.isEmpty());
+        QCOMPARE(options.ProgramFiles.size(), 22);
+        QCOMPARE(options.ProgramFiles.first(), u"*.exe"_s);
+        QCOMPARE(options.Psetcolor1, 14024703);
+        QCOMPARE(options.Psetcolor2, 16766421);
+        QCOMPARE(options.Psetcolor3, 16777215);
+        QCOMPARE(options.Psetcolor4, 14938339);
+        QCOMPARE(options.Fminsize, u"10"_s);
+        QCOMPARE(options.DB_connect, u"DB_connect"_s);
+        QCOMPARE(options.Fmasks_Items.size(), 4);
+        QCOMPARE(options.OvcSplitter_Position, 215);
+        QVERIFY(options.CB_checkcrc && options.CB_size && !options.CB_name);
+    }
+
+    void emptiedProgramFilesComeBackWithTheDefaults()
+    {
+        {
+            Options options;
+            options.ProgramFiles.clear();
+            SettingsStore store;
+            options.SaveSettings(store);
+        }
+        Options restarted;
+        SettingsStore store;
+        restarted.LoadSettings(store);
+        QCOMPARE(restarted.ProgramFiles, Options::defaultProgramFiles());
+    }
+
+    void viewerOptionsThatAreNotStoredResetAtEveryStart()
+    {
+        {
+            Options options;
+            options.CB_wordwrap = options.CB_linenumbers = options.CB_urlhilite = true;
+            SettingsStore store;
+            options.SaveSettings(store);
+        }
+        Options restarted;
+        SettingsStore store;
+        restarted.LoadSettings(store);
+        QVERIFY(!restarted.CB_wordwrap && !restarted.CB_linenumbers && !restarted.CB_urlhilite);
+    }
+
+    void handEditedValueWithACommaReadsAsWritten()
+    {
+        QDir().mkpath(QFileInfo(storeFile()).absolutePath());
+        QFile file(storeFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nLoglabel.Text=/tmp/a,b.log\n");
+        file.close();
+        Options options;
+        SettingsStore store;
+        options.LoadSettings(store);
+        QCOMPARE(options.Loglabel, u"/tmp/a,b.log"_s);
+    }
+
+    void placementUsesLeftTopRightBottom()
+    {
+        IniFile store;
+        WindowPlacement placement;
+        placement.NormalPos = QRect(10, 20, 800, 600);
+        placement.PixelsPerInch = 96;
+        placement.ShowCmd = 3;
+        PropertyCodec::writePlacement(store, u"Settings"_s, placement);
+        QCOMPARE(store.read(u"Settings"_s, u"NormalPos"_s).value(), u"10,20,810,620"_s);
+        WindowPlacement back;
+        PropertyCodec::readPlacement(store, u"Settings"_s, back);
+        QCOMPARE(back, placement);
+    }
+
+    void excludedFoldersLoseOneTrailingSeparator_data()
+    {
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a folder with a trailing slash") << u"/data/"_s << u"/data"_s;
+        QTest::newRow("the root keeps its slash") << u"/"_s << u"/"_s;
+        QTest::newRow("a folder without one") << u"/data"_s << u"/data"_s;
+    }
+    void excludedFoldersLoseOneTrailingSeparator()
+    {
+        QFETCH(QString, added);
+        QFETCH(QString, stored);
+        Options options;
+        options.addSkipFolder(added);
+        options.addSkipFolder(added);
+        QCOMPARE(options.Skipfolders, (CheckList{{stored, CheckItem::Checked}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPropertyCodec)
+#include "TestPropertyCodec.moc"

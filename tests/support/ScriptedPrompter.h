@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Prompter.h"
+
+#include <QList>
+#include <QStringList>
+
+// Answers each question in turn from a script and records every box shown, so question
+// sequences are tested without windows. Installs itself while it lives.
+class ScriptedPrompter : public Prompter
+{
+public:
+    struct Box
+    {
+        Kind kind;
+        QString text;
+        bool question;
+    };
+
+    explicit ScriptedPrompter(QList<bool> answers = {});
+    ~ScriptedPrompter() override;
+
+    void show(Kind kind, const QString& text) override;
+    // Takes the next scripted answer; a question beyond the script is answered No.
+    bool ask(Kind kind, const QString& text) override;
+
+    void setAnswers(QList<bool> answers) { m_answers = std::move(answers); }
+    const QList<Box>& boxes() const { return m_boxes; }
+    QStringList texts() const;
+    void clear() { m_boxes.clear(); }
+
+private:
+    QList<bool> m_answers;
+    QList<Box> m_boxes;
+};
