@@ -12,7 +12,7 @@ packages=(
     # engine libraries
     libzip-dev libdeflate-dev libssl-dev libarchive-dev
     # fonts that render the Chinese texts, and a display for screenshots
-    fonts-wqy-microhei xvfb xauth x11-apps
+    fonts-wqy-microhei xvfb xauth x11-apps imagemagick
     # benchmark tools and peers
     hyperfine jdupes fdupes rdfind rmlint time
 )

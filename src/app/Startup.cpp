@@ -1,0 +1,151 @@
+#include "Startup.h"
+
+#include "Application.h"
+#include "CommandLine.h"
+#include "MessageBoxPrompter.h"
+#include "ProgramState.h"
+#include "SettingsStore.h"
+#include "SideFiles.h"
+#include "TForm1.h"
+#include "TSelectPathDialog.h"
+#include "TSettingsDialog.h"
+#include "Windows.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QPainter>
+#include <QStandardPaths>
+#include <cstdio>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64}) {
+        QPixmap picture(size, size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal s = size / 16.0;
+        painter.setPen(QPen(QColor(0x2B, 0x57, 0x9A), s));
+        painter.setBrush(QColor(0xD5, 0xE4, 0xF7));
+        painter.drawRoundedRect(QRectF(1 * s, 1 * s, 9 * s, 11 * s), s, s);
+        painter.setBrush(QColor(0x9C, 0xC0, 0xEC));
+        painter.drawRoundedRect(QRectF(5.5 * s, 3.5 * s, 9 * s, 11 * s), s, s);
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
+
+const char* usage()
+{
+    return "用法: gemelloscan [开关...] [文件夹 | 搜索条件文件.ini]\n"
+           "\n"
+           "查找重复文件。\n"
+           "\n"
+           "  /F        搜索命令行上给出的文件夹\n"
+           "  /S        启动后立即开始搜索\n"
+           "  /Q        不显示结果和摘要对话框\n"
+           "  /P        搜索完成后打印列表\n"
+           "  /C        搜索完成后关闭程序\n"
+           "  /D        调试日志\n"
+           "  /Mn       n KB 及以上的文件先计算首尾快速校验\n"
+           "  --version 显示版本并退出\n"
+           "  --help    显示此帮助并退出\n";
+}
+
+} // namespace
+
+bool Handle_info_arguments(const QStringList& arguments, int& exitCode)
+{
+    for (const QString& argument : arguments) {
+        if (argument == u"--version"_s) {
+            std::printf("Gemelloscan %s\n", GEMELLOSCAN_VERSION);
+            exitCode = 0;
+            return true;
+        }
+        if (argument == u"--help"_s) {
+            std::fputs(usage(), stdout);
+            exitCode = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+int Run_program(int argc, char** argv)
+{
+    QStringList raw;
+    for (int i = 1; i < argc; ++i)
+        raw.append(QString::fromLocal8Bit(argv[i]));
+    int exitCode = 0;
+    if (Handle_info_arguments(raw, exitCode))
+        return exitCode;
+
+    // The checksum cache dictionary is created here, before any window, when it exists.
+    Application app(argc, argv);
+    QApplication::setOrganizationName(u"Tovrel"_s);
+    QApplication::setApplicationName(u"Gemelloscan"_s);
+    QApplication::setApplicationDisplayName(u"Gemelloscan"_s);
+    QApplication::setApplicationVersion(QString::fromLatin1(GEMELLOSCAN_VERSION));
+    QApplication::setWindowIcon(programIcon());
+    MessageBoxPrompter prompter;
+
+    auto* splash = new TSplashScreen;
+    splash->show();
+    QCoreApplication::processEvents();
+
+    // Main window creation: command line, side files, then the window itself.
+    ProgramState& state = Program_state();
+    const CommandLine line = CommandLine::parse(QCoreApplication::arguments().mid(1), QDir::currentPath());
+    for (const QString& warning : line.warnings)
+        std::fprintf(stderr, "%s\n", qPrintable(warning));
+    state.Cmdline_folder = line.folder;
+    state.Cmdline_start = line.start;
+    state.Cmdline_quiet = line.quiet;
+    state.Cmdline_print = line.print;
+    state.Cmdline_close = line.close;
+    state.Cmdline_debug = line.debug;
+    if (line.headCrcMinSize)
+        state.Head_crc_min_size = *line.headCrcMinSize;
+    state.Cmdline_criteria_file = line.criteriaFile;
+    state.Cmdline_folder_path = line.folderPath;
+    Derive_side_file_paths(state, QCoreApplication::applicationDirPath(),
+                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+
+    SettingsStore store;
+    auto form = std::make_unique<TForm1>(store);
+    form->restoreStoredState();
+    TForm1::Windows windows;
+    windows.splash = splash;
+    auto* picker = new TSelectPathDialog(form.get());
+    windows.picker = picker;
+    new TFindEmptyDialog(form.get());
+    new TSearchWizard(form.get());
+    new TFileViewer(form.get());
+    new TPrintOptions(form.get());
+    new TVersionCheckDialog(form.get());
+    app.installExceptionHandler();
+    form->options().LoadSettings(store);
+    windows.settings = new TSettingsDialog(form->options(), *picker, form.get());
+    new TDeleteProgress(form.get());
+    windows.about = new TAboutBox(form.get());
+    new TScanProgress(form.get());
+    new TExportWizard(form.get());
+    new TChecksumDialog(form.get());
+    new TQuickPick(form.get());
+    form->setWindows(windows);
+
+    form->show();
+    const int result = QApplication::exec();
+
+    // The settings dialog stores its options at program end, then the main window its own.
+    form->options().SaveSettings(store);
+    form.reset();
+    store.sync();
+    return result;
+}

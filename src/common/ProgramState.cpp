@@ -1,0 +1,7 @@
+#include "ProgramState.h"
+
+ProgramState& Program_state()
+{
+    static ProgramState state;
+    return state;
+}

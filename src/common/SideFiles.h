@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct ProgramState;
+
+// The side files sit in the program's folder when it is writable (a portable install),
+// otherwise in the per-user data folder. Sets Program_folder and the side-file paths.
+void Derive_side_file_paths(ProgramState& state, const QString& programDir, const QString& userDataDir);
+// The folder that receives side files for a program living in programDir.
+QString Side_file_folder(const QString& programDir, const QString& userDataDir);
+
+// A text file's lines: UTF-16 when it starts with a byte-order mark (either order), otherwise
+// UTF-8 (a UTF-8 byte-order mark is dropped). Line ends CR LF or LF. Nothing when unreadable.
+QStringList Read_text_lines(const QString& path);
+// The whole text, decoded the same way, line breaks kept.
+QString Read_text_file(const QString& path);

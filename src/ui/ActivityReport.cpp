@@ -1,0 +1,107 @@
+#include "ActivityReport.h"
+
+#include "Prompter.h"
+
+#include <QAction>
+#include <QFontDialog>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QThread>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+ActivityReport::ActivityReport(QWidget* parent)
+    : QWidget(parent),
+      m_text(new QPlainTextEdit(this))
+{
+    m_text->setObjectName(u"ActivityLog"_s);
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* toolbar = new QToolBar(this);
+    toolbar->setObjectName(u"AR_toolbar"_s);
+    toolbar->setIconSize(QSize(16, 16));
+    QAction* copy = toolbar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), u"复制"_s, this,
+                                       &ActivityReport::TB_reportcopyClick);
+    copy->setObjectName(u"TB_reportcopy"_s);
+    copy->setToolTip(u"复制到剪贴板"_s);
+    QAction* clear = toolbar->addAction(style()->standardIcon(QStyle::SP_DialogResetButton), u"清除"_s, this,
+                                        &ActivityReport::TB_reportclearClick);
+    clear->setObjectName(u"TB_reportclear"_s);
+    clear->setToolTip(u"清除报告"_s);
+    QAction* font = toolbar->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), u"字体"_s, this,
+                                       &ActivityReport::TB_reportfontClick);
+    font->setObjectName(u"TB_reportfont"_s);
+    font->setToolTip(u"选择字体"_s);
+
+    m_text->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_text, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.setObjectName(u"AP_menu"_s);
+        menu.addAction(u"复制(&C)"_s, this, &ActivityReport::TB_reportcopyClick)->setObjectName(u"AP_copy"_s);
+        menu.addAction(u"清除报告(&L)"_s, this, &ActivityReport::TB_reportclearClick)->setObjectName(u"AP_clear"_s);
+        menu.addAction(u"报告的字体(&F)..."_s, this, &ActivityReport::TB_reportfontClick)
+            ->setObjectName(u"AP_font"_s);
+        menu.exec(m_text->mapToGlobal(at));
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar);
+    layout->addWidget(m_text);
+}
+
+void ActivityReport::appendLine(const QString& line)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, line] { appendLine(line); }, Qt::QueuedConnection);
+        return;
+    }
+    m_text->appendPlainText(line);
+}
+
+QStringList ActivityReport::lines() const
+{
+    const QString all = m_text->toPlainText();
+    return all.isEmpty() ? QStringList() : all.split(u'\n');
+}
+
+void ActivityReport::TB_reportcopyClick()
+{
+    QTextCursor cursor = m_text->textCursor();
+    const bool hadSelection = cursor.hasSelection();
+    if (!hadSelection)
+        m_text->selectAll();
+    m_text->copy();
+    if (!hadSelection) {
+        cursor.clearSelection();
+        m_text->setTextCursor(cursor);
+    }
+}
+
+void ActivityReport::TB_reportclearClick()
+{
+    if (m_text->document()->isEmpty())
+        return;
+    if (Ask_warning(u"清除活动报告。你确定吗？"_s))
+        m_text->clear();
+}
+
+void ActivityReport::TB_reportfontClick()
+{
+    QFontDialog dialog(m_text->font(), this);
+    dialog.setWindowTitle(u"报告的字体"_s);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QFont chosen = dialog.selectedFont();
+    if (chosen.pointSize() > 0)
+        chosen.setPointSize(std::clamp(chosen.pointSize(), 6, 24));
+    m_text->setFont(chosen);
+    emit fontChanged(chosen);
+}

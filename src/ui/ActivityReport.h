@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Log.h"
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QToolBar;
+
+// The activity report page: one line per operation, read-only, no word wrap, with copy, clear
+// and font commands on its toolbar and context menu.
+class ActivityReport : public QWidget, public ActivityReportSink
+{
+    Q_OBJECT
+
+public:
+    explicit ActivityReport(QWidget* parent = nullptr);
+    void appendLine(const QString& line) override;
+
+    QPlainTextEdit* text() const { return m_text; }
+    QStringList lines() const;
+
+public slots:
+    void TB_reportcopyClick();
+    void TB_reportclearClick();
+    void TB_reportfontClick();
+
+signals:
+    void fontChanged(const QFont& font);
+
+private:
+    QPlainTextEdit* m_text;
+};

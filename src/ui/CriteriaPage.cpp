@@ -1,0 +1,302 @@
+#include "CriteriaPage.h"
+
+#include "Options.h"
+#include "QtBridge.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int stateRole = Qt::UserRole + 1;
+constexpr int left = 12;
+constexpr int listTop = 42;
+} // namespace
+
+CriteriaPage::CriteriaPage(QWidget* parent)
+    : QWidget(parent),
+      m_group(new QGroupBox(u"你要在何处以及如何搜索？"_s, this))
+{
+    setObjectName(u"TS_criteria"_s);
+    m_group->setObjectName(u"GB_criteria"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(m_group);
+
+    const auto label = [this](const QString& name, const QString& text) {
+        auto* l = new QLabel(text, m_group);
+        l->setObjectName(name);
+        return l;
+    };
+    m_labels[0] = label(u"L_folders"_s, u"要搜索的文件夹: "_s);
+    m_labels[1] = label(u"L_masks"_s, u"文件类型: "_s);
+    m_labels[2] = label(u"L_size"_s, u"文件大小范围(&S): "_s);
+    m_labels[3] = label(u"L_date"_s, u"最后修改日期(&D):  "_s);
+    m_labels[4] = label(u"L_sizesep"_s, u" _ "_s);
+    m_labels[5] = label(u"L_datesep"_s, u" _ "_s);
+
+    m_folderList = new QListWidget(m_group);
+    m_folderList->setObjectName(u"FolderList"_s);
+    QtBridge::setHint(m_folderList, u"右键点击弹出选项"_s);
+    m_folderList->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_labels[0]->setBuddy(m_folderList);
+
+    m_fmasks = new QComboBox(m_group);
+    m_fmasks->setObjectName(u"Fmasks"_s);
+    m_fmasks->setEditable(true);
+    m_fmasks->setInsertPolicy(QComboBox::NoInsert);
+    QtBridge::setHint(m_fmasks, u"定义要处理的文件类型，像文档或图片"_s);
+    m_labels[1]->setBuddy(m_fmasks);
+
+    const auto edit = [this](const QString& name, const QString& hint) {
+        auto* e = new QLineEdit(m_group);
+        e->setObjectName(name);
+        QtBridge::setHint(e, hint);
+        e->installEventFilter(this);
+        return e;
+    };
+    m_fminsize = edit(u"Fminsize"_s, u"定义要处理的最小文件大小"_s);
+    m_fmaxsize = edit(u"Fmaxsize"_s, u"定义要处理的最大文件大小"_s);
+    m_fmindat = edit(u"Fmindat"_s, u"定义要处理的最早日期 (双击选择)"_s);
+    m_fmaxdat = edit(u"Fmaxdat"_s, u"定义要处理的最晚日期 (双击选择)"_s);
+    m_labels[2]->setBuddy(m_fminsize);
+    m_labels[3]->setBuddy(m_fmindat);
+    auto* kb = label(u"L_kb"_s, u" KB"_s);
+    kb->setProperty("sizeUnit", true);
+
+    m_subfolders = new QCheckBox(u"搜索子文件夹"_s, m_group);
+    m_subfolders->setObjectName(u"CB_subfolders"_s);
+    m_subfolders->installEventFilter(this);
+    m_zips = new QCheckBox(u"搜索 ZIP 存档文件"_s, m_group);
+    m_zips->setObjectName(u"CB_zips"_s);
+    m_zips->installEventFilter(this);
+
+    const QList<std::tuple<const char16_t*, QStyle::StandardPixmap, const char16_t*>> buttons = {
+        {u"SB_select", QStyle::SP_FileDialogNewFolder, u"添加文件夹|添加要搜索的新文件夹"},
+        {u"SB_edit", QStyle::SP_FileDialogDetailedView, u"编辑文件夹|编辑已选中要搜索的文件夹"},
+        {u"SB_remove", QStyle::SP_DialogDiscardButton, u"移除文件夹|从列表中移除已选中的文件夹"},
+        {u"SB_moveup", QStyle::SP_ArrowUp, u"向上移"},
+        {u"SB_movedown", QStyle::SP_ArrowDown, u"向下移"},
+        {u"SB_mask", QStyle::SP_FileDialogListView, u"快速选定|快速选定常用文件格式"}};
+    for (int i = 0; i < 6; ++i) {
+        const auto& [name, icon, hint] = buttons[i];
+        auto* b = new QToolButton(m_group);
+        b->setObjectName(QString::fromUtf16(name));
+        b->setIcon(style()->standardIcon(icon));
+        b->setAutoRaise(true);
+        QtBridge::setHint(b, QString::fromUtf16(hint));
+        m_buttons[i] = b;
+    }
+    connect(m_buttons[0], &QToolButton::clicked, this, &CriteriaPage::addFolderRequested);
+
+    const auto link = [this](const QString& name, const QString& text, const QString& hint) {
+        auto* l = new QLabel(text, m_group);
+        l->setObjectName(name);
+        QtBridge::setHint(l, hint);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        return l;
+    };
+    m_exclude = link(u"L_exclude"_s, u">> 排除..."_s, u"定义要排除的文件夹"_s);
+    m_moreOpts = link(u"L_moreopts"_s, u">> 更多的搜索选项..."_s, u"点击打开设置对话框"_s);
+
+    m_find = new QPushButton(u"开始搜索重复文件"_s, m_group);
+    m_find->setObjectName(u"B_find"_s);
+    m_find->setDefault(true);
+    QtBridge::setHint(m_find, u"现在点击开始搜索"_s);
+    connect(m_find, &QPushButton::clicked, this, &CriteriaPage::findRequested);
+
+    m_firstHelp = new QTextBrowser(m_group);
+    m_firstHelp->setObjectName(u"FirstHelp"_s);
+    m_firstHelp->setOpenLinks(false);
+    m_firstHelp->setFrameShape(QFrame::NoFrame);
+    m_firstHelp->setMaximumWidth(420);
+
+    m_group->installEventFilter(this);
+    m_fmasks->setCurrentText(QString());
+}
+
+bool CriteriaPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_group && event->type() == QEvent::Resize) {
+        layoutControls();
+        placeFirstHelp(m_showStart, true);
+    } else if ((watched == m_exclude || watched == m_moreOpts) && event->type() == QEvent::MouseButtonDblClick) {
+        emit(watched == m_exclude ? exclusionsRequested() : moreOptionsRequested());
+        return true;
+    } else if (event->type() == QEvent::KeyPress) {
+        // Enter in the size, date and check-box fields starts the search.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit findRequested();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CriteriaPage::setWide(bool wide)
+{
+    m_wide = wide;
+    layoutControls();
+}
+
+void CriteriaPage::layoutControls()
+{
+    const int listWidth = m_wide ? 383 : 182;
+    const int groupHeight = m_group->height();
+    const int rowHeight = m_fminsize->sizeHint().height();
+    const int lineHeight = m_labels[0]->sizeHint().height();
+    const int checkHeight = m_subfolders->sizeHint().height();
+    const int bottomBlock = 3 * (lineHeight + rowHeight + 6) + checkHeight + 16;
+    const int listHeight = std::max(60, groupHeight - listTop - bottomBlock - 8);
+
+    m_labels[0]->setGeometry(left, listTop - lineHeight - 2, listWidth, lineHeight);
+    m_folderList->setGeometry(left, listTop, listWidth, listHeight);
+    const int buttonLeft = left + listWidth + 4;
+    for (int i = 0; i < 5; ++i)
+        m_buttons[i]->setGeometry(buttonLeft, listTop + i * 28, 26, 26);
+
+    int y = listTop + listHeight + 8;
+    m_labels[1]->setGeometry(left, y, listWidth, lineHeight);
+    y += lineHeight + 2;
+    m_fmasks->setGeometry(left, y, listWidth, rowHeight);
+    m_buttons[5]->setGeometry(buttonLeft, y, 26, rowHeight);
+    y += rowHeight + 6;
+
+    const int sepWidth = m_labels[4]->sizeHint().width();
+    m_labels[2]->setGeometry(left, y, listWidth + 40, lineHeight);
+    y += lineHeight + 2;
+    m_fminsize->setGeometry(left, y, 70, rowHeight);
+    m_labels[4]->setGeometry(left + 70, y, sepWidth, rowHeight);
+    m_fmaxsize->setGeometry(left + 70 + sepWidth, y, 70, rowHeight);
+    if (auto* kb = m_group->findChild<QLabel*>(u"L_kb"_s))
+        kb->setGeometry(left + 140 + sepWidth, y, 40, rowHeight);
+    y += rowHeight + 6;
+
+    m_labels[3]->setGeometry(left, y, listWidth + 40, lineHeight);
+    y += lineHeight + 2;
+    m_fmindat->setGeometry(left, y, 96, rowHeight);
+    m_labels[5]->setGeometry(left + 96, y, sepWidth, rowHeight);
+    m_fmaxdat->setGeometry(left + 96 + sepWidth, y, 96, rowHeight);
+    y += rowHeight + 8;
+
+    const int subWidth = m_subfolders->sizeHint().width();
+    m_subfolders->setGeometry(left, y, subWidth, checkHeight);
+    m_zips->setGeometry(left + subWidth + 16, y, m_zips->sizeHint().width(), checkHeight);
+
+    // The right column: getting-started panel on top, the links and the start button below it.
+    const int helpLeft = left + listWidth + 64;
+    const QSize findSize(std::max(m_find->sizeHint().width() + 24, 180), 32);
+    const int findLeft = std::max(helpLeft, m_group->width() - 12 - findSize.width());
+    const int findTop = groupHeight - 12 - findSize.height();
+    m_find->setGeometry(findLeft, findTop, findSize.width(), findSize.height());
+    m_moreOpts->setGeometry(findLeft, findTop - lineHeight - 6, m_moreOpts->sizeHint().width(), lineHeight);
+    m_exclude->setGeometry(findLeft, findTop - 2 * lineHeight - 10, m_exclude->sizeHint().width(), lineHeight);
+    m_firstHelp->move(helpLeft, listTop - lineHeight - 2);
+    m_firstHelp->resize(m_firstHelp->width(), std::max(40, findTop - 2 * lineHeight - 20 - m_firstHelp->y()));
+}
+
+void CriteriaPage::placeFirstHelp(bool show, bool fromResize)
+{
+    m_showStart = show;
+    const int w = m_group->width() - m_firstHelp->x() - 20;
+    if (fromResize) {
+        m_firstHelp->setVisible(w > 80 && show);
+        m_firstHelp->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_firstHelp->resize(std::max(w, 50), m_firstHelp->height());
+    } else {
+        m_firstHelp->setVisible(w > 50 && show);
+        m_firstHelp->resize(std::clamp(w, 20, 420), m_firstHelp->height());
+    }
+}
+
+void CriteriaPage::showState(QListWidgetItem* item, CheckItem::State state)
+{
+    item->setData(stateRole, int(state));
+    item->setCheckState(state == CheckItem::Checked     ? Qt::Checked
+                        : state == CheckItem::Protected ? Qt::PartiallyChecked
+                                                        : Qt::Unchecked);
+    // Protected folders look greyed: their files are listed but never deleted.
+    item->setForeground(state == CheckItem::Protected ? QBrush(Qt::gray) : QBrush());
+    item->setToolTip(state == CheckItem::Protected ? u"受保护: 找到的文件不会被删除"_s : QString());
+}
+
+CheckList CriteriaPage::folders() const
+{
+    CheckList list;
+    for (int i = 0; i < m_folderList->count(); ++i) {
+        const QListWidgetItem* item = m_folderList->item(i);
+        CheckItem::State state = CheckItem::Unchecked;
+        if (item->checkState() == Qt::Checked)
+            state = CheckItem::Checked;
+        else if (item->checkState() == Qt::PartiallyChecked)
+            state = CheckItem::Protected;
+        list.append({item->text(), state});
+    }
+    return list;
+}
+
+void CriteriaPage::setFolders(const CheckList& folders)
+{
+    m_folderList->clear();
+    for (const CheckItem& entry : folders) {
+        auto* item = new QListWidgetItem(entry.text, m_folderList);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        showState(item, entry.state);
+    }
+}
+
+int CriteriaPage::addFolder(const QString& path, CheckItem::State state)
+{
+    for (int i = 0; i < m_folderList->count(); ++i) {
+        if (m_folderList->item(i)->text() == path) {
+            showState(m_folderList->item(i), state);
+            return i;
+        }
+    }
+    auto* item = new QListWidgetItem(path, m_folderList);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    showState(item, state);
+    return m_folderList->count() - 1;
+}
+
+void CriteriaPage::loadFields(const Options& options)
+{
+    m_fmasks->clear();
+    m_fmasks->addItems(options.Fmasks_Items);
+    m_fmasks->setCurrentText(options.Fmasks);
+    m_fminsize->setText(options.Fminsize);
+    m_fmaxsize->setText(options.Fmaxsize);
+    m_fmindat->setText(options.Fmindat);
+    m_fmaxdat->setText(options.Fmaxdat);
+    m_subfolders->setChecked(options.CB_subfolders);
+    m_zips->setChecked(options.CB_zips);
+}
+
+void CriteriaPage::storeFields(Options& options) const
+{
+    QStringList items;
+    for (int i = 0; i < m_fmasks->count(); ++i)
+        items.append(m_fmasks->itemText(i));
+    options.Fmasks_Items = items;
+    options.Fmasks = m_fmasks->currentText().trimmed();
+    options.Fminsize = m_fminsize->text().trimmed();
+    options.Fmaxsize = m_fmaxsize->text().trimmed();
+    options.Fmindat = m_fmindat->text().trimmed();
+    options.Fmaxdat = m_fmaxdat->text().trimmed();
+    options.CB_subfolders = m_subfolders->isChecked();
+    options.CB_zips = m_zips->isChecked();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CheckList.h"
+
+#include <QWidget>
+
+struct Options;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextBrowser;
+class QToolButton;
+
+// The page "搜索条件": the folder list with its three item states, the mask, size and date
+// fields, the two check boxes, the links to more options and the getting-started panel. The
+// controls sit at the pixel places the view options ask for (wide folder list, panel width).
+class CriteriaPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CriteriaPage(QWidget* parent = nullptr);
+
+    QGroupBox* group() const { return m_group; }
+    QListWidget* FolderList() const { return m_folderList; }
+    QComboBox* Fmasks() const { return m_fmasks; }
+    QTextBrowser* FirstHelp() const { return m_firstHelp; }
+    QPushButton* B_find() const { return m_find; }
+
+    CheckList folders() const;
+    void setFolders(const CheckList& folders);
+    // Appends a folder, or checks the entry with the same path; returns its row.
+    int addFolder(const QString& path, CheckItem::State state);
+
+    void loadFields(const Options& options);
+    void storeFields(Options& options) const;
+
+    // The wide folder list (383 pixels) or the narrow one (182).
+    void setWide(bool wide);
+    bool isWide() const { return m_wide; }
+    // Panel rules: from Update_user_interface (visible above 50 pixels, width 20..420) and from
+    // a resize (visible above 80, width at least 50).
+    void placeFirstHelp(bool show, bool fromResize);
+    void setShowStart(bool show) { m_showStart = show; }
+
+signals:
+    void moreOptionsRequested();
+    void exclusionsRequested();
+    void findRequested();
+    void addFolderRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layoutControls();
+    static void showState(class QListWidgetItem* item, CheckItem::State state);
+
+    QGroupBox* m_group;
+    QListWidget* m_folderList;
+    QComboBox* m_fmasks;
+    QLineEdit* m_fminsize;
+    QLineEdit* m_fmaxsize;
+    QLineEdit* m_fmindat;
+    QLineEdit* m_fmaxdat;
+    QCheckBox* m_subfolders;
+    QCheckBox* m_zips;
+    QPushButton* m_find;
+    QTextBrowser* m_firstHelp;
+    QLabel* m_labels[6];
+    QLabel* m_exclude;
+    QLabel* m_moreOpts;
+    QToolButton* m_buttons[6];
+    bool m_wide = false;
+    bool m_showStart = true;
+};

@@ -1,0 +1,92 @@
+#include "QtBridge.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QWidget>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace QtBridge {
+
+QColor toColor(int stored, const QColor& systemColor)
+{
+    if (stored < 0)
+        return systemColor.isValid() ? systemColor : QColor(Qt::black);
+    return QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF);
+}
+
+int fromColor(const QColor& color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+QFont toFont(const FontSpec& spec)
+{
+    QFont font = QApplication::font();
+    if (!spec.Name.isEmpty() && QFontDatabase::hasFamily(spec.Name))
+        font.setFamily(spec.Name);
+    else if (spec.Pitch == u"fpFixed"_s)
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (spec.Size > 0)
+        font.setPointSize(spec.Size);
+    else if (spec.Height < 0)
+        font.setPixelSize(-spec.Height);
+    font.setBold(spec.Style.contains(u"fsBold"_s));
+    font.setItalic(spec.Style.contains(u"fsItalic"_s));
+    font.setUnderline(spec.Style.contains(u"fsUnderline"_s));
+    font.setStrikeOut(spec.Style.contains(u"fsStrikeOut"_s));
+    return font;
+}
+
+FontSpec fromFont(const QFont& font, const FontSpec& previous)
+{
+    FontSpec spec = previous;
+    spec.Name = font.family();
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    spec.Size = int(std::lround(points));
+    spec.Height = -int(std::lround(points * 96.0 / 72.0));
+    spec.Pitch = font.fixedPitch() ? u"fpFixed"_s : u"fpDefault"_s;
+    spec.Style.clear();
+    if (font.bold())
+        spec.Style << u"fsBold"_s;
+    if (font.italic())
+        spec.Style << u"fsItalic"_s;
+    if (font.underline())
+        spec.Style << u"fsUnderline"_s;
+    if (font.strikeOut())
+        spec.Style << u"fsStrikeOut"_s;
+    return spec;
+}
+
+QString longHint(const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+static QString shortHint(const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+void setHint(QWidget* widget, const QString& hint)
+{
+    widget->setToolTip(shortHint(hint));
+    widget->setStatusTip(longHint(hint));
+}
+
+void setHint(QAction* action, const QString& hint)
+{
+    action->setToolTip(shortHint(hint));
+    action->setStatusTip(longHint(hint));
+}
+
+QString displayText(const QString& text)
+{
+    return QString(text).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+}
+
+} // namespace QtBridge

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PropertyCodec.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+// Conversions at the edge between the stored forms and Qt's.
+namespace QtBridge {
+
+// Stored colours are 0x00BBGGRR (low byte red); negative values are system colours.
+QColor toColor(int stored, const QColor& systemColor = QColor());
+int fromColor(const QColor& color);
+
+// An empty face or a size of 0 stands for the desktop's general font; a face that is not
+// installed falls back to it.
+QFont toFont(const FontSpec& spec);
+FontSpec fromFont(const QFont& font, const FontSpec& previous = {});
+
+// Hints are written "short|long": the short part is the tool tip, the long part the status
+// line's text; a hint without "|" is both.
+void setHint(QWidget* widget, const QString& hint);
+void setHint(QAction* action, const QString& hint);
+QString longHint(const QString& hint);
+
+// Message texts use "\r\n" line ends; a Qt label wants "\n".
+QString displayText(const QString& text);
+
+} // namespace QtBridge

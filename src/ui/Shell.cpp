@@ -1,0 +1,35 @@
+#include "Shell.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+void Shell_open(const QString& file, const QString& parameters)
+{
+    if (file.contains(u"://"_s) || file.startsWith(u"mailto:"_s)) {
+        QDesktopServices::openUrl(QUrl(file));
+        return;
+    }
+    const QFileInfo info(file);
+    if (info.isFile() && info.isExecutable()) {
+        QProcess::startDetached(file, QProcess::splitCommand(parameters));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+bool Shell_properties(const QString& file)
+{
+    Q_UNUSED(file);
+    return false;
+}
+
+void CopyToClipBoard(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}

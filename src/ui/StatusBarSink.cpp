@@ -1,0 +1,70 @@
+#include "StatusBarSink.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+StatusBarSink::StatusBarSink(QStatusBar* bar)
+    : QObject(bar)
+{
+    const int widths[] = {55, 120, 0};
+    const Qt::Alignment alignments[] = {Qt::AlignCenter, Qt::AlignRight | Qt::AlignVCenter,
+                                        Qt::AlignLeft | Qt::AlignVCenter};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(u"StatusPanel%1"_s.arg(i));
+        label->setAlignment(alignments[i]);
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        if (widths[i] > 0) {
+            label->setFixedWidth(widths[i]);
+            bar->addWidget(label);
+        } else {
+            label->setMinimumWidth(40);
+            bar->addWidget(label, 1);
+        }
+        m_panels[i] = label;
+    }
+    m_panels[1]->setText(u"就绪"_s);
+    m_panels[2]->setText(u" 输入搜索条件然后按开始按钮"_s);
+}
+
+void StatusBarSink::setPanel(int panel, const QString& text)
+{
+    if (panel < 0 || panel > 2)
+        return;
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, panel, text] { setPanel(panel, text); }, Qt::QueuedConnection);
+        return;
+    }
+    m_panels[panel]->setText(text);
+}
+
+QString StatusBarSink::panelText(int panel) const
+{
+    return panel >= 0 && panel <= 2 ? m_panels[panel]->text() : QString();
+}
+
+void StatusBarSink::setHourglass(bool on)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, on] { setHourglass(on); }, Qt::QueuedConnection);
+        return;
+    }
+    if (on == m_hourglass)
+        return;
+    m_hourglass = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void StatusBarSink::processEvents()
+{
+    if (QThread::currentThread() == thread())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Log.h"
+
+#include <QObject>
+
+class QLabel;
+class QStatusBar;
+
+// The main window's status bar as three panels: elapsed time (55, centred), current action
+// (120, right) and messages (the rest, left). Calls from other threads are queued.
+class StatusBarSink : public QObject, public StatusSink
+{
+    Q_OBJECT
+
+public:
+    explicit StatusBarSink(QStatusBar* bar);
+    void setPanel(int panel, const QString& text) override;
+    void setHourglass(bool on) override;
+    void processEvents() override;
+    QString panelText(int panel) const;
+
+private:
+    QLabel* m_panels[3];
+    bool m_hourglass = false;
+};

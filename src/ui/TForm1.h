@@ -1,0 +1,141 @@
+#pragma once
+
+#include "Options.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class ActivityReport;
+class CriteriaPage;
+class PropertyStore;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class QToolBar;
+class QTreeView;
+class StatusBarSink;
+class TAboutBox;
+class TSelectPathDialog;
+class TSettingsDialog;
+class TSplashScreen;
+struct ProgramState;
+
+// The main window: menus, toolbar, five pages and the status bar. It owns the options and the
+// folder list, and carries out first show, close and destruction.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(PropertyStore& store, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The windows created after this one, which the main window opens.
+    struct Windows
+    {
+        TSplashScreen* splash = nullptr;
+        TSelectPathDialog* picker = nullptr;
+        TSettingsDialog* settings = nullptr;
+        TAboutBox* about = nullptr;
+    };
+    void setWindows(const Windows& windows) { m_windows = windows; }
+
+    Options& options() { return m_options; }
+    ProgramState& state() { return m_state; }
+    CriteriaPage* criteria() const { return m_criteria; }
+    ActivityReport* report() const { return m_report; }
+    StatusBarSink* status() const { return m_status; }
+    QTabWidget* pages() const { return m_pages; }
+    QAction* action(const QString& name) const { return m_actions.value(name); }
+    QStringList tips() const { return m_tips; }
+
+    // The stored state of the window (options it keeps, placement); restored right after
+    // creation, saved when a close is allowed and at destruction if not saved by then.
+    void restoreStoredState();
+    void saveStoredState();
+
+    void Update_user_interface();
+    void Enable_buttons();
+    void Update_buttons();
+    void Assign_fonts();
+    // Applies the logging options and Log_file_path to the logger.
+    void applyLogGate();
+
+    // Loads a criteria file into the criteria page, the matching options and the folder list.
+    void Load_criteria(const QString& path);
+
+    // Writes the folder list to its section of the store.
+    void saveFolderList();
+    void restoreFolderList();
+
+    // The one-time steps of the first show (also run by tests without showing the window).
+    void firstShow();
+
+public slots:
+    void M_settingsClick(int page = 0);
+    void M_exitClick();
+    void M_logfileClick();
+    void M_selectClick();
+    void M_fontClick();
+    void M_fontarClick();
+    void M_aboutClick();
+    void FirstHelpLinkClick(const QUrl& link);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildPages();
+    QAction* makeAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
+    void viewToggled(const QString& name);
+    bool closeQuery();
+    void formClose();
+    void formDestroy();
+    void restorePlacement();
+    void savePlacement();
+    void scanTimerTick();
+
+    // Work of later parts of the program, called at their places; they do nothing until then.
+    void Load_checksum_cache();
+    void Save_checksum_cache();
+    void Select_cache_store();
+    bool Is_shell_integrated() const;
+    void Show_daily_tips();
+
+    PropertyStore& m_store;
+    ProgramState& m_state;
+    Options m_options;
+    Windows m_windows;
+    QHash<QString, QAction*> m_actions;
+    QStringList m_laterCommands;
+    CriteriaPage* m_criteria = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QWidget* m_pageWidgets[5] = {};
+    QToolBar* m_toolbar = nullptr;
+    QFrame* m_topline = nullptr;
+    ActivityReport* m_report = nullptr;
+    StatusBarSink* m_status = nullptr;
+    QTableView* m_fileReport = nullptr;
+    QToolBar* m_frToolbar = nullptr;
+    QTableView* m_zipViewer = nullptr;
+    QLabel* m_zipName = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QTreeView* m_folderTree = nullptr;
+    QTreeView* m_folderDetail = nullptr;
+    QTimer* m_scanTimer = nullptr;
+    QStringList m_tips;
+    bool m_stateSaved = false;
+    bool m_destroyed = false;
+};

@@ -1,0 +1,146 @@
+#include "TSelectPathDialog.h"
+
+#include "Prompter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TSelectPathDialog::TSelectPathDialog(QWidget* parent)
+    : QDialog(parent),
+      m_folder(new QLineEdit(this)),
+      m_tree(new QTreeView(this)),
+      m_model(new QFileSystemModel(this))
+{
+    setObjectName(u"TSelectPathDialog"_s);
+    setWindowTitle(u"选择文件夹"_s);
+    setMinimumSize(260, 260);
+    setMaximumSize(800, 800);
+    resize(380, 440);
+
+    auto* label = new QLabel(u"输入文件夹名称或从下面的目录树中选择:"_s, this);
+    label->setObjectName(u"L_folder"_s);
+    m_folder->setObjectName(u"Folder"_s);
+    label->setBuddy(m_folder);
+
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_model->setRootPath(u"/"_s);
+    m_tree->setObjectName(u"FolderTree"_s);
+    m_tree->setModel(m_model);
+    m_tree->setRootIndex(m_model->index(u"/"_s));
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        m_tree->hideColumn(column);
+    m_tree->header()->hide();
+    m_tree->setAnimated(false);
+
+    const auto copyPath = [this](const QModelIndex& index) {
+        if (index.isValid())
+            m_folder->setText(m_model->filePath(index));
+    };
+    connect(m_tree, &QTreeView::clicked, this, copyPath);
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [copyPath](const QModelIndex& current) { copyPath(current); });
+    connect(m_tree, &QTreeView::doubleClicked, this, [this, copyPath](const QModelIndex& index) {
+        copyPath(index);
+        B_selectClick();
+    });
+
+    auto* home = new QPushButton(u"主文件夹(&H)"_s, this);
+    home->setObjectName(u"B_home"_s);
+    home->setToolTip(u"跳到你的主文件夹"_s);
+    connect(home, &QPushButton::clicked, this, [this] {
+        m_folder->setText(QDir::homePath());
+        selectInTree(QDir::homePath());
+    });
+    auto* select = new QPushButton(u"选择(&S)"_s, this);
+    select->setObjectName(u"B_select"_s);
+    select->setDefault(true);
+    connect(select, &QPushButton::clicked, this, &TSelectPathDialog::B_selectClick);
+    auto* cancel = new QPushButton(u"取消(&C)"_s, this);
+    cancel->setObjectName(u"B_cancel"_s);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(home);
+    buttons->addStretch();
+    buttons->addWidget(select);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_folder);
+    layout->addWidget(m_tree, 1);
+    layout->addLayout(buttons);
+}
+
+QString TSelectPathDialog::folder() const
+{
+    return m_folder->text().trimmed();
+}
+
+void TSelectPathDialog::setFolder(const QString& path)
+{
+    m_folder->setText(path);
+}
+
+bool TSelectPathDialog::pick(const QString& caption, bool mustExist, bool mayCreate)
+{
+    setWindowTitle(caption);
+    m_mustExist = mustExist;
+    m_mayCreate = mayCreate;
+    m_exists = false;
+    return exec() == QDialog::Accepted;
+}
+
+void TSelectPathDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QFileInfo(folder()).isDir())
+        selectInTree(folder());
+}
+
+void TSelectPathDialog::selectInTree(const QString& path)
+{
+    const QModelIndex index = m_model->index(QDir::cleanPath(path));
+    if (!index.isValid())
+        return;
+    m_tree->setCurrentIndex(index);
+    m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_tree->expand(index);
+}
+
+void TSelectPathDialog::B_selectClick()
+{
+    const QString text = folder();
+    if (text.isEmpty()) {
+        Show_error(u"选择文件夹或取消"_s);
+        m_folder->setFocus();
+        return;
+    }
+    const bool existed = QFileInfo(text).isDir();
+    if (m_mustExist && !existed) {
+        Show_error(u"此文件夹不存在！\r\n\n"_s + text);
+        m_folder->setFocus();
+        return;
+    }
+    if (m_mayCreate && !existed && Ask_warning(u"你要创建新的文件夹吗？"_s)) {
+        if (!QDir().mkpath(text)) {
+            Show_error(u"无法创建文件夹！"_s + text);
+            m_folder->setFocus();
+            return;
+        }
+        m_exists = true;
+        accept();
+        return;
+    }
+    m_exists = existed;
+    accept();
+}

@@ -1,0 +1,583 @@
+#include "TSettingsDialog.h"
+
+#include "Log.h"
+#include "ProgramState.h"
+#include "Prompter.h"
+#include "PropertyStore.h"
+#include "QtBridge.h"
+#include "TSelectPathDialog.h"
+#include "HelpWindow.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QGroupBox* group(const QString& name, const QString& title, QVBoxLayout*& layout, QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    layout = new QVBoxLayout(box);
+    return box;
+}
+
+QWidget* page(const QString& name, std::initializer_list<QWidget*> groups)
+{
+    auto* widget = new QWidget;
+    widget->setObjectName(name);
+    auto* layout = new QVBoxLayout(widget);
+    for (QWidget* g : groups)
+        layout->addWidget(g);
+    layout->addStretch();
+    return widget;
+}
+
+} // namespace
+
+TSettingsDialog::TSettingsDialog(Options& options, TSelectPathDialog& picker, QWidget* parent)
+    : QDialog(parent),
+      m_options(options),
+      m_picker(picker),
+      m_pages(new QTabWidget(this))
+{
+    setObjectName(u"TSettingsDialog"_s);
+    setWindowTitle(u"设置"_s);
+    m_pages->setObjectName(u"PageControl"_s);
+    m_pages->addTab(buildSearchPage(), u"搜索"_s);
+    m_pages->addTab(buildExcludePage(), u"排除"_s);
+    m_pages->addTab(buildProgressPage(), u"进程"_s);
+    m_pages->addTab(buildFileListPage(), u"文件列表视图"_s);
+    m_pages->addTab(buildOperationsPage(), u"操作"_s);
+    m_pages->addTab(buildWarningsPage(), u"警告"_s);
+    m_pages->addTab(buildViewerPage(), u"查看器"_s);
+    m_pages->addTab(buildToolsPage(), u"工具"_s);
+
+    QPushButton* help = button(u"B_help"_s, u"显示帮助(&H)"_s);
+    connect(help, &QPushButton::clicked, this, [this] { requestHelp(1000); });
+    QPushButton* apply = button(u"B_apply"_s, u"应用(&A)"_s);
+    apply->setDefault(true);
+    connect(apply, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* cancel = button(u"B_cancel"_s, u"取消(&C)"_s);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(help);
+    buttons->addStretch();
+    buttons->addWidget(apply);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addLayout(buttons);
+
+    selectPage(Search);
+}
+
+QPushButton* TSettingsDialog::button(const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QAbstractButton* TSettingsDialog::check(QVBoxLayout* layout, const QString& name, const QString& caption,
+                                        bool Options::*member)
+{
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(name);
+    layout->addWidget(box);
+    m_checks.append({box, member});
+    return box;
+}
+
+QAbstractButton* TSettingsDialog::radio(QVBoxLayout* layout, const QString& name, const QString& caption,
+                                        bool Options::*member)
+{
+    auto* button = new QRadioButton(caption);
+    button->setObjectName(name);
+    layout->addWidget(button);
+    m_checks.append({button, member});
+    return button;
+}
+
+QLineEdit* TSettingsDialog::field(const QString& name, QString Options::*member)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    m_fields.append({edit, member});
+    return edit;
+}
+
+QWidget* TSettingsDialog::buildSearchPage()
+{
+    QVBoxLayout* match = nullptr;
+    QGroupBox* matchGroup = group(u"GB_match"_s, u"根据下面的内容搜索"_s, match, this);
+    QtBridge::setHint(matchGroup, u"勾选更多的选择来提高搜索速度，但匹配的更少"_s);
+    check(match, u"CB_name"_s, u"文件名称"_s, &Options::CB_name);
+    check(match, u"CB_type"_s, u"文件类型(&T) (扩展名)"_s, &Options::CB_type);
+    check(match, u"CB_date"_s, u"修改日期(&D)"_s, &Options::CB_date);
+    check(match, u"CB_time"_s, u"修改时间(&T)"_s, &Options::CB_time);
+    check(match, u"CB_checkcrc"_s, u"文件校验 (强烈建议)"_s, &Options::CB_checkcrc);
+    check(match, u"CB_size"_s, u"文件大小 (真正重复的一个必须的条件，强烈建议)"_s, &Options::CB_size);
+
+    QVBoxLayout* other = nullptr;
+    QGroupBox* otherGroup = group(u"GB_other"_s, u"其它搜索选项"_s, other, this);
+    check(other, u"CB_hidden"_s, u"包括隐藏文件"_s, &Options::CB_hidden);
+    check(other, u"CB_system"_s, u"包括系统文件"_s, &Options::CB_system);
+    const QString foldersHint = u"勾选包括 Windows 和其它系统文件夹"_s;
+    QtBridge::setHint(check(other, u"CB_hidfolders"_s, u"搜索隐藏文件夹"_s, &Options::CB_hidfolders), foldersHint);
+    QtBridge::setHint(check(other, u"CB_sysfolders"_s, u"搜索系统文件夹"_s, &Options::CB_sysfolders), foldersHint);
+    check(other, u"CB_selfextract"_s, u"搜索自解压 ZIP 文件 (.EXE)"_s, &Options::CB_selfextract);
+    check(other, u"CB_usemd5"_s, u"当要比较完全相同的文件时使用 MD5 hash 作为最后一个步骤"_s, &Options::CB_usemd5);
+    check(other, u"CB_ignore_id3"_s, u"仅比较 MP3 文件的音乐曲目 (忽略 ID3 标题)"_s, &Options::CB_ignore_id3)
+        ->setVisible(false);
+    return page(u"TS_search"_s, {matchGroup, otherGroup});
+}
+
+QWidget* TSettingsDialog::exclusionGroup(const QString& title, QListWidget*& list, const QString& addCaption,
+                                         const QString& prefix)
+{
+    auto* box = new QGroupBox(title);
+    box->setObjectName(u"GB_"_s + prefix);
+    list = new QListWidget(box);
+    list->setObjectName(prefix);
+    QPushButton* add = button(u"B_add"_s + prefix, addCaption);
+    QPushButton* remove = button(u"B_remove"_s + prefix, u"移除(&R)"_s);
+    QPushButton* checkAll = button(u"B_checkall"_s + prefix, u"全部选中(&C)"_s);
+    QPushButton* uncheckAll = button(u"B_uncheckall"_s + prefix, u"全部取消(&U)"_s);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {add, remove, checkAll, uncheckAll})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(box);
+    layout->addWidget(list, 1);
+    layout->addLayout(buttons);
+
+    QListWidget* target = list;
+    connect(remove, &QPushButton::clicked, this, [target] { delete target->currentItem(); });
+    const auto setAll = [target](Qt::CheckState state) {
+        for (int i = 0; i < target->count(); ++i)
+            target->item(i)->setCheckState(state);
+    };
+    connect(checkAll, &QPushButton::clicked, this, [setAll] { setAll(Qt::Checked); });
+    connect(uncheckAll, &QPushButton::clicked, this, [setAll] { setAll(Qt::Unchecked); });
+    connect(add, &QPushButton::clicked, this, [this, target] {
+        Options scratch; // reuses the list rules of Options on the entries being edited
+        if (target == m_skipFolders) {
+            if (!m_picker.pick(u"选择要排除的文件夹"_s, false, false))
+                return;
+            scratch.Skipfolders = listOf(target);
+            scratch.addSkipFolder(m_picker.folder());
+            fillList(target, scratch.Skipfolders);
+        } else {
+            bool ok = false;
+            const QString mask =
+                QInputDialog::getText(this, u"输入要排除的文件类型"_s, u"文件类型:"_s, QLineEdit::Normal, {}, &ok)
+                    .trimmed();
+            if (!ok || mask.isEmpty())
+                return;
+            scratch.SkipFilemasks = listOf(target);
+            scratch.addSkipMask(mask);
+            fillList(target, scratch.SkipFilemasks);
+        }
+    });
+    return box;
+}
+
+QWidget* TSettingsDialog::buildExcludePage()
+{
+    QWidget* folders =
+        exclusionGroup(u"搜索时排除下列文件夹"_s, m_skipFolders, u"添加文件夹(&A)..."_s, u"Skipfolders"_s);
+    QWidget* masks =
+        exclusionGroup(u"搜索时排除下列文件"_s, m_skipMasks, u"添加文件类型(&A)..."_s, u"SkipFilemasks"_s);
+    auto* widget = new QWidget;
+    widget->setObjectName(u"TS_exclude"_s);
+    auto* layout = new QVBoxLayout(widget);
+    layout->addWidget(folders, 1);
+    layout->addWidget(masks, 1);
+    return widget;
+}
+
+QWidget* TSettingsDialog::buildProgressPage()
+{
+    QVBoxLayout* progress = nullptr;
+    QGroupBox* progressGroup = group(u"GB_progress"_s, u"搜索进程设置"_s, progress, this);
+    check(progress, u"CB_showfolders"_s, u"显示正被搜索的文件夹"_s, &Options::CB_showfolders);
+    check(progress, u"CB_showcrc"_s, u"当计算 CRC 值时显示文件名"_s, &Options::CB_showcrc);
+    check(progress, u"CB_showelapsed"_s, u"显示流逝时间"_s, &Options::CB_showelapsed);
+    check(progress, u"CB_showresults"_s, u"显示搜索结果对话框 (已扫描的文件夹数量等)"_s, &Options::CB_showresults);
+    check(progress, u"CB_showcrcinfo"_s, u"显示 CRC 统计"_s, &Options::CB_showcrcinfo);
+    QAbstractButton* cache = check(progress, u"CB_cachecrc"_s, u"为了更快的重复扫描缓存 CRC 计算值"_s,
+                                   &Options::CB_cachecrc);
+    auto* radios = new QVBoxLayout;
+    radios->setContentsMargins(20, 0, 0, 0);
+    radio(radios, u"CB_crcnosave"_s, u"不存储任何 CRC 数据"_s, &Options::CB_crcnosave);
+    radio(radios, u"CB_keepcrc"_s, u"为了以后使用在磁盘上存储 CRC 缓存"_s, &Options::CB_keepcrc);
+    QAbstractButton* db = radio(radios, u"CB_cachedb"_s, u"在外部数据库中存储 CRC 缓存数据"_s, &Options::CB_cachedb);
+    progress->addLayout(radios);
+    QPushButton* clearCache = button(u"B_clearcache"_s, u"清除缓存"_s);
+    QPushButton* connectDb = button(u"B_dbconn"_s, u"连接..."_s);
+    QPushButton* testConn = button(u"B_testconn"_s, u"测试连接"_s);
+    testConn->setVisible(false);
+    connect(clearCache, &QPushButton::clicked, this, &TSettingsDialog::clearCacheRequested);
+    connect(connectDb, &QPushButton::clicked, this, &TSettingsDialog::connectDatabaseRequested);
+    connect(testConn, &QPushButton::clicked, this, &TSettingsDialog::testConnectionRequested);
+    auto* cacheButtons = new QHBoxLayout;
+    cacheButtons->setContentsMargins(20, 0, 0, 0);
+    cacheButtons->addWidget(clearCache);
+    cacheButtons->addWidget(connectDb);
+    cacheButtons->addWidget(testConn);
+    cacheButtons->addStretch();
+    progress->addLayout(cacheButtons);
+    QLineEdit* dbConnect = field(u"DB_connect"_s, &Options::DB_connect);
+    dbConnect->setVisible(false);
+    progress->addWidget(dbConnect);
+    QLineEdit* crcLabel = field(u"CRClabel"_s, &Options::CRClabel);
+    crcLabel->setVisible(false);
+    progress->addWidget(crcLabel);
+    connect(cache, &QAbstractButton::toggled, this, &TSettingsDialog::updateEnabling);
+    connect(db, &QAbstractButton::toggled, this, &TSettingsDialog::updateEnabling);
+
+    QVBoxLayout* log = nullptr;
+    QGroupBox* logGroup = group(u"GB_log"_s, u"日志选项"_s, log, this);
+    check(log, u"CB_logscan"_s, u"扫描操作日志 (大量的详细信息)"_s, &Options::CB_logscan);
+    check(log, u"CB_logoper"_s, u"在文件列表上的操作日志 (删除等)"_s, &Options::CB_logoper);
+    check(log, u"CB_logfile"_s, u"进程和操作日志保存到文件:"_s, &Options::CB_logfile);
+    QLineEdit* logLabel = field(u"Loglabel"_s, &Options::Loglabel);
+    auto* logRow = new QHBoxLayout;
+    logRow->setContentsMargins(20, 0, 0, 0);
+    logRow->addWidget(logLabel);
+    log->addLayout(logRow);
+    return page(u"TS_other"_s, {progressGroup, logGroup});
+}
+
+QWidget* TSettingsDialog::buildFileListPage()
+{
+    QVBoxLayout* show = nullptr;
+    QGroupBox* showGroup = group(u"GB_show"_s, u"显示在列表上的内容"_s, show, this);
+    QtBridge::setHint(showGroup, u"勾选你想在列表上看到的内容"_s);
+    check(show, u"CB_showfilename"_s, u"快捷方式 (完整路径。文件名和扩展名)"_s, &Options::CB_showfilename);
+    check(show, u"CB_showpath"_s, u"文件路径 (或位置)"_s, &Options::CB_showpath);
+    check(show, u"CB_showname"_s, u"文件名称"_s, &Options::CB_showname);
+    check(show, u"CB_showtype"_s, u"文件类型(&T) (扩展名)"_s, &Options::CB_showtype);
+    check(show, u"CB_showsize"_s, u"文件大小"_s, &Options::CB_showsize);
+    check(show, u"CB_showcompressed"_s, u"压缩后大小 (或占用磁盘空间)"_s, &Options::CB_showcompressed);
+    check(show, u"CB_showmodified"_s, u"修改日期和时间(&D)"_s, &Options::CB_showmodified);
+    check(show, u"CB_showcrc32"_s, u"文件校验"_s, &Options::CB_showcrc32);
+    check(show, u"CB_showattr"_s, u"文件属性"_s, &Options::CB_showattr);
+
+    QVBoxLayout* colors = nullptr;
+    QGroupBox* colorGroup = group(u"GB_colors"_s, u"颜色选项"_s, colors, this);
+    check(colors, u"CB_colorcompr"_s, u"压缩文件或 ZIP 文件 使用颜色显示"_s, &Options::CB_colorcompr);
+    check(colors, u"CB_colorsets"_s, u"在相同组中使用背景颜色显示组文件:"_s, &Options::CB_colorsets);
+    QAbstractButton* colorAll =
+        check(colors, u"CB_colorall"_s, u"文件组排序时显示的颜色 (见帮助获取更多信息)"_s, &Options::CB_colorall);
+    check(colors, u"CB_altcolors"_s, u"其它类型排序时使用替代颜色"_s, &Options::CB_altcolors);
+    connect(colorAll, &QAbstractButton::toggled, this, &TSettingsDialog::updateEnabling);
+    auto* swatches = new QHBoxLayout;
+    swatches->setContentsMargins(20, 0, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        QPushButton* b = button(u"Psetcolor%1"_s.arg(i + 1), u"# %1"_s.arg(i + 1));
+        b->setMinimumWidth(64);
+        m_colorButtons[i] = b;
+        swatches->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            const QColor chosen = QColorDialog::getColor(QtBridge::toColor(m_colors[i]), this);
+            if (chosen.isValid()) {
+                m_colors[i] = QtBridge::fromColor(chosen);
+                showColor(i);
+            }
+        });
+    }
+    QPushButton* reset = button(u"B_resetcolors"_s, u"重置"_s);
+    connect(reset, &QPushButton::clicked, this, [this] {
+        if (!Ask_warning(u"您确定要改变背景颜色吗？"_s))
+            return;
+        const int defaults[] = {Options::defaultColor1, Options::defaultColor2, Options::defaultColor3,
+                                Options::defaultColor4};
+        for (int i = 0; i < 4; ++i) {
+            m_colors[i] = defaults[i];
+            showColor(i);
+        }
+    });
+    swatches->addWidget(reset);
+    swatches->addStretch();
+    colors->addLayout(swatches);
+    return page(u"TS_filelist"_s, {showGroup, colorGroup});
+}
+
+QWidget* TSettingsDialog::buildOperationsPage()
+{
+    QVBoxLayout* ops = nullptr;
+    QGroupBox* opsGroup = group(u"GB_operations"_s, u"操作设置"_s, ops, this);
+    check(ops, u"CB_orphans"_s, u"至少保留一个 (仅从列表中删除它)"_s, &Options::CB_orphans);
+    check(ops, u"CB_recycle"_s, u"删除文件到回收站 (更安全，但更慢)"_s, &Options::CB_recycle);
+    check(ops, u"CB_emptyfolders"_s, u"移除在删除/移动文件后变空的文件夹/存档文件"_s, &Options::CB_emptyfolders);
+    check(ops, u"CB_advancedsort"_s, u"在第二列上使用高级排序 (更好，但更慢)"_s, &Options::CB_advancedsort);
+    check(ops, u"CB_zipinternal"_s, u"使用内部的查看器打开存档文件"_s, &Options::CB_zipinternal);
+    check(ops, u"CB_showclaimed"_s, u"显示整个操作过程中总共释放的磁盘空间 (在退出时)"_s, &Options::CB_showclaimed);
+    return page(u"TS_operations"_s, {opsGroup});
+}
+
+QWidget* TSettingsDialog::buildWarningsPage()
+{
+    QVBoxLayout* warn = nullptr;
+    QGroupBox* warnGroup = group(u"GB_warnings"_s, u"选择警告选项"_s, warn, this);
+    check(warn, u"CB_warnopen"_s, u"文件打开时警告"_s, &Options::CB_warnopen);
+    check(warn, u"CB_warnexit"_s, u"退出该程序时警告"_s, &Options::CB_warnexit);
+    check(warn, u"CB_warncriteria"_s, u"如果搜索条件非常含糊或找到太多文件时警告"_s, &Options::CB_warncriteria);
+    check(warn, u"CB_warndelete"_s, u"对单个文件删除或移动时警告"_s, &Options::CB_warndelete);
+    check(warn, u"CB_warnmulti"_s, u"对多个文件删除或移动时警告"_s, &Options::CB_warnmulti);
+    check(warn, u"CB_warnzip"_s, u"从存档文件中删除时警告"_s, &Options::CB_warnzip);
+    check(warn, u"CB_warnreadonly"_s, u"删除或移动只读文件时警告"_s, &Options::CB_warnreadonly);
+    check(warn, u"CB_warnprogram"_s, u"删除或移动程序/系统文件时警告"_s, &Options::CB_warnprogram);
+
+    QVBoxLayout* programs = nullptr;
+    QGroupBox* programGroup = group(u"GB_programfiles"_s, u"程序/系统文件类型列表"_s, programs, this);
+    m_programFiles = new QPlainTextEdit;
+    m_programFiles->setObjectName(u"ProgramFiles"_s);
+    m_programFiles->setLineWrapMode(QPlainTextEdit::NoWrap);
+    programs->addWidget(m_programFiles);
+    auto* widget = new QWidget;
+    widget->setObjectName(u"TS_warnings"_s);
+    auto* layout = new QVBoxLayout(widget);
+    layout->addWidget(warnGroup);
+    layout->addWidget(programGroup, 1);
+    return widget;
+}
+
+QWidget* TSettingsDialog::buildViewerPage()
+{
+    QVBoxLayout* viewer = nullptr;
+    QGroupBox* viewerGroup = group(u"GB_viewer"_s, u"内置文件查看器选项"_s, viewer, this);
+    check(viewer, u"CB_alwaysontop"_s, u"保持查看器窗口总在最上层"_s, &Options::CB_alwaysontop);
+    check(viewer, u"CB_hexdump"_s, u"对不支持的文件类型使用 HEX-转储"_s, &Options::CB_hexdump);
+    auto* autoRow = new QHBoxLayout;
+    auto* autoBox = new QVBoxLayout;
+    check(autoBox, u"CB_maxautoview"_s, u"自动查看文件只要小于:"_s, &Options::CB_maxautoview);
+    autoRow->addLayout(autoBox);
+    QLineEdit* maxView = field(u"Max_autoview"_s, &Options::Max_autoview);
+    maxView->setMaximumWidth(80);
+    autoRow->addWidget(maxView);
+    autoRow->addWidget(new QLabel(u"KB"_s));
+    autoRow->addStretch();
+    viewer->addLayout(autoRow);
+    check(viewer, u"CB_zoomsmooth"_s, u"对图像使用平滑缩放"_s, &Options::CB_zoomsmooth);
+    check(viewer, u"CB_autorotate"_s, u"如果它们包含方向信息就自动旋转图像"_s, &Options::CB_autorotate);
+    check(viewer, u"CB_wordwrap"_s, u"在文本文件中自动换行"_s, &Options::CB_wordwrap);
+    check(viewer, u"CB_linenumbers"_s, u"显示行号"_s, &Options::CB_linenumbers);
+    check(viewer, u"CB_urlhilite"_s, u"为互联网链接使用网址高亮"_s, &Options::CB_urlhilite);
+    check(viewer, u"CB_syntaxhilite"_s, u"对相同的文本类型使用语法高亮"_s, &Options::CB_syntaxhilite)->setVisible(false);
+    QPushButton* font = button(u"B_viewerfont"_s, u"选择字体..."_s);
+    connect(font, &QPushButton::clicked, this, [this] {
+        QFontDialog dialog(QtBridge::toFont(m_viewerFont), this);
+        dialog.setOption(QFontDialog::MonospacedFonts);
+        if (dialog.exec() == QDialog::Accepted)
+            m_viewerFont = QtBridge::fromFont(dialog.selectedFont(), m_viewerFont);
+    });
+    viewer->addWidget(font, 0, Qt::AlignLeft);
+    return page(u"TS_viewer"_s, {viewerGroup});
+}
+
+QWidget* TSettingsDialog::buildToolsPage()
+{
+    auto* box = new QGroupBox(u"辅助程序"_s);
+    box->setObjectName(u"GB_tools"_s);
+    auto* grid = new QGridLayout(box);
+    const QList<std::tuple<const char16_t*, const char16_t*, QString Options::*>> tools = {
+        {u"Fbackup", u"备份管理器(&B):", &Options::Fbackup}, {u"Fburn", u"CD 刻录(&C):", &Options::Fburn},
+        {u"Fexplore", u"文件资源管理器(&F):", &Options::Fexplore}, {u"Fview", u"文件查看器(&V):", &Options::Fview},
+        {u"Fedit", u"文本文件编辑器(&T):", &Options::Fedit},       {u"Fzip", u"存档文件管理(&A):", &Options::Fzip}};
+    int row = 0;
+    for (const auto& [name, caption, member] : tools) {
+        const QString control = QString::fromUtf16(name);
+        auto* label = new QLabel(QString::fromUtf16(caption));
+        QLineEdit* edit = field(control, member);
+        label->setBuddy(edit);
+        QPushButton* choose = button(u"SB_"_s + control, u"选择程序"_s);
+        connect(choose, &QPushButton::clicked, this, [this, edit] { edit->setText(Select_program(edit->text())); });
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        grid->addWidget(choose, row, 2);
+        ++row;
+    }
+    return page(u"TS_tools"_s, {box});
+}
+
+CheckList TSettingsDialog::listOf(const QListWidget* list)
+{
+    CheckList entries;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        entries.append({item->text(), item->checkState() == Qt::Checked ? CheckItem::Checked : CheckItem::Unchecked});
+    }
+    return entries;
+}
+
+void TSettingsDialog::fillList(QListWidget* list, const CheckList& entries)
+{
+    list->clear();
+    for (const CheckItem& entry : entries) {
+        auto* item = new QListWidgetItem(entry.text, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(entry.state == CheckItem::Unchecked ? Qt::Unchecked : Qt::Checked);
+    }
+}
+
+void TSettingsDialog::loadControls()
+{
+    for (const auto& [button, member] : m_checks)
+        button->setChecked(m_options.*member);
+    for (const auto& [edit, member] : m_fields)
+        edit->setText(m_options.*member);
+    fillList(m_skipFolders, m_options.Skipfolders);
+    fillList(m_skipMasks, m_options.SkipFilemasks);
+    m_programFiles->setPlainText(m_options.ProgramFiles.join(u'\n'));
+    const int colors[] = {m_options.Psetcolor1, m_options.Psetcolor2, m_options.Psetcolor3, m_options.Psetcolor4};
+    for (int i = 0; i < 4; ++i) {
+        m_colors[i] = colors[i];
+        showColor(i);
+    }
+    m_viewerFont = m_options.TextView_Font;
+    updateEnabling();
+}
+
+void TSettingsDialog::storeControls()
+{
+    for (const auto& [button, member] : m_checks)
+        m_options.*member = button->isChecked();
+    for (const auto& [edit, member] : m_fields)
+        m_options.*member = edit->text().trimmed();
+    m_options.Skipfolders = listOf(m_skipFolders);
+    m_options.SkipFilemasks = listOf(m_skipMasks);
+    QStringList lines = m_programFiles->toPlainText().split(u'\n');
+    for (QString& line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    m_options.ProgramFiles = lines;
+    m_options.Psetcolor1 = m_colors[0];
+    m_options.Psetcolor2 = m_colors[1];
+    m_options.Psetcolor3 = m_colors[2];
+    m_options.Psetcolor4 = m_colors[3];
+    m_options.TextView_Font = m_viewerFont;
+}
+
+void TSettingsDialog::showColor(int index)
+{
+    const QColor color = QtBridge::toColor(m_colors[index]);
+    const QString text = color.lightness() > 128 ? u"black"_s : u"white"_s;
+    m_colorButtons[index]->setStyleSheet(u"background-color: %1; color: %2;"_s.arg(color.name(), text));
+}
+
+void TSettingsDialog::updateEnabling()
+{
+    const auto checked = [this](const QString& name) {
+        auto* b = findChild<QAbstractButton*>(name);
+        return b && b->isChecked();
+    };
+    findChild<QPushButton*>(u"B_clearcache"_s)->setEnabled(checked(u"CB_cachecrc"_s));
+    findChild<QPushButton*>(u"B_dbconn"_s)->setEnabled(checked(u"CB_cachecrc"_s) && checked(u"CB_cachedb"_s));
+    findChild<QAbstractButton*>(u"CB_altcolors"_s)->setEnabled(!checked(u"CB_colorall"_s));
+}
+
+void TSettingsDialog::selectPage(int page)
+{
+    if (page >= Search && page <= Tools)
+        m_pages->setCurrentIndex(page - 1);
+}
+
+int TSettingsDialog::currentPage() const
+{
+    return m_pages->currentIndex() + 1;
+}
+
+bool TSettingsDialog::run(PropertyStore& store)
+{
+    loadControls();
+    const bool applied = exec() == QDialog::Accepted;
+    if (applied) {
+        storeControls();
+        m_options.SaveSettings(store);
+    } else {
+        // Undoes every change since the last save, also those a loaded criteria file made.
+        m_options.LoadSettings(store);
+    }
+    return applied;
+}
+
+void TSettingsDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    updateEnabling();
+}
+
+void TSettingsDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        requestHelp(1000);
+        return;
+    }
+    QDialog::keyPressEvent(event); // Esc rejects
+}
+
+QString TSettingsDialog::helpKeyword(int context)
+{
+    static const QStringList keywords = {u"Settings"_s,         u"SettingsExclude"_s,  u"SettingsProgress"_s,
+                                         u"SettingsFiles"_s,    u"SettingsOperations"_s, u"SettingsWarnings"_s,
+                                         u"ViewerSettings"_s,   u"SettingsPrograms"_s};
+    const int index = context - 1001;
+    return index >= 0 && index < keywords.size() ? keywords[index] : QString();
+}
+
+void TSettingsDialog::requestHelp(int context)
+{
+    if (context == 1000)
+        context += currentPage();
+    const QString keyword = helpKeyword(context);
+    if (Program_state().Cmdline_debug)
+        Log_debug(u"Help"_s, u"Command=1  Data=%1 CallHelp=%2"_s.arg(context).arg(keyword.isEmpty() ? u"false"_s
+                                                                                                   : u"true"_s));
+    if (!keyword.isEmpty())
+        Show_help_topic(keyword);
+}
+
+QString TSettingsDialog::Select_program(const QString& current)
+{
+    QFileDialog dialog(this, u"选择程序"_s, current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
+    dialog.setObjectName(u"SelectProgram"_s);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Linux programs carry no extension: the program filter shows files with the executable bit.
+    const QString programs = u"程序文件 (*)"_s;
+    dialog.setNameFilters({programs, u"所有文件 (*)"_s});
+    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, programs](const QString& filter) {
+        QDir::Filters filters = QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot;
+        if (filter == programs)
+            filters |= QDir::Executable;
+        dialog.setFilter(filters);
+    });
+    if (!current.isEmpty())
+        dialog.selectFile(current);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return current;
+    return dialog.selectedFiles().first();
+}

@@ -1,0 +1,102 @@
+#include "CommandLine.h"
+#include "Startup.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void switchesAndPaths_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("switches"); // the switches set, in FSQPCD order
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("switches in any letter case with a criteria file")
+            << QStringList{u"/s"_s, u"/q"_s, u"/c"_s, u"nightly.INI"_s} << u"SQC"_s << u"/work/nightly.INI"_s
+            << QString();
+        QTest::newRow("an unquoted folder with a blank is joined back")
+            << QStringList{u"/F"_s, u"/home/ann/My"_s, u"Folder"_s} << u"F"_s << QString()
+            << u"/home/ann/My Folder"_s;
+        QTest::newRow("an absolute Linux path is no switch")
+            << QStringList{u"/F"_s, u"/mnt"_s} << u"F"_s << QString() << u"/mnt"_s;
+        QTest::newRow("a one-letter folder such as /s/ is no switch")
+            << QStringList{u"/F"_s, u"/s/"_s} << u"F"_s << QString() << u"/s/"_s;
+        QTest::newRow("two words ending in .ini are one criteria file, even with /F")
+            << QStringList{u"/F"_s, u"/tmp/my"_s, u"criteria.ini"_s} << u"F"_s << u"/tmp/my criteria.ini"_s
+            << QString();
+        QTest::newRow("a folder without /F is kept nowhere")
+            << QStringList{u"/home/ann"_s} << QString() << QString() << QString();
+        QTest::newRow("a quoted path loses its quotes")
+            << QStringList{u"/F"_s, u"\"/data/a b\""_s} << u"F"_s << QString() << u"/data/a b"_s;
+        QTest::newRow("every switch") << QStringList{u"/F"_s, u"/S"_s, u"/Q"_s, u"/P"_s, u"/C"_s, u"/D"_s}
+                                      << u"FSQPCD"_s << QString() << QString();
+        QTest::newRow("an .ini folder name is a criteria file")
+            << QStringList{u"/etc/x.ini"_s} << QString() << u"/etc/x.ini"_s << QString();
+        QTest::newRow("a dot in a folder is no extension")
+            << QStringList{u"/F"_s, u"/srv/a.ini/data"_s} << u"F"_s << QString() << u"/srv/a.ini/data"_s;
+    }
+    void switchesAndPaths()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, switches);
+        QFETCH(QString, criteria);
+        QFETCH(QString, folder);
+        const CommandLine line = CommandLine::parse(arguments, u"/work"_s);
+        QString set;
+        const bool flags[] = {line.folder, line.start, line.quiet, line.print, line.close, line.debug};
+        for (int i = 0; i < 6; ++i) {
+            if (flags[i])
+                set += u"FSQPCD"_s.at(i);
+        }
+        QCOMPARE(set, switches);
+        QCOMPARE(line.criteriaFile, criteria);
+        QCOMPARE(line.folderPath, folder);
+    }
+
+    void headChecksumSize_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<qint64>("bytes"); // -1: not set
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("/M500 is 500 KB") << u"/M500"_s << qint64(512000) << false << QString();
+        QTest::newRow("/m0 gives every file the quick checksum") << u"/m0"_s << qint64(0) << false << QString();
+        QTest::newRow("the largest size that fits 32 bits") << u"/M4194303"_s << qint64(4294966272) << false
+                                                            << QString();
+        QTest::newRow("4194304 KB overflows 32 bits and is ignored") << u"/M4194304"_s << qint64(-1) << true
+                                                                     << QString();
+        QTest::newRow("nine digits make a path") << u"/M123456789"_s << qint64(-1) << false << u"/M123456789"_s;
+        QTest::newRow("/Media is a path") << u"/Media"_s << qint64(-1) << false << u"/Media"_s;
+        QTest::newRow("/M alone is a path") << u"/M"_s << qint64(-1) << false << u"/M"_s;
+    }
+    void headChecksumSize()
+    {
+        QFETCH(QString, argument);
+        QFETCH(qint64, bytes);
+        QFETCH(bool, warned);
+        QFETCH(QString, folder);
+        const CommandLine line = CommandLine::parse({u"/F"_s, argument}, u"/"_s);
+        QCOMPARE(line.headCrcMinSize.has_value() ? qint64(*line.headCrcMinSize) : qint64(-1), bytes);
+        QCOMPARE(!line.warnings.isEmpty(), warned);
+        QCOMPARE(line.folderPath, folder);
+    }
+
+    void versionAndHelpNeedNoWindow()
+    {
+        int code = 1;
+        QVERIFY(Handle_info_arguments({u"--version"_s}, code));
+        QCOMPARE(code, 0);
+        code = 1;
+        QVERIFY(Handle_info_arguments({u"/F"_s, u"--help"_s}, code));
+        QCOMPARE(code, 0);
+        QVERIFY(!Handle_info_arguments({u"/F"_s, u"/tmp"_s}, code));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "TestCommandLine.moc"
