@@ -33,6 +33,9 @@ struct ProgramState
 
     uint32_t Deleted_file_count = 0;
     int64_t Freed_byte_count = 0;
+
+    // Back to the values at program start.
+    void reset();
 };
 
 ProgramState& Program_state();

@@ -1,0 +1,280 @@
+#include "ActivityReport.h"
+#include "Application.h"
+#include "CriteriaPage.h"
+#include "ProgramState.h"
+#include "ScriptedPrompter.h"
+#include "SettingsStore.h"
+#include "SideFiles.h"
+#include "StatusBarSink.h"
+#include "TForm1.h"
+#include "TempTree.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QSettings>
+#include <QStringEncoder>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempTree> m_config;
+    std::unique_ptr<TempTree> m_side;
+
+    // A main window as start-up makes it: created, stored state restored, dialog options loaded.
+    std::unique_ptr<TForm1> makeForm(SettingsStore& store)
+    {
+        auto form = std::make_unique<TForm1>(store);
+        form->restoreStoredState();
+        form->options().LoadSettings(store);
+        return form;
+    }
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<TempTree>();
+        m_side = std::make_unique<TempTree>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->root());
+        Program_state().reset();
+        Derive_side_file_paths(Program_state(), m_side->root(), m_side->path(u"data"_s));
+    }
+
+    void firstStartShowsTheDefaults()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        QCOMPARE(form->criteria()->FolderList()->count(), 0);
+        QCOMPARE(form->criteria()->Fmasks()->count(), 4);
+        QCOMPARE(form->criteria()->Fmasks()->currentText(), QString());
+        QVERIFY(form->options().Skipfolders.isEmpty() && form->options().SkipFilemasks.isEmpty());
+        QCOMPARE(form->options().ProgramFiles.size(), 22);
+        QVERIFY(form->action(u"M_showreport"_s)->isChecked());
+        QVERIFY(!form->action(u"M_showzip"_s)->isChecked());
+        QCOMPARE(form->windowTitle(), u"Gemelloscan - 查找重复文件"_s);
+        QCOMPARE(form->action(u"M_about"_s)->text(), u"&关于 Gemelloscan..."_s);
+        QCOMPARE(form->status()->panelText(1), u"就绪"_s);
+        QCOMPARE(form->status()->panelText(2), u" 输入搜索条件然后按开始按钮"_s);
+    }
+
+    void folderListKeepsItsThreeStates()
+    {
+        const CheckList folders = {{u"/srv/a"_s, CheckItem::Checked},
+                                   {u"/srv/b"_s, CheckItem::Unchecked},
+                                   {u"/srv/c"_s, CheckItem::Protected}};
+        {
+            SettingsStore store;
+            auto form = makeForm(store);
+            form->criteria()->setFolders(folders);
+        } // destruction writes the list
+        SettingsStore store;
+        QCOMPARE(store.read(u"Folderlist.Items"_s, u"Item0s"_s).value(), u"Checked"_s);
+        QVERIFY(!store.read(u"Folderlist.Items"_s, u"Item1s"_s).has_value());
+        QCOMPARE(store.read(u"Folderlist.Items"_s, u"Item2s"_s).value(), u"Protected"_s);
+        auto form = makeForm(store);
+        QCOMPARE(form->criteria()->folders(), folders);
+    }
+
+    void aFolderListStoredEmptyStaysEmpty()
+    {
+        {
+            SettingsStore store;
+            store.write(u"Folderlist.Items"_s, u"Count"_s, u"0"_s);
+            store.write(u"Folderlist.Items"_s, u"Item0"_s, u"/left/over"_s);
+        }
+        SettingsStore store;
+        auto form = makeForm(store);
+        QCOMPARE(form->criteria()->FolderList()->count(), 0);
+    }
+
+    void folderFromTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("folder"); // relative to the side tree; empty: /nonexistent
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a new folder goes first and alone is checked")
+            << u"new"_s << QStringList{u"new:C"_s, u"Old:U"_s, u"keep:U"_s};
+        QTest::newRow("a folder in the list is checked, the others lose checks and protection")
+            << u"keep"_s << QStringList{u"Old:U"_s, u"keep:C"_s};
+        QTest::newRow("another letter case is another folder on Linux")
+            << u"old"_s << QStringList{u"old:C"_s, u"Old:U"_s, u"keep:U"_s};
+        QTest::newRow("a path that is no folder leaves the list untouched")
+            << QString() << QStringList{u"Old:C"_s, u"keep:P"_s};
+    }
+    void folderFromTheCommandLine()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, expected);
+        for (const QString& name : {u"new"_s, u"Old"_s, u"old"_s, u"keep"_s})
+            m_side->folder(name);
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->criteria()->setFolders(
+            {{m_side->path(u"Old"_s), CheckItem::Checked}, {m_side->path(u"keep"_s), CheckItem::Protected}});
+        ProgramState& state = Program_state();
+        state.Cmdline_folder = true;
+        state.Cmdline_folder_path = folder.isEmpty() ? u"/nonexistent/gemello"_s : m_side->path(folder) + u'/';
+        form->firstShow();
+        QStringList shown;
+        for (const CheckItem& item : form->criteria()->folders()) {
+            const char16_t* mark = item.state == CheckItem::Checked ? u"C" : item.state == CheckItem::Protected ? u"P" : u"U";
+            shown.append(item.text.mid(m_side->root().size() + 1) + u':' + QString::fromUtf16(mark));
+        }
+        QCOMPARE(shown, expected);
+    }
+
+    void logSizeCheckAtFirstShow_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("exactly 100 MiB is not offered") << qint64(104857600) << true << false << true;
+        QTest::newRow("one byte more is offered and deleted on Yes") << qint64(104857601) << true << true << false;
+        QTest::newRow("No keeps it") << qint64(104857601) << false << true << true;
+    }
+    void logSizeCheckAtFirstShow()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, kept);
+        const QString log = m_side->file(u"Gemelloscan.log"_s);
+        QFile file(log);
+        QVERIFY(file.resize(size)); // sparse: costs no disk space
+        ScriptedPrompter prompter({answer});
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->firstShow();
+        QCOMPARE(prompter.boxes().size(), asked ? 1 : 0);
+        if (asked)
+            QVERIFY(prompter.texts().first().startsWith(
+                u"日志文件已经变得很大，所以你应该可以清除或开始一个新的文件了。\r\n当前大小为: 100 Mb.  你现在要清除吗？"_s));
+        QCOMPARE(QFile::exists(log), kept);
+    }
+
+    void closeAsksOnlyWhenConfigured()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->show();
+        ScriptedPrompter prompter({false});
+        form->options().CB_warnexit = true;
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+        QCOMPARE(prompter.texts(), QStringList{u"你现在要退出 Gemelloscan 吗？"_s});
+        QVERIFY(!form->options().FirstRun);
+        form->options().CB_warnexit = false;
+        QVERIFY(form->close());
+        QCOMPARE(prompter.boxes().size(), 1);
+        QCOMPARE(store.read(u"Settings"_s, u"FirstRun.Checked"_s).value(), u"False"_s);
+    }
+
+    void freedSpaceSummaryAtClose()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->show();
+        ScriptedPrompter prompter;
+        QVERIFY(form->close());
+        QVERIFY(prompter.boxes().isEmpty());
+        QVERIFY(form->report()->lines().isEmpty());
+
+        form->show();
+        Program_state().Deleted_file_count = 3;
+        Program_state().Freed_byte_count = 3 * 1024 * 1024;
+        QVERIFY(form->close());
+        QCOMPARE(form->report()->lines(),
+                 QStringList{u"结束            : 3 个文件在此期间被删除。  磁盘空间总共释放: 3,072 kb"_s});
+        QCOMPARE(prompter.texts(), QStringList{u"3 个文件在此期间被删除。\r\n\n磁盘空间总共释放: 3,072 kb"_s});
+    }
+
+    void viewingTheLogFileReportsWhatIsMissing()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        ScriptedPrompter prompter;
+        Program_state().Log_file_path.clear();
+        form->M_logfileClick();
+        Program_state().Log_file_path = u"/nonexistent/g.log"_s;
+        form->M_logfileClick();
+        QCOMPARE(prompter.texts(), (QStringList{u"没有定义日志文件。请查看设置中的进程标签。"_s,
+                                                 u"此日志文件  /nonexistent/g.log 不存在！"_s}));
+    }
+
+    void hidingTheToolbarShowsTopline()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->show();
+        form->Update_user_interface();
+        auto* toolbar = form->findChild<QToolBar*>(u"ToolBar"_s);
+        auto* topline = form->findChild<QFrame*>(u"Topline"_s);
+        QCOMPARE(toolbar->height(), 56);
+        QVERIFY(topline->isHidden());
+        form->action(u"M_toolbar"_s)->trigger();
+        QVERIFY(toolbar->isHidden());
+        QVERIFY(!topline->isHidden());
+        form->action(u"M_toolbar"_s)->trigger();
+        form->action(u"M_largeicons"_s)->trigger();
+        QCOMPARE(toolbar->height(), 64);
+    }
+
+    void commandsDuringASearchAndADeleteBatch()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        ProgramState& state = Program_state();
+        const auto enabled = [&](const QString& name) { return form->action(name)->isEnabled(); };
+        form->Enable_buttons();
+        QVERIFY(enabled(u"M_settings"_s) && enabled(u"M_select"_s) && !enabled(u"TB_abort"_s) && !enabled(u"M_abort"_s));
+        state.Searching = true;
+        form->Enable_buttons();
+        QVERIFY(!enabled(u"M_settings"_s) && !enabled(u"M_select"_s));
+        QVERIFY(enabled(u"TB_abort"_s) && enabled(u"M_abort"_s));
+        QVERIFY(!form->criteria()->group()->isEnabled());
+        state.Searching = false;
+        state.Deleting = true;
+        form->Enable_buttons();
+        QVERIFY(enabled(u"TB_abort"_s) && !enabled(u"M_abort"_s));
+        state.Deleting = false;
+        form->Enable_buttons();
+        QVERIFY(form->criteria()->group()->isEnabled());
+    }
+
+    void sideFilesAtFirstShow()
+    {
+        // A criteria file named on the command line, and a tips file in UTF-16 with a byte-order mark.
+        m_side->file(u"c.ini"_s, "[Criteria]\nFmasks.Text=*.iso\n[Folderlist.Items]\nCount=1\nItem0=/srv\nItem0s=Protected\n");
+        QStringEncoder utf16(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
+        const QByteArray tips = utf16.encode(u"第一条提示\r\n<b>第二条</b>\r\n"_s);
+        m_side->file(u"Gemelloscan_tips.txt"_s, tips);
+        Program_state().Cmdline_criteria_file = m_side->path(u"c.ini"_s);
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->firstShow();
+        QCOMPARE(form->criteria()->Fmasks()->currentText(), u"*.iso"_s);
+        QCOMPARE(form->criteria()->folders(), (CheckList{{u"/srv"_s, CheckItem::Protected}}));
+        QCOMPARE(form->tips(), (QStringList{u"第一条提示"_s, u"<b>第二条</b>"_s}));
+    }
+
+    void exceptionsAreShownOnlyOutsideASearch()
+    {
+        ScriptedPrompter prompter;
+        Handle_exception(u"boom"_s);
+        Program_state().Searching = true;
+        Handle_exception(u"quiet"_s);
+        QCOMPARE(prompter.texts(), QStringList{u"异常错误: \r\n\nboom"_s});
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "TestMainWindow.moc"

@@ -1,0 +1,176 @@
+#include "IniFile.h"
+#include "Options.h"
+#include "ScriptedPrompter.h"
+#include "TSelectPathDialog.h"
+#include "TSettingsDialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+    // Runs the dialog; while it is open, edit acts on it and closeWith clicks that button.
+    static bool runWith(TSettingsDialog& dialog, IniFile& store, const std::function<void()>& edit,
+                        const QString& closeWith)
+    {
+        QTimer::singleShot(0, &dialog, [&] {
+            edit();
+            dialog.findChild<QPushButton*>(closeWith)->click();
+        });
+        return dialog.run(store);
+    }
+
+private slots:
+    void applyStoresAndCancelRestores()
+    {
+        ScriptedPrompter prompter;
+        IniFile store;
+        Options options;
+        options.LoadSettings(store);
+        TSelectPathDialog picker;
+        TSettingsDialog dialog(options, picker);
+
+        QVERIFY(runWith(
+            dialog, store,
+            [&] {
+                dialog.findChild<QCheckBox*>(u"CB_name"_s)->setChecked(true);
+                dialog.findChild<QLineEdit*>(u"Loglabel"_s)->setText(u"  /tmp/g.log "_s);
+                dialog.findChild<QPlainTextEdit*>(u"ProgramFiles"_s)->setPlainText(u"*.so\n\n *.bin \n"_s);
+            },
+            u"B_apply"_s));
+        QVERIFY(options.CB_name);
+        QCOMPARE(options.Loglabel, u"/tmp/g.log"_s);
+        QCOMPARE(options.ProgramFiles, (QStringList{u"*.so"_s, u"*.bin"_s}));
+        QCOMPARE(store.read(u"Settings"_s, u"CB_name.Checked"_s).value(), u"True"_s);
+
+        // A criteria file sets a matching option in the meantime; cancelling undoes it too.
+        options.CB_usemd5 = true;
+        QVERIFY(!runWith(
+            dialog, store, [&] { dialog.findChild<QCheckBox*>(u"CB_size"_s)->setChecked(false); }, u"B_cancel"_s));
+        QVERIFY(options.CB_size);
+        QVERIFY(!options.CB_usemd5);
+        QVERIFY(options.CB_name);
+        QVERIFY(prompter.boxes().isEmpty());
+    }
+
+    void escapeCancels()
+    {
+        IniFile store;
+        Options options;
+        TSelectPathDialog picker;
+        TSettingsDialog dialog(options, picker);
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.findChild<QCheckBox*>(u"CB_recycle"_s)->setChecked(true);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QVERIFY(!dialog.run(store));
+        QVERIFY(!options.CB_recycle);
+    }
+
+    void enablingFollowsTheCacheAndColourOptions()
+    {
+        IniFile store;
+        Options options;
+        options.CB_cachecrc = true;
+        options.CB_crcnosave = false;
+        options.CB_cachedb = true;
+        options.CB_colorall = true;
+        TSelectPathDialog picker;
+        TSettingsDialog dialog(options, picker);
+        dialog.loadControls();
+        dialog.show();
+        auto* clear = dialog.findChild<QPushButton*>(u"B_clearcache"_s);
+        auto* connectDb = dialog.findChild<QPushButton*>(u"B_dbconn"_s);
+        auto* alt = dialog.findChild<QCheckBox*>(u"CB_altcolors"_s);
+        QVERIFY(clear->isEnabled() && connectDb->isEnabled());
+        QVERIFY(!alt->isEnabled());
+        QVERIFY(dialog.findChild<QPushButton*>(u"B_testconn"_s)->isHidden());
+        dialog.findChild<QRadioButton*>(u"CB_keepcrc"_s)->setChecked(true);
+        QVERIFY(clear->isEnabled() && !connectDb->isEnabled());
+        dialog.findChild<QCheckBox*>(u"CB_cachecrc"_s)->setChecked(false);
+        QVERIFY(!clear->isEnabled());
+        dialog.findChild<QCheckBox*>(u"CB_colorall"_s)->setChecked(false);
+        QVERIFY(alt->isEnabled());
+    }
+
+    void resetColoursAsksFirst()
+    {
+        IniFile store;
+        Options options;
+        options.Psetcolor2 = 0;
+        TSelectPathDialog picker;
+        TSettingsDialog dialog(options, picker);
+        ScriptedPrompter prompter({false, true});
+        QVERIFY(runWith(
+            dialog, store, [&] { dialog.findChild<QPushButton*>(u"B_resetcolors"_s)->click(); }, u"B_apply"_s));
+        QCOMPARE(options.Psetcolor2, 0);
+        QVERIFY(runWith(
+            dialog, store, [&] { dialog.findChild<QPushButton*>(u"B_resetcolors"_s)->click(); }, u"B_apply"_s));
+        QCOMPARE(options.Psetcolor2, Options::defaultColor2);
+        QCOMPARE(prompter.texts(), (QStringList{u"您确定要改变背景颜色吗？"_s, u"您确定要改变背景颜色吗？"_s}));
+    }
+
+    void exclusionListsKeepChecksAndSortOrder()
+    {
+        IniFile store;
+        Options options;
+        TSelectPathDialog picker;
+        TSettingsDialog dialog(options, picker);
+        options.Skipfolders = {{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Unchecked}};
+        QVERIFY(runWith(
+            dialog, store,
+            [&] {
+                auto* list = dialog.findChild<QListWidget*>(u"Skipfolders"_s);
+                dialog.findChild<QPushButton*>(u"B_checkallSkipfolders"_s)->click();
+                list->setCurrentRow(0);
+                dialog.findChild<QPushButton*>(u"B_removeSkipfolders"_s)->click();
+            },
+            u"B_apply"_s));
+        QCOMPARE(options.Skipfolders, (CheckList{{u"/b"_s, CheckItem::Checked}}));
+        QCOMPARE(store.read(u"Skipfolders.Items"_s, u"Item0s"_s).value(), u"Checked"_s);
+    }
+
+    void helpContextsNameTheirPages()
+    {
+        QCOMPARE(TSettingsDialog::helpKeyword(1001), u"Settings"_s);
+        QCOMPARE(TSettingsDialog::helpKeyword(1003), u"SettingsProgress"_s);
+        QCOMPARE(TSettingsDialog::helpKeyword(1008), u"SettingsPrograms"_s);
+        QCOMPARE(TSettingsDialog::helpKeyword(1009), QString());
+    }
+
+    void folderPickerRefusesWhatItMust()
+    {
+        TSelectPathDialog picker;
+        ScriptedPrompter prompter({false});
+        const auto pickWith = [&](const QString& text, bool mustExist, bool mayCreate) {
+            QTimer::singleShot(0, &picker, [&] {
+                picker.setFolder(text);
+                picker.findChild<QPushButton*>(u"B_select"_s)->click();
+                if (picker.isVisible())
+                    picker.reject();
+            });
+            return picker.pick(u"选择文件夹"_s, mustExist, mayCreate);
+        };
+        QVERIFY(!pickWith(QString(), true, false));
+        QVERIFY(!pickWith(u"/nonexistent/gemello"_s, true, false));
+        QVERIFY(pickWith(u"/nonexistent/gemello"_s, false, true)); // declined to create: accepted, missing
+        QVERIFY(!picker.exists());
+        QVERIFY(pickWith(u"/tmp"_s, true, false));
+        QVERIFY(picker.exists());
+        QCOMPARE(prompter.texts(), (QStringList{u"选择文件夹或取消"_s, u"此文件夹不存在！\r\n\n/nonexistent/gemello"_s,
+                                                 u"你要创建新的文件夹吗？"_s}));
+    }
+};
+
+QTEST_MAIN(TestSettingsDialog)
+#include "TestSettingsDialog.moc"
