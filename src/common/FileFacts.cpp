@@ -37,9 +37,9 @@ QString unescapeMountPath(const QByteArray& field)
 
 QSet<QString> pseudoMountPoints()
 {
-    static const QSet<QByteArray> pseudoTypes = {
-        "proc",     "sysfs",  "devtmpfs", "devpts",  "cgroup", "cgroup2", "debugfs",   "tracefs",
-        "securityfs", "pstore", "bpf",      "configfs", "fusectl", "mqueue",  "hugetlbfs", "autofs"};
+    static const QSet<QByteArray> pseudoTypes = {"proc",    "sysfs",   "devtmpfs",   "devpts", "cgroup", "cgroup2",
+                                                 "debugfs", "tracefs", "securityfs", "pstore", "bpf",    "configfs",
+                                                 "fusectl", "mqueue",  "hugetlbfs",  "autofs"};
     QSet<QString> points;
     QFile file(u"/proc/self/mountinfo"_s);
     if (!file.open(QIODevice::ReadOnly))
@@ -68,7 +68,9 @@ bool Is_pseudo_mount_point(const QString& path)
 std::optional<uint16_t> File_attributes(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct statx st {};
+    struct statx st
+    {
+    };
     if (statx(AT_FDCWD, native.constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MODE, &st) != 0)
         return std::nullopt;
     uint16_t bits = 0;

@@ -13,11 +13,9 @@ char32_t fold(char32_t c)
 
 FileMaskError::FileMaskError(const QString& mask)
     : std::runtime_error((u"文件类型 \""_s + mask + u"\" 无效: 缺少 \"]\""_s).toStdString())
-{
-}
+{}
 
-FileMask::FileMask(const QString& mask)
-    : m_text(mask)
+FileMask::FileMask(const QString& mask) : m_text(mask)
 {
     const QList<uint> cps = mask.toUcs4();
     for (qsizetype i = 0; i < cps.size(); ++i) {

@@ -26,7 +26,13 @@ public:
 private:
     struct Token
     {
-        enum Kind { Literal, AnyOne, AnyRun, Set } kind = Literal;
+        enum Kind
+        {
+            Literal,
+            AnyOne,
+            AnyRun,
+            Set
+        } kind = Literal;
         char32_t ch = 0;
         bool negated = false;
         QList<std::pair<char32_t, char32_t>> ranges;

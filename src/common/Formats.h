@@ -20,7 +20,8 @@ QString Format_milliseconds(int64_t ms);
 QString Format_crc(uint32_t checksum);
 
 // Attribute bits as the lists show them; on Linux they are derived from file facts (FileFacts.h).
-enum FileAttribute : uint16_t {
+enum FileAttribute : uint16_t
+{
     faReadOnly = 1,
     faHidden = 2,
     faSystem = 4,

@@ -8,7 +8,12 @@
 class Prompter
 {
 public:
-    enum class Kind { Error, Info, Warning };
+    enum class Kind
+    {
+        Error,
+        Info,
+        Warning
+    };
 
     virtual ~Prompter() = default;
     virtual void show(Kind kind, const QString& text) = 0;

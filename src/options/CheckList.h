@@ -9,7 +9,12 @@ class PropertyStore;
 // also protected (searched, and its files never deleted). The three states exclude each other.
 struct CheckItem
 {
-    enum State { Unchecked, Checked, Protected };
+    enum State
+    {
+        Unchecked,
+        Checked,
+        Protected
+    };
     QString text;
     State state = Unchecked;
 

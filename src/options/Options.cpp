@@ -40,15 +40,14 @@ Options::Options()
     TextView_Font.Name = u"Monospace"_s;
     TextView_Font.Pitch = u"fpFixed"_s;
     // Positions follow the column order of the results list; widths are the form's.
-    const QList<std::pair<const char16_t*, int>> results = {
-        {u"FRC_path", 180}, {u"FRC_file", 160}, {u"FRC_type", 50}, {u"FRC_size", 80}, {u"FRC_dsiz", 80},
-        {u"FRC_date", 120}, {u"FRC_csum", 80},  {u"FRC_attr", 50}, {u"FRC_full", 300}};
+    const QList<std::pair<const char16_t*, int>> results = {{u"FRC_path", 180}, {u"FRC_file", 160}, {u"FRC_type", 50},
+                                                            {u"FRC_size", 80},  {u"FRC_dsiz", 80},  {u"FRC_date", 120},
+                                                            {u"FRC_csum", 80},  {u"FRC_attr", 50},  {u"FRC_full", 300}};
     int position = 2; // after the mark and set columns
     for (const auto& [name, width] : results)
         Columns.insert(QString::fromUtf16(name), ColumnLayout{position++, width});
-    const QList<std::pair<const char16_t*, int>> archive = {{u"ZVC_path", 200}, {u"ZVC_dsiz", 80},
-                                                            {u"ZVC_crat", 60},  {u"ZVC_date", 120},
-                                                            {u"ZVC_csum", 80},  {u"ZVC_attr", 50}};
+    const QList<std::pair<const char16_t*, int>> archive = {{u"ZVC_path", 200}, {u"ZVC_dsiz", 80}, {u"ZVC_crat", 60},
+                                                            {u"ZVC_date", 120}, {u"ZVC_csum", 80}, {u"ZVC_attr", 50}};
     position = 3; // after the mark, file and type columns
     for (const auto& [name, width] : archive)
         Columns.insert(QString::fromUtf16(name), ColumnLayout{position++, width});

@@ -202,11 +202,7 @@ void readPlacement(const PropertyStore& store, const QString& section, WindowPla
 
 } // namespace PropertyCodec
 
-StateWriter::StateWriter(PropertyStore& store, QString section)
-    : m_store(store),
-      m_section(std::move(section))
-{
-}
+StateWriter::StateWriter(PropertyStore& store, QString section) : m_store(store), m_section(std::move(section)) {}
 
 void StateWriter::item(const QString& name, bool& value)
 {
@@ -233,11 +229,7 @@ void StateWriter::font(const QString& name, FontSpec& font)
     PropertyCodec::writeFont(m_store, m_section, name, font);
 }
 
-StateReader::StateReader(const PropertyStore& store, QString section)
-    : m_store(store),
-      m_section(std::move(section))
-{
-}
+StateReader::StateReader(const PropertyStore& store, QString section) : m_store(store), m_section(std::move(section)) {}
 
 void StateReader::item(const QString& name, bool& value)
 {

@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 SettingsStore::SettingsStore()
     : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                              QString::fromUtf16(organization), QString::fromUtf16(application)))
-{
-}
+{}
 
 SettingsStore::~SettingsStore() = default;
 

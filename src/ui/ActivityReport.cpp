@@ -13,9 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-ActivityReport::ActivityReport(QWidget* parent)
-    : QWidget(parent),
-      m_text(new QPlainTextEdit(this))
+ActivityReport::ActivityReport(QWidget* parent) : QWidget(parent), m_text(new QPlainTextEdit(this))
 {
     m_text->setObjectName(u"ActivityLog"_s);
     m_text->setReadOnly(true);
@@ -45,8 +43,7 @@ ActivityReport::ActivityReport(QWidget* parent)
         menu.setObjectName(u"AP_menu"_s);
         menu.addAction(u"复制(&C)"_s, this, &ActivityReport::TB_reportcopyClick)->setObjectName(u"AP_copy"_s);
         menu.addAction(u"清除报告(&L)"_s, this, &ActivityReport::TB_reportclearClick)->setObjectName(u"AP_clear"_s);
-        menu.addAction(u"报告的字体(&F)..."_s, this, &ActivityReport::TB_reportfontClick)
-            ->setObjectName(u"AP_font"_s);
+        menu.addAction(u"报告的字体(&F)..."_s, this, &ActivityReport::TB_reportfontClick)->setObjectName(u"AP_font"_s);
         menu.exec(m_text->mapToGlobal(at));
     });
 
@@ -60,7 +57,8 @@ ActivityReport::ActivityReport(QWidget* parent)
 void ActivityReport::appendLine(const QString& line)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, line] { appendLine(line); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, line] { appendLine(line); }, Qt::QueuedConnection);
         return;
     }
     m_text->appendPlainText(line);

@@ -26,8 +26,7 @@ constexpr int listTop = 42;
 } // namespace
 
 CriteriaPage::CriteriaPage(QWidget* parent)
-    : QWidget(parent),
-      m_group(new QGroupBox(u"你要在何处以及如何搜索？"_s, this))
+    : QWidget(parent), m_group(new QGroupBox(u"你要在何处以及如何搜索？"_s, this))
 {
     setObjectName(u"TS_criteria"_s);
     m_group->setObjectName(u"GB_criteria"_s);

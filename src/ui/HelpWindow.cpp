@@ -10,9 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-HelpWindow::HelpWindow(QWidget* parent)
-    : QDialog(parent),
-      m_browser(new QTextBrowser(this))
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), m_browser(new QTextBrowser(this))
 {
     setObjectName(u"HelpWindow"_s);
     setWindowTitle(u"Gemelloscan 帮助"_s);

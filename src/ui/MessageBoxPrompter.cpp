@@ -30,7 +30,8 @@ template <typename F> auto onWindowThread(F&& f)
     if (QThread::currentThread() == qApp->thread())
         return f();
     decltype(f()) result{};
-    QMetaObject::invokeMethod(qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
     return result;
 }
 

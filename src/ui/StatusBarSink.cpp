@@ -7,8 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-StatusBarSink::StatusBarSink(QStatusBar* bar)
-    : QObject(bar)
+StatusBarSink::StatusBarSink(QStatusBar* bar) : QObject(bar)
 {
     const int widths[] = {55, 120, 0};
     const Qt::Alignment alignments[] = {Qt::AlignCenter, Qt::AlignRight | Qt::AlignVCenter,
@@ -37,7 +36,8 @@ void StatusBarSink::setPanel(int panel, const QString& text)
     if (panel < 0 || panel > 2)
         return;
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, panel, text] { setPanel(panel, text); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, panel, text] { setPanel(panel, text); }, Qt::QueuedConnection);
         return;
     }
     m_panels[panel]->setText(text);
@@ -51,7 +51,8 @@ QString StatusBarSink::panelText(int panel) const
 void StatusBarSink::setHourglass(bool on)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, on] { setHourglass(on); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, on] { setHourglass(on); }, Qt::QueuedConnection);
         return;
     }
     if (on == m_hourglass)

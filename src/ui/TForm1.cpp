@@ -26,14 +26,14 @@
 #include <QFontDialog>
 #include <QFrame>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -67,21 +67,18 @@ const QString gettingStarted = uR"(<h3>Getting started:</h3>
 const QList<std::pair<QString, bool Options::*>>& viewToggles()
 {
     static const QList<std::pair<QString, bool Options::*>> toggles = {
-        {u"M_showzip"_s, &Options::M_showzip},       {u"M_showtree"_s, &Options::M_showtree},
-        {u"M_showreport"_s, &Options::M_showreport}, {u"M_hints"_s, &Options::M_hints},
-        {u"M_toolbar"_s, &Options::M_toolbar},       {u"M_showicons"_s, &Options::M_showicons},
-        {u"M_gridlines"_s, &Options::M_gridlines},   {u"M_showstart"_s, &Options::M_showstart},
-        {u"M_widefolder"_s, &Options::M_widefolder}, {u"M_largeicons"_s, &Options::M_largeicons},
+        {u"M_showzip"_s, &Options::M_showzip},         {u"M_showtree"_s, &Options::M_showtree},
+        {u"M_showreport"_s, &Options::M_showreport},   {u"M_hints"_s, &Options::M_hints},
+        {u"M_toolbar"_s, &Options::M_toolbar},         {u"M_showicons"_s, &Options::M_showicons},
+        {u"M_gridlines"_s, &Options::M_gridlines},     {u"M_showstart"_s, &Options::M_showstart},
+        {u"M_widefolder"_s, &Options::M_widefolder},   {u"M_largeicons"_s, &Options::M_largeicons},
         {u"M_textbuttons"_s, &Options::M_textbuttons}, {u"M_showviewer"_s, &Options::M_showviewer}};
     return toggles;
 }
 
 } // namespace
 
-TForm1::TForm1(PropertyStore& store, QWidget* parent)
-    : QMainWindow(parent),
-      m_store(store),
-      m_state(Program_state())
+TForm1::TForm1(PropertyStore& store, QWidget* parent) : QMainWindow(parent), m_store(store), m_state(Program_state())
 {
     setObjectName(u"TForm1"_s);
     setWindowTitle(u"Gemelloscan - 查找重复文件"_s);
@@ -170,15 +167,21 @@ void TForm1::buildMenus()
     file->addAction(makeAction(u"M_exit"_s, u"退出(&E)"_s));
 
     QMenu* view = menu(u"M_view"_s, u"显示(&V)"_s);
-    const QList<std::pair<const char16_t*, const char16_t*>> toggles = {
-        {u"M_showzip", u"存档文件浏览器"},  {u"M_showtree", u"文件夹浏览器(&F)"},
-        {u"M_showreport", u"活动报告(&A)"}, {u"M_showviewer", u"文件查看器(&V)"},
-        {nullptr, nullptr},                 {u"M_gridlines", u"网格线(&G)"},
-        {u"M_statusbar", u"状态栏"},        {u"M_showicons", u"菜单图标(&M)"},
-        {u"M_hints", u"显示提示(&H)"},      {u"M_showstart", u"显示使用入门"},
-        {u"M_widefolder", u"宽文件夹列表(&W)"}, {nullptr, nullptr},
-        {u"M_toolbar", u"工具栏(&T)"},      {u"M_textbuttons", u"按钮文字标签"},
-        {u"M_largeicons", u"工具栏大图标(&L)"}};
+    const QList<std::pair<const char16_t*, const char16_t*>> toggles = {{u"M_showzip", u"存档文件浏览器"},
+                                                                        {u"M_showtree", u"文件夹浏览器(&F)"},
+                                                                        {u"M_showreport", u"活动报告(&A)"},
+                                                                        {u"M_showviewer", u"文件查看器(&V)"},
+                                                                        {nullptr, nullptr},
+                                                                        {u"M_gridlines", u"网格线(&G)"},
+                                                                        {u"M_statusbar", u"状态栏"},
+                                                                        {u"M_showicons", u"菜单图标(&M)"},
+                                                                        {u"M_hints", u"显示提示(&H)"},
+                                                                        {u"M_showstart", u"显示使用入门"},
+                                                                        {u"M_widefolder", u"宽文件夹列表(&W)"},
+                                                                        {nullptr, nullptr},
+                                                                        {u"M_toolbar", u"工具栏(&T)"},
+                                                                        {u"M_textbuttons", u"按钮文字标签"},
+                                                                        {u"M_largeicons", u"工具栏大图标(&L)"}};
     for (const auto& [name, caption] : toggles) {
         if (!name) {
             view->addSeparator();
@@ -239,23 +242,21 @@ void TForm1::buildMenus()
     connect(action(u"M_logfile"_s), &QAction::triggered, this, &TForm1::M_logfileClick);
     connect(action(u"M_select"_s), &QAction::triggered, this, &TForm1::M_selectClick);
     connect(action(u"M_settings"_s), &QAction::triggered, this, [this] { M_settingsClick(); });
-    connect(action(u"M_toolsdef"_s), &QAction::triggered, this,
-            [this] { M_settingsClick(TSettingsDialog::Tools); });
+    connect(action(u"M_toolsdef"_s), &QAction::triggered, this, [this] { M_settingsClick(TSettingsDialog::Tools); });
     connect(action(u"M_font"_s), &QAction::triggered, this, &TForm1::M_fontClick);
     connect(action(u"M_fontar"_s), &QAction::triggered, this, &TForm1::M_fontarClick);
     connect(action(u"M_about"_s), &QAction::triggered, this, &TForm1::M_aboutClick);
     connect(action(u"M_helpinfo"_s), &QAction::triggered, this, [] { Show_help_contents(); });
 
     // Commands whose work is not part of the program yet: their entries exist, disabled.
-    m_laterCommands = {u"M_wizard"_s,     u"M_find"_s,        u"M_load"_s,       u"M_saveas"_s,
-                       u"M_clear"_s,      u"M_preview"_s,     u"M_print"_s,      u"M_printer"_s,
-                       u"M_export"_s,     u"M_showviewer"_s,  u"M_integrate"_s,  u"M_language"_s,
-                       u"M_checksum"_s,   u"M_findempty"_s,   u"M_toolbackup"_s, u"M_toolburn"_s,
-                       u"M_toolexplore"_s, u"M_toolview"_s,   u"M_tooledit"_s,   u"M_toolzip"_s,
-                       u"M_toolfind"_s,   u"M_recommended"_s, u"M_helptip"_s,    u"M_readme"_s,
-                       u"M_support"_s,    u"M_onlinehelp"_s,  u"M_feedback"_s,   u"M_manual"_s,
-                       u"M_faqpage"_s,    u"M_producer"_s,    u"M_checkupdates"_s, u"TB_wizard"_s,
-                       u"TB_find"_s,      u"TB_preview"_s,    u"TB_print"_s,     u"TB_export"_s};
+    m_laterCommands = {u"M_wizard"_s,       u"M_find"_s,        u"M_load"_s,     u"M_saveas"_s,    u"M_clear"_s,
+                       u"M_preview"_s,      u"M_print"_s,       u"M_printer"_s,  u"M_export"_s,    u"M_showviewer"_s,
+                       u"M_integrate"_s,    u"M_language"_s,    u"M_checksum"_s, u"M_findempty"_s, u"M_toolbackup"_s,
+                       u"M_toolburn"_s,     u"M_toolexplore"_s, u"M_toolview"_s, u"M_tooledit"_s,  u"M_toolzip"_s,
+                       u"M_toolfind"_s,     u"M_recommended"_s, u"M_helptip"_s,  u"M_readme"_s,    u"M_support"_s,
+                       u"M_onlinehelp"_s,   u"M_feedback"_s,    u"M_manual"_s,   u"M_faqpage"_s,   u"M_producer"_s,
+                       u"M_checkupdates"_s, u"TB_wizard"_s,     u"TB_find"_s,    u"TB_preview"_s,  u"TB_print"_s,
+                       u"TB_export"_s};
 }
 
 void TForm1::buildToolbar()
@@ -319,8 +320,10 @@ void TForm1::buildPages()
     setCentralWidget(central);
 
     m_criteria = new CriteriaPage;
-    connect(m_criteria, &CriteriaPage::moreOptionsRequested, this, [this] { M_settingsClick(TSettingsDialog::Search); });
-    connect(m_criteria, &CriteriaPage::exclusionsRequested, this, [this] { M_settingsClick(TSettingsDialog::Exclude); });
+    connect(m_criteria, &CriteriaPage::moreOptionsRequested, this,
+            [this] { M_settingsClick(TSettingsDialog::Search); });
+    connect(m_criteria, &CriteriaPage::exclusionsRequested, this,
+            [this] { M_settingsClick(TSettingsDialog::Exclude); });
     connect(m_criteria, &CriteriaPage::addFolderRequested, this, &TForm1::M_selectClick);
     connect(m_criteria->FirstHelp(), &QTextBrowser::anchorClicked, this, &TForm1::FirstHelpLinkClick);
     m_criteria->FirstHelp()->setHtml(gettingStarted);
@@ -377,8 +380,9 @@ void TForm1::buildPages()
 
     m_report = new ActivityReport;
     m_report->setObjectName(u"TS_report"_s);
-    connect(m_report, &ActivityReport::fontChanged, this,
-            [this](const QFont& font) { m_options.ActivityLog_Font = QtBridge::fromFont(font, m_options.ActivityLog_Font); });
+    connect(m_report, &ActivityReport::fontChanged, this, [this](const QFont& font) {
+        m_options.ActivityLog_Font = QtBridge::fromFont(font, m_options.ActivityLog_Font);
+    });
 
     m_pageWidgets[0] = m_criteria;
     m_pageWidgets[1] = results;
@@ -390,9 +394,8 @@ void TForm1::buildPages()
     m_pages->addTab(zip, u"存档文件浏览器"_s);
     m_pages->addTab(tree, u"文件夹浏览器"_s);
     m_pages->addTab(m_report, u"活动报告"_s);
-    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
-        m_frToolbar->setEnabled(m_fileReport->model() && m_fileReport->model()->rowCount() > 0);
-    });
+    connect(m_pages, &QTabWidget::currentChanged, this,
+            [this] { m_frToolbar->setEnabled(m_fileReport->model() && m_fileReport->model()->rowCount() > 0); });
 }
 
 void TForm1::restoreFolderList()
@@ -658,8 +661,9 @@ void TForm1::M_settingsClick(int page)
         m_windows.settings->selectPage(page);
     m_windows.settings->run(m_store);
     if (!m_options.Loglabel.isEmpty())
-        m_state.Log_file_path =
-            QFileInfo(m_options.Loglabel).isAbsolute() ? m_options.Loglabel : m_state.Program_folder + m_options.Loglabel;
+        m_state.Log_file_path = QFileInfo(m_options.Loglabel).isAbsolute()
+                                    ? m_options.Loglabel
+                                    : m_state.Program_folder + m_options.Loglabel;
     applyLogGate();
     Update_user_interface();
 }
@@ -804,9 +808,9 @@ void TForm1::Enable_buttons()
     };
     enable(u"TB_abort"_s, !idle);
     enable(u"TB_find"_s, idle);
-    for (const QString& name : {u"M_wizard"_s, u"TB_wizard"_s, u"M_select"_s, u"TB_select"_s, u"M_find"_s,
-                                u"M_preview"_s, u"TB_preview"_s, u"M_print"_s, u"TB_print"_s, u"M_export"_s,
-                                u"TB_export"_s, u"M_settings"_s, u"TB_settings"_s})
+    for (const QString& name :
+         {u"M_wizard"_s, u"TB_wizard"_s, u"M_select"_s, u"TB_select"_s, u"M_find"_s, u"M_preview"_s, u"TB_preview"_s,
+          u"M_print"_s, u"TB_print"_s, u"M_export"_s, u"TB_export"_s, u"M_settings"_s, u"TB_settings"_s})
         enable(name, idle);
     // The search run arrives with the search engine; until then the start button waits.
     m_criteria->B_find()->setEnabled(false);

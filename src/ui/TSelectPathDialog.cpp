@@ -16,10 +16,7 @@
 using namespace Qt::StringLiterals;
 
 TSelectPathDialog::TSelectPathDialog(QWidget* parent)
-    : QDialog(parent),
-      m_folder(new QLineEdit(this)),
-      m_tree(new QTreeView(this)),
-      m_model(new QFileSystemModel(this))
+    : QDialog(parent), m_folder(new QLineEdit(this)), m_tree(new QTreeView(this)), m_model(new QFileSystemModel(this))
 {
     setObjectName(u"TSelectPathDialog"_s);
     setWindowTitle(u"选择文件夹"_s);
@@ -41,6 +38,12 @@ TSelectPathDialog::TSelectPathDialog(QWidget* parent)
         m_tree->hideColumn(column);
     m_tree->header()->hide();
     m_tree->setAnimated(false);
+    // The model lists folders in the background: scroll again once the folders of the wanted
+    // path have arrived.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        if (!m_pending.isEmpty() && (m_pending == loaded || m_pending.startsWith(loaded + u'/') || loaded == u"/"_s))
+            m_tree->scrollTo(m_model->index(m_pending), QAbstractItemView::PositionAtCenter);
+    });
 
     const auto copyPath = [this](const QModelIndex& index) {
         if (index.isValid())
@@ -112,6 +115,7 @@ void TSelectPathDialog::selectInTree(const QString& path)
     const QModelIndex index = m_model->index(QDir::cleanPath(path));
     if (!index.isValid())
         return;
+    m_pending = QDir::cleanPath(path);
     m_tree->setCurrentIndex(index);
     m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
     m_tree->expand(index);

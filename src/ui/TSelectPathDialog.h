@@ -40,4 +40,5 @@ private:
     bool m_mustExist = false;
     bool m_mayCreate = false;
     bool m_exists = false;
+    QString m_pending; // the folder to keep in view while the tree loads
 };

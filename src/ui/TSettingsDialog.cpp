@@ -1,12 +1,12 @@
 #include "TSettingsDialog.h"
 
+#include "HelpWindow.h"
 #include "Log.h"
 #include "ProgramState.h"
 #include "Prompter.h"
 #include "PropertyStore.h"
 #include "QtBridge.h"
 #include "TSelectPathDialog.h"
-#include "HelpWindow.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -53,10 +53,7 @@ QWidget* page(const QString& name, std::initializer_list<QWidget*> groups)
 } // namespace
 
 TSettingsDialog::TSettingsDialog(Options& options, TSelectPathDialog& picker, QWidget* parent)
-    : QDialog(parent),
-      m_options(options),
-      m_picker(picker),
-      m_pages(new QTabWidget(this))
+    : QDialog(parent), m_options(options), m_picker(picker), m_pages(new QTabWidget(this))
 {
     setObjectName(u"TSettingsDialog"_s);
     setWindowTitle(u"设置"_s);
@@ -206,8 +203,7 @@ QWidget* TSettingsDialog::buildExcludePage()
 {
     QWidget* folders =
         exclusionGroup(u"搜索时排除下列文件夹"_s, m_skipFolders, u"添加文件夹(&A)..."_s, u"Skipfolders"_s);
-    QWidget* masks =
-        exclusionGroup(u"搜索时排除下列文件"_s, m_skipMasks, u"添加文件类型(&A)..."_s, u"SkipFilemasks"_s);
+    QWidget* masks = exclusionGroup(u"搜索时排除下列文件"_s, m_skipMasks, u"添加文件类型(&A)..."_s, u"SkipFilemasks"_s);
     auto* widget = new QWidget;
     widget->setObjectName(u"TS_exclude"_s);
     auto* layout = new QVBoxLayout(widget);
@@ -225,8 +221,8 @@ QWidget* TSettingsDialog::buildProgressPage()
     check(progress, u"CB_showelapsed"_s, u"显示流逝时间"_s, &Options::CB_showelapsed);
     check(progress, u"CB_showresults"_s, u"显示搜索结果对话框 (已扫描的文件夹数量等)"_s, &Options::CB_showresults);
     check(progress, u"CB_showcrcinfo"_s, u"显示 CRC 统计"_s, &Options::CB_showcrcinfo);
-    QAbstractButton* cache = check(progress, u"CB_cachecrc"_s, u"为了更快的重复扫描缓存 CRC 计算值"_s,
-                                   &Options::CB_cachecrc);
+    QAbstractButton* cache =
+        check(progress, u"CB_cachecrc"_s, u"为了更快的重复扫描缓存 CRC 计算值"_s, &Options::CB_cachecrc);
     auto* radios = new QVBoxLayout;
     radios->setContentsMargins(20, 0, 0, 0);
     radio(radios, u"CB_crcnosave"_s, u"不存储任何 CRC 数据"_s, &Options::CB_crcnosave);
@@ -385,7 +381,8 @@ QWidget* TSettingsDialog::buildViewerPage()
     check(viewer, u"CB_wordwrap"_s, u"在文本文件中自动换行"_s, &Options::CB_wordwrap);
     check(viewer, u"CB_linenumbers"_s, u"显示行号"_s, &Options::CB_linenumbers);
     check(viewer, u"CB_urlhilite"_s, u"为互联网链接使用网址高亮"_s, &Options::CB_urlhilite);
-    check(viewer, u"CB_syntaxhilite"_s, u"对相同的文本类型使用语法高亮"_s, &Options::CB_syntaxhilite)->setVisible(false);
+    check(viewer, u"CB_syntaxhilite"_s, u"对相同的文本类型使用语法高亮"_s, &Options::CB_syntaxhilite)
+        ->setVisible(false);
     QPushButton* font = button(u"B_viewerfont"_s, u"选择字体..."_s);
     connect(font, &QPushButton::clicked, this, [this] {
         QFontDialog dialog(QtBridge::toFont(m_viewerFont), this);
@@ -403,7 +400,7 @@ QWidget* TSettingsDialog::buildToolsPage()
     box->setObjectName(u"GB_tools"_s);
     auto* grid = new QGridLayout(box);
     const QList<std::tuple<const char16_t*, const char16_t*, QString Options::*>> tools = {
-        {u"Fbackup", u"备份管理器(&B):", &Options::Fbackup}, {u"Fburn", u"CD 刻录(&C):", &Options::Fburn},
+        {u"Fbackup", u"备份管理器(&B):", &Options::Fbackup},       {u"Fburn", u"CD 刻录(&C):", &Options::Fburn},
         {u"Fexplore", u"文件资源管理器(&F):", &Options::Fexplore}, {u"Fview", u"文件查看器(&V):", &Options::Fview},
         {u"Fedit", u"文本文件编辑器(&T):", &Options::Fedit},       {u"Fzip", u"存档文件管理(&A):", &Options::Fzip}};
     int row = 0;
@@ -540,9 +537,9 @@ void TSettingsDialog::keyPressEvent(QKeyEvent* event)
 
 QString TSettingsDialog::helpKeyword(int context)
 {
-    static const QStringList keywords = {u"Settings"_s,         u"SettingsExclude"_s,  u"SettingsProgress"_s,
-                                         u"SettingsFiles"_s,    u"SettingsOperations"_s, u"SettingsWarnings"_s,
-                                         u"ViewerSettings"_s,   u"SettingsPrograms"_s};
+    static const QStringList keywords = {u"Settings"_s,       u"SettingsExclude"_s,    u"SettingsProgress"_s,
+                                         u"SettingsFiles"_s,  u"SettingsOperations"_s, u"SettingsWarnings"_s,
+                                         u"ViewerSettings"_s, u"SettingsPrograms"_s};
     const int index = context - 1001;
     return index >= 0 && index < keywords.size() ? keywords[index] : QString();
 }
@@ -553,8 +550,8 @@ void TSettingsDialog::requestHelp(int context)
         context += currentPage();
     const QString keyword = helpKeyword(context);
     if (Program_state().Cmdline_debug)
-        Log_debug(u"Help"_s, u"Command=1  Data=%1 CallHelp=%2"_s.arg(context).arg(keyword.isEmpty() ? u"false"_s
-                                                                                                   : u"true"_s));
+        Log_debug(u"Help"_s,
+                  u"Command=1  Data=%1 CallHelp=%2"_s.arg(context).arg(keyword.isEmpty() ? u"false"_s : u"true"_s));
     if (!keyword.isEmpty())
         Show_help_topic(keyword);
 }

@@ -26,7 +26,17 @@ class TSettingsDialog : public QDialog
 public:
     TSettingsDialog(Options& options, TSelectPathDialog& picker, QWidget* parent = nullptr);
 
-    enum Page { Search = 1, Exclude, Progress, FileList, Operations, Warnings, Viewer, Tools };
+    enum Page
+    {
+        Search = 1,
+        Exclude,
+        Progress,
+        FileList,
+        Operations,
+        Warnings,
+        Viewer,
+        Tools
+    };
     void selectPage(int page);
     int currentPage() const;
 
@@ -66,8 +76,7 @@ private:
     QAbstractButton* radio(QVBoxLayout* layout, const QString& name, const QString& caption, bool Options::*member);
     QLineEdit* field(const QString& name, QString Options::*member);
     QPushButton* button(const QString& name, const QString& caption);
-    QWidget* exclusionGroup(const QString& title, QListWidget*& list, const QString& addCaption,
-                            const QString& prefix);
+    QWidget* exclusionGroup(const QString& title, QListWidget*& list, const QString& addCaption, const QString& prefix);
     void updateEnabling();
     void showColor(int index);
     void requestHelp(int context);

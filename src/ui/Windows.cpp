@@ -40,14 +40,12 @@ QPixmap splashPicture()
 }
 } // namespace
 
-TSplashScreen::TSplashScreen()
-    : QSplashScreen(splashPicture())
+TSplashScreen::TSplashScreen() : QSplashScreen(splashPicture())
 {
     setObjectName(u"TSplashScreen"_s);
 }
 
-TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent)
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"TAboutBox"_s);
     setWindowTitle(u"关于 Gemelloscan"_s);
@@ -84,8 +82,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setFixedWidth(380);
 }
 
-LaterWindow::LaterWindow(const QString& name, const QString& caption, QWidget* parent)
-    : QDialog(parent)
+LaterWindow::LaterWindow(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent)
 {
     setObjectName(name);
     setWindowTitle(caption);

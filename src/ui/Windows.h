@@ -37,28 +37,36 @@ class TFindEmptyDialog : public LaterWindow
 {
     Q_OBJECT
 public:
-    explicit TFindEmptyDialog(QWidget* parent = nullptr) : LaterWindow(QStringLiteral("TFindEmptyDialog"), QStringLiteral("搜索空白文件/文件夹"), parent) {}
+    explicit TFindEmptyDialog(QWidget* parent = nullptr)
+        : LaterWindow(QStringLiteral("TFindEmptyDialog"), QStringLiteral("搜索空白文件/文件夹"), parent)
+    {}
 };
 
 class TSearchWizard : public LaterWindow
 {
     Q_OBJECT
 public:
-    explicit TSearchWizard(QWidget* parent = nullptr) : LaterWindow(QStringLiteral("TSearchWizard"), QStringLiteral("搜索向导"), parent) {}
+    explicit TSearchWizard(QWidget* parent = nullptr)
+        : LaterWindow(QStringLiteral("TSearchWizard"), QStringLiteral("搜索向导"), parent)
+    {}
 };
 
 class TFileViewer : public LaterWindow
 {
     Q_OBJECT
 public:
-    explicit TFileViewer(QWidget* parent = nullptr) : LaterWindow(QStringLiteral("TFileViewer"), QStringLiteral("文件查看器"), parent) {}
+    explicit TFileViewer(QWidget* parent = nullptr)
+        : LaterWindow(QStringLiteral("TFileViewer"), QStringLiteral("文件查看器"), parent)
+    {}
 };
 
 class TPrintOptions : public LaterWindow
 {
     Q_OBJECT
 public:
-    explicit TPrintOptions(QWidget* parent = nullptr) : LaterWindow(QStringLiteral("TPrintOptions"), QStringLiteral("打印选项"), parent) {}
+    explicit TPrintOptions(QWidget* parent = nullptr)
+        : LaterWindow(QStringLiteral("TPrintOptions"), QStringLiteral("打印选项"), parent)
+    {}
 };
 
 class TVersionCheckDialog : public LaterWindow
@@ -67,29 +75,34 @@ class TVersionCheckDialog : public LaterWindow
 public:
     explicit TVersionCheckDialog(QWidget* parent = nullptr)
         : LaterWindow(QStringLiteral("TVersionCheckDialog"), QStringLiteral("检查更新"), parent)
-    {
-    }
+    {}
 };
 
 class TDeleteProgress : public LaterWindow
 {
     Q_OBJECT
 public:
-    explicit TDeleteProgress(QWidget* parent = nullptr) : LaterWindow(QStringLiteral("TDeleteProgress"), QStringLiteral("删除进展"), parent) {}
+    explicit TDeleteProgress(QWidget* parent = nullptr)
+        : LaterWindow(QStringLiteral("TDeleteProgress"), QStringLiteral("删除进展"), parent)
+    {}
 };
 
 class TScanProgress : public LaterWindow
 {
     Q_OBJECT
 public:
-    explicit TScanProgress(QWidget* parent = nullptr) : LaterWindow(QStringLiteral("TScanProgress"), QStringLiteral("搜索中..."), parent) {}
+    explicit TScanProgress(QWidget* parent = nullptr)
+        : LaterWindow(QStringLiteral("TScanProgress"), QStringLiteral("搜索中..."), parent)
+    {}
 };
 
 class TExportWizard : public LaterWindow
 {
     Q_OBJECT
 public:
-    explicit TExportWizard(QWidget* parent = nullptr) : LaterWindow(QStringLiteral("TExportWizard"), QStringLiteral("导出/打印列表"), parent) {}
+    explicit TExportWizard(QWidget* parent = nullptr)
+        : LaterWindow(QStringLiteral("TExportWizard"), QStringLiteral("导出/打印列表"), parent)
+    {}
 };
 
 class TChecksumDialog : public LaterWindow
@@ -98,13 +111,14 @@ class TChecksumDialog : public LaterWindow
 public:
     explicit TChecksumDialog(QWidget* parent = nullptr)
         : LaterWindow(QStringLiteral("TChecksumDialog"), QStringLiteral("计算或验证文件的校验"), parent)
-    {
-    }
+    {}
 };
 
 class TQuickPick : public LaterWindow
 {
     Q_OBJECT
 public:
-    explicit TQuickPick(QWidget* parent = nullptr) : LaterWindow(QStringLiteral("TQuickPick"), QStringLiteral("选择文件组:"), parent) {}
+    explicit TQuickPick(QWidget* parent = nullptr)
+        : LaterWindow(QStringLiteral("TQuickPick"), QStringLiteral("选择文件组:"), parent)
+    {}
 };

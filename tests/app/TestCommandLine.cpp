@@ -20,8 +20,7 @@ private slots:
             << QStringList{u"/s"_s, u"/q"_s, u"/c"_s, u"nightly.INI"_s} << u"SQC"_s << u"/work/nightly.INI"_s
             << QString();
         QTest::newRow("an unquoted folder with a blank is joined back")
-            << QStringList{u"/F"_s, u"/home/ann/My"_s, u"Folder"_s} << u"F"_s << QString()
-            << u"/home/ann/My Folder"_s;
+            << QStringList{u"/F"_s, u"/home/ann/My"_s, u"Folder"_s} << u"F"_s << QString() << u"/home/ann/My Folder"_s;
         QTest::newRow("an absolute Linux path is no switch")
             << QStringList{u"/F"_s, u"/mnt"_s} << u"F"_s << QString() << u"/mnt"_s;
         QTest::newRow("a one-letter folder such as /s/ is no switch")
@@ -66,10 +65,10 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::newRow("/M500 is 500 KB") << u"/M500"_s << qint64(512000) << false << QString();
         QTest::newRow("/m0 gives every file the quick checksum") << u"/m0"_s << qint64(0) << false << QString();
-        QTest::newRow("the largest size that fits 32 bits") << u"/M4194303"_s << qint64(4294966272) << false
-                                                            << QString();
-        QTest::newRow("4194304 KB overflows 32 bits and is ignored") << u"/M4194304"_s << qint64(-1) << true
-                                                                     << QString();
+        QTest::newRow("the largest size that fits 32 bits")
+            << u"/M4194303"_s << qint64(4294966272) << false << QString();
+        QTest::newRow("4194304 KB overflows 32 bits and is ignored")
+            << u"/M4194304"_s << qint64(-1) << true << QString();
         QTest::newRow("nine digits make a path") << u"/M123456789"_s << qint64(-1) << false << u"/M123456789"_s;
         QTest::newRow("/Media is a path") << u"/Media"_s << qint64(-1) << false << u"/Media"_s;
         QTest::newRow("/M alone is a path") << u"/M"_s << qint64(-1) << false << u"/M"_s;

@@ -26,8 +26,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("body");
-        QTest::newRow("a Chinese character takes two cells")
-            << u"CRC 缓存"_s << u"x"_s << u"CRC 缓存    : x"_s;
+        QTest::newRow("a Chinese character takes two cells") << u"CRC 缓存"_s << u"x"_s << u"CRC 缓存    : x"_s;
         QTest::newRow("a label of exactly twelve cells gets no padding")
             << u"文件夹扫描 12"_s << u"x"_s << u"文件夹扫描 12: x"_s;
         QTest::newRow("a longer label is written whole")

@@ -65,8 +65,8 @@ private slots:
         changed.ProgramFiles = {u"*.so"_s, u"*.a,b"_s};
         changed.Skipfolders = {{u"/b"_s, CheckItem::Unchecked}, {u"/a"_s, CheckItem::Checked}};
         changed.SkipFilemasks = {{u"*.tmp"_s, CheckItem::Checked}};
-        changed.TextView_Font = FontSpec{134, 255, -13, u"Noto Sans Mono CJK SC"_s, 0, u"fpFixed"_s, 10,
-                                         {u"fsBold"_s, u"fsUnderline"_s}};
+        changed.TextView_Font =
+            FontSpec{134, 255, -13, u"Noto Sans Mono CJK SC"_s, 0, u"fpFixed"_s, 10, {u"fsBold"_s, u"fsUnderline"_s}};
         changed.M_showzip = true;
         changed.OvcSplitter_Position = 300;
         changed.FileReport_Font.Name = u"DejaVu Sans"_s;

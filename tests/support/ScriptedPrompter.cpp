@@ -1,7 +1,6 @@
 #include "ScriptedPrompter.h"
 
-ScriptedPrompter::ScriptedPrompter(QList<bool> answers)
-    : m_answers(std::move(answers))
+ScriptedPrompter::ScriptedPrompter(QList<bool> answers) : m_answers(std::move(answers))
 {
     Prompter::install(this);
 }

@@ -125,7 +125,9 @@ private slots:
         form->firstShow();
         QStringList shown;
         for (const CheckItem& item : form->criteria()->folders()) {
-            const char16_t* mark = item.state == CheckItem::Checked ? u"C" : item.state == CheckItem::Protected ? u"P" : u"U";
+            const char16_t* mark = item.state == CheckItem::Checked     ? u"C"
+                                   : item.state == CheckItem::Protected ? u"P"
+                                                                        : u"U";
             shown.append(item.text.mid(m_side->root().size() + 1) + u':' + QString::fromUtf16(mark));
         }
         QCOMPARE(shown, expected);
@@ -207,7 +209,7 @@ private slots:
         Program_state().Log_file_path = u"/nonexistent/g.log"_s;
         form->M_logfileClick();
         QCOMPARE(prompter.texts(), (QStringList{u"没有定义日志文件。请查看设置中的进程标签。"_s,
-                                                 u"此日志文件  /nonexistent/g.log 不存在！"_s}));
+                                                u"此日志文件  /nonexistent/g.log 不存在！"_s}));
     }
 
     void hidingTheToolbarShowsTopline()
@@ -235,7 +237,8 @@ private slots:
         ProgramState& state = Program_state();
         const auto enabled = [&](const QString& name) { return form->action(name)->isEnabled(); };
         form->Enable_buttons();
-        QVERIFY(enabled(u"M_settings"_s) && enabled(u"M_select"_s) && !enabled(u"TB_abort"_s) && !enabled(u"M_abort"_s));
+        QVERIFY(enabled(u"M_settings"_s) && enabled(u"M_select"_s) && !enabled(u"TB_abort"_s) &&
+                !enabled(u"M_abort"_s));
         state.Searching = true;
         form->Enable_buttons();
         QVERIFY(!enabled(u"M_settings"_s) && !enabled(u"M_select"_s));
@@ -253,7 +256,8 @@ private slots:
     void sideFilesAtFirstShow()
     {
         // A criteria file named on the command line, and a tips file in UTF-16 with a byte-order mark.
-        m_side->file(u"c.ini"_s, "[Criteria]\nFmasks.Text=*.iso\n[Folderlist.Items]\nCount=1\nItem0=/srv\nItem0s=Protected\n");
+        m_side->file(u"c.ini"_s,
+                     "[Criteria]\nFmasks.Text=*.iso\n[Folderlist.Items]\nCount=1\nItem0=/srv\nItem0s=Protected\n");
         QStringEncoder utf16(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
         const QByteArray tips = utf16.encode(u"第一条提示\r\n<b>第二条</b>\r\n"_s);
         m_side->file(u"Gemelloscan_tips.txt"_s, tips);

@@ -1,3 +1,4 @@
+#include "HelpWindow.h"
 #include "IniFile.h"
 #include "Options.h"
 #include "ScriptedPrompter.h"
@@ -5,6 +6,7 @@
 #include "TSettingsDialog.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -148,6 +150,20 @@ private slots:
         QCOMPARE(TSettingsDialog::helpKeyword(1009), QString());
     }
 
+    void helpTopicsComeFromTheResources()
+    {
+        ScriptedPrompter prompter;
+        QCOMPARE(Help_topic_path(u"Settings"_s), u":/help/Settings.htm"_s);
+        QCOMPARE(Help_topic_path(u"page.HTML"_s), u":/help/page.HTML"_s);
+        for (int context = 1001; context <= 1008; ++context)
+            QVERIFY(QFile::exists(Help_topic_path(TSettingsDialog::helpKeyword(context))));
+        Show_help_topic(u"Introduction"_s);
+        QVERIFY(prompter.boxes().isEmpty());
+        Show_help_topic(u"NoSuchTopic"_s);
+        QCOMPARE(prompter.texts(), QStringList{u"此项目的帮助文本没有找到！"_s});
+        HelpWindow::instance().hide();
+    }
+
     void folderPickerRefusesWhatItMust()
     {
         TSelectPathDialog picker;
@@ -168,7 +184,7 @@ private slots:
         QVERIFY(pickWith(u"/tmp"_s, true, false));
         QVERIFY(picker.exists());
         QCOMPARE(prompter.texts(), (QStringList{u"选择文件夹或取消"_s, u"此文件夹不存在！\r\n\n/nonexistent/gemello"_s,
-                                                 u"你要创建新的文件夹吗？"_s}));
+                                                u"你要创建新的文件夹吗？"_s}));
     }
 };
 

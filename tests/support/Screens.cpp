@@ -1,0 +1,89 @@
+// Saves pictures of the program's windows and dialogs, for a person to look at.
+// Run under xvfb-run: gs_screens OUTDIR
+#include "CriteriaPage.h"
+#include "MessageBoxPrompter.h"
+#include "ProgramState.h"
+#include "SettingsStore.h"
+#include "SideFiles.h"
+#include "TForm1.h"
+#include "TSelectPathDialog.h"
+#include "TSettingsDialog.h"
+#include "Windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+void save(QWidget* widget, const QString& path)
+{
+    widget->grab().save(path);
+}
+
+// Shows a modal dialog, saves its picture once it is on screen, and closes it.
+void shoot(QDialog* dialog, const QString& path)
+{
+    QTimer::singleShot(700, dialog, [dialog, path] {
+        save(dialog, path);
+        dialog->reject();
+    });
+    dialog->exec();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QString::fromLatin1(GEMELLOSCAN_VERSION));
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s;
+    QDir().mkpath(out);
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    Derive_side_file_paths(Program_state(), config.path(), config.path());
+
+    SettingsStore store;
+    TForm1 form(store);
+    form.restoreStoredState();
+    TSelectPathDialog picker(&form);
+    form.options().LoadSettings(store);
+    TSettingsDialog settings(form.options(), picker, &form);
+    TAboutBox about(&form);
+    form.setWindows({nullptr, &picker, &settings, &about});
+    form.criteria()->setFolders({{u"/home"_s, CheckItem::Checked},
+                                 {u"/srv/archive"_s, CheckItem::Protected},
+                                 {u"/mnt/old disk"_s, CheckItem::Unchecked}});
+    form.show();
+    QTimer::singleShot(500, &form, [&] {
+        save(&form, out + u"/main.png"_s);
+        form.pages()->setCurrentIndex(4);
+        save(&form, out + u"/report.png"_s);
+        for (int page = 1; page <= 8; ++page) {
+            settings.selectPage(page);
+            settings.loadControls();
+            shoot(&settings, out + u"/settings%1.png"_s.arg(page));
+        }
+        picker.setFolder(u"/usr/share"_s);
+        picker.setWindowTitle(u"选择要搜索的文件夹"_s);
+        shoot(&picker, out + u"/picker.png"_s);
+        QMessageBox box(QMessageBox::Warning, u"警告"_s, u"你现在要退出 Gemelloscan 吗？"_s);
+        QPushButton* yes = box.addButton(u"是(&Y)"_s, QMessageBox::YesRole);
+        box.addButton(u"否(&N)"_s, QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        QTimer::singleShot(400, &box, [&] {
+            save(&box, out + u"/question.png"_s);
+            box.reject();
+        });
+        box.exec();
+        form.firstShow();
+        shoot(&about, out + u"/about.png"_s);
+        app.quit();
+    });
+    return QApplication::exec();
+}
