@@ -1,9 +1,9 @@
 #include "ActivityReport.h"
 
 #include "Prompter.h"
+#include "QtBridge.h"
 
 #include <QAction>
-#include <QFontDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -93,13 +93,8 @@ void ActivityReport::TB_reportclearClick()
 
 void ActivityReport::TB_reportfontClick()
 {
-    QFontDialog dialog(m_text->font(), this);
-    dialog.setWindowTitle(u"报告的字体"_s);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QFont chosen = dialog.selectedFont();
-    if (chosen.pointSize() > 0)
-        chosen.setPointSize(std::clamp(chosen.pointSize(), 6, 24));
-    m_text->setFont(chosen);
-    emit fontChanged(chosen);
+    if (const std::optional<QFont> chosen = QtBridge::chooseListFont(this, m_text->font(), u"报告的字体"_s)) {
+        m_text->setFont(*chosen);
+        emit fontChanged(*chosen);
+    }
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QWidget>
 #include <cmath>
 
@@ -82,6 +83,18 @@ void setHint(QAction* action, const QString& hint)
 {
     action->setToolTip(shortHint(hint));
     action->setStatusTip(longHint(hint));
+}
+
+std::optional<QFont> chooseListFont(QWidget* parent, const QFont& start, const QString& title)
+{
+    QFontDialog dialog(start, parent);
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QFont chosen = dialog.selectedFont();
+    if (chosen.pointSize() > 0)
+        chosen.setPointSize(std::clamp(chosen.pointSize(), 6, 24));
+    return chosen;
 }
 
 QString displayText(const QString& text)

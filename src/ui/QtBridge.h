@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -26,6 +27,10 @@ FontSpec fromFont(const QFont& font, const FontSpec& previous = {});
 void setHint(QWidget* widget, const QString& hint);
 void setHint(QAction* action, const QString& hint);
 QString longHint(const QString& hint);
+
+// The font dialog for the lists and the report: starts at start, sizes limited to 6..24;
+// nothing when cancelled.
+std::optional<QFont> chooseListFont(QWidget* parent, const QFont& start, const QString& title);
 
 // Message texts use "\r\n" line ends; a Qt label wants "\n".
 QString displayText(const QString& text);

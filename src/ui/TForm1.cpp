@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QFontDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -691,15 +690,11 @@ void TForm1::M_selectClick()
 
 void TForm1::M_fontClick()
 {
-    QFontDialog dialog(m_fileReport->font(), this);
-    dialog.setWindowTitle(u"文件列表字体"_s);
-    if (dialog.exec() != QDialog::Accepted)
+    const std::optional<QFont> font = QtBridge::chooseListFont(this, m_fileReport->font(), u"文件列表字体"_s);
+    if (!font)
         return;
-    QFont font = dialog.selectedFont();
-    if (font.pointSize() > 0)
-        font.setPointSize(std::clamp(font.pointSize(), 6, 24));
-    m_fileReport->setFont(font);
-    m_options.FileReport_Font = QtBridge::fromFont(font, m_options.FileReport_Font);
+    m_fileReport->setFont(*font);
+    m_options.FileReport_Font = QtBridge::fromFont(*font, m_options.FileReport_Font);
     Assign_fonts();
 }
 
