@@ -18,7 +18,9 @@
 #include <QSettings>
 #include <QStringEncoder>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
@@ -268,6 +270,30 @@ private slots:
         QCOMPARE(form->criteria()->Fmasks()->currentText(), u"*.iso"_s);
         QCOMPARE(form->criteria()->folders(), (CheckList{{u"/srv"_s, CheckItem::Protected}}));
         QCOMPARE(form->tips(), (QStringList{u"第一条提示"_s, u"<b>第二条</b>"_s}));
+    }
+
+    void placementIsRestoredOnlyAtTheSamePixelDensity_data()
+    {
+        QTest::addColumn<int>("ppiOffset");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("saved at this density") << 0 << true;
+        QTest::newRow("saved at another density") << 24 << false;
+    }
+    void placementIsRestoredOnlyAtTheSamePixelDensity()
+    {
+        QFETCH(int, ppiOffset);
+        QFETCH(bool, restored);
+        const int ppi = int(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+        {
+            SettingsStore store;
+            WindowPlacement placement;
+            placement.NormalPos = QRect(40, 30, 700, 600);
+            placement.PixelsPerInch = ppi + ppiOffset;
+            PropertyCodec::writePlacement(store, u"Settings"_s, placement);
+        }
+        SettingsStore store;
+        auto form = makeForm(store);
+        QCOMPARE(form->geometry().size() == QSize(700, 600), restored);
     }
 
     void exceptionsAreShownOnlyOutsideASearch()
