@@ -1,0 +1,184 @@
+#include "CliOptions.h"
+
+#include "CriteriaFile.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A search from the command line knows no window defaults: no size, date or mask bound.
+Options cliDefaults()
+{
+    Options options;
+    options.Fminsize.clear();
+    options.Fmasks.clear();
+    options.CB_subfolders = true;
+    options.CB_zips = false;
+    options.CB_cachecrc = false;
+    return options;
+}
+
+QString absoluteFolder(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    return clean;
+}
+
+} // namespace
+
+QString CliOptions::usage()
+{
+    return uR"(用法: gemelloscan-cli [选项] 文件夹...
+
+在给出的文件夹中查找重复文件，把重复文件组写到标准输出。
+
+匹配 (默认: 大小和 CRC):
+  --name --type --date --time   文件名、扩展名、修改日期、修改时间也必须相同
+  --md5                         最后再比较 MD5
+  --no-size --no-crc            不比较大小 / 不比较 CRC
+范围:
+  --masks TEXT                  文件类型，例如 "*.jpg;*.png"
+  --min-size KB  --max-size KB  文件大小范围
+  --min-date YYYY-MM-DD  --max-date YYYY-MM-DD
+  --no-subfolders  --zips  --sfx
+  --hidden  --system  --hidden-folders  --system-folders
+  --exclude-folder PATH  --exclude-mask MASK   (可重复)
+  --protect FOLDER              搜索此文件夹，但其中的文件受保护
+  --criteria FILE               载入搜索条件文件
+输出:
+  --format fdupes|tsv|json      默认 fdupes: 每组的完整路径，每行一个，组之间空一行
+  -o FILE                       写入文件而不是标准输出
+  -q                            不显示进度
+  --summary                     在标准错误上显示统计
+  --help  --version
+
+退出状态: 0 搜索完成，1 搜索条件被拒绝，2 用法错误，3 被中断 (SIGINT)。
+)"_s;
+}
+
+CliOptions CliOptions::parse(const QStringList& arguments)
+{
+    CliOptions cli;
+    cli.options = cliDefaults();
+    Options& o = cli.options;
+    const auto flag = [&](const QString& a) -> bool* {
+        static const QList<std::pair<QString, bool Options::*>> flags = {
+            {u"--name"_s, &Options::CB_name},
+            {u"--type"_s, &Options::CB_type},
+            {u"--date"_s, &Options::CB_date},
+            {u"--time"_s, &Options::CB_time},
+            {u"--md5"_s, &Options::CB_usemd5},
+            {u"--zips"_s, &Options::CB_zips},
+            {u"--sfx"_s, &Options::CB_selfextract},
+            {u"--hidden"_s, &Options::CB_hidden},
+            {u"--system"_s, &Options::CB_system},
+            {u"--hidden-folders"_s, &Options::CB_hidfolders},
+            {u"--system-folders"_s, &Options::CB_sysfolders}};
+        for (const auto& [name, member] : flags) {
+            if (name == a)
+                return &(o.*member);
+        }
+        return nullptr;
+    };
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        const auto value = [&]() -> std::optional<QString> {
+            if (i + 1 >= arguments.size()) {
+                cli.error = a + u" 需要一个值"_s;
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        const auto number = [&](QString& target) {
+            const std::optional<QString> v = value();
+            if (!v)
+                return;
+            bool ok = false;
+            v->toLongLong(&ok);
+            if (!ok)
+                cli.error = a + u": 不是数字: "_s + *v;
+            target = *v;
+        };
+        const auto date = [&](QString& target) {
+            const std::optional<QString> v = value();
+            if (!v)
+                return;
+            if (!QDate::fromString(*v, u"yyyy-MM-dd"_s).isValid())
+                cli.error = a + u": 日期应为 YYYY-MM-DD: "_s + *v;
+            target = *v;
+        };
+
+        if (bool* target = flag(a)) {
+            *target = true;
+        } else if (a == u"--no-size"_s) {
+            o.CB_size = false;
+        } else if (a == u"--no-crc"_s) {
+            o.CB_checkcrc = false;
+        } else if (a == u"--no-subfolders"_s) {
+            o.CB_subfolders = false;
+        } else if (a == u"--masks"_s) {
+            if (const auto v = value())
+                o.Fmasks = *v;
+        } else if (a == u"--min-size"_s) {
+            number(o.Fminsize);
+        } else if (a == u"--max-size"_s) {
+            number(o.Fmaxsize);
+        } else if (a == u"--min-date"_s) {
+            date(o.Fmindat);
+        } else if (a == u"--max-date"_s) {
+            date(o.Fmaxdat);
+        } else if (a == u"--exclude-folder"_s) {
+            if (const auto v = value())
+                o.addSkipFolder(absoluteFolder(*v));
+        } else if (a == u"--exclude-mask"_s) {
+            if (const auto v = value())
+                o.addSkipMask(*v);
+        } else if (a == u"--protect"_s) {
+            if (const auto v = value())
+                cli.folders.append({absoluteFolder(*v), CheckItem::Protected});
+        } else if (a == u"--criteria"_s) {
+            if (const auto v = value()) {
+                if (!QFileInfo(*v).isFile())
+                    cli.error = u"搜索条件文件不存在: "_s + *v;
+                else
+                    CriteriaFile::load(*v, o, cli.folders);
+            }
+        } else if (a == u"--format"_s) {
+            if (const auto v = value()) {
+                if (*v == u"fdupes"_s)
+                    cli.format = Format::Fdupes;
+                else if (*v == u"tsv"_s)
+                    cli.format = Format::Tsv;
+                else if (*v == u"json"_s)
+                    cli.format = Format::Json;
+                else
+                    cli.error = u"未知的输出格式: "_s + *v;
+            }
+        } else if (a == u"-o"_s) {
+            if (const auto v = value())
+                cli.output = *v;
+        } else if (a == u"-q"_s) {
+            cli.quiet = true;
+        } else if (a == u"--summary"_s) {
+            cli.summary = true;
+        } else if (a == u"--help"_s || a == u"-h"_s) {
+            cli.help = true;
+        } else if (a == u"--version"_s) {
+            cli.version = true;
+        } else if (a.startsWith(u'-') && a != u"-"_s) {
+            cli.error = u"未知的选项: "_s + a;
+        } else {
+            cli.folders.append({absoluteFolder(a), CheckItem::Checked});
+        }
+        if (!cli.error.isEmpty())
+            break;
+    }
+    if (cli.error.isEmpty() && !cli.help && !cli.version && cli.folders.isEmpty())
+        cli.error = u"没有给出要搜索的文件夹"_s;
+    return cli;
+}

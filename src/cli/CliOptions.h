@@ -1,0 +1,25 @@
+#pragma once
+
+#include "CheckList.h"
+#include "Options.h"
+
+#include <QString>
+#include <QStringList>
+
+// What gemelloscan-cli was asked to do: options applied left to right over the defaults of the
+// settings dialog and an empty criteria page.
+struct CliOptions
+{
+    Options options;
+    CheckList folders;
+    enum class Format { Fdupes, Tsv, Json } format = Format::Fdupes;
+    QString output;
+    bool quiet = false;
+    bool summary = false;
+    bool help = false;
+    bool version = false;
+    QString error; // bad usage, for standard error
+
+    static CliOptions parse(const QStringList& arguments);
+    static QString usage();
+};

@@ -1,0 +1,205 @@
+// gemelloscan-cli: the duplicate search without windows, for servers, scripts and benchmarks.
+#include "CliOptions.h"
+#include "Formats.h"
+#include "SearchRun.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::atomic<bool> g_abort{false};
+
+void onInterrupt(int)
+{
+    g_abort.store(true);
+}
+
+class CollectingObserver : public ScanObserver
+{
+public:
+    explicit CollectingObserver(bool showProgress) : m_showProgress(showProgress) { m_timer.start(); }
+    void rowAdded(const ResultRow& row) override { rows.append(row); }
+    void progress(const Search_run& run, const QString&) override
+    {
+        if (!m_showProgress || m_timer.elapsed() < 200)
+            return;
+        m_timer.restart();
+        std::fprintf(stderr, "\r正在搜索文件夹: %lld  文件: %lld  找到重复文件: %lld   ",
+                     static_cast<long long>(run.Folder_count), static_cast<long long>(run.File_count),
+                     static_cast<long long>(rows.size()));
+        std::fflush(stderr);
+    }
+    void finish()
+    {
+        if (m_showProgress)
+            std::fputs("\r\033[K", stderr);
+    }
+    QList<ResultRow> rows;
+
+private:
+    bool m_showProgress;
+    QElapsedTimer m_timer;
+};
+
+// Rows grouped by set number, each set in the order its members were found.
+QMap<int, QList<const ResultRow*>> setsOf(const QList<ResultRow>& rows)
+{
+    QMap<int, QList<const ResultRow*>> sets;
+    for (const ResultRow& row : rows)
+        sets[row.set].append(&row);
+    return sets;
+}
+
+QByteArray fdupesText(const QList<ResultRow>& rows)
+{
+    QByteArray out;
+    const auto sets = setsOf(rows);
+    for (const auto& members : sets) {
+        for (const ResultRow* row : members)
+            out += row->full.toUtf8() + '\n';
+        out += '\n';
+    }
+    return out;
+}
+
+QByteArray tsvText(const QList<ResultRow>& rows)
+{
+    QByteArray out = "set\tpath\tfile\ttype\tsize\tdisk_size\tmodified\tchecksum\tattributes\tfull_path\t"
+                     "in_archive\tprotected\titem\n";
+    const auto sets = setsOf(rows);
+    for (const auto& members : sets) {
+        for (const ResultRow* r : members) {
+            const QStringList cells = {QString::number(r->set), r->path, r->file, r->type, QString::number(r->size),
+                                       QString::number(r->dsiz), r->date.toString(Qt::ISODate), r->csum, r->attr,
+                                       r->full, r->izip ? u"1"_s : u"0"_s, r->prot ? u"1"_s : u"0"_s,
+                                       QString::number(r->inum)};
+            out += cells.join(u'\t').toUtf8() + '\n';
+        }
+    }
+    return out;
+}
+
+QJsonObject statisticsOf(const Search_run& run, const SearchStats& stats, int64_t elapsedMs, bool stopped)
+{
+    return {{u"completed"_s, !stopped},
+            {u"folders"_s, qint64(run.Folder_count)},
+            {u"files"_s, qint64(run.File_count)},
+            {u"sets"_s, run.Set_count},
+            {u"rows"_s, qint64(run.Row_count)},
+            {u"elapsed_ms"_s, qint64(elapsedMs)},
+            {u"crc_time_ms"_s, qint64(stats.Crc_time_ms)},
+            {u"md5_time_ms"_s, qint64(stats.Md5_time_ms)},
+            {u"head_checksums"_s, qint64(stats.Head_crc_count)},
+            {u"crcs_computed"_s, qint64(stats.Crc_count)},
+            {u"cache_requests"_s, qint64(stats.Cache_requests)},
+            {u"cache_hits"_s, qint64(stats.Cache_hits)},
+            {u"bytes_read"_s, qint64(stats.Bytes_read)}};
+}
+
+QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
+{
+    QJsonArray sets;
+    const auto grouped = setsOf(rows);
+    for (auto it = grouped.cbegin(); it != grouped.cend(); ++it) {
+        QJsonArray members;
+        for (const ResultRow* r : it.value()) {
+            members.append(QJsonObject{{u"path"_s, r->full},
+                                       {u"size"_s, qint64(r->size)},
+                                       {u"disk_size"_s, qint64(r->dsiz)},
+                                       {u"modified"_s, r->date.toString(Qt::ISODate)},
+                                       {u"checksum"_s, r->csum},
+                                       {u"attributes"_s, r->attr},
+                                       {u"in_archive"_s, r->izip},
+                                       {u"protected"_s, r->prot},
+                                       {u"item"_s, r->inum}});
+        }
+        sets.append(QJsonObject{{u"set"_s, it.key()}, {u"rows"_s, members}});
+    }
+    return QJsonDocument(QJsonObject{{u"sets"_s, sets}, {u"statistics"_s, statistics}}).toJson();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"gemelloscan-cli"_s);
+    const CliOptions cli = CliOptions::parse(QCoreApplication::arguments().mid(1));
+    if (cli.help) {
+        std::fputs(qPrintable(CliOptions::usage()), stdout);
+        return 0;
+    }
+    if (cli.version) {
+        std::printf("gemelloscan-cli %s\n", GEMELLOSCAN_VERSION);
+        return 0;
+    }
+    if (!cli.error.isEmpty()) {
+        std::fprintf(stderr, "gemelloscan-cli: %s\n%s", qPrintable(cli.error), "用 --help 查看用法。\n");
+        return 2;
+    }
+
+    const PreparedSearch prepared = Prepare_search(cli.options, cli.folders, QDateTime::currentDateTime());
+    for (const CriteriaCheck& check : prepared.checks) {
+        const char* kind = check.kind == CriteriaCheck::Error ? "错误" : "警告";
+        QString text = check.text;
+        text.replace(u"\r\n"_s, u"\n"_s);
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", kind, qPrintable(text));
+    }
+    if (prepared.refused())
+        return 1;
+
+    std::signal(SIGINT, onInterrupt);
+    CollectingObserver observer(!cli.quiet && ::isatty(STDERR_FILENO));
+    SearchEngine::Settings settings;
+    settings.options = cli.options;
+    SearchEngine engine(settings, observer, g_abort);
+    QElapsedTimer timer;
+    timer.start();
+    const Search_run run = engine.run(prepared);
+    const int64_t elapsed = timer.elapsed();
+    observer.finish();
+    const bool stopped = g_abort.load();
+    const QJsonObject statistics = statisticsOf(run, engine.stats(), elapsed, stopped);
+
+    QByteArray text;
+    switch (cli.format) {
+    case CliOptions::Format::Fdupes:
+        text = fdupesText(observer.rows);
+        break;
+    case CliOptions::Format::Tsv:
+        text = tsvText(observer.rows);
+        break;
+    case CliOptions::Format::Json:
+        text = jsonText(observer.rows, statistics);
+        break;
+    }
+    if (cli.output.isEmpty()) {
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    } else {
+        QFile file(cli.output);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+            std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.output), qPrintable(file.errorString()));
+            return 2;
+        }
+    }
+    if (cli.summary) {
+        for (auto it = statistics.constBegin(); it != statistics.constEnd(); ++it)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(it.key()),
+                         qPrintable(it.value().isBool() ? (it.value().toBool() ? u"true"_s : u"false"_s)
+                                                        : QString::number(it.value().toInteger())));
+    }
+    return stopped ? 3 : 0;
+}

@@ -1,0 +1,267 @@
+#include "Checksums.h"
+
+#include "Log.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <libdeflate.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr size_t blockSize = 1 << 20;
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// An open file descriptor that closes itself.
+class FileHandle
+{
+public:
+    explicit FileHandle(const QString& path)
+    {
+        const QByteArray native = QFile::encodeName(path);
+        const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+        // Reading for a checksum should not change the access time where the kernel allows it.
+        m_fd = ::open(native.constData(), flags | O_NOATIME);
+        if (m_fd < 0 && errno == EPERM)
+            m_fd = ::open(native.constData(), flags);
+        if (m_fd < 0) {
+            m_error = errnoText(errno);
+            return;
+        }
+        if (::fstat(m_fd, &m_before) != 0 || !S_ISREG(m_before.st_mode)) {
+            m_error = S_ISREG(m_before.st_mode) ? errnoText(errno) : u"不是普通文件"_s;
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~FileHandle()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    int fd() const { return m_fd; }
+    const QString& error() const { return m_error; }
+    // No mandatory locks on Linux: a file written while it was read must not yield a checksum.
+    bool unchanged() const
+    {
+        struct stat after {};
+        return ::fstat(m_fd, &after) == 0 && after.st_size == m_before.st_size &&
+               after.st_mtim.tv_sec == m_before.st_mtim.tv_sec && after.st_mtim.tv_nsec == m_before.st_mtim.tv_nsec;
+    }
+    void adviseSequential() const { ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL); }
+
+private:
+    int m_fd = -1;
+    struct stat m_before {};
+    QString m_error;
+};
+
+// Reads the whole file block by block into consume; returns false with error set on failure.
+template <typename Consume>
+bool readAll(FileHandle& file, const std::atomic<bool>* abort, int64_t* bytesRead, QString& error, bool& aborted,
+             Consume consume)
+{
+    static thread_local std::unique_ptr<char[]> buffer(new char[blockSize]);
+    file.adviseSequential();
+    for (;;) {
+        const ssize_t n = ::read(file.fd(), buffer.get(), blockSize);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errnoText(errno);
+            return false;
+        }
+        if (n == 0)
+            break;
+        consume(buffer.get(), size_t(n));
+        if (bytesRead)
+            *bytesRead += n;
+        if (abort && abort->load(std::memory_order_relaxed)) {
+            aborted = true;
+            return false;
+        }
+    }
+    if (!file.unchanged()) {
+        error = u"文件在读取时被修改"_s;
+        return false;
+    }
+    return true;
+}
+
+QString hexUpper(const unsigned char* bytes, size_t length)
+{
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(length)).toHex().toUpper());
+}
+
+} // namespace
+
+uint32_t Crc32_update(uint32_t crc, const void* data, size_t length)
+{
+    // libdeflate inverts before and after; undoing both gives the raw table update.
+    return ~libdeflate_crc32(~crc, data, length);
+}
+
+CrcResult Compute_file_crc(const QString& path, const std::atomic<bool>* abort, int64_t* bytesRead)
+{
+    CrcResult result;
+    FileHandle file(path);
+    if (file.fd() < 0) {
+        result.error = file.error();
+        return result;
+    }
+    uint32_t crc = 0; // libdeflate's own convention: start 0, inversions inside
+    result.ok = readAll(file, abort, bytesRead, result.error, result.aborted,
+                        [&crc](const char* data, size_t n) { crc = libdeflate_crc32(crc, data, n); });
+    result.crc = crc;
+    return result;
+}
+
+std::optional<QByteArray> Compute_file_md5(const QString& path, const std::atomic<bool>* abort, QString& error,
+                                           int64_t* bytesRead)
+{
+    FileHandle file(path);
+    if (file.fd() < 0) {
+        error = file.error();
+        return std::nullopt;
+    }
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> md(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!md || EVP_DigestInit_ex(md.get(), EVP_md5(), nullptr) != 1) {
+        error = u"MD5 不可用"_s;
+        return std::nullopt;
+    }
+    bool aborted = false;
+    const bool ok = readAll(file, abort, bytesRead, error, aborted,
+                            [&md](const char* data, size_t n) { EVP_DigestUpdate(md.get(), data, n); });
+    if (!ok) {
+        if (aborted)
+            error = u"搜索被取消"_s;
+        return std::nullopt;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(md.get(), digest, &length);
+    return QByteArray(reinterpret_cast<const char*>(digest), int(length));
+}
+
+uint32_t Head_crc(const QString& path, int64_t size, ChecksumContext& context)
+{
+    if (size < int64_t(context.Head_crc_min_size) || !context.CB_checkcrc)
+        return 0;
+    QElapsedTimer timer;
+    timer.start();
+    uint32_t result = 0;
+    FileHandle file(path);
+    QString error = file.error();
+    if (file.fd() >= 0) {
+        constexpr int64_t gigabyte = 1073741824;
+        char first[4096];
+        char second[4096];
+        const int64_t secondOffset = size < gigabyte ? size - 4096 : gigabyte - 4096;
+        const bool readSecond = size >= 8192;
+        const ssize_t n1 = ::pread(file.fd(), first, sizeof first, 0);
+        const ssize_t n2 = readSecond ? ::pread(file.fd(), second, sizeof second, secondOffset) : 0;
+        if (n1 < 0 || n2 < 0) {
+            error = errnoText(errno);
+        } else {
+            result = Crc32_update(0, first, size_t(n1)) ^ Crc32_update(0, second, size_t(n2));
+            if (context.stats)
+                context.stats->Bytes_read += n1 + n2;
+        }
+    }
+    if (!error.isEmpty()) {
+        Log_debug(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + error);
+        result = 0;
+    }
+    if (context.stats) {
+        context.stats->Crc_time_ms += timer.elapsed();
+        context.stats->Head_crc_count += 1;
+    }
+    return result;
+}
+
+QString Cache_key(const QString& path, int64_t size, const QString& dateText)
+{
+    return path + u'|' + QString::number(size) + u'|' + dateText;
+}
+
+uint32_t File_crc(const QString& path, const QString& dateText, int64_t size, ChecksumContext& context)
+{
+    if (!context.CB_checkcrc)
+        return 0;
+    const QString key = Cache_key(path, size, dateText);
+    if (context.stats)
+        context.stats->Cache_requests += 1;
+    if (context.CB_cachecrc && context.cache) {
+        if (const std::optional<uint32_t> cached = context.cache->lookup(key)) {
+            if (context.stats)
+                context.stats->Cache_hits += 1;
+            return *cached;
+        }
+    }
+    Log_scanning(u"文件 CRC"_s, path);
+    if (context.CB_showcrc) {
+        Set_status_action(u"正在计算 CRC"_s);
+        Set_status_text(path);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const CrcResult computed =
+        Compute_file_crc(path, context.abort, context.stats ? &context.stats->Bytes_read : nullptr);
+    uint32_t result = computed.crc;
+    if (computed.ok) {
+        if (context.CB_cachecrc && context.cache)
+            context.cache->store(key, result);
+    } else if (computed.aborted) {
+        // A checksum cut short by a stop is no checksum: it matches nothing and is never cached.
+        result = Crc_unreadable;
+    } else {
+        Log_debug(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + computed.error);
+        result = Crc_unreadable;
+    }
+    if (context.stats) {
+        context.stats->Crc_time_ms += timer.elapsed();
+        context.stats->Crc_count += 1;
+    }
+    return result;
+}
+
+QString File_md5(const QString& path, ChecksumContext& context)
+{
+    if (!context.CB_usemd5)
+        return QString();
+    Log_scanning(u"文件 CRC"_s, path);
+    if (context.CB_showcrc) {
+        Set_status_action(u"正在计算 MD5"_s);
+        Set_status_text(path);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    const std::optional<QByteArray> digest =
+        Compute_file_md5(path, context.abort, error, context.stats ? &context.stats->Bytes_read : nullptr);
+    QString result;
+    if (digest) {
+        result = hexUpper(reinterpret_cast<const unsigned char*>(digest->constData()), size_t(digest->size()));
+    } else {
+        Log_debug(u"MD5 错误"_s, path + u"   "_s + u"原因: "_s + error);
+        result = Md5_failed;
+    }
+    if (context.stats)
+        context.stats->Md5_time_ms += timer.elapsed();
+    return result;
+}

@@ -1,0 +1,174 @@
+#include "Filters.h"
+
+#include "FileFacts.h"
+#include "Log.h"
+#include "Options.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+QString Just_extension(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0 || path.indexOf(u'/', dot) >= 0)
+        return QString();
+    return path.mid(dot + 1);
+}
+
+QString Just_name(const QString& path)
+{
+    QString name = File_name_part(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    return name;
+}
+
+QString Folder_part(const QString& path)
+{
+    return path.left(path.lastIndexOf(u'/') + 1);
+}
+
+QString Date_text(const QDateTime& date)
+{
+    if (!date.isValid())
+        return QString();
+    static const QLocale locale = QLocale::system();
+    static const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    static const QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    const QDateTime whole = date.addMSecs(-date.time().msec());
+    if (whole.time() == QTime(0, 0))
+        return locale.toString(whole.date(), dateFormat);
+    return locale.toString(whole.date(), dateFormat) + u' ' + locale.toString(whole.time(), timeFormat);
+}
+
+QString Match_key(const QString& path, int64_t size, const QDateTime& date, const Options& options)
+{
+    QString key;
+    if (options.CB_size)
+        key = QString::number(size);
+    if (options.CB_name && options.CB_type) {
+        key += Key_separator + File_name_part(path);
+    } else {
+        if (options.CB_name)
+            key += Key_separator + Just_name(path);
+        if (options.CB_type) {
+            const QString extension = Just_extension(path);
+            key += Key_separator + (extension.isEmpty() ? QString() : u'.' + extension);
+        }
+    }
+    if (options.CB_date && options.CB_time) {
+        key += Key_separator + Date_text(date);
+    } else if (options.CB_date) {
+        static const QString dateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
+        key += Key_separator + QLocale::system().toString(date.date(), dateFormat);
+    } else if (options.CB_time) {
+        static const QString timeFormat = QLocale::system().timeFormat(QLocale::LongFormat);
+        const QTime time = date.time();
+        key += Key_separator + QLocale::system().toString(QTime(time.hour(), time.minute(), time.second()), timeFormat);
+    }
+    return key;
+}
+
+MaskList::MaskList(const QStringList& masks)
+{
+    for (const QString& mask : masks)
+        m_masks.append(FileMask(mask));
+}
+
+bool MaskList::matches(const QString& name) const
+{
+    for (const FileMask& mask : m_masks) {
+        if (mask.matches(name))
+            return true;
+    }
+    return false;
+}
+
+Exclusions::Exclusions(const CheckList& folders, const CheckList& masks)
+{
+    QStringList fileMasks;
+    for (const CheckItem& item : folders) {
+        if (item.state == CheckItem::Unchecked)
+            continue;
+        m_folders.append(item.text);
+        m_folderMasks.append(FileMask(item.text));
+    }
+    for (const CheckItem& item : masks) {
+        if (item.state != CheckItem::Unchecked)
+            fileMasks.append(item.text);
+    }
+    m_fileMasks = MaskList(fileMasks);
+}
+
+bool Exclusions::Is_skipped_folder(const QString& folder) const
+{
+    for (qsizetype i = 0; i < m_folders.size(); ++i) {
+        // On Linux two folders that differ in letter case are two folders.
+        if (folder == m_folders[i] || m_folderMasks[i].matches(folder))
+            return true;
+    }
+    return false;
+}
+
+bool Exclusions::Is_skipped_file(const QString& path) const
+{
+    return m_fileMasks.matches(File_name_part(path));
+}
+
+bool Is_sfx_archive(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    QByteArray tail;
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0 && st.st_size >= 10240) {
+        tail.resize(10240);
+        const ssize_t n = ::pread(fd, tail.data(), 10240, st.st_size - 10240);
+        tail.resize(n > 0 ? n : 0);
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (fd < 0 || st.st_size < 10240) {
+        Log_scanning(u"ZIP/SFX 读取错误！"_s, path);
+        return false;
+    }
+    if (tail.contains(QByteArrayView("PK\x05\x06", 4))) {
+        Log_scanning(u"File archive"_s, path);
+        return true;
+    }
+    return false;
+}
+
+uint64_t Disk_size(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return std::min<uint64_t>(uint64_t(st.st_size), uint64_t(st.st_blocks) * 512);
+}
+
+int64_t File_size(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_size;
+}
+
+QDateTime File_date(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000,
+                                          Qt::LocalTime);
+}

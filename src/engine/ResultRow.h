@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+// One row of the results list: one file of a duplicate set (or one item of an empty-items
+// list), with the values of the list's fourteen columns.
+struct ResultRow
+{
+    bool mark = false;   // FRC_mark
+    int set = 0;         // FRC_sett
+    QString path;        // FRC_path: folder with trailing "/" (archive members: display form)
+    QString file;        // FRC_file
+    QString type;        // FRC_type: extension, lower case
+    int64_t size = 0;    // FRC_size, bytes
+    int64_t dsiz = 0;    // FRC_dsiz, bytes on disk
+    QDateTime date;      // FRC_date
+    QString csum;        // FRC_csum
+    QString attr;        // FRC_attr
+    QString full;        // FRC_full
+    bool izip = false;   // FRC_izip
+    bool prot = false;   // FRC_prot
+    int inum = 0;        // FRC_inum
+
+    bool operator==(const ResultRow&) const = default;
+};

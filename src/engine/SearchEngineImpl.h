@@ -1,0 +1,78 @@
+#pragma once
+
+// The parts of SearchEngine shared by the walk and detection; private to the engine.
+
+#include "SearchRun.h"
+
+#include <QHash>
+#include <memory>
+#include <set>
+#include <sys/types.h>
+
+// A file seen in the run that heads, or may come to head, a set.
+struct TFileDictRec
+{
+    int Set_number = 0;
+    QString Path;
+    uint16_t Attributes = 0;
+    int64_t Size = 0;
+    int64_t Size_on_disk = 0;
+    QDateTime Modified;
+    uint32_t Head_checksum = 0;
+    uint32_t Checksum = 0;
+    QString Md5;
+    int Members = 1;
+    bool In_archive = false;
+    bool Protected = false;
+};
+
+// A dictionary of records whose keys compare without regard to letter case.
+class FileDictionary
+{
+public:
+    TFileDictRec* find(const QString& key) const;
+    TFileDictRec* add(const QString& key, std::unique_ptr<TFileDictRec> record);
+    void clear() { m_records.clear(); }
+    qsizetype size() const { return m_records.size(); }
+
+private:
+    QHash<QString, std::shared_ptr<TFileDictRec>> m_records;
+};
+
+QString Format_checksum(uint32_t checksum, const QString& md5);
+
+class SearchEngine::Impl
+{
+public:
+    Impl(Settings settings, ScanObserver& observer, const std::atomic<bool>& abort);
+
+    // The walk.
+    void Scan_folder(const QString& folder, bool recursion, bool isProtected, bool inPseudo);
+    void Show_scan_progress(const QString& text);
+
+    // Detection.
+    void Detect_duplicate(const QString& path, int64_t size, const QDateTime& date, const QString& key,
+                          bool isProtected);
+    void Add_duplicate(TFileDictRec& reference, const QString& path, bool isProtected, const QString& md5,
+                       uint32_t checksum, const QDateTime& date);
+    std::unique_ptr<TFileDictRec> newRecord(const QString& path, int64_t size, const QDateTime& date,
+                                            bool isProtected) const;
+    ResultRow rowOf(const TFileDictRec& record) const;
+
+    bool aborted() const { return m_abort.load(std::memory_order_relaxed); }
+    bool underProtectedFolder(const QString& path) const;
+
+    Settings m_settings;
+    const Options& m_options;
+    ScanObserver& m_observer;
+    const std::atomic<bool>& m_abort;
+    Search_run m_run;
+    SearchStats m_stats;
+    ChecksumContext m_checksums;
+    Exclusions m_exclusions;
+    MaskList m_masks;
+    FileDictionary FileDict;
+    FileDictionary SplitFileDict;
+    QStringList m_protectedRoots;
+    std::set<std::pair<dev_t, ino_t>> m_visited;
+};

@@ -1,0 +1,225 @@
+#include "SearchRun.h"
+
+#include "FileFacts.h"
+#include "Formats.h"
+#include "Log.h"
+#include "Prompter.h"
+#include "SearchEngineImpl.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+QStringList Parse_masks(const QString& text)
+{
+    QString masks = (text + u';').toLower();
+    const qsizetype open = masks.indexOf(u'(');
+    if (open >= 0) {
+        masks = masks.mid(open + 1, 255);
+        const qsizetype close = masks.indexOf(u')');
+        if (close >= 0)
+            masks.truncate(close);
+        masks.replace(u' ', u';');
+        masks += u';';
+    }
+    static const QRegularExpression separators(u"[; ]"_s);
+    QStringList list;
+    for (const QString& piece : masks.split(separators, Qt::SkipEmptyParts)) {
+        if (piece != u"*.*"_s)
+            list.append(piece);
+    }
+    return list;
+}
+
+QStringList Mask_history(const QStringList& items, const QString& text)
+{
+    QStringList history = items;
+    if (text.isEmpty())
+        return history;
+    for (const QString& item : items) {
+        if (item.compare(text, Qt::CaseInsensitive) == 0)
+            return history;
+    }
+    history.prepend(text);
+    while (history.size() > 15)
+        history.removeLast();
+    return history;
+}
+
+QDateTime Parse_date_field(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QDateTime();
+    const QLocale locale = QLocale::system();
+    QDateTime value = locale.toDateTime(trimmed, locale.dateTimeFormat(QLocale::ShortFormat));
+    if (!value.isValid()) {
+        const QDate date = locale.toDate(trimmed, QLocale::ShortFormat);
+        if (date.isValid())
+            value = QDateTime(date, QTime(0, 0));
+    }
+    // Dates as the program itself writes them are always understood, whatever the locale.
+    for (const QString& format :
+         {u"yyyy-MM-dd HH:mm:ss"_s, u"yyyy-MM-dd"_s, u"yyyy/MM/dd HH:mm:ss"_s, u"yyyy/MM/dd"_s, u"yyyy/M/d"_s}) {
+        if (value.isValid())
+            break;
+        value = QDateTime::fromString(trimmed, format);
+    }
+    return value;
+}
+
+namespace {
+
+int64_t kilobytes(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok, 10);
+    return ok ? value * 1024 : 0;
+}
+
+} // namespace
+
+PreparedSearch Prepare_search(const Options& options, const CheckList& folderList, const QDateTime& now)
+{
+    PreparedSearch prepared;
+    Search_run& run = prepared.run;
+    const auto fail = [&](const QString& text, const QString& focus) {
+        prepared.checks.append({CriteriaCheck::Error, text, focus});
+        return prepared;
+    };
+
+    run.Min_size = kilobytes(options.Fminsize);
+    run.Max_size = kilobytes(options.Fmaxsize);
+    if (run.Max_size == 0)
+        run.Max_size = Max_file_size;
+    run.Min_date = Parse_date_field(options.Fmindat);
+    run.Max_date = Parse_date_field(options.Fmaxdat);
+    if (!run.Max_date.isValid())
+        run.Max_date = now.addDays(1);
+    else if (run.Max_date.time() == QTime(0, 0))
+        run.Max_date = run.Max_date.addSecs(23 * 3600 + 59 * 60 + 59);
+
+    QStringList folderTexts;
+    for (const CheckItem& item : folderList) {
+        if (item.state == CheckItem::Unchecked)
+            continue;
+        if (!QFileInfo(item.text).isDir())
+            return fail(u"路径不存在: "_s + item.text, u"FolderList"_s);
+        prepared.folders.append({item.text, item.state == CheckItem::Protected});
+        folderTexts.append(item.text);
+    }
+    prepared.folderText = folderTexts.join(u';');
+
+    if (prepared.folders.isEmpty())
+        return fail(u"没有选择要搜索的文件夹！"_s, u"FolderList"_s);
+    if (run.Min_size > run.Max_size)
+        return fail(u"最小的文件大小大于最大的文件大小！"_s, u"Fminsize"_s);
+    if (run.Min_size > Max_file_size || run.Max_size > Max_file_size)
+        return fail(u"此程序能处理的最大文件大小是 100 Gb"_s, u"Fmaxsize"_s);
+    if (run.Min_date.isValid() && run.Min_date > run.Max_date)
+        return fail(u"开始日期大于结束日期！"_s, u"Fmindat"_s);
+    if (!options.CB_checkcrc && !options.CB_size && !options.CB_name && !options.CB_type && !options.CB_date &&
+        !options.CB_time)
+        return fail(u"没有项目已选定用于文件搜索！"_s, QString());
+
+    if (options.CB_warncriteria) {
+        if (!options.CB_size)
+            prepared.checks.append(
+                {CriteriaCheck::AskError, u"文件大小是列出真实重复必需的。你真的要继续吗？"_s, QString()});
+        if (!options.CB_checkcrc && !options.CB_usemd5 &&
+            !(options.CB_name && options.CB_type && options.CB_date && options.CB_time))
+            prepared.checks.append({CriteriaCheck::AskWarning,
+                                    u"禁用 CRC/MD5 计算后比较条件是相当模糊的。\r\n你确定要继续吗？"_s, QString()});
+    }
+
+    run.Use_md5 = options.CB_usemd5;
+    if (run.Use_md5 && (options.CB_zips || options.CB_selfextract)) {
+        prepared.checks.append(
+            {CriteriaCheck::Warning, u"当搜索存档文件时无法使用 MD5 校验。\r\n这次搜索操作中被禁用！"_s, QString()});
+        run.Use_md5 = false;
+    }
+    run.Mask_list = Parse_masks(options.Fmasks);
+
+    // A malformed mask is an error the user sees before anything is walked.
+    try {
+        MaskList compiled(run.Mask_list);
+        Exclusions exclusions(options.Skipfolders, options.SkipFilemasks);
+    } catch (const FileMaskError& error) {
+        return fail(QString::fromUtf8(error.what()), u"Fmasks"_s);
+    }
+
+    run.Size_filter = run.Min_size > 0 || run.Max_size < Max_file_size;
+    run.Date_filter = !options.Fmindat.trimmed().isEmpty() || !options.Fmaxdat.trimmed().isEmpty();
+    run.Mask_filter = !run.Mask_list.isEmpty();
+    run.Include_hidden = options.CB_hidden;
+    run.Include_system = options.CB_system;
+    return prepared;
+}
+
+SearchEngine::Impl::Impl(Settings settings, ScanObserver& observer, const std::atomic<bool>& abort)
+    : m_settings(std::move(settings)),
+      m_options(m_settings.options),
+      m_observer(observer),
+      m_abort(abort)
+{
+    m_checksums.CB_checkcrc = m_options.CB_checkcrc;
+    m_checksums.CB_usemd5 = m_options.CB_usemd5;
+    m_checksums.CB_cachecrc = m_options.CB_cachecrc;
+    m_checksums.CB_showcrc = m_options.CB_showcrc;
+    m_checksums.Head_crc_min_size = m_settings.Head_crc_min_size;
+    m_checksums.abort = &m_abort;
+    m_checksums.cache = m_settings.cache;
+    m_checksums.stats = &m_stats;
+}
+
+SearchEngine::SearchEngine(Settings settings, ScanObserver& observer, const std::atomic<bool>& abort)
+    : d(std::make_unique<Impl>(std::move(settings), observer, abort))
+{
+}
+
+SearchEngine::~SearchEngine() = default;
+
+const SearchStats& SearchEngine::stats() const
+{
+    return d->m_stats;
+}
+
+Search_run SearchEngine::run(const PreparedSearch& prepared)
+{
+    d->m_run = prepared.run;
+    d->m_run.Folder_count = d->m_run.File_count = d->m_run.Set_count = d->m_run.Row_count = 0;
+    d->m_stats = {};
+    d->m_checksums.CB_usemd5 = d->m_run.Use_md5;
+    d->m_masks = MaskList(d->m_run.Mask_list);
+    d->m_exclusions = Exclusions(d->m_options.Skipfolders, d->m_options.SkipFilemasks);
+    d->FileDict.clear();
+    d->SplitFileDict.clear();
+    d->m_visited.clear();
+    d->m_protectedRoots.clear();
+    for (const SearchFolder& folder : prepared.folders) {
+        if (folder.isProtected)
+            d->m_protectedRoots.append(QDir::cleanPath(folder.path) + u'/');
+    }
+
+    for (const SearchFolder& folder : prepared.folders) {
+        if (d->aborted())
+            break;
+        d->Show_scan_progress(folder.path);
+        if (!QFileInfo(folder.path).isDir()) {
+            // The folder vanished since the criteria were checked: report it, search the others.
+            Show_error(u"路径不存在: "_s + folder.path);
+            continue;
+        }
+        ++d->m_run.Folder_count;
+        QString path = folder.path;
+        if (!path.endsWith(u'/'))
+            path += u'/';
+        d->Scan_folder(path, d->m_options.CB_subfolders, folder.isProtected, Is_pseudo_mount_point(path));
+    }
+    d->FileDict.clear();
+    d->SplitFileDict.clear();
+    return d->m_run;
+}
