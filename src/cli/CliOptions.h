@@ -12,7 +12,12 @@ struct CliOptions
 {
     Options options;
     CheckList folders;
-    enum class Format { Fdupes, Tsv, Json } format = Format::Fdupes;
+    enum class Format
+    {
+        Fdupes,
+        Tsv,
+        Json
+    } format = Format::Fdupes;
     QString output;
     bool quiet = false;
     bool summary = false;

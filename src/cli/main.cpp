@@ -82,9 +82,18 @@ QByteArray tsvText(const QList<ResultRow>& rows)
     const auto sets = setsOf(rows);
     for (const auto& members : sets) {
         for (const ResultRow* r : members) {
-            const QStringList cells = {QString::number(r->set), r->path, r->file, r->type, QString::number(r->size),
-                                       QString::number(r->dsiz), r->date.toString(Qt::ISODate), r->csum, r->attr,
-                                       r->full, r->izip ? u"1"_s : u"0"_s, r->prot ? u"1"_s : u"0"_s,
+            const QStringList cells = {QString::number(r->set),
+                                       r->path,
+                                       r->file,
+                                       r->type,
+                                       QString::number(r->size),
+                                       QString::number(r->dsiz),
+                                       r->date.toString(Qt::ISODate),
+                                       r->csum,
+                                       r->attr,
+                                       r->full,
+                                       r->izip ? u"1"_s : u"0"_s,
+                                       r->prot ? u"1"_s : u"0"_s,
                                        QString::number(r->inum)};
             out += cells.join(u'\t').toUtf8() + '\n';
         }

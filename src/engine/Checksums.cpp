@@ -19,6 +19,8 @@ namespace {
 
 constexpr size_t blockSize = 1 << 20;
 
+std::function<bool(const QString&)> g_readRefusal;
+
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -30,6 +32,10 @@ class FileHandle
 public:
     explicit FileHandle(const QString& path)
     {
+        if (g_readRefusal && g_readRefusal(path)) {
+            m_error = errnoText(EACCES);
+            return;
+        }
         const QByteArray native = QFile::encodeName(path);
         const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
         // Reading for a checksum should not change the access time where the kernel allows it.
@@ -59,7 +65,9 @@ public:
     // No mandatory locks on Linux: a file written while it was read must not yield a checksum.
     bool unchanged() const
     {
-        struct stat after {};
+        struct stat after
+        {
+        };
         return ::fstat(m_fd, &after) == 0 && after.st_size == m_before.st_size &&
                after.st_mtim.tv_sec == m_before.st_mtim.tv_sec && after.st_mtim.tv_nsec == m_before.st_mtim.tv_nsec;
     }
@@ -67,7 +75,9 @@ public:
 
 private:
     int m_fd = -1;
-    struct stat m_before {};
+    struct stat m_before
+    {
+    };
     QString m_error;
 };
 
@@ -103,12 +113,46 @@ bool readAll(FileHandle& file, const std::atomic<bool>* abort, int64_t* bytesRea
     return true;
 }
 
+// Shows what is being computed in the status line while it lives, then puts back what the
+// status line showed before.
+class StatusShown
+{
+public:
+    StatusShown(bool on, const QString& action, const QString& path) : m_on(on)
+    {
+        if (!m_on)
+            return;
+        m_action = Status_panel(1);
+        m_text = Status_panel(2);
+        Set_status_action(action);
+        Set_status_text(path);
+    }
+    ~StatusShown()
+    {
+        if (!m_on)
+            return;
+        // The panels are restored as they were, without the blanks the setters add.
+        Set_status_action(m_action.endsWith(u' ') ? m_action.chopped(1) : m_action);
+        Set_status_text(m_text.startsWith(u' ') ? m_text.mid(1) : m_text);
+    }
+
+private:
+    bool m_on;
+    QString m_action;
+    QString m_text;
+};
+
 QString hexUpper(const unsigned char* bytes, size_t length)
 {
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(length)).toHex().toUpper());
 }
 
 } // namespace
+
+void Set_read_refusal(std::function<bool(const QString&)> refuse)
+{
+    g_readRefusal = std::move(refuse);
+}
 
 uint32_t Crc32_update(uint32_t crc, const void* data, size_t length)
 {
@@ -214,10 +258,7 @@ uint32_t File_crc(const QString& path, const QString& dateText, int64_t size, Ch
         }
     }
     Log_scanning(u"文件 CRC"_s, path);
-    if (context.CB_showcrc) {
-        Set_status_action(u"正在计算 CRC"_s);
-        Set_status_text(path);
-    }
+    const StatusShown shown(context.CB_showcrc, u"正在计算 CRC"_s, path);
     QElapsedTimer timer;
     timer.start();
     const CrcResult computed =
@@ -245,10 +286,7 @@ QString File_md5(const QString& path, ChecksumContext& context)
     if (!context.CB_usemd5)
         return QString();
     Log_scanning(u"文件 CRC"_s, path);
-    if (context.CB_showcrc) {
-        Set_status_action(u"正在计算 MD5"_s);
-        Set_status_text(path);
-    }
+    const StatusShown shown(context.CB_showcrc, u"正在计算 MD5"_s, path);
     QElapsedTimer timer;
     timer.start();
     QString error;

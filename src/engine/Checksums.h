@@ -3,6 +3,7 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class ChecksumCache;
@@ -54,8 +55,7 @@ struct CrcResult
 
 // The standard CRC-32 of the whole file, read in large blocks; the stop flag is tested after
 // every block. A file that changes while it is read fails.
-CrcResult Compute_file_crc(const QString& path, const std::atomic<bool>* abort = nullptr,
-                           int64_t* bytesRead = nullptr);
+CrcResult Compute_file_crc(const QString& path, const std::atomic<bool>* abort = nullptr, int64_t* bytesRead = nullptr);
 
 // The quick checksum over the first and last 4096 bytes (the block ending at 1 GB for larger
 // files); 0 below Head_crc_min_size, with checksums off, or when reading fails.
@@ -70,6 +70,10 @@ std::optional<QByteArray> Compute_file_md5(const QString& path, const std::atomi
 
 // The cache key: path + "|" + size + "|" + date text.
 QString Cache_key(const QString& path, int64_t size, const QString& dateText);
+
+// A seam for tests that need unreadable files where root reads everything: while set, opening
+// a path for which refuse returns true fails with "Permission denied".
+void Set_read_refusal(std::function<bool(const QString&)> refuse);
 
 // The checksum cache as the engine sees it; the stores come with the cache.
 class ChecksumCache

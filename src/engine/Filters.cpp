@@ -125,7 +125,9 @@ bool Exclusions::Is_skipped_file(const QString& path) const
 bool Is_sfx_archive(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     QByteArray tail;
@@ -150,7 +152,9 @@ bool Is_sfx_archive(const QString& path)
 
 uint64_t Disk_size(const QString& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
     return std::min<uint64_t>(uint64_t(st.st_size), uint64_t(st.st_blocks) * 512);
@@ -158,7 +162,9 @@ uint64_t Disk_size(const QString& path)
 
 int64_t File_size(const QString& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
     return st.st_size;
@@ -166,7 +172,9 @@ int64_t File_size(const QString& path)
 
 QDateTime File_date(const QString& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return QDateTime();
     return QDateTime::fromMSecsSinceEpoch(int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000,

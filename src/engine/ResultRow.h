@@ -8,20 +8,20 @@
 // list), with the values of the list's fourteen columns.
 struct ResultRow
 {
-    bool mark = false;   // FRC_mark
-    int set = 0;         // FRC_sett
-    QString path;        // FRC_path: folder with trailing "/" (archive members: display form)
-    QString file;        // FRC_file
-    QString type;        // FRC_type: extension, lower case
-    int64_t size = 0;    // FRC_size, bytes
-    int64_t dsiz = 0;    // FRC_dsiz, bytes on disk
-    QDateTime date;      // FRC_date
-    QString csum;        // FRC_csum
-    QString attr;        // FRC_attr
-    QString full;        // FRC_full
-    bool izip = false;   // FRC_izip
-    bool prot = false;   // FRC_prot
-    int inum = 0;        // FRC_inum
+    bool mark = false; // FRC_mark
+    int set = 0;       // FRC_sett
+    QString path;      // FRC_path: folder with trailing "/" (archive members: display form)
+    QString file;      // FRC_file
+    QString type;      // FRC_type: extension, lower case
+    int64_t size = 0;  // FRC_size, bytes
+    int64_t dsiz = 0;  // FRC_dsiz, bytes on disk
+    QDateTime date;    // FRC_date
+    QString csum;      // FRC_csum
+    QString attr;      // FRC_attr
+    QString full;      // FRC_full
+    bool izip = false; // FRC_izip
+    bool prot = false; // FRC_prot
+    int inum = 0;      // FRC_inum
 
     bool operator==(const ResultRow&) const = default;
 };

@@ -160,10 +160,7 @@ PreparedSearch Prepare_search(const Options& options, const CheckList& folderLis
 }
 
 SearchEngine::Impl::Impl(Settings settings, ScanObserver& observer, const std::atomic<bool>& abort)
-    : m_settings(std::move(settings)),
-      m_options(m_settings.options),
-      m_observer(observer),
-      m_abort(abort)
+    : m_settings(std::move(settings)), m_options(m_settings.options), m_observer(observer), m_abort(abort)
 {
     m_checksums.CB_checkcrc = m_options.CB_checkcrc;
     m_checksums.CB_usemd5 = m_options.CB_usemd5;
@@ -177,8 +174,7 @@ SearchEngine::Impl::Impl(Settings settings, ScanObserver& observer, const std::a
 
 SearchEngine::SearchEngine(Settings settings, ScanObserver& observer, const std::atomic<bool>& abort)
     : d(std::make_unique<Impl>(std::move(settings), observer, abort))
-{
-}
+{}
 
 SearchEngine::~SearchEngine() = default;
 

@@ -44,11 +44,12 @@ struct SearchFolder
 // One message of the checks before a search, in the order the user meets them.
 struct CriteriaCheck
 {
-    enum Kind {
-        Error,       // Show_error, the search does not start
-        AskError,    // Ask_error: No stops the search
-        AskWarning,  // Ask_warning: No stops the search
-        Warning      // Show_warning, the search goes on
+    enum Kind
+    {
+        Error,      // Show_error, the search does not start
+        AskError,   // Ask_error: No stops the search
+        AskWarning, // Ask_warning: No stops the search
+        Warning     // Show_warning, the search goes on
     };
     Kind kind;
     QString text;

@@ -24,7 +24,12 @@ struct DirEntry
     unsigned char type;
 };
 
-enum class FolderRead { Ok, Failed, SeenBefore };
+enum class FolderRead
+{
+    Ok,
+    Failed,
+    SeenBefore
+};
 
 // The entries of a folder in ascending byte order of their names, so every run walks the same
 // order. Each directory is read once per run (device and inode), so overlapping selected
@@ -37,7 +42,9 @@ FolderRead readFolder(const QByteArray& folder, std::set<std::pair<dev_t, ino_t>
         error = QString::fromLocal8Bit(std::strerror(errno));
         return FolderRead::Failed;
     }
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || !visited.insert({st.st_dev, st.st_ino}).second) {
         ::close(fd);
         return FolderRead::SeenBefore;
@@ -124,7 +131,9 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
             Show_scan_progress(QString());
 
         const QByteArray nativePath = nativeFolder + entry.name;
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::lstat(nativePath.constData(), &st) != 0) {
             Log_debug(u"Fsiz 错误"_s, path + u"  "_s + u"原因: "_s + QString::fromLocal8Bit(std::strerror(errno)));
             continue;

@@ -181,3 +181,9 @@ void Show_hourglass(bool on)
         status->processEvents();
     }
 }
+
+QString Status_panel(int panel)
+{
+    StatusSink* status = g_status.load();
+    return status ? status->panel(panel) : QString();
+}

@@ -27,6 +27,7 @@ class StatusSink
 public:
     virtual ~StatusSink() = default;
     virtual void setPanel(int panel, const QString& text) = 0;
+    virtual QString panel(int panel) const = 0;
     virtual void setHourglass(bool on) = 0;
     // Lets pending window events run when called on the window thread; otherwise nothing.
     virtual void processEvents() = 0;
@@ -62,3 +63,5 @@ void Log_scanning(const QString& label, const QString& data);
 void Set_status_action(const QString& text);
 void Set_status_text(const QString& text);
 void Show_hourglass(bool on);
+// The text a status panel shows now (empty without a status bar).
+QString Status_panel(int panel);

@@ -27,14 +27,18 @@ StatusBarSink::StatusBarSink(QStatusBar* bar) : QObject(bar)
         }
         m_panels[i] = label;
     }
-    m_panels[1]->setText(u"就绪"_s);
-    m_panels[2]->setText(u" 输入搜索条件然后按开始按钮"_s);
+    setPanel(1, u"就绪"_s);
+    setPanel(2, u" 输入搜索条件然后按开始按钮"_s);
 }
 
 void StatusBarSink::setPanel(int panel, const QString& text)
 {
     if (panel < 0 || panel > 2)
         return;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_texts[panel] = text;
+    }
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(
             this, [this, panel, text] { setPanel(panel, text); }, Qt::QueuedConnection);
@@ -43,9 +47,10 @@ void StatusBarSink::setPanel(int panel, const QString& text)
     m_panels[panel]->setText(text);
 }
 
-QString StatusBarSink::panelText(int panel) const
+QString StatusBarSink::panel(int panel) const
 {
-    return panel >= 0 && panel <= 2 ? m_panels[panel]->text() : QString();
+    QMutexLocker lock(&m_mutex);
+    return panel >= 0 && panel <= 2 ? m_texts[panel] : QString();
 }
 
 void StatusBarSink::setHourglass(bool on)

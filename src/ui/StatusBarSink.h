@@ -2,6 +2,7 @@
 
 #include "Log.h"
 
+#include <QMutex>
 #include <QObject>
 
 class QLabel;
@@ -18,9 +19,11 @@ public:
     void setPanel(int panel, const QString& text) override;
     void setHourglass(bool on) override;
     void processEvents() override;
-    QString panelText(int panel) const;
+    QString panel(int panel) const override;
 
 private:
     QLabel* m_panels[3];
+    mutable QMutex m_mutex; // guards m_texts, which other threads read
+    QString m_texts[3];
     bool m_hourglass = false;
 };

@@ -15,13 +15,13 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QScreen>
 #include <QSettings>
 #include <QStringEncoder>
 #include <QTabWidget>
-#include <QScreen>
 #include <QTest>
-#include <cmath>
 #include <QToolBar>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -64,8 +64,8 @@ private slots:
         QVERIFY(!form->action(u"M_showzip"_s)->isChecked());
         QCOMPARE(form->windowTitle(), u"Gemelloscan - 查找重复文件"_s);
         QCOMPARE(form->action(u"M_about"_s)->text(), u"&关于 Gemelloscan..."_s);
-        QCOMPARE(form->status()->panelText(1), u"就绪"_s);
-        QCOMPARE(form->status()->panelText(2), u" 输入搜索条件然后按开始按钮"_s);
+        QCOMPARE(form->status()->panel(1), u"就绪"_s);
+        QCOMPARE(form->status()->panel(2), u" 输入搜索条件然后按开始按钮"_s);
     }
 
     void folderListKeepsItsThreeStates()

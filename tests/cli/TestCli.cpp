@@ -1,0 +1,204 @@
+#include "TempTree.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using SetList = QSet<QStringList>;
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(120000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+Run cli(const QStringList& arguments)
+{
+    return runProgram(QStringLiteral(GEMELLOSCAN_CLI), arguments);
+}
+
+// Sets of an fdupes-style listing, paths relative to root, each set sorted.
+SetList setsOf(const QByteArray& listing, const QString& root)
+{
+    SetList sets;
+    QStringList current;
+    for (const QByteArray& line : listing.split('\n')) {
+        if (line.isEmpty()) {
+            if (!current.isEmpty()) {
+                current.sort();
+                sets.insert(current);
+            }
+            current.clear();
+            continue;
+        }
+        current.append(QString::fromUtf8(line).mid(root.size() + 1));
+    }
+    return sets;
+}
+
+// A tree of small files where most sizes are shared by files that differ, a quarter of the
+// files copies, and large same-size files that differ at the start, the middle, the end or not
+// at all. Returns the copy sets it made.
+SetList makeTree(TempTree& tree, bool withHidden)
+{
+    QRandomGenerator random(7);
+    QList<int> sizes;
+    for (int i = 0; i < 12; ++i)
+        sizes.append(512 + int(random.bounded(8192)));
+    QStringList folders = {u"a"_s, u"a/b"_s, u"a/b/c"_s, u"d"_s, u"d/e"_s};
+    if (withHidden)
+        folders << u".hidden"_s << u"d/.cache"_s;
+    QHash<QString, QStringList> groups;
+    QList<std::pair<QString, QByteArray>> originals;
+    for (int i = 0; i < 240; ++i) {
+        QByteArray data(sizes[i % sizes.size()], Qt::Uninitialized);
+        for (char& c : data)
+            c = char(random.bounded(256));
+        QString name = folders[i % folders.size()] + u"/f%1.bin"_s.arg(i);
+        if (withHidden && i % 17 == 0)
+            name = folders[i % folders.size()] + u"/.f%1.bin"_s.arg(i);
+        tree.file(name, data);
+        originals.append({name, data});
+        groups[name] = {name};
+    }
+    for (int i = 0; i < 80; ++i) {
+        const auto& [source, data] = originals[random.bounded(originals.size())];
+        const QString name = folders[random.bounded(folders.size())] + u"/copy%1.bin"_s.arg(i);
+        tree.file(name, data);
+        groups[source].append(name);
+    }
+    QByteArray large(5 * 1024 * 1024, 'L');
+    for (qsizetype i = 0; i < large.size(); i += 4096)
+        large[i] = char(i / 4096);
+    tree.file(u"big/original.dat"_s, large);
+    tree.file(u"d/big-copy.dat"_s, large);
+    groups[u"big/original.dat"_s] = {u"big/original.dat"_s, u"d/big-copy.dat"_s};
+    for (const auto& [name, offset] :
+         {std::pair{u"big/start.dat"_s, qsizetype(0)}, std::pair{u"big/middle.dat"_s, large.size() / 2},
+          std::pair{u"big/end.dat"_s, large.size() - 1}}) {
+        QByteArray changed = large;
+        changed[offset] = 'Z';
+        tree.file(name, changed);
+    }
+    SetList sets;
+    for (QStringList members : std::as_const(groups)) {
+        if (members.size() < 2)
+            continue;
+        members.sort();
+        sets.insert(members);
+    }
+    return sets;
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsExactlyTheCopiesTheTreeHolds_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("visible files only") << false;
+        QTest::newRow("hidden files and folders included") << true;
+    }
+    void listsExactlyTheCopiesTheTreeHolds()
+    {
+        QFETCH(bool, hidden);
+        TempTree tree;
+        SetList expected = makeTree(tree, hidden);
+        QStringList arguments = {u"-q"_s, tree.root()};
+        if (hidden)
+            arguments << u"--hidden"_s << u"--hidden-folders"_s;
+        const Run run = cli(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(setsOf(run.out, tree.root()), expected);
+
+        const QString jdupes = QStandardPaths::findExecutable(u"jdupes"_s);
+        if (jdupes.isEmpty())
+            QSKIP("jdupes is not installed");
+        // jdupes always includes hidden files; compare with it where both see the same files.
+        if (hidden)
+            QCOMPARE(setsOf(runProgram(jdupes, {u"-r"_s, u"-q"_s, tree.root()}).out, tree.root()), expected);
+    }
+
+    void formatsCarryTheSameSets()
+    {
+        TempTree tree;
+        tree.file(u"a.txt"_s, "same");
+        tree.file(u"b.txt"_s, "same");
+        tree.file(u"c.txt"_s, "other");
+        const Run tsv = cli({u"--format"_s, u"tsv"_s, tree.root()});
+        const QList<QByteArray> lines = tsv.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith("set\tpath\tfile"));
+        QVERIFY(lines[1].startsWith("1\t"));
+        const Run json = cli({u"--format"_s, u"json"_s, u"--md5"_s, tree.root()});
+        const QJsonObject root = QJsonDocument::fromJson(json.out).object();
+        QCOMPARE(root[u"sets"_s].toArray().size(), 1);
+        const QJsonObject second = root[u"sets"_s].toArray()[0].toObject()[u"rows"_s].toArray()[1].toObject();
+        QCOMPARE(second[u"checksum"_s].toString().size(), 32); // the MD5 text
+        QCOMPARE(second[u"item"_s].toInt(), 2);
+        QCOMPARE(root[u"statistics"_s].toObject()[u"files"_s].toInt(), 3);
+    }
+
+    void protectedFoldersMarkTheirRows()
+    {
+        TempTree tree;
+        tree.file(u"keep/a.txt"_s, "same");
+        tree.file(u"scratch/b.txt"_s, "same");
+        const Run run = cli({u"--format"_s, u"tsv"_s, u"--protect"_s, tree.path(u"keep"_s), tree.path(u"scratch"_s)});
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[1].contains("/keep/a.txt\t0\t1\t1"));
+        QVERIFY(lines[2].contains("/scratch/b.txt\t0\t0\t2"));
+    }
+
+    void exitStatus_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("no folder is bad usage") << QStringList{u"-q"_s} << 2 << QByteArray("没有给出要搜索的文件夹");
+        QTest::newRow("an unknown option is bad usage")
+            << QStringList{u"--frobnicate"_s, u"/tmp"_s} << 2 << QByteArray("未知的选项");
+        QTest::newRow("a folder that does not exist is refused")
+            << QStringList{u"/nonexistent/gemello"_s} << 1 << QByteArray("路径不存在: /nonexistent/gemello");
+        QTest::newRow("a question of the window becomes a warning")
+            << QStringList{u"--no-size"_s, u"--no-crc"_s, u"--name"_s, u"@tree"_s} << 0
+            << QByteArray("警告: 文件大小是列出真实重复必需的");
+    }
+    void exitStatus()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, message);
+        TempTree tree;
+        arguments.replaceInStrings(u"@tree"_s, tree.root());
+        const Run run = cli(arguments);
+        QCOMPARE(run.exitCode, status);
+        QVERIFY2(run.err.contains(message), run.err.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "TestCli.moc"

@@ -1,0 +1,418 @@
+#include "Checksums.h"
+#include "Filters.h"
+#include "SearchRun.h"
+#include "TempTree.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class RecordingObserver : public ScanObserver
+{
+public:
+    QList<ResultRow> rows;
+    int progressCalls = 0;
+    void rowAdded(const ResultRow& row) override { rows.append(row); }
+    void progress(const Search_run&, const QString&) override { ++progressCalls; }
+
+    // "set:name:inum" per row, names relative to root.
+    QStringList summary(const QString& root) const
+    {
+        QStringList out;
+        for (const ResultRow& row : rows)
+            out.append(u"%1:%2:%3"_s.arg(row.set).arg(row.full.mid(root.size() + 1)).arg(row.inum));
+        return out;
+    }
+};
+
+// Options as a plain search from the window with no bounds: size and CRC.
+Options plainOptions()
+{
+    Options options;
+    options.Fminsize.clear();
+    options.Fmasks.clear();
+    options.CB_cachecrc = false;
+    return options;
+}
+
+struct Outcome
+{
+    Search_run run;
+    QList<ResultRow> rows;
+    QStringList summary;
+};
+
+Outcome search(const TempTree& tree, const Options& options, CheckList folders = {})
+{
+    if (folders.isEmpty())
+        folders = {{tree.root(), CheckItem::Checked}};
+    RecordingObserver observer;
+    std::atomic<bool> abort{false};
+    SearchEngine::Settings settings;
+    settings.options = options;
+    SearchEngine engine(settings, observer, abort);
+    const PreparedSearch prepared = Prepare_search(options, folders, QDateTime::currentDateTime());
+    if (prepared.refused())
+        return {};
+    Outcome outcome;
+    outcome.run = engine.run(prepared);
+    outcome.rows = observer.rows;
+    outcome.summary = observer.summary(tree.root());
+    return outcome;
+}
+
+} // namespace
+
+class TestSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { Set_read_refusal(nullptr); }
+
+    void candidateFilters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("candidate");
+        QTest::newRow("an ordinary file") << u"a.txt"_s << 100 << QString() << true;
+        QTest::newRow("an empty file never takes part") << u"a.txt"_s << 0 << QString() << false;
+        QTest::newRow("an archive whose members are searched") << u"a.zip"_s << 100 << u"zips"_s << false;
+        QTest::newRow("an archive compared as a file") << u"a.zip"_s << 100 << QString() << true;
+        QTest::newRow("below the minimum size") << u"a.txt"_s << 1000 << u"min2"_s << false;
+        QTest::newRow("at the minimum size") << u"a.txt"_s << 2048 << u"min2"_s << true;
+        QTest::newRow("above the maximum size") << u"a.txt"_s << 3000 << u"max2"_s << false;
+        QTest::newRow("modified before the earliest date") << u"a.txt"_s << 100 << u"mindate"_s << false;
+        QTest::newRow("outside the masks") << u"a.txt"_s << 100 << u"masks"_s << false;
+        QTest::newRow("inside the masks, letter case ignored") << u"A.JPG"_s << 100 << u"masks"_s << true;
+        QTest::newRow("a hidden file") << u".a.txt"_s << 100 << QString() << false;
+        QTest::newRow("a hidden file with hidden files included") << u".a.txt"_s << 100 << u"hidden"_s << true;
+        QTest::newRow("an excluded mask") << u"unins000.dat"_s << 100 << u"skipmask"_s << false;
+    }
+    void candidateFilters()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        QFETCH(QString, option);
+        QFETCH(bool, candidate);
+        TempTree tree;
+        tree.file(name, QByteArray(size, 'x'));
+        Options options = plainOptions();
+        if (option == u"zips"_s)
+            options.CB_zips = true;
+        else if (option == u"min2"_s)
+            options.Fminsize = u"2"_s;
+        else if (option == u"max2"_s)
+            options.Fmaxsize = u"2"_s;
+        else if (option == u"mindate"_s)
+            options.Fmindat = QDate::currentDate().addDays(1).toString(u"yyyy-MM-dd"_s);
+        else if (option == u"masks"_s)
+            options.Fmasks = u"*.jpg;*.png"_s;
+        else if (option == u"hidden"_s)
+            options.CB_hidden = true;
+        else if (option == u"skipmask"_s)
+            options.SkipFilemasks = {{u"unins*.*"_s, CheckItem::Checked}};
+        QCOMPARE(search(tree, options).run.File_count, candidate ? 1 : 0);
+    }
+
+    void maximumDateIncludesTheWholeDay()
+    {
+        TempTree tree;
+        tree.file(u"late.txt"_s, "x");
+        const QDate day(2024, 5, 17);
+        tree.setModified(u"late.txt"_s, QDateTime(day, QTime(23, 59, 59)));
+        Options options = plainOptions();
+        options.Fmindat = options.Fmaxdat = u"2024-05-17"_s;
+        QCOMPARE(search(tree, options).run.File_count, 1);
+    }
+
+    void hiddenAndExcludedFolders_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("files");
+        QTest::newRow("hidden folders are not entered, even with hidden files on") << u"hiddenfiles"_s << 3;
+        QTest::newRow("hidden folders entered when asked") << u"hiddenfolders"_s << 4;
+        QTest::newRow("an excluded subfolder") << u"skip"_s << 1;
+        QTest::newRow("an exclusion mask covers every folder below") << u"skipbelow"_s << 2;
+        QTest::newRow("an entry equal to the selected folder does not exclude it") << u"skiproot"_s << 4;
+        QTest::newRow("no subfolders") << u"flat"_s << 1;
+    }
+    void hiddenAndExcludedFolders()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, files);
+        TempTree tree;
+        tree.file(u"top.txt"_s, "1");
+        tree.file(u"sub/mid.txt"_s, "22");
+        tree.file(u"sub/deeper/low.txt"_s, "333");
+        tree.file(u".secret/s.txt"_s, "4444");
+        Options options = plainOptions();
+        if (option == u"hiddenfiles"_s)
+            options.CB_hidden = true;
+        else if (option == u"hiddenfolders"_s)
+            options.CB_hidfolders = true;
+        else if (option == u"skip"_s)
+            options.Skipfolders = {{tree.path(u"sub"_s), CheckItem::Checked}};
+        else if (option == u"skipbelow"_s)
+            options.Skipfolders = {{tree.path(u"sub/*"_s), CheckItem::Checked}};
+        else if (option == u"skiproot"_s)
+            options.Skipfolders = {{tree.root(), CheckItem::Checked}};
+        else if (option == u"flat"_s)
+            options.CB_subfolders = false;
+        if (option == u"skiproot"_s)
+            options.CB_hidfolders = true;
+        QCOMPARE(search(tree, options).run.File_count, files);
+    }
+
+    void linksAreNeverCandidatesNorFollowed()
+    {
+        TempTree tree;
+        tree.file(u"real/a.txt"_s, "same");
+        tree.link(u"alias.txt"_s, tree.path(u"real/a.txt"_s));
+        tree.link(u"loop"_s, tree.root());
+        const Outcome outcome = search(tree, plainOptions());
+        QCOMPARE(outcome.run.File_count, 1);
+        QVERIFY(outcome.rows.isEmpty());
+    }
+
+    void overlappingFoldersNeverListAFileTwice()
+    {
+        TempTree tree;
+        tree.file(u"a/x.txt"_s, "same");
+        tree.file(u"a/b/y.txt"_s, "same");
+        const Outcome outcome = search(tree, plainOptions(),
+                                       {{tree.path(u"a/b"_s), CheckItem::Checked},
+                                        {tree.path(u"a"_s), CheckItem::Checked},
+                                        {tree.path(u"a"_s), CheckItem::Protected}});
+        QCOMPARE(outcome.summary, (QStringList{u"1:a/b/y.txt:1"_s, u"1:a/x.txt:2"_s}));
+        // Protected through the protected entry, although another entry's walk found it first.
+        QVERIFY(outcome.rows[0].prot && outcome.rows[1].prot);
+    }
+
+    void threeCopiesMakeOneSet()
+    {
+        TempTree tree;
+        for (const QString& name : {u"a"_s, u"b"_s, u"c"_s})
+            tree.file(name, "content");
+        const Outcome outcome = search(tree, plainOptions());
+        QCOMPARE(outcome.summary, (QStringList{u"1:a:1"_s, u"1:b:2"_s, u"1:c:3"_s}));
+        QCOMPARE(outcome.rows[0].csum,
+                 u"%1"_s.arg(Compute_file_crc(tree.path(u"a"_s)).crc, 8, 16, QChar(u'0')).toUpper());
+        QCOMPARE(outcome.rows[0].path, tree.root() + u'/');
+        QCOMPARE(outcome.rows[0].size, 7);
+    }
+
+    void twoContentsUnderOneKeyAreNumberedByTheirSecondFile()
+    {
+        TempTree tree;
+        tree.file(u"a"_s, "11111");
+        tree.file(u"b"_s, "22222");
+        tree.file(u"c"_s, "22222");
+        tree.file(u"d"_s, "11111");
+        QCOMPARE(search(tree, plainOptions()).summary, (QStringList{u"1:b:1"_s, u"1:c:2"_s, u"2:a:1"_s, u"2:d:2"_s}));
+    }
+
+    void unreadableFilesMatchNothing()
+    {
+        TempTree tree;
+        tree.file(u"a"_s, "same");
+        tree.file(u"b"_s, "same");
+        tree.file(u"c"_s, "same");
+        Set_read_refusal([](const QString& path) { return !path.endsWith(u"/c"_s); });
+        const Outcome outcome = search(tree, plainOptions());
+        QVERIFY(outcome.rows.isEmpty());
+    }
+
+    void matchingWithoutChecksums_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("summary");
+        QTest::newRow("name only lists all files of a name, whatever the content")
+            << u"name"_s << QStringList{u"1:x/Foo.txt:1"_s, u"1:y/foo.TXT:2"_s, u"1:z/foo.txt:3"_s};
+        QTest::newRow("MD5 without CRC finds every content of a key")
+            << u"md5"_s << QStringList{u"1:x/Foo.txt:1"_s, u"1:z/foo.txt:2"_s, u"2:y/foo.TXT:1"_s, u"2:zz/foo.txt:2"_s};
+    }
+    void matchingWithoutChecksums()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, summary);
+        TempTree tree;
+        tree.file(u"x/Foo.txt"_s, "one");
+        tree.file(u"y/foo.TXT"_s, "two");
+        tree.file(u"z/foo.txt"_s, "one");
+        if (mode == u"md5"_s)
+            tree.file(u"zz/foo.txt"_s, "two");
+        Options options = plainOptions();
+        options.CB_checkcrc = false;
+        options.CB_size = false;
+        options.CB_name = true;
+        options.CB_type = true;
+        options.CB_usemd5 = mode == u"md5"_s;
+        const Outcome outcome = search(tree, options);
+        QCOMPARE(outcome.summary, summary);
+        // The checksum column shows the MD5 text when MD5 decided, "(无)" when nothing was computed.
+        if (mode == u"md5"_s)
+            QCOMPARE(outcome.rows[0].csum.size(), 32);
+        else
+            QCOMPARE(outcome.rows[0].csum, u"(无)"_s);
+    }
+
+    void md5ConfirmsAndShowsItsText()
+    {
+        TempTree tree;
+        tree.file(u"a"_s, "abc");
+        tree.file(u"b"_s, "abc");
+        Options options = plainOptions();
+        options.CB_usemd5 = true;
+        const Outcome outcome = search(tree, options);
+        QCOMPARE(outcome.rows.size(), 2);
+        QCOMPARE(outcome.rows[1].csum, u"900150983CD24FB0D6963F7D28E17F72"_s);
+    }
+
+    void matchKeys_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("size alone ignores names") << u"size"_s << u"/a/x.txt@10:00"_s << u"/b/y.doc@11:00"_s << true;
+        QTest::newRow("names compare without letter case")
+            << u"name"_s << u"/a/Read.me@10:00"_s << u"/b/read.TXT@11:00"_s << true;
+        QTest::newRow("name and type take the whole name")
+            << u"name type"_s << u"/a/x.txt@10:00"_s << u"/b/x.doc@10:00"_s << false;
+        QTest::newRow("type alone") << u"type"_s << u"/a/x.txt@10:00"_s << u"/b/y.TXT@10:00"_s << true;
+        QTest::newRow("date alone ignores the time") << u"date"_s << u"/a/x@10:00"_s << u"/b/x@11:00"_s << true;
+        QTest::newRow("date and time tell the times apart")
+            << u"date time"_s << u"/a/x@10:00"_s << u"/b/x@11:00"_s << false;
+        QTest::newRow("time alone") << u"time"_s << u"/a/x@10:00"_s << u"/b/y@10:00"_s << true;
+    }
+    void matchKeys()
+    {
+        QFETCH(QString, options);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, equal);
+        Options o = plainOptions();
+        o.CB_size = options.contains(u"size"_s);
+        o.CB_name = options.contains(u"name"_s);
+        o.CB_type = options.contains(u"type"_s);
+        o.CB_date = options.contains(u"date"_s);
+        o.CB_time = options.contains(u"time"_s);
+        const auto key = [&](const QString& spec, int64_t size) {
+            const QStringList parts = spec.split(u'@');
+            const QDateTime when(QDate(2024, 3, 1), QTime::fromString(parts[1], u"HH:mm"_s));
+            return Match_key(parts[0], size, when, o).toCaseFolded();
+        };
+        QCOMPARE(key(first, 10) == key(second, 10), equal);
+    }
+
+    void maskParsing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("masks");
+        QTest::newRow("blank separated") << u"*.jpg *.gif"_s << QStringList{u"*.jpg"_s, u"*.gif"_s};
+        QTest::newRow("star dot star alone means every file") << u"*.*"_s << QStringList();
+        QTest::newRow("star dot star is dropped") << u"*.*;*.txt"_s << QStringList{u"*.txt"_s};
+        QTest::newRow("a group line keeps its parentheses' content")
+            << u"图片 (*.JPG;*.png)"_s << QStringList{u"*.jpg"_s, u"*.png"_s};
+        QTest::newRow("only separators") << u" ; ;"_s << QStringList();
+    }
+    void maskParsing()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, masks);
+        QCOMPARE(Parse_masks(text), masks);
+    }
+
+    void maskHistoryHoldsFifteen()
+    {
+        QStringList history;
+        for (int i = 0; i < 15; ++i)
+            history = Mask_history(history, u"*.%1"_s.arg(i));
+        QCOMPARE(history.size(), 15);
+        history = Mask_history(history, u"*.new"_s);
+        QCOMPARE(history.size(), 15);
+        QCOMPARE(history.first(), u"*.new"_s);
+        QVERIFY(!history.contains(u"*.0"_s));
+        QCOMPARE(Mask_history(history, u"*.5"_s), history); // already there: not moved
+        QCOMPARE(Mask_history(history, u"*.NEW"_s), history);
+    }
+
+    void criteriaChecks_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("no folder") << u"nofolder"_s << QStringList{u"没有选择要搜索的文件夹！"_s};
+        QTest::newRow("a folder that does not exist") << u"missing"_s << QStringList{u"路径不存在: /nonexistent/x"_s};
+        QTest::newRow("minimum above maximum") << u"minmax"_s << QStringList{u"最小的文件大小大于最大的文件大小！"_s};
+        QTest::newRow("100 GB in KB passes") << u"max100"_s << QStringList();
+        QTest::newRow("one KB more is refused")
+            << u"max100+1"_s << QStringList{u"此程序能处理的最大文件大小是 100 Gb"_s};
+        QTest::newRow("earliest after latest date") << u"dates"_s << QStringList{u"开始日期大于结束日期！"_s};
+        QTest::newRow("only MD5 among the match options")
+            << u"md5only"_s << QStringList{u"没有项目已选定用于文件搜索！"_s};
+        QTest::newRow("size off asks first, then the vague-criteria question")
+            << u"nosize"_s
+            << QStringList{u"文件大小是列出真实重复必需的。你真的要继续吗？"_s,
+                           u"禁用 CRC/MD5 计算后比较条件是相当模糊的。\r\n你确定要继续吗？"_s};
+        QTest::newRow("MD5 with archives is switched off for the run")
+            << u"md5zips"_s << QStringList{u"当搜索存档文件时无法使用 MD5 校验。\r\n这次搜索操作中被禁用！"_s};
+        QTest::newRow("a malformed mask") << u"badmask"_s << QStringList{u"文件类型 \"*.[ab\" 无效: 缺少 \"]\""_s};
+    }
+    void criteriaChecks()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, texts);
+        Options options = plainOptions();
+        CheckList folders = {{u"/tmp"_s, CheckItem::Checked}};
+        if (change == u"nofolder"_s)
+            folders = {{u"/tmp"_s, CheckItem::Unchecked}};
+        else if (change == u"missing"_s)
+            folders.prepend({u"/nonexistent/x"_s, CheckItem::Protected});
+        else if (change == u"minmax"_s)
+            options.Fminsize = u"20"_s, options.Fmaxsize = u"10"_s;
+        else if (change == u"max100"_s)
+            options.Fmaxsize = u"104857600"_s;
+        else if (change == u"max100+1"_s)
+            options.Fmaxsize = u"104857601"_s;
+        else if (change == u"dates"_s)
+            options.Fmindat = u"2024-02-02"_s, options.Fmaxdat = u"2024-02-01"_s;
+        else if (change == u"md5only"_s)
+            options.CB_size = options.CB_checkcrc = false, options.CB_usemd5 = true;
+        else if (change == u"nosize"_s)
+            options.CB_size = options.CB_checkcrc = false, options.CB_name = true;
+        else if (change == u"md5zips"_s)
+            options.CB_usemd5 = options.CB_zips = true;
+        else if (change == u"badmask"_s)
+            options.Fmasks = u"*.[ab"_s;
+        const PreparedSearch prepared = Prepare_search(options, folders, QDateTime::currentDateTime());
+        QStringList shown;
+        for (const CriteriaCheck& check : prepared.checks)
+            shown.append(check.text);
+        QCOMPARE(shown, texts);
+        if (change == u"md5zips"_s) {
+            QVERIFY(!prepared.run.Use_md5);
+            QVERIFY(!prepared.refused());
+        }
+        if (change == u"max100"_s)
+            QCOMPARE(prepared.run.Max_size, Max_file_size);
+    }
+
+    void sizeBoundsAreKilobytes()
+    {
+        Options options = plainOptions();
+        options.Fminsize = u"3000000"_s;
+        const PreparedSearch prepared = Prepare_search(options, {{u"/tmp"_s, CheckItem::Checked}}, QDateTime());
+        QCOMPARE(prepared.run.Min_size, 3072000000);
+        QVERIFY(prepared.run.Size_filter);
+        QCOMPARE(prepared.run.Max_size, Max_file_size);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSearch)
+#include "TestSearch.moc"
