@@ -5,6 +5,12 @@
 
 using namespace Qt::StringLiterals;
 
+// "#" blanks a leading zero; "@" and "0" keep it.
+static bool isDigitPosition(QChar c)
+{
+    return c == u'#' || c == u'@' || c == u'0';
+}
+
 QString Format_mask(int64_t value, const QString& mask)
 {
     const QString separator = QLocale().groupSeparator();
@@ -15,14 +21,14 @@ QString Format_mask(int64_t value, const QString& mask)
 
     qsizetype positions = 0;
     for (QChar c : mask) {
-        if (c == u'#' || c == u'@')
+        if (isDigitPosition(c))
             ++positions;
     }
 
     QString out;
     if (digits.size() > positions) {
         for (QChar c : mask) {
-            if (c == u'#' || c == u'@')
+            if (isDigitPosition(c))
                 out += u'*';
             else if (c == u',')
                 out += separator;
@@ -37,10 +43,10 @@ QString Format_mask(int64_t value, const QString& mask)
     qsizetype p = 0;
     bool started = false; // a significant digit, or a forced zero, has been shown
     for (QChar c : mask) {
-        if (c == u'#' || c == u'@') {
+        if (isDigitPosition(c)) {
             const bool isLast = p == positions - 1;
             if (p < leadingZeros) {
-                if (c == u'@' || isLast) {
+                if (c != u'#' || isLast) {
                     out += u'0';
                     started = true;
                 } else {

@@ -7,7 +7,7 @@
 // The number, size, time, attribute and checksum texts the user sees in the result boxes,
 // the list, the status bar, the log and the exports. The thousands separator is the user's.
 
-// Lays value out in a picture such as "###,###": "#" blanks a leading zero, "@" keeps it,
+// Lays value out in a picture such as "###,###": "#" blanks a leading zero, "@" and "0" keep it,
 // "," stands for the thousands separator. A value with more digits than the picture has
 // positions shows "*" in every digit position. The result is trimmed.
 QString Format_mask(int64_t value, const QString& mask);

@@ -47,6 +47,13 @@ private slots:
         QCOMPARE(Format_count(n), text);
     }
 
+    void listSizeMask()
+    {
+        QCOMPARE(Format_mask(0, u"###,###,###,##0"_s), u"0"_s);
+        QCOMPARE(Format_mask(1234567, u"###,###,###,##0"_s), u"1,234,567"_s);
+        QCOMPARE(Format_mask(3221225472, u"###,###,###,##0"_s), u"3,221,225,472"_s);
+    }
+
     void thousandsSeparatorIsTheUsers()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

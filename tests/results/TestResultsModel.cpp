@@ -1,0 +1,187 @@
+#include "Options.h"
+#include "ResultsModel.h"
+#include "ScriptedPrompter.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ResultRow row(int set, int inum, const QString& full, int64_t size = 100)
+{
+    ResultRow r;
+    r.set = set;
+    r.inum = inum;
+    r.full = full;
+    r.path = full.left(full.lastIndexOf(u'/') + 1);
+    r.file = full.mid(full.lastIndexOf(u'/') + 1);
+    r.type = r.file.section(u'.', -1);
+    r.size = size;
+    r.dsiz = size;
+    r.csum = u"00000001"_s;
+    return r;
+}
+
+QStringList order(const ResultsModel& model)
+{
+    QStringList out;
+    for (const ResultRow& r : model.rows())
+        out.append(u"%1.%2"_s.arg(r.set).arg(r.inum));
+    return out;
+}
+
+} // namespace
+
+class TestResultsModel : public QObject
+{
+    Q_OBJECT
+
+    Options m_options;
+
+private slots:
+    void init() { m_options = Options(); }
+
+    void sortingWithTieBreaks_data()
+    {
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("ascending");
+        // Rows as found: 1.1 /b/Y.txt 3 GiB, 1.2 /a1/x.txt 3 GiB, 2.1 /a/x.TXT 1 GiB, 2.2 /a/b.txt 1 GiB.
+        QTest::newRow("size orders real sizes, equal sizes by set and item")
+            << true << int(FRC_size) << QStringList{u"2.1"_s, u"2.2"_s, u"1.1"_s, u"1.2"_s};
+        QTest::newRow("name folds ASCII letters, ties by set")
+            << true << int(FRC_file) << QStringList{u"2.2"_s, u"1.2"_s, u"2.1"_s, u"1.1"_s};
+        QTest::newRow("path puts a folder before its longer-named sibling")
+            << true << int(FRC_path) << QStringList{u"2.1"_s, u"2.2"_s, u"1.2"_s, u"1.1"_s};
+        QTest::newRow("full path keeps /a/x before /a1/x")
+            << true << int(FRC_full) << QStringList{u"2.2"_s, u"2.1"_s, u"1.2"_s, u"1.1"_s};
+        QTest::newRow("type compares letter case")
+            << true << int(FRC_type) << QStringList{u"2.1"_s, u"1.1"_s, u"1.2"_s, u"2.2"_s};
+        QTest::newRow("without advanced sort, equal sizes keep their order")
+            << false << int(FRC_size) << QStringList{u"2.1"_s, u"2.2"_s, u"1.1"_s, u"1.2"_s};
+    }
+    void sortingWithTieBreaks()
+    {
+        QFETCH(bool, advanced);
+        QFETCH(int, column);
+        QFETCH(QStringList, ascending);
+        m_options.CB_advancedsort = advanced;
+        ResultsModel model(m_options);
+        const int64_t gib = int64_t(1) << 30;
+        model.appendRows({row(1, 1, u"/b/Y.txt"_s, 3 * gib), row(1, 2, u"/a1/x.txt"_s, 3 * gib),
+                          row(2, 1, u"/a/x.TXT"_s, gib), row(2, 2, u"/a/b.txt"_s, gib)});
+        model.sortByColumn(column);
+        QCOMPARE(order(model), ascending);
+        model.sortByColumn(column);
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(order(model), descending);
+        QCOMPARE(model.sortOrder(), Qt::DescendingOrder);
+    }
+
+    void setColoursFollowTheSortColumn()
+    {
+        m_options.CB_altcolors = true;
+        ResultsModel model(m_options);
+        model.appendRows({row(5, 1, u"/x/a"_s), row(8, 1, u"/x/b"_s), row(8, 2, u"/x/c"_s)});
+        model.sortAscending(FRC_sett);
+        QVERIFY(model.setColorsOn());
+        QCOMPARE(model.backgroundOf(0), QColor(0xFF, 0xFF, 0xD5)); // set 5: colour 1
+        QCOMPARE(model.backgroundOf(1), QColor(0xE3, 0xF0, 0xE3)); // set 8: colour 4
+        model.setMark(2, true);
+        QCOMPARE(model.backgroundOf(2), QColor(0xC0, 0xC0, 0xC0));
+        model.sortByColumn(FRC_file);
+        QVERIFY(!model.setColorsOn());
+        QCOMPARE(model.backgroundOf(0), QColor(Qt::white)); // alternating: even rows colour 3
+        QCOMPARE(model.backgroundOf(1), QColor(0xD5, 0xD5, 0xFF));
+        model.sortByColumn(FRC_sett);
+        QVERIFY(model.setColorsOn());
+    }
+
+    void textColours()
+    {
+        ResultsModel model(m_options);
+        ResultRow member = row(1, 1, u"/a.zip/x"_s);
+        member.izip = true;
+        ResultRow compressed = row(1, 2, u"/c/y"_s);
+        compressed.attr = u"C"_s;
+        ResultRow protectedMember = member;
+        protectedMember.prot = true;
+        model.appendRows({member, compressed, protectedMember});
+        QCOMPARE(model.textColorOf(0), QColor(0x80, 0, 0));
+        QCOMPARE(model.textColorOf(1), QColor(0, 0, 0x80));
+        QCOMPARE(model.textColorOf(2), QColor(0x80, 0x80, 0x80));
+    }
+
+    void renumbering_data()
+    {
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QList<int>>("after");
+        QTest::newRow("gaps close in order") << QList<int>{1, 1, 3, 4, 4, 7} << QList<int>{1, 1, 2, 3, 3, 4};
+        QTest::newRow("a lost middle set") << QList<int>{1, 1, 3, 3} << QList<int>{1, 1, 2, 2};
+        QTest::newRow("no gaps, nothing moves") << QList<int>{2, 1, 2, 1} << QList<int>{2, 1, 2, 1};
+        QTest::newRow("an empty list") << QList<int>{} << QList<int>{};
+    }
+    void renumbering()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, after);
+        std::vector<ResultRow> rows;
+        for (int set : before)
+            rows.push_back(row(set, 1, u"/x"_s));
+        Renumber_sets(rows, 7);
+        QList<int> sets;
+        for (const ResultRow& r : rows)
+            sets.append(r.set);
+        QCOMPARE(sets, after);
+    }
+
+    void totalMarkedMarksOrAsks()
+    {
+        ResultsModel model(m_options);
+        for (int i = 0; i < 6; ++i)
+            model.appendRows({row(i / 2 + 1, i % 2 + 1, u"/f%1"_s.arg(i))});
+        ScriptedPrompter prompter({true, false});
+        QCOMPARE(model.TotalMarked({}).marked, 0);
+        const ResultsModel::Total three = model.TotalMarked({0, 1, 2});
+        QCOMPARE(three.marked, 3);
+        QVERIFY(three.selectionCleared);
+        QVERIFY(prompter.boxes().isEmpty());
+        QCOMPARE(model.TotalMarked({3, 4}).marked, 5); // Yes
+        model.UnmarkItem(3);
+        model.UnmarkItem(4);
+        QCOMPARE(model.TotalMarked({3, 4}).marked, 3); // No
+        QCOMPARE(prompter.texts(), (QStringList{u"你还要标记选定的文件吗？"_s, u"你还要标记选定的文件吗？"_s}));
+        QCOMPARE(model.GetFirstMarked(-5), 0);
+        QCOMPARE(model.GetFirstMarked(3), -1);
+        QCOMPARE(model.GetFirstMarked(99), -1);
+        model.toggleRows({0, 5});
+        QCOMPARE(model.MarkedCount(), 3);
+        QCOMPARE(model.GetFullname(-1), QString());
+    }
+
+    void savingsCountAllButTheFirstOfEachSet()
+    {
+        ResultsModel model(m_options);
+        model.appendRows({row(1, 1, u"/a"_s, 10), row(1, 2, u"/b"_s, 10), row(1, 3, u"/c"_s, 10), row(2, 1, u"/d"_s, 5),
+                          row(2, 2, u"/e"_s, 5)});
+        QCOMPARE(model.Possible_disk_space_savings(), 25);
+        QCOMPARE(model.setCount(), 2);
+    }
+
+    void cellTexts()
+    {
+        ResultsModel model(m_options);
+        ResultRow r = row(1, 1, u"/a/b.txt"_s, 1234567);
+        model.appendRows({r});
+        QCOMPARE(model.data(model.index(0, FRC_size), Qt::DisplayRole).toString(), QLocale().toString(1234567));
+        QCOMPARE(model.headerData(FRC_dsiz, Qt::Horizontal, Qt::DisplayRole).toString(), u"占用空间(KB)"_s);
+        QCOMPARE(model.data(model.index(0, FRC_mark), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QVERIFY(model.setData(model.index(0, FRC_mark), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(model.MarkedCount(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResultsModel)
+#include "TestResultsModel.moc"
