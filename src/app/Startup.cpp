@@ -7,6 +7,7 @@
 #include "SettingsStore.h"
 #include "SideFiles.h"
 #include "TForm1.h"
+#include "TScanProgress.h"
 #include "TSelectPathDialog.h"
 #include "TSettingsDialog.h"
 #include "Windows.h"
@@ -134,7 +135,7 @@ int Run_program(int argc, char** argv)
     windows.settings = new TSettingsDialog(form->options(), *picker, form.get());
     new TDeleteProgress(form.get());
     windows.about = new TAboutBox(form.get());
-    new TScanProgress(form.get());
+    windows.scanProgress = new TScanProgress(form.get());
     new TExportWizard(form.get());
     new TChecksumDialog(form.get());
     new TQuickPick(form.get());

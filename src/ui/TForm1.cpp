@@ -10,9 +10,13 @@
 #include "Prompter.h"
 #include "PropertyStore.h"
 #include "QtBridge.h"
+#include "ResultsPage.h"
+#include "SearchRunner.h"
 #include "Shell.h"
 #include "SideFiles.h"
 #include "StatusBarSink.h"
+#include "Summary.h"
+#include "TScanProgress.h"
 #include "TSelectPathDialog.h"
 #include "TSettingsDialog.h"
 #include "Windows.h"
@@ -238,6 +242,8 @@ void TForm1::buildMenus()
     help->addAction(makeAction(u"M_about"_s, u"关于(&A)..."_s));
 
     connect(action(u"M_exit"_s), &QAction::triggered, this, &TForm1::M_exitClick);
+    connect(action(u"M_find"_s), &QAction::triggered, this, &TForm1::M_findClick);
+    connect(action(u"M_abort"_s), &QAction::triggered, this, &TForm1::M_abortClick);
     connect(action(u"M_logfile"_s), &QAction::triggered, this, &TForm1::M_logfileClick);
     connect(action(u"M_select"_s), &QAction::triggered, this, &TForm1::M_selectClick);
     connect(action(u"M_settings"_s), &QAction::triggered, this, [this] { M_settingsClick(); });
@@ -248,14 +254,13 @@ void TForm1::buildMenus()
     connect(action(u"M_helpinfo"_s), &QAction::triggered, this, [] { Show_help_contents(); });
 
     // Commands whose work is not part of the program yet: their entries exist, disabled.
-    m_laterCommands = {u"M_wizard"_s,       u"M_find"_s,        u"M_load"_s,     u"M_saveas"_s,    u"M_clear"_s,
-                       u"M_preview"_s,      u"M_print"_s,       u"M_printer"_s,  u"M_export"_s,    u"M_showviewer"_s,
-                       u"M_integrate"_s,    u"M_language"_s,    u"M_checksum"_s, u"M_findempty"_s, u"M_toolbackup"_s,
-                       u"M_toolburn"_s,     u"M_toolexplore"_s, u"M_toolview"_s, u"M_tooledit"_s,  u"M_toolzip"_s,
-                       u"M_toolfind"_s,     u"M_recommended"_s, u"M_helptip"_s,  u"M_readme"_s,    u"M_support"_s,
-                       u"M_onlinehelp"_s,   u"M_feedback"_s,    u"M_manual"_s,   u"M_faqpage"_s,   u"M_producer"_s,
-                       u"M_checkupdates"_s, u"TB_wizard"_s,     u"TB_find"_s,    u"TB_preview"_s,  u"TB_print"_s,
-                       u"TB_export"_s};
+    m_laterCommands = {u"M_wizard"_s,      u"M_load"_s,     u"M_saveas"_s,    u"M_clear"_s,      u"M_preview"_s,
+                       u"M_print"_s,       u"M_printer"_s,  u"M_export"_s,    u"M_showviewer"_s, u"M_integrate"_s,
+                       u"M_language"_s,    u"M_checksum"_s, u"M_findempty"_s, u"M_toolbackup"_s, u"M_toolburn"_s,
+                       u"M_toolexplore"_s, u"M_toolview"_s, u"M_tooledit"_s,  u"M_toolzip"_s,    u"M_toolfind"_s,
+                       u"M_recommended"_s, u"M_helptip"_s,  u"M_readme"_s,    u"M_support"_s,    u"M_onlinehelp"_s,
+                       u"M_feedback"_s,    u"M_manual"_s,   u"M_faqpage"_s,   u"M_producer"_s,   u"M_checkupdates"_s,
+                       u"TB_wizard"_s,     u"TB_preview"_s, u"TB_print"_s,    u"TB_export"_s};
 }
 
 void TForm1::buildToolbar()
@@ -295,6 +300,8 @@ void TForm1::buildToolbar()
     }
     action(u"TB_preview"_s)->setVisible(false);
     connect(action(u"TB_select"_s), &QAction::triggered, this, &TForm1::M_selectClick);
+    connect(action(u"TB_find"_s), &QAction::triggered, this, &TForm1::M_findClick);
+    connect(action(u"TB_abort"_s), &QAction::triggered, this, &TForm1::M_abortClick);
     connect(action(u"TB_logfile"_s), &QAction::triggered, this, &TForm1::M_logfileClick);
     connect(action(u"TB_settings"_s), &QAction::triggered, this, [this] { M_settingsClick(); });
     connect(action(u"TB_help"_s), &QAction::triggered, this, [] { Show_help_contents(); });
@@ -327,16 +334,14 @@ void TForm1::buildPages()
     connect(m_criteria->FirstHelp(), &QTextBrowser::anchorClicked, this, &TForm1::FirstHelpLinkClick);
     m_criteria->FirstHelp()->setHtml(gettingStarted);
 
-    auto* results = new QWidget;
-    results->setObjectName(u"TS_results"_s);
-    m_frToolbar = new QToolBar(results);
-    m_frToolbar->setObjectName(u"FR_toolbar"_s);
-    m_fileReport = new QTableView(results);
-    m_fileReport->setObjectName(u"FileReport"_s);
-    auto* resultsLayout = new QVBoxLayout(results);
-    resultsLayout->setContentsMargins(0, 0, 0, 0);
-    resultsLayout->addWidget(m_frToolbar);
-    resultsLayout->addWidget(m_fileReport, 1);
+    m_results = new ResultsPage(m_options);
+    m_fileReport = m_results->FileReport();
+    QWidget* results = m_results;
+    m_runner = new SearchRunner(this);
+    connect(m_runner, &SearchRunner::rowsFound, this, &TForm1::rowsFound);
+    connect(m_runner, &SearchRunner::progress, this, &TForm1::searchProgress);
+    connect(m_runner, &SearchRunner::finished, this, &TForm1::searchFinished);
+    connect(m_criteria, &CriteriaPage::findRequested, this, &TForm1::M_findClick);
 
     auto* zip = new QWidget;
     zip->setObjectName(u"TS_zipview"_s);
@@ -394,7 +399,14 @@ void TForm1::buildPages()
     m_pages->addTab(tree, u"文件夹浏览器"_s);
     m_pages->addTab(m_report, u"活动报告"_s);
     connect(m_pages, &QTabWidget::currentChanged, this,
-            [this] { m_frToolbar->setEnabled(m_fileReport->model() && m_fileReport->model()->rowCount() > 0); });
+            [this] { m_results->toolbar()->setEnabled(m_results->model()->rowCount() > 0 && !m_state.Searching); });
+}
+
+void TForm1::setWindows(const Windows& windows)
+{
+    m_windows = windows;
+    if (m_windows.scanProgress)
+        connect(m_windows.scanProgress, &TScanProgress::stopRequested, this, &TForm1::M_abortClick);
 }
 
 void TForm1::restoreFolderList()
@@ -413,6 +425,7 @@ void TForm1::restoreStoredState()
     for (const auto& [name, member] : viewToggles())
         action(name)->setChecked(m_options.*member);
     m_criteria->loadFields(m_options);
+    m_results->restoreColumnLayout();
     m_splitter->setSizes({m_options.OvcSplitter_Position, std::max(100, width() - m_options.OvcSplitter_Position)});
     m_report->text()->setFont(QtBridge::toFont(m_options.ActivityLog_Font));
     m_fileReport->setFont(QtBridge::toFont(m_options.FileReport_Font));
@@ -426,6 +439,7 @@ void TForm1::saveStoredState()
     if (!m_splitter->sizes().isEmpty() && m_splitter->sizes().first() > 0)
         m_options.OvcSplitter_Position = m_splitter->sizes().first();
     m_criteria->storeFields(m_options);
+    m_results->storeColumnLayout();
     m_options.saveMainWindowState(m_store);
     savePlacement();
     m_stateSaved = true;
@@ -566,6 +580,18 @@ void TForm1::firstShow()
     // 14.
     if (auto* edit = m_criteria->Fmasks()->lineEdit())
         edit->deselect();
+
+    // /S starts the search when the window is first activated. A display without a window
+    // manager (an unattended run under Xvfb) never activates a window, so the search starts
+    // anyway once the window has been shown for a moment.
+    if (m_state.Cmdline_start) {
+        QTimer::singleShot(1000, this, [this] {
+            if (m_state.Cmdline_start) {
+                m_state.Cmdline_start = false;
+                M_findClick();
+            }
+        });
+    }
 }
 
 void TForm1::Load_criteria(const QString& path)
@@ -586,12 +612,17 @@ void TForm1::changeEvent(QEvent* event)
         m_scanTimer->start();
     if (m_state.Cmdline_start) {
         m_state.Cmdline_start = false;
-        // The search run arrives with the search engine; until then /S has nothing to start.
+        // After the activation has been handled, so the window is on screen when the search starts.
+        QTimer::singleShot(0, this, &TForm1::M_findClick);
     }
 }
 
 void TForm1::scanTimerTick()
 {
+    if (m_state.Searching) {
+        m_status->setPanel(0, Format_seconds(Seconds_since(m_searchStart)));
+        return;
+    }
     if (m_state.Tips_pending) {
         m_state.Tips_pending = false;
         m_scanTimer->stop();
@@ -621,8 +652,11 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::formClose()
 {
+    m_closing = true;
     if (m_state.Searching) {
-        m_state.Abort_requested = true;
+        // The worker must have ended before the cache is saved and anything is freed.
+        M_abortClick();
+        m_runner->wait();
         QCoreApplication::processEvents();
     }
     Save_checksum_cache();
@@ -647,7 +681,7 @@ void TForm1::formDestroy()
 
 void TForm1::M_exitClick()
 {
-    m_state.Abort_requested = true;
+    M_abortClick();
     QCoreApplication::processEvents();
     close();
 }
@@ -783,7 +817,8 @@ void TForm1::Update_user_interface()
         m_topline->setVisible(true);
     }
 
-    // 9, 10: result columns and their sort kinds come with the results list.
+    // 9, 10: result columns; the sort kinds follow CB_advancedsort inside the model.
+    m_results->applyColumnOptions();
     // 11: the viewer page's section headers.
     // 12: minimum height.
     const int toolbarHeight = m_toolbar->isVisible() ? m_toolbar->height() : 0;
@@ -807,12 +842,11 @@ void TForm1::Enable_buttons()
          {u"M_wizard"_s, u"TB_wizard"_s, u"M_select"_s, u"TB_select"_s, u"M_find"_s, u"M_preview"_s, u"TB_preview"_s,
           u"M_print"_s, u"TB_print"_s, u"M_export"_s, u"TB_export"_s, u"M_settings"_s, u"TB_settings"_s})
         enable(name, idle);
-    // The search run arrives with the search engine; until then the start button waits.
-    m_criteria->B_find()->setEnabled(false);
+    m_criteria->B_find()->setEnabled(idle);
     enable(u"M_abort"_s, m_state.Searching);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_fileReport->setEnabled(idle);
-    m_frToolbar->setEnabled(idle);
+    m_results->toolbar()->setEnabled(idle && m_results->model()->rowCount() > 0);
     for (const QString& name : {u"M_checksum"_s, u"M_findempty"_s, u"M_load"_s, u"M_saveas"_s, u"M_clear"_s})
         enable(name, idle);
     m_criteria->group()->setEnabled(idle);
@@ -824,8 +858,7 @@ void TForm1::Enable_buttons()
 
 void TForm1::Update_buttons()
 {
-    const bool rows = m_fileReport->model() && m_fileReport->model()->rowCount() > 0;
-    m_frToolbar->setEnabled(rows);
+    m_results->Update_buttons();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -857,6 +890,180 @@ bool TForm1::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+// --- The search run ---------------------------------------------------------------------------
+
+void TForm1::M_findClick()
+{
+    if (m_state.Searching)
+        return;
+    m_criteria->storeFields(m_options);
+    m_pages->setCurrentIndex(0);
+    const PreparedSearch prepared = Prepare_search(m_options, m_criteria->folders(), QDateTime::currentDateTime());
+    for (const CriteriaCheck& check : prepared.checks) {
+        switch (check.kind) {
+        case CriteriaCheck::Error:
+            Show_error(check.text);
+            if (QWidget* focus = check.focus.isEmpty() ? nullptr : findChild<QWidget*>(check.focus))
+                focus->setFocus();
+            return;
+        case CriteriaCheck::AskError:
+            if (!Ask_error(check.text))
+                return;
+            break;
+        case CriteriaCheck::AskWarning:
+            if (!Ask_warning(check.text))
+                return;
+            break;
+        case CriteriaCheck::Warning:
+            Show_warning(check.text);
+            break;
+        }
+    }
+    m_protectedInSearch = std::any_of(prepared.folders.begin(), prepared.folders.end(),
+                                      [](const SearchFolder& folder) { return folder.isProtected; });
+
+    // The mask history: the text goes first unless the list has it already; fifteen at most.
+    QComboBox* masks = m_criteria->Fmasks();
+    const QString maskText = masks->currentText();
+    QStringList items;
+    for (int i = 0; i < masks->count(); ++i)
+        items.append(masks->itemText(i));
+    const QStringList history = Mask_history(items, maskText);
+    if (history != items) {
+        masks->clear();
+        masks->addItems(history);
+        masks->setCurrentText(maskText);
+    }
+
+    m_state.Abort_requested = false;
+    m_results->model()->setListKind(ListKind::Duplicates);
+    m_results->model()->clear();
+    m_results->setPopupAttached(false);
+    m_pages->setCurrentIndex(1);
+    m_searchStart = QDateTime::currentDateTime();
+    m_state.Searching = true;
+    m_results->setSearching(true);
+    Enable_buttons();
+
+    logCriteria(prepared);
+    Set_status_action(u"正在搜索文件夹"_s);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    if (m_windows.scanProgress)
+        m_windows.scanProgress->begin();
+    if (m_options.CB_showelapsed)
+        m_scanTimer->start();
+
+    SearchEngine::Settings settings;
+    settings.options = m_options;
+    settings.Head_crc_min_size = m_state.Head_crc_min_size;
+    m_runner->start(prepared, settings);
+}
+
+void TForm1::logCriteria(const PreparedSearch& prepared)
+{
+    const QStringList lines = m_report->lines();
+    if (!lines.isEmpty() && !lines.last().isEmpty())
+        m_report->appendLine(QString());
+    Log_operation(u"----------------"_s, QString());
+    Log_operation(u"正在搜索文件夹"_s, prepared.folderText);
+    if (!m_options.Fmasks.isEmpty())
+        Log_operation(u" - 文件类型"_s, m_options.Fmasks);
+    if (prepared.run.Min_size > 0)
+        Log_operation(u" - 最小尺寸"_s, Format_size(prepared.run.Min_size));
+    if (prepared.run.Max_size < Max_file_size)
+        Log_operation(u" - 最大尺寸"_s, Format_size(prepared.run.Max_size));
+    if (!m_options.Fmindat.isEmpty())
+        Log_operation(u" - 最早日期"_s, m_options.Fmindat);
+    if (!m_options.Fmaxdat.isEmpty())
+        Log_operation(u" - 最晚日期"_s, m_options.Fmaxdat);
+    if (m_options.CB_zips)
+        Log_operation(u" - 在 ZIP 文件中？"_s, u"Yes"_s);
+}
+
+void TForm1::M_abortClick()
+{
+    m_state.Abort_requested = true;
+    m_runner->requestStop();
+}
+
+void TForm1::rowsFound(const QList<ResultRow>& rows)
+{
+    m_results->model()->appendRows(rows);
+}
+
+void TForm1::searchProgress(qint64 folderCount, qint64 rowCount, const QString& folderText)
+{
+    Q_UNUSED(folderText);
+    if (m_windows.scanProgress)
+        m_windows.scanProgress->showProgress(folderCount, rowCount);
+}
+
+void TForm1::searchFinished(const Search_run& run, const SearchStats& stats, bool cancelled)
+{
+    m_runner->wait();
+    const int64_t elapsed = Seconds_since(m_searchStart);
+    m_state.Searching = false;
+    m_results->setSearching(false);
+    if (m_windows.scanProgress)
+        m_windows.scanProgress->end();
+    Set_status_action(u"清理"_s);
+    Set_status_text(QString());
+    Set_status_action(QString());
+    Enable_buttons();
+    QApplication::restoreOverrideCursor();
+    const int64_t rows = m_results->model()->rowCount();
+    m_results->setPopupAttached(true);
+    if (m_pages->currentIndex() == 1)
+        m_fileReport->setFocus();
+    m_results->setGroupCount(run.Set_count);
+    Set_status_text(Totals_text(run.Set_count, rows));
+    m_results->model()->sortAscending(FRC_sett);
+    m_fileReport->horizontalHeader()->setSortIndicator(FRC_sett, Qt::AscendingOrder);
+    m_results->Update_buttons();
+    m_scanTimer->stop();
+    m_status->setPanel(0, QString());
+
+    SummaryInput input;
+    input.run = run;
+    input.stats = stats;
+    input.rows = rows;
+    input.elapsedSeconds = elapsed;
+    input.cancelled = cancelled || m_state.Abort_requested;
+    input.CB_checkcrc = m_options.CB_checkcrc;
+    input.CB_showcrcinfo = m_options.CB_showcrcinfo;
+    input.CB_cachecrc = m_options.CB_cachecrc;
+    input.Cmdline_debug = m_state.Cmdline_debug;
+    if (!input.cancelled && run.Set_count > 0) {
+        Show_hourglass(true);
+        Set_status_text(u"正在计算如果所有额外的副本被删除后可能获得的空间 ..."_s);
+        input.savings = m_results->model()->Possible_disk_space_savings();
+        Set_status_text(QString());
+        Show_hourglass(false);
+    }
+    const SearchSummary summary = Summarize_search(input);
+    for (const auto& [label, data] : summary.reportLines)
+        Log_operation(label, data);
+    Set_status_action(summary.statusAction);
+    const bool showBox = !summary.box.isEmpty() && m_options.CB_showresults && !m_state.Cmdline_quiet;
+    if (showBox)
+        Show_info(summary.box);
+    if (!input.cancelled && run.Set_count == 0 && showBox)
+        m_pages->setCurrentIndex(0);
+    Set_status_text(summary.statusText);
+
+    if (rows > 10000 && m_options.CB_warncriteria && !m_state.Cmdline_quiet)
+        Show_warning(u"当上千个文件被列出时，性能可能会很慢。\r\n尝试缩小搜索条件，同一时间出来少一些文件。"_s);
+    if (m_state.Cmdline_print) {
+        Log_operation(u"打印列表"_s, u"被命令行选项 /P 触发"_s);
+        Print_list();
+        m_state.Cmdline_print = false;
+    }
+    if (run.Set_count > 0 && !m_state.Cmdline_close)
+        Start_deletion_watch();
+    if (m_state.Cmdline_close && !m_closing)
+        close();
+}
+
 // --- Work of later parts -------------------------------------------------------------------
 
 void TForm1::Load_checksum_cache()
@@ -872,6 +1079,16 @@ void TForm1::Save_checksum_cache()
 void TForm1::Select_cache_store()
 {
     // The choice between the cache file and the cache database belongs here.
+}
+
+void TForm1::Print_list()
+{
+    // Printing the list arrives with export and print.
+}
+
+void TForm1::Start_deletion_watch()
+{
+    // Following deletions by other programs arrives with list maintenance.
 }
 
 bool TForm1::Is_shell_integrated() const

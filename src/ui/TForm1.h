@@ -2,6 +2,7 @@
 
 #include "Options.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
 
@@ -18,7 +19,13 @@ class QTableView;
 class QTimer;
 class QToolBar;
 class QTreeView;
+class ResultsPage;
+class SearchRunner;
 class StatusBarSink;
+class TScanProgress;
+struct Search_run;
+struct SearchStats;
+struct ResultRow;
 class TAboutBox;
 class TSelectPathDialog;
 class TSettingsDialog;
@@ -42,13 +49,16 @@ public:
         TSelectPathDialog* picker = nullptr;
         TSettingsDialog* settings = nullptr;
         TAboutBox* about = nullptr;
+        TScanProgress* scanProgress = nullptr;
     };
-    void setWindows(const Windows& windows) { m_windows = windows; }
+    void setWindows(const Windows& windows);
 
     Options& options() { return m_options; }
     ProgramState& state() { return m_state; }
     CriteriaPage* criteria() const { return m_criteria; }
     ActivityReport* report() const { return m_report; }
+    ResultsPage* results() const { return m_results; }
+    SearchRunner* runner() const { return m_runner; }
     StatusBarSink* status() const { return m_status; }
     QTabWidget* pages() const { return m_pages; }
     QAction* action(const QString& name) const { return m_actions.value(name); }
@@ -77,6 +87,8 @@ public:
     void firstShow();
 
 public slots:
+    void M_findClick();
+    void M_abortClick();
     void M_settingsClick(int page = 0);
     void M_exitClick();
     void M_logfileClick();
@@ -106,12 +118,18 @@ private:
     void restorePlacement();
     void savePlacement();
     void scanTimerTick();
+    void logCriteria(const struct PreparedSearch& prepared);
+    void rowsFound(const QList<ResultRow>& rows);
+    void searchProgress(qint64 folderCount, qint64 rowCount, const QString& folderText);
+    void searchFinished(const Search_run& run, const SearchStats& stats, bool cancelled);
 
     // Work of later parts of the program, called at their places; they do nothing until then.
     void Load_checksum_cache();
     void Save_checksum_cache();
     void Select_cache_store();
     bool Is_shell_integrated() const;
+    void Print_list();
+    void Start_deletion_watch();
     void Show_daily_tips();
 
     PropertyStore& m_store;
@@ -127,8 +145,12 @@ private:
     QFrame* m_topline = nullptr;
     ActivityReport* m_report = nullptr;
     StatusBarSink* m_status = nullptr;
+    ResultsPage* m_results = nullptr;
     QTableView* m_fileReport = nullptr;
-    QToolBar* m_frToolbar = nullptr;
+    SearchRunner* m_runner = nullptr;
+    QDateTime m_searchStart;
+    bool m_protectedInSearch = false;
+    bool m_closing = false;
     QTableView* m_zipViewer = nullptr;
     QLabel* m_zipName = nullptr;
     QSplitter* m_splitter = nullptr;

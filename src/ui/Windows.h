@@ -87,15 +87,6 @@ public:
     {}
 };
 
-class TScanProgress : public LaterWindow
-{
-    Q_OBJECT
-public:
-    explicit TScanProgress(QWidget* parent = nullptr)
-        : LaterWindow(QStringLiteral("TScanProgress"), QStringLiteral("搜索中..."), parent)
-    {}
-};
-
 class TExportWizard : public LaterWindow
 {
     Q_OBJECT

@@ -1,0 +1,366 @@
+#include "ResultsPage.h"
+
+#include "Formats.h"
+#include "Log.h"
+#include "Options.h"
+#include "ProgramState.h"
+#include "QtBridge.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The commands of the list whose work comes later: their entries exist, disabled.
+const QStringList laterCommands = {
+    u"PM_explorefolder"_s, u"PM_openfolder"_s,  u"PM_zipper"_s,     u"PM_view"_s,        u"PM_properties"_s,
+    u"PM_open"_s,          u"PM_rename"_s,      u"PM_delete"_s,     u"PM_move"_s,        u"PM_remove"_s,
+    u"PM_markall"_s,       u"PM_allbutfirst"_s, u"PM_markfolder"_s, u"PM_clearall"_s,    u"PM_selectmany"_s,
+    u"PM_copyname"_s,      u"PM_copypath"_s,    u"PM_print"_s,      u"TB_allbutfirst"_s, u"TB_explorefolder"_s,
+    u"TB_openfolder"_s,    u"TB_openzip"_s,     u"TB_view"_s,       u"TB_properties"_s,  u"TB_open"_s,
+    u"TB_move"_s,          u"TB_remove"_s,      u"TB_delete"_s,     u"TB_selectmany"_s};
+} // namespace
+
+ResultsPage::ResultsPage(Options& options, QWidget* parent)
+    : QWidget(parent), m_options(options), m_model(new ResultsModel(options, this)), m_view(new QTableView(this)),
+      m_toolbar(new QToolBar(this)), m_popup(new QMenu(this)), m_selectionTimer(new QTimer(this))
+{
+    setObjectName(u"TS_results"_s);
+    m_view->setObjectName(u"FileReport"_s);
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    m_view->horizontalHeader()->setSectionsMovable(true);
+    m_view->horizontalHeader()->setHighlightSections(false);
+    m_view->horizontalHeader()->setSortIndicatorShown(true);
+    m_view->horizontalHeader()->setSectionsClickable(true);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->installEventFilter(this);
+    m_view->setColumnWidth(FRC_mark, 22);
+    m_view->horizontalHeader()->setSectionResizeMode(FRC_mark, QHeaderView::Fixed);
+    for (int column : {int(FRC_izip), int(FRC_prot), int(FRC_inum)})
+        m_view->setColumnHidden(column, true);
+    const QList<std::pair<int, int>> widths = {{FRC_sett, 50},  {FRC_path, 200}, {FRC_file, 180}, {FRC_type, 60},
+                                               {FRC_date, 120}, {FRC_csum, 100}, {FRC_full, 180}};
+    for (const auto& [column, width] : widths)
+        m_view->setColumnWidth(column, width);
+
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_model->sortByColumn(column);
+        m_view->horizontalHeader()->setSortIndicator(column, m_model->sortOrder());
+    });
+    connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid() && index.column() != FRC_mark) {
+            m_model->setMark(index.row(), !m_model->row(index.row()).mark);
+            startSelectionTimer();
+        }
+    });
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_searching)
+            startSelectionTimer();
+    });
+    connect(m_model, &ResultsModel::marksChanged, this, [this] {
+        if (!m_searching)
+            startSelectionTimer();
+    });
+
+    m_selectionTimer->setObjectName(u"SelectionTimer"_s);
+    m_selectionTimer->setInterval(300);
+    m_selectionTimer->setSingleShot(true);
+    connect(m_selectionTimer, &QTimer::timeout, this, &ResultsPage::SelectionTimerTimer);
+
+    m_toolbar->setObjectName(u"FR_toolbar"_s);
+    m_toolbar->setIconSize(QSize(16, 16));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addCommand(m_toolbar, u"TB_allbutfirst"_s, u"选择在每组中的所有主文件"_s, QString())->setVisible(false);
+    addCommand(m_toolbar, u"TB_explorefolder"_s, u"浏览文件夹"_s, u"浏览文件夹|在 Windows 资源管理器中打开文件夹"_s);
+    addCommand(m_toolbar, u"TB_openfolder"_s, u"打开文件夹"_s, u"打开文件夹|使用内建的浏览器打开文件夹"_s);
+    addCommand(m_toolbar, u"TB_openzip"_s, u"打开存档文件"_s, u"打开存档文件|使用内部的浏览器或辅助程序打开存档文件"_s);
+    addCommand(m_toolbar, u"TB_view"_s, u"查看"_s, u"查看文件"_s);
+    addCommand(m_toolbar, u"TB_properties"_s, u"属性"_s, u"属性"_s);
+    addCommand(m_toolbar, u"TB_open"_s, u"打开"_s, u"打开文件|用默认的应用程序打开文件"_s);
+    addCommand(m_toolbar, u"TB_move"_s, u"移动"_s, u"移动文件|移动文件到存档文件夹"_s);
+    addCommand(m_toolbar, u"TB_remove"_s, u"移除"_s, u"从列表移除|从列表移除 (以后不再需要)"_s);
+    addCommand(m_toolbar, u"TB_delete"_s, u"删除"_s, u"删除文件"_s);
+    m_toolbar->addSeparator();
+    addCommand(m_toolbar, u"TB_selectmany"_s, u"如何选择多个文件？"_s, u"如何选择多个文件？"_s);
+    m_toolbar->addSeparator();
+    m_autoview = new QCheckBox(u"自动查看"_s, m_toolbar);
+    m_autoview->setObjectName(u"TB_autoview"_s);
+    QtBridge::setHint(m_autoview, u"文件的自动查看 开/关"_s);
+    m_autoview->setChecked(m_options.TB_autoview);
+    connect(m_autoview, &QCheckBox::toggled, this, [this](bool on) { m_options.TB_autoview = on; });
+    m_toolbar->addWidget(m_autoview);
+
+    m_popup->setObjectName(u"RVPopup"_s);
+    const QList<std::tuple<const char16_t*, const char16_t*, const char16_t*>> entries = {
+        {u"PM_explorefolder", u"浏览文件夹(&E)...", nullptr},
+        {u"PM_openfolder", u"打开文件夹(&F)...", nullptr},
+        {u"PM_zipper", u"打开存档文件(&A)...", nullptr},
+        {u"PM_view", u"查看文件(&V)...", nullptr},
+        {u"PM_properties", u"属性...", nullptr},
+        {u"PM_open", u"打开文件(&O)...", nullptr},
+        {u"PM_rename", u"重命名文件(&N)...", u"F2"},
+        {nullptr, nullptr, nullptr},
+        {u"PM_delete", u"删除标记的文件(&D)...", u"Del"},
+        {u"PM_move", u"移动标记的文件(&M)...", nullptr},
+        {u"PM_remove", u"从列表中移除已标记的(&R)", nullptr},
+        {nullptr, nullptr, nullptr},
+        {u"PM_markselected", u"标记选择部分(&S)", u"Ctrl+M"},
+        {u"PM_markall", u"全部标记(&A)", u"Ctrl+A"},
+        {u"PM_allbutfirst", u"除每组第一个之外全部标记", nullptr},
+        {u"PM_markfolder", u"在此文件夹中全部标记", u"Ctrl+D"},
+        {u"PM_toggle", u"切换选择部分(&T)", u"Ins"},
+        {u"PM_clearall", u"清除所有标记", u"Ctrl+X"},
+        {u"PM_selectmany", u"如何选择多个文件？", nullptr},
+        {nullptr, nullptr, nullptr},
+        {u"PM_copyname", u"复制快捷方式到剪贴板(&C)", nullptr},
+        {u"PM_copypath", u"复制文件位置到剪贴板", nullptr},
+        {u"PM_print", u"打印列表(&P)...", u"Ctrl+P"}};
+    for (const auto& [name, caption, shortcut] : entries) {
+        if (!name) {
+            m_popup->addSeparator();
+            continue;
+        }
+        auto* a = new QAction(QString::fromUtf16(caption), this);
+        a->setObjectName(QString::fromUtf16(name));
+        if (shortcut) {
+            a->setShortcut(QKeySequence(QString::fromUtf16(shortcut)));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            m_view->addAction(a);
+        }
+        m_popup->addAction(a);
+        m_actions.insert(a->objectName(), a);
+    }
+    action(u"PM_print"_s)->setVisible(false);
+    action(u"PM_properties"_s)->setEnabled(false);
+    connect(action(u"PM_markselected"_s), &QAction::triggered, this, &ResultsPage::PM_markselectedClick);
+    connect(action(u"PM_toggle"_s), &QAction::triggered, this, &ResultsPage::PM_toggleClick);
+    for (const QString& name : laterCommands) {
+        if (QAction* a = action(name))
+            a->setEnabled(false);
+    }
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!m_popupAttached)
+            return;
+        RVPopupPopup();
+        m_popup->exec(m_view->viewport()->mapToGlobal(at));
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_view, 1);
+}
+
+QAction* ResultsPage::addCommand(QToolBar* bar, const QString& name, const QString& caption, const QString& hint)
+{
+    QAction* a = bar->addAction(caption);
+    a->setObjectName(name);
+    if (!hint.isEmpty())
+        QtBridge::setHint(a, hint);
+    if (QWidget* w = bar->widgetForAction(a))
+        w->setObjectName(name);
+    m_actions.insert(name, a);
+    return a;
+}
+
+QAction* ResultsPage::action(const QString& name) const
+{
+    return m_actions.value(name);
+}
+
+bool ResultsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        PM_toggleClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int ResultsPage::CurrentItem() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+QList<int> ResultsPage::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_view->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int ResultsPage::TotalMarked()
+{
+    const ResultsModel::Total total = m_model->TotalMarked(selectedRows());
+    if (total.selectionCleared)
+        m_view->clearSelection();
+    return total.marked;
+}
+
+void ResultsPage::PM_markselectedClick()
+{
+    m_model->markRows(selectedRows());
+    m_view->clearSelection();
+    startSelectionTimer();
+}
+
+void ResultsPage::PM_toggleClick()
+{
+    m_model->toggleRows(selectedRows());
+    startSelectionTimer();
+}
+
+void ResultsPage::startSelectionTimer()
+{
+    m_selectionTimer->start();
+}
+
+void ResultsPage::SelectionTimerTimer()
+{
+    m_selectionTimer->stop();
+    Set_status_action(QString());
+    if (!selectedRows().isEmpty())
+        Set_status_action(u"文件标记"_s);
+    const int m = m_model->MarkedCount();
+    const int64_t sum = m > 0 ? m_model->markedDiskSize() : 0;
+    const int n = m_model->rowCount();
+    if (m_model->listKind() == ListKind::Empty)
+        Set_status_text(QString::number(m) + u" 个已标记 / 共 "_s + QString::number(n));
+    else
+        Set_status_text(QString::number(m) + u" 个已标记 / 共 "_s + QString::number(n) + u"个。总计占用磁盘大小: "_s +
+                        Format_size(sum));
+    if (m > 0) {
+        Update_buttons();
+        if (m_renumberPending)
+            Update_status();
+    } else {
+        Update_status();
+    }
+}
+
+void ResultsPage::Update_status()
+{
+    const int n = m_model->rowCount();
+    if (m_model->listKind() == ListKind::Duplicates) {
+        Show_hourglass(true);
+        Set_status_text(u"重新计算组数 ... 请稍候"_s);
+        QElapsedTimer timer;
+        timer.start();
+        if (n > 0)
+            m_model->Renumber_sets(m_groupCount);
+        if (Program_state().Cmdline_debug)
+            Log_debug(u"Renumbering"_s, u"Time="_s + QString::number(timer.elapsed()) + u"ms"_s);
+        m_renumberPending = false;
+        Show_hourglass(false);
+        Set_status_text(u"总计: "_s + QString::number(m_model->setCount()) + u" 组和  "_s + QString::number(n) +
+                        u" 个文件"_s);
+    } else {
+        Set_status_text(u"总计: "_s + QString::number(n) + u" 项目"_s);
+    }
+    Update_buttons();
+}
+
+void ResultsPage::Update_buttons()
+{
+    const int rows = m_model->rowCount();
+    m_toolbar->setEnabled(rows > 0 && !m_searching);
+    // The commands that act on rows arrive with the file commands; until then they stay off.
+    for (const QString& name : laterCommands) {
+        if (QAction* a = action(name))
+            a->setEnabled(false);
+    }
+}
+
+void ResultsPage::RVPopupPopup()
+{
+    const int s = int(selectedRows().size());
+    const int m = m_model->MarkedCount();
+    const int current = CurrentItem();
+    const bool z = current >= 0 && m_model->row(current).izip;
+    const bool f = current >= 0 && m_model->row(current).type == u"[folder]"_s;
+    const auto set = [this](const QString& name, std::optional<bool> visible, std::optional<bool> enabled) {
+        QAction* a = action(name);
+        if (visible)
+            a->setVisible(*visible);
+        if (enabled)
+            a->setEnabled(*enabled && !laterCommands.contains(name));
+    };
+    for (const QString& name :
+         {u"PM_explorefolder"_s, u"PM_openfolder"_s, u"PM_markfolder"_s, u"PM_copyname"_s, u"PM_copypath"_s})
+        set(name, s == 1, std::nullopt);
+    set(u"PM_zipper"_s, s == 1 && z, std::nullopt);
+    for (const QString& name : {u"PM_view"_s, u"PM_properties"_s, u"PM_rename"_s, u"PM_open"_s})
+        set(name, s == 1, s == 1 && !z);
+    set(u"PM_toggle"_s, s > 0, std::nullopt);
+    set(u"PM_move"_s, std::nullopt, (s == 1 && !z && !f) || s > 1 || m > 0);
+    set(u"PM_remove"_s, std::nullopt, s > 0 || m > 0);
+    set(u"PM_delete"_s, std::nullopt, s > 0 || m > 0);
+    set(u"PM_markall"_s, std::nullopt, m_model->rowCount() > 0);
+}
+
+void ResultsPage::applyColumnOptions()
+{
+    const QList<std::pair<int, bool>> shown = {
+        {FRC_path, m_options.CB_showpath},       {FRC_file, m_options.CB_showname},
+        {FRC_type, m_options.CB_showtype},       {FRC_size, m_options.CB_showsize},
+        {FRC_dsiz, m_options.CB_showcompressed}, {FRC_date, m_options.CB_showmodified},
+        {FRC_csum, m_options.CB_showcrc32},      {FRC_attr, m_options.CB_showattr},
+        {FRC_full, m_options.CB_showfilename}};
+    for (const auto& [column, on] : shown)
+        m_view->setColumnHidden(column, !on);
+    m_view->viewport()->update();
+}
+
+void ResultsPage::restoreColumnLayout()
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int column = FRC_path; column <= FRC_full; ++column) {
+        const auto it = m_options.Columns.constFind(ResultsModel::columnName(column));
+        if (it == m_options.Columns.cend())
+            continue;
+        if (it->Width > 0)
+            m_view->setColumnWidth(column, it->Width);
+        if (it->Position >= 0 && it->Position < FRC_count)
+            header->moveSection(header->visualIndex(column), it->Position);
+    }
+}
+
+void ResultsPage::storeColumnLayout()
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int column = FRC_path; column <= FRC_full; ++column) {
+        ColumnLayout& layout = m_options.Columns[ResultsModel::columnName(column)];
+        layout.Position = header->visualIndex(column);
+        if (!m_view->isColumnHidden(column))
+            layout.Width = m_view->columnWidth(column);
+    }
+}
+
+void ResultsPage::setSearching(bool on)
+{
+    m_searching = on;
+    m_model->setSearching(on);
+    m_view->setEnabled(!on);
+    m_toolbar->setEnabled(!on && m_model->rowCount() > 0);
+}

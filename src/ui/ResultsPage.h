@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ResultsModel.h"
+
+#include <QWidget>
+
+struct Options;
+class QAction;
+class QCheckBox;
+class QMenu;
+class QTableView;
+class QTimer;
+class QToolBar;
+
+// The page "找到文件": the results list FileReport, its toolbar and its context menu. The
+// model holds the rows; the page handles marks, selection, sorting clicks and the status line.
+class ResultsPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ResultsPage(Options& options, QWidget* parent = nullptr);
+
+    ResultsModel* model() const { return m_model; }
+    QTableView* FileReport() const { return m_view; }
+    QToolBar* toolbar() const { return m_toolbar; }
+    QMenu* popup() const { return m_popup; }
+    QAction* action(const QString& name) const;
+
+    int CurrentItem() const;
+    QList<int> selectedRows() const;
+    // How many rows a file command is about to process (marks selected rows when needed).
+    int TotalMarked();
+
+    void Update_buttons();
+    void Update_status();
+    void SelectionTimerTimer();
+    void RVPopupPopup();
+    void PM_markselectedClick();
+    void PM_toggleClick();
+
+    // Column visibility from the list options; column order and widths from and to Options.
+    void applyColumnOptions();
+    void restoreColumnLayout();
+    void storeColumnLayout();
+
+    void setSearching(bool on);
+    bool renumberPending() const { return m_renumberPending; }
+    void setRenumberPending(bool on) { m_renumberPending = on; }
+    void setGroupCount(int count) { m_groupCount = count; }
+    void setPopupAttached(bool on) { m_popupAttached = on; }
+    void startSelectionTimer();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* addCommand(QToolBar* bar, const QString& name, const QString& caption, const QString& hint);
+
+    Options& m_options;
+    ResultsModel* m_model;
+    QTableView* m_view;
+    QToolBar* m_toolbar;
+    QCheckBox* m_autoview;
+    QMenu* m_popup;
+    QTimer* m_selectionTimer;
+    QHash<QString, QAction*> m_actions;
+    bool m_searching = false;
+    bool m_renumberPending = false;
+    bool m_popupAttached = true;
+    int m_groupCount = 0;
+};

@@ -1,0 +1,80 @@
+#include "TScanProgress.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TScanProgress::TScanProgress(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"TScanProgress"_s);
+    setWindowTitle(u"搜索中..."_s);
+    setModal(false);
+    m_folders = new QLabel(u"正在搜索文件夹: 1"_s, this);
+    m_folders->setObjectName(u"L_fnum"_s);
+    m_found = new QLabel(u"找到文件: 0"_s, this);
+    m_found->setObjectName(u"L_tnum"_s);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(u"AdvProgressBar"_s);
+    m_bar->setRange(0, 0); // activity, not a percentage
+    m_bar->setTextVisible(false);
+    auto* cancel = new QPushButton(u"停止搜索(&S)"_s, this);
+    cancel->setObjectName(u"B_cancel"_s);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        emit stopRequested();
+        hide();
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_folders);
+    layout->addWidget(m_found);
+    layout->addWidget(m_bar);
+    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+    setFixedWidth(300);
+}
+
+void TScanProgress::showProgress(qint64 folderCount, qint64 rowCount)
+{
+    m_folders->setText(folderCount != 0 ? u"正在搜索文件夹: "_s + QString::number(folderCount) : u"正在搜索文件夹: "_s);
+    m_found->setText(u"找到重复文件: "_s + QString::number(rowCount));
+}
+
+void TScanProgress::begin()
+{
+    m_running = true;
+    m_folders->setText(u"正在搜索文件夹: 1"_s);
+    m_found->setText(u"找到文件: 0"_s);
+    m_bar->setRange(0, 0);
+    if (parentWidget()) {
+        adjustSize();
+        move(parentWidget()->geometry().center() - rect().center());
+    }
+    show();
+}
+
+void TScanProgress::end()
+{
+    m_running = false;
+    m_bar->setRange(0, 1);
+    hide();
+}
+
+void TScanProgress::closeEvent(QCloseEvent* event)
+{
+    if (m_running)
+        emit stopRequested();
+    QDialog::closeEvent(event);
+}
+
+void TScanProgress::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

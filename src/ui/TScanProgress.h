@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+
+// The small progress window of a search: shown without modality, above the main window.
+// Closing it in any way during a search stops the search.
+class TScanProgress : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TScanProgress(QWidget* parent = nullptr);
+    void showProgress(qint64 folderCount, qint64 rowCount);
+    void begin();
+    void end();
+
+signals:
+    void stopRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* m_folders;
+    QLabel* m_found;
+    QProgressBar* m_bar;
+    bool m_running = false;
+};

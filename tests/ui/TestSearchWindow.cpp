@@ -1,0 +1,159 @@
+#include "ActivityReport.h"
+#include "CriteriaPage.h"
+#include "ProgramState.h"
+#include "ResultsPage.h"
+#include "ScriptedPrompter.h"
+#include "SearchRunner.h"
+#include "SettingsStore.h"
+#include "SideFiles.h"
+#include "StatusBarSink.h"
+#include "TForm1.h"
+#include "TScanProgress.h"
+#include "TempTree.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestSearchWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempTree> m_config;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<TForm1> m_form;
+    TScanProgress* m_progress = nullptr;
+
+    void waitForSearch() { QTRY_VERIFY_WITH_TIMEOUT(!Program_state().Searching, 20000); }
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<TempTree>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->root());
+        Program_state().reset();
+        Derive_side_file_paths(Program_state(), m_config->root(), m_config->root());
+        m_store = std::make_unique<SettingsStore>();
+        m_form = std::make_unique<TForm1>(*m_store);
+        m_form->restoreStoredState();
+        m_form->options().LoadSettings(*m_store);
+        m_form->options().CB_cachecrc = false;
+        m_progress = new TScanProgress(m_form.get());
+        TForm1::Windows windows;
+        windows.scanProgress = m_progress;
+        m_form->setWindows(windows);
+        m_form->firstShow();
+        m_form->criteria()->findChild<QLineEdit*>(u"Fminsize"_s)->clear();
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_store.reset();
+    }
+
+    void aSearchListsItsSetsSortedWithTheSummary()
+    {
+        TempTree tree;
+        tree.file(u"a/one.txt"_s, "same content");
+        tree.file(u"b/two.txt"_s, "same content");
+        tree.file(u"b/three.txt"_s, "other");
+        tree.file(u"c/four.txt"_s, "other");
+        tree.file(u"c/alone.txt"_s, "alone!");
+        m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
+        m_form->criteria()->Fmasks()->setCurrentText(u"*.txt"_s);
+        ScriptedPrompter prompter;
+        m_form->M_findClick();
+        QVERIFY(Program_state().Searching);
+        QVERIFY(m_form->action(u"M_abort"_s)->isEnabled());
+        waitForSearch();
+
+        ResultsModel* model = m_form->results()->model();
+        QCOMPARE(model->rowCount(), 4);
+        QCOMPARE(model->row(0).set, 1);
+        QCOMPARE(model->row(0).file, u"one.txt"_s);
+        QCOMPARE(model->row(3).set, 2);
+        QCOMPARE(m_form->pages()->currentIndex(), 1);
+        QCOMPARE(prompter.boxes().size(), 1);
+        const QString box = prompter.texts().first();
+        QVERIFY2(
+            box.startsWith(
+                u"总计找到 2 组重复文件，一共 4 个文件。\r\n\n已搜索 4 个文件夹和 5 个文件。\r\n总计搜索时间:   00:00\r\n"_s),
+            qPrintable(box));
+        QVERIFY(box.contains(u"用于 CRC 的时间: "_s));
+        QCOMPARE(m_form->status()->panel(1), u"搜索完成 "_s);
+        QCOMPARE(m_form->status()->panel(2), u" 总计找到 2 组重复文件，一共 4 个文件。"_s);
+        const QStringList report = m_form->report()->lines();
+        QVERIFY(report.contains(u"----------------"_s));
+        QVERIFY(report.contains(u"正在搜索文件夹  : "_s + tree.root()));
+        QVERIFY(report.contains(u" - 文件类型     : *.txt"_s));
+        QVERIFY(report.contains(u"已搜索          : 4 个文件夹和 5 个文件。"_s));
+        QCOMPARE(m_form->criteria()->Fmasks()->itemText(0), u"*.txt"_s);
+        QVERIFY(!m_form->action(u"M_abort"_s)->isEnabled());
+    }
+
+    void noSetsReportsItAndShowsTheCriteria()
+    {
+        TempTree tree;
+        tree.file(u"x.txt"_s, "x");
+        m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
+        m_form->criteria()->Fmasks()->setCurrentText(u"*.txt"_s);
+        ScriptedPrompter prompter;
+        m_form->M_findClick();
+        waitForSearch();
+        QVERIFY(prompter.texts().first().startsWith(
+            u"没有找到重复文件！\r\n尝试扩大搜索条件。\r\n\n已搜索 1 个文件夹和 1 个文件。"_s));
+        QCOMPARE(m_form->pages()->currentIndex(), 0);
+        QCOMPARE(m_form->status()->panel(2), u" 没有找到重复文件！"_s);
+    }
+
+    void refusedCriteriaLeaveTheListAlone()
+    {
+        ScriptedPrompter prompter({false});
+        m_form->criteria()->setFolders({{u"/tmp"_s, CheckItem::Checked}});
+        m_form->options().CB_size = false;
+        m_form->M_findClick();
+        QVERIFY(!Program_state().Searching);
+        QCOMPARE(prompter.texts(), QStringList{u"文件大小是列出真实重复必需的。你真的要继续吗？"_s});
+        m_form->criteria()->setFolders({});
+        m_form->M_findClick();
+        QCOMPARE(prompter.texts().last(), u"没有选择要搜索的文件夹！"_s);
+    }
+
+    void cancellingKeepsTheRowsFoundSoFar()
+    {
+        TempTree tree;
+        for (int i = 0; i < 40; ++i) {
+            tree.file(u"d%1/a.bin"_s.arg(i, 2, 10, QChar(u'0')), QByteArray(64, char('a' + i % 3)));
+        }
+        m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
+        ScriptedPrompter prompter;
+        m_form->M_findClick();
+        m_form->M_abortClick();
+        waitForSearch();
+        QVERIFY(prompter.boxes().isEmpty());
+        QCOMPARE(m_form->status()->panel(1), u"搜索被取消 "_s);
+        QVERIFY(m_form->status()->panel(2).startsWith(u" 总计: "_s));
+        QVERIFY(m_form->report()->lines().contains(u"搜索被取消      "_s));
+    }
+
+    void closingTheProgressWindowStopsTheSearch()
+    {
+        TempTree tree;
+        tree.file(u"a"_s, "x");
+        m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
+        ScriptedPrompter prompter;
+        m_form->M_findClick();
+        m_progress->close();
+        waitForSearch();
+        QVERIFY(Program_state().Abort_requested);
+    }
+};
+
+QTEST_MAIN(TestSearchWindow)
+#include "TestSearchWindow.moc"
