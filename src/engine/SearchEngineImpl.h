@@ -4,6 +4,7 @@
 
 #include "SearchRun.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <memory>
 #include <set>
@@ -75,4 +76,5 @@ public:
     FileDictionary SplitFileDict;
     QStringList m_protectedRoots;
     std::set<std::pair<dev_t, ino_t>> m_visited;
+    QElapsedTimer m_statusShown;
 };

@@ -86,6 +86,10 @@ bool SearchEngine::Impl::underProtectedFolder(const QString& path) const
 void SearchEngine::Impl::Show_scan_progress(const QString& text)
 {
     m_observer.progress(m_run, text);
+    // The status line is another thread's window: ten updates a second are all a person reads.
+    if (m_statusShown.isValid() && m_statusShown.elapsed() < 100)
+        return;
+    m_statusShown.start();
     Set_status_action(u"正在搜索文件夹"_s);
     if (!text.isEmpty()) {
         if (m_options.CB_showfolders)

@@ -3,8 +3,10 @@
 #include "SearchRun.h"
 #include "TempTree.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +120,16 @@ private slots:
         else if (option == u"skipmask"_s)
             options.SkipFilemasks = {{u"unins*.*"_s, CheckItem::Checked}};
         QCOMPARE(search(tree, options).run.File_count, candidate ? 1 : 0);
+    }
+
+    void specialFilesAreNeverOpened()
+    {
+        TempTree tree;
+        QVERIFY(::mkfifo(QFile::encodeName(tree.path(u"pipe"_s)).constData(), 0600) == 0);
+        tree.file(u"plain"_s, "x");
+        Options options = plainOptions();
+        options.CB_system = true;
+        QCOMPARE(search(tree, options).run.File_count, 1);
     }
 
     void maximumDateIncludesTheWholeDay()

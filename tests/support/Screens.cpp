@@ -6,12 +6,15 @@
 #include "SettingsStore.h"
 #include "SideFiles.h"
 #include "TForm1.h"
+#include "TScanProgress.h"
 #include "TSelectPathDialog.h"
 #include "TSettingsDialog.h"
 #include "Windows.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -48,6 +51,7 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     Derive_side_file_paths(Program_state(), config.path(), config.path());
 
+    MessageBoxPrompter prompter;
     SettingsStore store;
     TForm1 form(store);
     form.restoreStoredState();
@@ -55,7 +59,8 @@ int main(int argc, char** argv)
     form.options().LoadSettings(store);
     TSettingsDialog settings(form.options(), picker, &form);
     TAboutBox about(&form);
-    form.setWindows({nullptr, &picker, &settings, &about});
+    TScanProgress progress(&form);
+    form.setWindows({nullptr, &picker, &settings, &about, &progress});
     form.criteria()->setFolders({{u"/home"_s, CheckItem::Checked},
                                  {u"/srv/archive"_s, CheckItem::Protected},
                                  {u"/mnt/old disk"_s, CheckItem::Unchecked}});
@@ -83,7 +88,38 @@ int main(int argc, char** argv)
         box.exec();
         form.firstShow();
         shoot(&about, out + u"/about.png"_s);
-        app.quit();
+
+        // A search of a small tree: the results page and the summary box.
+        static QTemporaryDir tree;
+        const QList<std::pair<QString, QByteArray>> files = {
+            {u"照片/2023/IMG_0001.jpg"_s, QByteArray(40000, 'a')}, {u"备份/IMG_0001.jpg"_s, QByteArray(40000, 'a')},
+            {u"文档/报告.pdf"_s, QByteArray(25000, 'b')},          {u"备份/报告 (1).pdf"_s, QByteArray(25000, 'b')},
+            {u"备份/旧/报告.pdf"_s, QByteArray(25000, 'b')},       {u"音乐/song.mp3"_s, QByteArray(90000, 'c')},
+            {u"下载/song.mp3"_s, QByteArray(90000, 'c')},          {u"下载/other.mp3"_s, QByteArray(90000, 'd')}};
+        for (const auto& [name, data] : files) {
+            const QString path = tree.filePath(name);
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(data);
+        }
+        form.criteria()->setFolders({{tree.path(), CheckItem::Checked}});
+        auto* watcher = new QTimer(&form);
+        QObject::connect(watcher, &QTimer::timeout, &form, [&, watcher] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                watcher->stop();
+                QTimer::singleShot(300, box, [&, box] {
+                    save(box, out + u"/summary.png"_s);
+                    box->accept();
+                    QTimer::singleShot(300, &form, [&] {
+                        save(&form, out + u"/results.png"_s);
+                        app.quit();
+                    });
+                });
+            }
+        });
+        watcher->start(100);
+        form.M_findClick();
     });
     return QApplication::exec();
 }
