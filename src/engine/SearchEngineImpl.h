@@ -2,6 +2,7 @@
 
 // The parts of SearchEngine shared by the walk and detection; private to the engine.
 
+#include "CacheDatabase.h"
 #include "SearchRun.h"
 
 #include <QElapsedTimer>
@@ -46,10 +47,24 @@ class SearchEngine::Impl
 {
 public:
     Impl(Settings settings, ScanObserver& observer, const std::atomic<bool>& abort);
+    ~Impl();
 
     // The walk.
     void Scan_folder(const QString& folder, bool recursion, bool isProtected, bool inPseudo);
     void Show_scan_progress(const QString& text);
+
+    // Archive contents.
+    struct Member
+    {
+        QString path;
+        int64_t size;
+        int64_t compressed;
+        QDateTime date;
+        uint16_t attributes;
+        uint32_t crc;
+    };
+    void Scan_archive(const QString& archive, const QString& ext, bool isProtected);
+    void Add_archive_duplicate(TFileDictRec& reference, const Member& member, bool isProtected);
 
     // Detection.
     void Detect_duplicate(const QString& path, int64_t size, const QDateTime& date, const QString& key,
@@ -77,4 +92,5 @@ public:
     QStringList m_protectedRoots;
     std::set<std::pair<dev_t, ino_t>> m_visited;
     QElapsedTimer m_statusShown;
+    std::unique_ptr<CacheDatabase> m_database;
 };

@@ -1,5 +1,6 @@
 #include "SearchRun.h"
 
+#include "CacheDatabase.h"
 #include "FileFacts.h"
 #include "Formats.h"
 #include "Log.h"
@@ -170,7 +171,20 @@ SearchEngine::Impl::Impl(Settings settings, ScanObserver& observer, const std::a
     m_checksums.abort = &m_abort;
     m_checksums.cache = m_settings.cache;
     m_checksums.stats = &m_stats;
+    if (!m_settings.cacheDatabase.isEmpty()) {
+        m_database = std::make_unique<CacheDatabase>();
+        QString error;
+        if (m_database->open(m_settings.cacheDatabase, &error)) {
+            m_database->setStoreErrorHandler([](const QString& text) { Show_error(u"Database error: "_s + text); });
+            m_checksums.cache = m_database.get();
+        } else {
+            Log_debug(u"CRC 缓存"_s, u"无法连接到数据库！"_s + u"   "_s + u"原因: "_s + error);
+            m_database.reset();
+        }
+    }
 }
+
+SearchEngine::Impl::~Impl() = default;
 
 SearchEngine::SearchEngine(Settings settings, ScanObserver& observer, const std::atomic<bool>& abort)
     : d(std::make_unique<Impl>(std::move(settings), observer, abort))

@@ -87,14 +87,6 @@ public:
     virtual void progress(const Search_run& run, const QString& folderText) = 0;
 };
 
-// Archive scanning, filled by the archive code; by default it does nothing.
-class ArchiveScanner
-{
-public:
-    virtual ~ArchiveScanner() = default;
-    virtual void Scan_archive(const QString& path, const QString& extension, bool isProtected, Search_run& run) = 0;
-};
-
 // The search itself: walks every folder in order and detects duplicates. Synchronous; tests,
 // the CLI and the window's worker thread call it directly.
 class SearchEngine
@@ -105,7 +97,8 @@ public:
         Options options;
         uint32_t Head_crc_min_size = 4194304;
         ChecksumCache* cache = nullptr;
-        ArchiveScanner* archives = nullptr;
+        // A connection text: the engine opens its own connection on the thread that runs it.
+        QString cacheDatabase;
     };
 
     SearchEngine(Settings settings, ScanObserver& observer, const std::atomic<bool>& abort);

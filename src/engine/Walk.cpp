@@ -198,13 +198,8 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
             Detect_duplicate(path, size, date, Match_key(path, size, date, m_options), protectedFile);
         }
 
-        if (isZip && m_options.CB_zips) {
-            if (m_settings.archives)
-                m_settings.archives->Scan_archive(path, ext, isProtected || underProtectedFolder(path), m_run);
-            Show_scan_progress(folder);
-        } else if (m_options.CB_selfextract && ext == u"exe"_s && Is_sfx_archive(path)) {
-            if (m_settings.archives)
-                m_settings.archives->Scan_archive(path, ext, isProtected || underProtectedFolder(path), m_run);
+        if ((isZip && m_options.CB_zips) || (m_options.CB_selfextract && ext == u"exe"_s && Is_sfx_archive(path))) {
+            Scan_archive(path, ext, isProtected || underProtectedFolder(path));
             Show_scan_progress(folder);
         }
     }

@@ -1,0 +1,188 @@
+#include "CacheDatabase.h"
+
+#include "Filters.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QUrl>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+std::optional<CacheDatabase::Connection> CacheDatabase::parse(const QString& text, QString* error)
+{
+    const QString trimmed = text.trimmed();
+    Connection connection;
+    if (trimmed.startsWith(u"sqlite:"_s, Qt::CaseInsensitive)) {
+        connection.backend = Connection::Backend::Sqlite;
+        connection.file = trimmed.mid(7);
+        if (connection.file.startsWith(u"//"_s))
+            connection.file = QUrl(trimmed).toLocalFile();
+        if (!connection.file.isEmpty())
+            return connection;
+    } else if (trimmed.startsWith(u"postgresql://"_s, Qt::CaseInsensitive) ||
+               trimmed.startsWith(u"postgres://"_s, Qt::CaseInsensitive)) {
+        const QUrl url(trimmed);
+        if (url.isValid() && !url.host().isEmpty()) {
+            connection.backend = Connection::Backend::Postgresql;
+            connection.host = url.host();
+            connection.port = url.port(5432);
+            connection.database = url.path().mid(1);
+            connection.user = url.userName();
+            if (!url.password().isEmpty()) {
+                // A password in the connection text would sit in the settings file in clear.
+                if (error)
+                    *error = u"连接字串中不能包含密码: 请使用 ~/.pgpass 或 PGPASSWORD"_s;
+                return std::nullopt;
+            }
+            if (!connection.database.isEmpty())
+                return connection;
+        }
+    }
+    if (error)
+        *error = u"不是有效的数据库连接字串: "_s + trimmed +
+                 u"\r\n(例如 sqlite:/home/user/cache.db 或 postgresql://user@host:5432/dbname)"_s;
+    return std::nullopt;
+}
+
+QString CacheDatabase::format(const Connection& c)
+{
+    if (c.backend == Connection::Backend::Sqlite)
+        return u"sqlite:"_s + c.file;
+    QUrl url;
+    url.setScheme(u"postgresql"_s);
+    url.setHost(c.host);
+    url.setPort(c.port);
+    url.setUserName(c.user);
+    url.setPath(u'/' + c.database);
+    return url.toString();
+}
+
+bool CacheDatabase::isConfigured(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return !trimmed.isEmpty() && trimmed != u"DB_connect"_s;
+}
+
+CacheDatabase::CacheDatabase() : m_name(u"crccache-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+CacheDatabase::~CacheDatabase()
+{
+    close();
+}
+
+bool CacheDatabase::open(const QString& text, QString* error)
+{
+    close();
+    QString parseError;
+    const std::optional<Connection> connection = parse(text, &parseError);
+    if (!connection) {
+        if (error)
+            *error = parseError;
+        return false;
+    }
+    QSqlDatabase db;
+    if (connection->backend == Connection::Backend::Sqlite) {
+        db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
+        const QFileInfo file(connection->file);
+        QDir().mkpath(file.absolutePath());
+        db.setDatabaseName(file.absoluteFilePath());
+    } else {
+        db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_name);
+        db.setHostName(connection->host);
+        db.setPort(connection->port);
+        db.setDatabaseName(connection->database);
+        db.setUserName(connection->user);
+        db.setConnectOptions(u"connect_timeout=5"_s);
+    }
+    if (!db.isValid() || !db.open()) {
+        if (error)
+            *error = db.isValid() ? db.lastError().text() : u"没有可用的数据库驱动"_s;
+        close();
+        return false;
+    }
+    if (!db.tables().contains(u"crccache"_s, Qt::CaseInsensitive)) {
+        QSqlQuery create(db);
+        // The index is not unique: two rows for one key are possible and count as not found.
+        if (!create.exec(u"CREATE TABLE CRCcache (Name TEXT NOT NULL, CRC INTEGER NOT NULL, Added TEXT)"_s) ||
+            !create.exec(u"CREATE INDEX CRCcache_Name ON CRCcache (Name)"_s)) {
+            if (error)
+                *error = create.lastError().text();
+            close();
+            return false;
+        }
+    }
+    return true;
+}
+
+void CacheDatabase::close()
+{
+    if (QSqlDatabase::contains(m_name)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+}
+
+bool CacheDatabase::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+}
+
+std::optional<uint32_t> CacheDatabase::lookup(const QString& key)
+{
+    if (!isOpen())
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_name, false));
+    query.prepare(u"SELECT CRC FROM CRCcache WHERE Name = ?"_s);
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    const qint64 value = query.value(0).toLongLong();
+    if (query.next())
+        return std::nullopt;
+    return uint32_t(int32_t(value));
+}
+
+void CacheDatabase::store(const QString& key, uint32_t crc)
+{
+    if (!isOpen())
+        return;
+    QSqlQuery query(QSqlDatabase::database(m_name, false));
+    query.prepare(u"INSERT INTO CRCcache (Name, CRC, Added) VALUES (?, ?, ?)"_s);
+    query.addBindValue(key);
+    query.addBindValue(qint64(int32_t(crc)));
+    query.addBindValue(Date_text(QDateTime::currentDateTime()));
+    if (!query.exec() && m_onStoreError)
+        m_onStoreError(query.lastError().text());
+}
+
+std::optional<qint64> CacheDatabase::count(QString* error)
+{
+    QSqlQuery query(QSqlDatabase::database(m_name, false));
+    // Read by column index: PostgreSQL names the column "count".
+    if (!query.exec(u"SELECT COUNT(Name) FROM CRCcache"_s) || !query.next()) {
+        if (error)
+            *error = query.lastError().text();
+        return std::nullopt;
+    }
+    return query.value(0).toLongLong();
+}
+
+bool CacheDatabase::clear(QString* error)
+{
+    QSqlQuery query(QSqlDatabase::database(m_name, false));
+    if (!query.exec(u"DELETE FROM CRCcache"_s)) {
+        if (error)
+            *error = query.lastError().text();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Checksums.h"
+
+#include <QString>
+#include <functional>
+
+// The checksum cache as a database table CRCcache (Name, CRC, Added), reached through a
+// connection text the program documents:
+//   sqlite:/path/to/cache.db            an SQLite file (created when missing)
+//   postgresql://user@host:port/dbname  a PostgreSQL server; the password comes from the
+//                                       client library's own means (~/.pgpass, PGPASSWORD)
+// Every statement binds its values; nothing from outside is pasted into SQL. One connection
+// belongs to the thread that opened it.
+class CacheDatabase : public ChecksumCache
+{
+public:
+    struct Connection
+    {
+        enum class Backend
+        {
+            Sqlite,
+            Postgresql
+        } backend = Backend::Sqlite;
+        QString file; // SQLite
+        QString host;
+        int port = 5432;
+        QString database;
+        QString user;
+    };
+    // The connection a text names; nothing (and error set) when the text is no connection text.
+    static std::optional<Connection> parse(const QString& text, QString* error = nullptr);
+    static QString format(const Connection& connection);
+    // Empty or the design text "DB_connect": no database is configured.
+    static bool isConfigured(const QString& text);
+
+    CacheDatabase();
+    ~CacheDatabase() override;
+    CacheDatabase(const CacheDatabase&) = delete;
+    CacheDatabase& operator=(const CacheDatabase&) = delete;
+
+    // Opens the connection and creates the table and its index when they are missing.
+    bool open(const QString& text, QString* error);
+    void close();
+    bool isOpen() const;
+
+    // A key with two or more rows counts as not found.
+    std::optional<uint32_t> lookup(const QString& key) override;
+    void store(const QString& key, uint32_t crc) override;
+    // Row count, or nothing on an error.
+    std::optional<qint64> count(QString* error = nullptr);
+    bool clear(QString* error = nullptr);
+
+    // Called with the error text when a store fails (the window shows "Database error: ...").
+    void setStoreErrorHandler(std::function<void(const QString&)> handler) { m_onStoreError = std::move(handler); }
+
+private:
+    QString m_name;
+    std::function<void(const QString&)> m_onStoreError;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Checksums.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <vector>
+
+// The in-memory checksum cache: one entry per key, keys compared exactly (on Linux two paths
+// that differ only in letter case are two files). Entries keep the order they were added in.
+// Safe to use from the search worker and the window thread.
+class CrcCacheDict : public ChecksumCache
+{
+public:
+    std::optional<uint32_t> lookup(const QString& key) override;
+    // Adds the entry unless the key has one already.
+    void store(const QString& key, uint32_t crc) override;
+    qsizetype count() const;
+    void clear();
+    void remove(const QString& key);
+
+    // The tagged stream of the cache file.
+    QByteArray toStream() const;
+    // Reads entries from a stream until its list end; on damage keeps what was read before and
+    // sets error. Entries already present are kept.
+    void fromStream(const QByteArray& stream, QString* error = nullptr);
+
+    // Writes the cache file through a temporary file renamed over the old one; the error text,
+    // empty on success.
+    QString save(const QString& path) const;
+    // Loads the cache file; the error text, empty on success (a missing file is no error).
+    QString load(const QString& path);
+
+private:
+    mutable QMutex m_mutex;
+    std::vector<std::pair<QString, uint32_t>> m_entries;
+    QHash<QString, size_t> m_index;
+};
