@@ -15,6 +15,8 @@ packages=(
     fonts-wqy-microhei xvfb xauth x11-apps imagemagick
     # benchmark tools and peers
     hyperfine jdupes fdupes rdfind rmlint time
+    # a PostgreSQL server for the checksum-cache table tests
+    postgresql
 )
 
 missing=()

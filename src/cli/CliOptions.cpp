@@ -1,5 +1,6 @@
 #include "CliOptions.h"
 
+#include "CacheDatabase.h"
 #include "CriteriaFile.h"
 
 #include <QDate>
@@ -48,6 +49,10 @@ QString CliOptions::usage()
   --hidden  --system  --hidden-folders  --system-folders
   --exclude-folder PATH  --exclude-mask MASK   (可重复)
   --protect FOLDER              搜索此文件夹，但其中的文件受保护
+校验缓存:
+  --cache-file FILE             启动时载入 CRC 缓存文件，结束时保存
+  --cache-db CONNECTION         CRC 缓存数据库: sqlite:/path/cache.db 或
+                                postgresql://user@host:port/dbname (密码来自 ~/.pgpass 或 PGPASSWORD)
   --criteria FILE               载入搜索条件文件
 输出:
   --format fdupes|tsv|json      默认 fdupes: 每组的完整路径，每行一个，组之间空一行
@@ -158,6 +163,16 @@ CliOptions CliOptions::parse(const QStringList& arguments)
                     cli.format = Format::Json;
                 else
                     cli.error = u"未知的输出格式: "_s + *v;
+            }
+        } else if (a == u"--cache-file"_s) {
+            if (const auto v = value())
+                cli.cacheFile = *v;
+        } else if (a == u"--cache-db"_s) {
+            if (const auto v = value()) {
+                QString error;
+                if (!CacheDatabase::parse(*v, &error))
+                    cli.error = error;
+                cli.cacheDatabase = *v;
             }
         } else if (a == u"-o"_s) {
             if (const auto v = value())

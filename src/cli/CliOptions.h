@@ -19,6 +19,8 @@ struct CliOptions
         Json
     } format = Format::Fdupes;
     QString output;
+    QString cacheFile;     // loaded at start, saved at the end
+    QString cacheDatabase; // a connection text
     bool quiet = false;
     bool summary = false;
     bool help = false;

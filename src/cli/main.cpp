@@ -1,5 +1,7 @@
 // gemelloscan-cli: the duplicate search without windows, for servers, scripts and benchmarks.
+#include "CacheDatabase.h"
 #include "CliOptions.h"
+#include "CrcCache.h"
 #include "Formats.h"
 #include "SearchRun.h"
 
@@ -174,6 +176,25 @@ int main(int argc, char** argv)
     CollectingObserver observer(!cli.quiet && ::isatty(STDERR_FILENO));
     SearchEngine::Settings settings;
     settings.options = cli.options;
+    CrcCacheDict cache;
+    if (!cli.cacheFile.isEmpty()) {
+        const QString error = cache.load(cli.cacheFile);
+        if (!error.isEmpty())
+            std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(error));
+        settings.options.CB_cachecrc = true;
+        settings.cache = &cache;
+    }
+    if (!cli.cacheDatabase.isEmpty()) {
+        CacheDatabase probe;
+        QString error;
+        if (!probe.open(cli.cacheDatabase, &error)) {
+            std::fprintf(stderr, "gemelloscan-cli: 无法连接到数据库！ %s\n", qPrintable(error));
+            return 1;
+        }
+        settings.options.CB_cachecrc = true;
+        settings.cache = nullptr;
+        settings.cacheDatabase = cli.cacheDatabase;
+    }
     SearchEngine engine(settings, observer, g_abort);
     QElapsedTimer timer;
     timer.start();
@@ -181,6 +202,11 @@ int main(int argc, char** argv)
     const int64_t elapsed = timer.elapsed();
     observer.finish();
     const bool stopped = g_abort.load();
+    if (!cli.cacheFile.isEmpty()) {
+        const QString error = cache.save(cli.cacheFile);
+        if (!error.isEmpty())
+            std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(error));
+    }
     const QJsonObject statistics = statisticsOf(run, engine.stats(), elapsed, stopped);
 
     QByteArray text;

@@ -87,6 +87,7 @@ bool CacheDatabase::open(const QString& text, QString* error)
         return false;
     }
     QSqlDatabase db;
+    m_added = true;
     if (connection->backend == Connection::Backend::Sqlite) {
         db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
         const QFileInfo file(connection->file);
@@ -122,6 +123,9 @@ bool CacheDatabase::open(const QString& text, QString* error)
 
 void CacheDatabase::close()
 {
+    if (!m_added)
+        return;
+    m_added = false;
     if (QSqlDatabase::contains(m_name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -133,7 +137,7 @@ void CacheDatabase::close()
 
 bool CacheDatabase::isOpen() const
 {
-    return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+    return m_added && QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
 }
 
 std::optional<uint32_t> CacheDatabase::lookup(const QString& key)

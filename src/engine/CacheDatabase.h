@@ -56,5 +56,6 @@ public:
 
 private:
     QString m_name;
+    bool m_added = false;
     std::function<void(const QString&)> m_onStoreError;
 };

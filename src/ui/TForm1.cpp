@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "ActivityReport.h"
+#include "CacheStore.h"
 #include "CriteriaFile.h"
 #include "CriteriaPage.h"
 #include "Formats.h"
@@ -956,6 +957,9 @@ void TForm1::M_findClick()
     SearchEngine::Settings settings;
     settings.options = m_options;
     settings.Head_crc_min_size = m_state.Head_crc_min_size;
+    settings.cache = Crc_cache().forSearch(m_options.CB_cachecrc);
+    if (m_options.CB_cachecrc && Crc_cache().inDatabase())
+        settings.cacheDatabase = m_options.DB_connect;
     m_runner->start(prepared, settings);
 }
 
@@ -1068,17 +1072,67 @@ void TForm1::searchFinished(const Search_run& run, const SearchStats& stats, boo
 
 void TForm1::Load_checksum_cache()
 {
-    // The checksum cache's file load (with its age question) belongs here.
+    const QString path = m_state.Cache_file_path;
+    if (!m_options.CB_cachecrc || !m_options.CB_keepcrc || path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    const bool detail = m_state.Cmdline_debug || m_options.CB_logscan;
+    if (detail)
+        Log_debug(u"CRC 缓存"_s, u"加载文件 "_s + path);
+    CrcCacheDict& dict = Crc_cache().dict();
+    // A damaged file still gives what could be read; the program starts either way.
+    const QString error = dict.load(path);
+    if (!error.isEmpty())
+        Log_debug(u"CRC 缓存"_s, path + u"   "_s + u"原因: "_s + error);
+    const QString count = QString::number(dict.count());
+    if (detail)
+        Log_debug(u"CRC 缓存"_s, u"缓存中项目 = "_s + count);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    if (modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > qint64(30) * 86400 * 1000) {
+        if (Ask_warning(u"CRC 缓存文件相当旧了 - 请考虑现在将其清除。"_s + u"\r\n\n"_s + count +
+                        u" 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s)) {
+            Log_operation(u"CRC 缓存"_s, count + u" 个项目已从 CRC 缓存中清除！"_s);
+            dict.clear();
+            QFile::remove(path);
+        }
+    }
 }
 
 void TForm1::Save_checksum_cache()
 {
-    // The checksum cache's save to its file and the close of its database belong here.
+    CacheStore& cache = Crc_cache();
+    if (m_options.CB_cachecrc && m_options.CB_keepcrc) {
+        Show_hourglass(true);
+        Set_status_text(u"CRC 缓存"_s + u": "_s + u"正在保存到文件 "_s);
+        Log_scanning(u"CRC 缓存"_s, u"正在保存到文件 "_s + m_state.Cache_file_path);
+        if (cache.onDisk()) {
+            // A file that cannot be written must not keep the program from closing.
+            const QString error = cache.dict().save(m_state.Cache_file_path);
+            if (!error.isEmpty())
+                Log_debug(u"CRC 缓存"_s, m_state.Cache_file_path + u"   "_s + u"原因: "_s + error);
+        }
+        Show_hourglass(false);
+        Set_status_text(QString());
+    }
+    if (m_options.CB_cachecrc && m_options.CB_cachedb) {
+        Set_status_text(u"CRC 缓存"_s + u": "_s + u"正在关闭 CRC 缓存数据库"_s);
+        Log_scanning(u"CRC 缓存"_s, u"正在关闭 CRC 缓存数据库"_s);
+        cache.closeDatabase();
+    }
 }
 
 void TForm1::Select_cache_store()
 {
-    // The choice between the cache file and the cache database belongs here.
+    const bool wantDatabase =
+        m_options.CB_cachecrc && m_options.CB_cachedb && CacheDatabase::isConfigured(m_options.DB_connect);
+    if (wantDatabase)
+        Set_status_text(u"正在连接到数据库 ..."_s);
+    QString error;
+    const bool ok = Crc_cache().select(wantDatabase, m_options.DB_connect, &error);
+    if (wantDatabase)
+        Set_status_text(QString());
+    // A failed connection leaves the in-memory store in charge.
+    if (!ok)
+        Show_error(u"无法连接到数据库！\r\n原因: "_s + error);
 }
 
 void TForm1::Print_list()

@@ -1,15 +1,18 @@
 #include "TSettingsDialog.h"
 
+#include "CacheStore.h"
 #include "HelpWindow.h"
 #include "Log.h"
 #include "ProgramState.h"
 #include "Prompter.h"
 #include "PropertyStore.h"
 #include "QtBridge.h"
+#include "TConnectionDialog.h"
 #include "TSelectPathDialog.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -233,9 +236,9 @@ QWidget* TSettingsDialog::buildProgressPage()
     QPushButton* connectDb = button(u"B_dbconn"_s, u"连接..."_s);
     QPushButton* testConn = button(u"B_testconn"_s, u"测试连接"_s);
     testConn->setVisible(false);
-    connect(clearCache, &QPushButton::clicked, this, &TSettingsDialog::clearCacheRequested);
-    connect(connectDb, &QPushButton::clicked, this, &TSettingsDialog::connectDatabaseRequested);
-    connect(testConn, &QPushButton::clicked, this, &TSettingsDialog::testConnectionRequested);
+    connect(clearCache, &QPushButton::clicked, this, &TSettingsDialog::B_clearcacheClick);
+    connect(connectDb, &QPushButton::clicked, this, &TSettingsDialog::B_dbconnClick);
+    connect(testConn, &QPushButton::clicked, this, &TSettingsDialog::B_testconnClick);
     auto* cacheButtons = new QHBoxLayout;
     cacheButtons->setContentsMargins(20, 0, 0, 0);
     cacheButtons->addWidget(clearCache);
@@ -249,6 +252,7 @@ QWidget* TSettingsDialog::buildProgressPage()
     QLineEdit* crcLabel = field(u"CRClabel"_s, &Options::CRClabel);
     crcLabel->setVisible(false);
     progress->addWidget(crcLabel);
+    connect(cache, &QAbstractButton::clicked, this, &TSettingsDialog::CB_cachecrcClick);
     connect(cache, &QAbstractButton::toggled, this, &TSettingsDialog::updateEnabling);
     connect(db, &QAbstractButton::toggled, this, &TSettingsDialog::updateEnabling);
 
@@ -491,6 +495,7 @@ void TSettingsDialog::updateEnabling()
         return b && b->isChecked();
     };
     findChild<QPushButton*>(u"B_clearcache"_s)->setEnabled(checked(u"CB_cachecrc"_s));
+    findChild<QAbstractButton*>(u"CB_cachedb"_s)->setEnabled(checked(u"CB_cachecrc"_s));
     findChild<QPushButton*>(u"B_dbconn"_s)->setEnabled(checked(u"CB_cachecrc"_s) && checked(u"CB_cachedb"_s));
     findChild<QAbstractButton*>(u"CB_altcolors"_s)->setEnabled(!checked(u"CB_colorall"_s));
 }
@@ -577,4 +582,69 @@ QString TSettingsDialog::Select_program(const QString& current)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return current;
     return dialog.selectedFiles().first();
+}
+
+void TSettingsDialog::CB_cachecrcClick()
+{
+    updateEnabling();
+    const bool anyRadio = findChild<QAbstractButton*>(u"CB_crcnosave"_s)->isChecked() ||
+                          findChild<QAbstractButton*>(u"CB_keepcrc"_s)->isChecked() ||
+                          findChild<QAbstractButton*>(u"CB_cachedb"_s)->isChecked();
+    if (!anyRadio)
+        findChild<QAbstractButton*>(u"CB_crcnosave"_s)->setChecked(true);
+}
+
+void TSettingsDialog::B_clearcacheClick()
+{
+    CacheStore& cache = Crc_cache();
+    qint64 n = 0;
+    if (cache.inDatabase()) {
+        QString error;
+        n = cache.database().count(&error).value_or(0);
+    } else {
+        n = cache.dict().count();
+    }
+    if (n == 0) {
+        Show_warning(u"CRC 缓存当前为空！"_s);
+        return;
+    }
+    if (!Ask_warning(QString::number(n) + u" 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s))
+        return;
+    if (cache.inDatabase()) {
+        QString error;
+        if (!cache.database().clear(&error))
+            Show_error(u"Database error: "_s + error);
+    } else {
+        cache.dict().clear();
+        const QString path = Program_state().Cache_file_path;
+        if (!path.isEmpty() && QFile::exists(path))
+            QFile::remove(path);
+    }
+}
+
+void TSettingsDialog::B_dbconnClick()
+{
+    auto* field = findChild<QLineEdit*>(u"DB_connect"_s);
+    TConnectionDialog dialog(this);
+    dialog.setConnection(field->text());
+    if (dialog.exec() == QDialog::Accepted)
+        field->setText(dialog.connection());
+}
+
+void TSettingsDialog::B_testconnClick()
+{
+    const QString text = findChild<QLineEdit*>(u"DB_connect"_s)->text().trimmed();
+    if (!CacheDatabase::isConfigured(text)) {
+        Show_error(u"没有定义数据库连接字串！"_s);
+        return;
+    }
+    CacheDatabase probe;
+    QString error;
+    Set_status_text(u"正在连接到数据库 ..."_s);
+    const bool connected = probe.open(text, &error);
+    Set_status_text(QString());
+    if (connected)
+        Show_info(u"连接数据库成功！"_s);
+    else
+        Show_error(u"无法连接到数据库！\r\n原因: "_s + error);
 }

@@ -52,11 +52,11 @@ public:
 
     static QString helpKeyword(int context);
 
-signals:
-    // Cache commands, filled by the checksum-cache code.
-    void clearCacheRequested();
-    void connectDatabaseRequested();
-    void testConnectionRequested();
+public slots:
+    void B_clearcacheClick();
+    void B_dbconnClick();
+    void B_testconnClick();
+    void CB_cachecrcClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -173,6 +173,29 @@ private slots:
         QVERIFY(lines[2].contains("/scratch/b.txt\t0\t0\t2"));
     }
 
+    void secondRunWithTheCacheFileReadsOnlyHeads()
+    {
+        TempTree tree;
+        tree.file(u"a.bin"_s, QByteArray(200000, 'a'));
+        tree.file(u"b.bin"_s, QByteArray(200000, 'a'));
+        tree.file(u"c.bin"_s, QByteArray(200000, 'c'));
+        QByteArray big(5 * 1024 * 1024, 'B');
+        tree.file(u"big1.bin"_s, big);
+        tree.file(u"big2.bin"_s, big);
+        const QString cache = tree.path(u"cache.dat"_s);
+        const auto bytesRead = [&](const Run& run) {
+            const qsizetype at = run.err.indexOf("bytes_read: ");
+            return run.err.mid(at + 12, run.err.indexOf('\n', at) - at - 12).toLongLong();
+        };
+        const Run first = cli({u"-q"_s, u"--summary"_s, u"--cache-file"_s, cache, tree.root()});
+        QCOMPARE(first.exitCode, 0);
+        QVERIFY(bytesRead(first) > 10 * 1024 * 1024);
+        const Run second = cli({u"-q"_s, u"--summary"_s, u"--cache-file"_s, cache, tree.root()});
+        QCOMPARE(setsOf(second.out, tree.root()), setsOf(first.out, tree.root()));
+        QVERIFY(second.err.contains("cache_hits: 5\ncache_requests: 5"));
+        QCOMPARE(bytesRead(second), 2 * 8192); // the head blocks of the two large files
+    }
+
     void exitStatus_data()
     {
         QTest::addColumn<QStringList>("arguments");

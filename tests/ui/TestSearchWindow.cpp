@@ -1,4 +1,5 @@
 #include "ActivityReport.h"
+#include "CacheStore.h"
 #include "CriteriaPage.h"
 #include "ProgramState.h"
 #include "ResultsPage.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabWidget>
@@ -140,6 +142,91 @@ private slots:
         QCOMPARE(m_form->status()->panel(1), u"搜索被取消 "_s);
         QVERIFY(m_form->status()->panel(2).startsWith(u" 总计: "_s));
         QVERIFY(m_form->report()->lines().contains(u"搜索被取消      "_s));
+    }
+
+    void cacheFileAgeQuestion_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("31 days old is offered for clearing") << 31 << true;
+        QTest::newRow("29 days old is not") << 29 << false;
+    }
+    void cacheFileAgeQuestion()
+    {
+        QFETCH(int, days);
+        QFETCH(bool, asked);
+        CrcCacheDict written;
+        written.store(u"k|1|d"_s, 9);
+        const QString path = m_config->path(u"Gemelloscan_cache.dat"_s);
+        QCOMPARE(written.save(path), QString());
+        m_config->setModified(u"Gemelloscan_cache.dat"_s, QDateTime::currentDateTime().addDays(-days));
+        SettingsStore store;
+        TForm1 form(store);
+        Program_state().First_show_pending = true;
+        form.options().CB_keepcrc = true;
+        form.options().CB_crcnosave = false;
+        Crc_cache().dict().clear();
+        ScriptedPrompter prompter({true});
+        form.firstShow();
+        QCOMPARE(prompter.boxes().size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(
+                prompter.texts().first(),
+                u"CRC 缓存文件相当旧了 - 请考虑现在将其清除。\r\n\n1 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s);
+            QCOMPARE(Crc_cache().dict().count(), 0);
+            QVERIFY(!QFile::exists(path));
+        } else {
+            QCOMPARE(Crc_cache().dict().count(), 1);
+        }
+    }
+
+    void memoryCacheHitsInASecondSearchAndIsNotSaved()
+    {
+        TempTree tree;
+        tree.file(u"a"_s, "same");
+        tree.file(u"b"_s, "same");
+        Crc_cache().dict().clear();
+        m_form->options().CB_cachecrc = true;
+        m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
+        ScriptedPrompter prompter;
+        m_form->M_findClick();
+        waitForSearch();
+        m_form->M_findClick();
+        waitForSearch();
+        QVERIFY2(prompter.texts().last().contains(u"CRC 统计: 请求: 2  访问: 2 (100%)"_s),
+                 qPrintable(prompter.texts().last()));
+        m_form->close();
+        QVERIFY(!QFile::exists(Program_state().Cache_file_path));
+    }
+
+    void keptCacheIsSavedAtClose()
+    {
+        Crc_cache().dict().clear();
+        Crc_cache().dict().store(u"x|1|y"_s, 5);
+        m_form->options().CB_cachecrc = true;
+        m_form->options().CB_keepcrc = true;
+        m_form->options().CB_crcnosave = false;
+        ScriptedPrompter prompter;
+        m_form->close();
+        CrcCacheDict back;
+        QCOMPARE(back.load(Program_state().Cache_file_path), QString());
+        QCOMPARE(back.lookup(u"x|1|y"_s), std::optional<uint32_t>(5));
+    }
+
+    void unreachableDatabaseFallsBackToMemory()
+    {
+        m_form->options().CB_cachecrc = true;
+        m_form->options().CB_cachedb = true;
+        m_form->options().CB_crcnosave = false;
+        m_form->options().DB_connect = u"postgresql://nobody@127.0.0.1:1/none"_s;
+        ScriptedPrompter prompter;
+        m_form->Update_user_interface();
+        QCOMPARE(prompter.boxes().size(), 1);
+        QVERIFY(prompter.texts().first().startsWith(u"无法连接到数据库！\r\n原因: "_s));
+        QVERIFY(Crc_cache().onDisk());
+        m_form->options().DB_connect = u"DB_connect"_s; // the design text: no database, no question
+        m_form->Update_user_interface();
+        QCOMPARE(prompter.boxes().size(), 1);
     }
 
     void closingTheProgressWindowStopsTheSearch()

@@ -1,9 +1,12 @@
+#include "CacheStore.h"
 #include "HelpWindow.h"
 #include "IniFile.h"
 #include "Options.h"
+#include "ProgramState.h"
 #include "ScriptedPrompter.h"
 #include "TSelectPathDialog.h"
 #include "TSettingsDialog.h"
+#include "TempTree.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -140,6 +143,34 @@ private slots:
             u"B_apply"_s));
         QCOMPARE(options.Skipfolders, (CheckList{{u"/b"_s, CheckItem::Checked}}));
         QCOMPARE(store.read(u"Skipfolders.Items"_s, u"Item0s"_s).value(), u"Checked"_s);
+    }
+
+    void clearingTheCache()
+    {
+        TempTree tree;
+        Program_state().Cache_file_path = tree.file(u"cache.dat"_s, "x");
+        Crc_cache().dict().clear();
+        Options options;
+        TSelectPathDialog picker;
+        TSettingsDialog dialog(options, picker);
+        ScriptedPrompter prompter({false, true});
+        dialog.B_clearcacheClick();
+        Crc_cache().dict().store(u"a"_s, 1);
+        Crc_cache().dict().store(u"b"_s, 2);
+        dialog.B_clearcacheClick(); // No
+        QCOMPARE(Crc_cache().dict().count(), 2);
+        dialog.B_clearcacheClick(); // Yes
+        QCOMPARE(Crc_cache().dict().count(), 0);
+        QVERIFY(!QFile::exists(Program_state().Cache_file_path));
+        QCOMPARE(prompter.texts(),
+                 (QStringList{u"CRC 缓存当前为空！"_s, u"2 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s,
+                              u"2 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s}));
+        dialog.findChild<QLineEdit*>(u"DB_connect"_s)->setText(u"DB_connect"_s);
+        dialog.B_testconnClick();
+        QCOMPARE(prompter.texts().last(), u"没有定义数据库连接字串！"_s);
+        dialog.findChild<QLineEdit*>(u"DB_connect"_s)->setText(u"sqlite:"_s + tree.path(u"c.db"_s));
+        dialog.B_testconnClick();
+        QCOMPARE(prompter.texts().last(), u"连接数据库成功！"_s);
     }
 
     void helpContextsNameTheirPages()

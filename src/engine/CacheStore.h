@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CacheDatabase.h"
+#include "CrcCache.h"
+
+#include <QString>
+
+// The program's checksum cache: CrcCacheDict for the whole run, or the database table when
+// one is configured and reachable. Lives on the window thread; a search opens its own
+// connection from the same text.
+class CacheStore
+{
+public:
+    CrcCacheDict& dict() { return m_dict; }
+    bool inDatabase() const { return m_inDatabase; }
+    bool onDisk() const { return !m_inDatabase; }
+    CacheDatabase& database() { return m_database; }
+
+    // Chooses the store: the database when wanted and it connects (error set otherwise), the
+    // dictionary in every other case.
+    bool select(bool wantDatabase, const QString& connection, QString* error);
+    void closeDatabase();
+
+    // The cache given to a search: the dictionary when it is the store, else nothing (the
+    // search connects to the database itself).
+    ChecksumCache* forSearch(bool cacheCrc);
+
+private:
+    CrcCacheDict m_dict;
+    CacheDatabase m_database;
+    bool m_inDatabase = false;
+};
+
+// The program-wide cache, created before any window.
+CacheStore& Crc_cache();

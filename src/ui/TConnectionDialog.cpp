@@ -1,0 +1,120 @@
+#include "TConnectionDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TConnectionDialog::TConnectionDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(u"TConnectionDialog"_s);
+    setWindowTitle(u"CRC 缓存数据库连接"_s);
+    m_backend = new QComboBox(this);
+    m_backend->setObjectName(u"CB_backend"_s);
+    m_backend->addItems({u"SQLite (本机文件)"_s, u"PostgreSQL (服务器)"_s});
+
+    auto* sqlite = new QWidget;
+    m_file = new QLineEdit;
+    m_file->setObjectName(u"F_dbfile"_s);
+    auto* browse = new QPushButton(u"浏览(&B)..."_s);
+    browse->setObjectName(u"B_dbfile"_s);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getSaveFileName(this, u"数据库文件"_s, m_file->text(),
+                                                            u"SQLite 数据库 (*.db *.sqlite);;所有文件 (*)"_s, nullptr,
+                                                            QFileDialog::DontConfirmOverwrite);
+        if (!chosen.isEmpty())
+            m_file->setText(chosen);
+    });
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_file, 1);
+    fileRow->addWidget(browse);
+    auto* sqliteForm = new QFormLayout(sqlite);
+    sqliteForm->addRow(u"文件(&F):"_s, fileRow);
+
+    auto* server = new QWidget;
+    m_host = new QLineEdit;
+    m_host->setObjectName(u"F_dbhost"_s);
+    m_port = new QSpinBox;
+    m_port->setObjectName(u"F_dbport"_s);
+    m_port->setRange(1, 65535);
+    m_port->setValue(5432);
+    m_database = new QLineEdit;
+    m_database->setObjectName(u"F_dbname"_s);
+    m_user = new QLineEdit;
+    m_user->setObjectName(u"F_dbuser"_s);
+    auto* serverForm = new QFormLayout(server);
+    serverForm->addRow(u"主机(&H):"_s, m_host);
+    serverForm->addRow(u"端口(&P):"_s, m_port);
+    serverForm->addRow(u"数据库(&D):"_s, m_database);
+    serverForm->addRow(u"用户(&U):"_s, m_user);
+    auto* note = new QLabel(u"密码不会被保存: 请把它写在 ~/.pgpass 中或设置环境变量 PGPASSWORD。"_s);
+    note->setWordWrap(true);
+    serverForm->addRow(note);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(sqlite);
+    m_pages->addWidget(server);
+    connect(m_backend, &QComboBox::currentIndexChanged, m_pages, &QStackedWidget::setCurrentIndex);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(u"确定(&O)"_s, QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(u"取消(&C)"_s, QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(u"数据库类型(&T):"_s, m_backend);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_pages);
+    layout->addWidget(buttons);
+    setMinimumWidth(420);
+}
+
+QString TConnectionDialog::defaultSqliteFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/Gemelloscan_cache.db"_s;
+}
+
+void TConnectionDialog::setConnection(const QString& text)
+{
+    const std::optional<CacheDatabase::Connection> connection =
+        CacheDatabase::isConfigured(text) ? CacheDatabase::parse(text) : std::nullopt;
+    if (!connection || connection->backend == CacheDatabase::Connection::Backend::Sqlite) {
+        m_backend->setCurrentIndex(0);
+        m_file->setText(connection ? connection->file : defaultSqliteFile());
+        return;
+    }
+    m_backend->setCurrentIndex(1);
+    m_host->setText(connection->host);
+    m_port->setValue(connection->port);
+    m_database->setText(connection->database);
+    m_user->setText(connection->user);
+}
+
+QString TConnectionDialog::connection() const
+{
+    CacheDatabase::Connection c;
+    if (m_backend->currentIndex() == 0) {
+        c.backend = CacheDatabase::Connection::Backend::Sqlite;
+        c.file = m_file->text().trimmed();
+    } else {
+        c.backend = CacheDatabase::Connection::Backend::Postgresql;
+        c.host = m_host->text().trimmed();
+        c.port = m_port->value();
+        c.database = m_database->text().trimmed();
+        c.user = m_user->text().trimmed();
+    }
+    return CacheDatabase::format(c);
+}

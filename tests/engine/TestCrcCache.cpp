@@ -1,0 +1,301 @@
+#include "CacheDatabase.h"
+#include "CrcCache.h"
+#include "SearchRun.h"
+#include "TempTree.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTest>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class NullObserver : public ScanObserver
+{
+public:
+    int rows = 0;
+    void rowAdded(const ResultRow&) override { ++rows; }
+    void progress(const Search_run&, const QString&) override {}
+};
+
+SearchStats searchWith(const TempTree& tree, ChecksumCache* cache, const QString& database = {})
+{
+    Options options;
+    options.Fminsize.clear();
+    options.CB_cachecrc = true;
+    NullObserver observer;
+    std::atomic<bool> abort{false};
+    SearchEngine::Settings settings;
+    settings.options = options;
+    settings.cache = cache;
+    settings.cacheDatabase = database;
+    SearchEngine engine(settings, observer, abort);
+    engine.run(Prepare_search(options, {{tree.root(), CheckItem::Checked}}, QDateTime::currentDateTime()));
+    return engine.stats();
+}
+
+// A throw-away PostgreSQL cluster on loopback for the test; empty text when none can start.
+class PostgresServer
+{
+public:
+    PostgresServer()
+    {
+        const QStringList versions = QDir(u"/usr/lib/postgresql"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (versions.isEmpty()) {
+            m_why = u"PostgreSQL is not installed"_s;
+            return;
+        }
+        const QString bin = u"/usr/lib/postgresql/"_s + versions.last() + u"/bin/"_s;
+        m_dir.setAutoRemove(true);
+        // initdb refuses to run as root: the cluster belongs to the postgres user then.
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            QProcess::execute(u"chown"_s, {u"postgres:postgres"_s, m_dir.path()});
+            QProcess::execute(u"chmod"_s, {u"700"_s, m_dir.path()});
+        }
+        const auto run = [&](const QString& program, const QStringList& arguments) {
+            QProcess process;
+            if (root)
+                process.start(u"runuser"_s, QStringList{u"-u"_s, u"postgres"_s, u"--"_s, bin + program} + arguments);
+            else
+                process.start(bin + program, arguments);
+            process.waitForFinished(60000);
+            if (process.exitCode() != 0)
+                m_why = program + u": "_s + QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+            return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        };
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        m_port = probe.serverPort();
+        probe.close();
+        const QString data = m_dir.path() + u"/data"_s;
+        if (!run(u"initdb"_s, {u"-D"_s, data, u"-A"_s, u"trust"_s, u"-U"_s, u"gemello"_s}))
+            return;
+        if (!run(u"pg_ctl"_s, {u"-D"_s, data, u"-w"_s, u"-l"_s, m_dir.path() + u"/log"_s, u"-o"_s,
+                               u"-p %1 -k %2 -h 127.0.0.1"_s.arg(m_port).arg(m_dir.path()), u"start"_s}))
+            return;
+        m_started = true;
+        m_bin = bin;
+        m_data = data;
+        m_root = root;
+        if (!run(u"createdb"_s,
+                 {u"-h"_s, u"127.0.0.1"_s, u"-p"_s, QString::number(m_port), u"-U"_s, u"gemello"_s, u"cache"_s}))
+            return;
+        m_ready = true;
+    }
+    ~PostgresServer()
+    {
+        if (!m_started)
+            return;
+        QStringList arguments = {m_bin + u"pg_ctl"_s, u"-D"_s, m_data, u"-m"_s, u"immediate"_s, u"-w"_s, u"stop"_s};
+        if (m_root)
+            arguments = QStringList{u"-u"_s, u"postgres"_s, u"--"_s} + arguments;
+        QProcess::execute(m_root ? u"runuser"_s : arguments.takeFirst(), arguments);
+    }
+    bool ready() const { return m_ready; }
+    QString why() const { return m_why; }
+    QString connection() const { return u"postgresql://gemello@127.0.0.1:%1/cache"_s.arg(m_port); }
+
+private:
+    QTemporaryDir m_dir{QDir::tempPath() + u"/gemello-pg-XXXXXX"_s};
+    quint16 m_port = 0;
+    bool m_started = false;
+    bool m_ready = false;
+    bool m_root = false;
+    QString m_bin;
+    QString m_data;
+    QString m_why;
+};
+
+} // namespace
+
+class TestCrcCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cacheFileByteForByte()
+    {
+        CrcCacheDict cache;
+        cache.store(u"/a|3|x"_s, 0x352441C2);
+        cache.store(u"/报告|1|d"_s, 0xFFFFFFFE);
+        cache.store(u"/a|3|x"_s, 0x1111); // a key is held once: the first value stays
+        const QByteArray stream = cache.toStream();
+        QByteArray expected;
+        expected += QByteArray("\x06\x0DTStDictionary", 15);
+        expected += QByteArray("\x06\x0BTStDictNode", 13);
+        expected += QByteArray("\x03\x00\x28", 3);
+        expected += '\x01';
+        expected += QByteArray("\x06\x06/a|3|x", 8);
+        expected += QByteArray("\x04\xC2\x41\x24\x35", 5);
+        const QByteArray utf8 = u"/报告|1|d"_s.toUtf8();
+        expected += '\x14';
+        expected += char(utf8.size());
+        expected += QByteArray(3, '\0');
+        expected += utf8;
+        expected += QByteArray("\x02\xFE", 2);
+        expected += '\x00';
+        QCOMPARE(stream.toHex(' '), expected.toHex(' '));
+
+        CrcCacheDict back;
+        QString error;
+        back.fromStream(stream, &error);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(back.count(), 2);
+        QCOMPARE(back.lookup(u"/报告|1|d"_s).value(), 0xFFFFFFFEu);
+        QCOMPARE(back.lookup(u"/a|3|x"_s).value(), 0x352441C2u);
+        QVERIFY(!back.lookup(u"/A|3|x"_s)); // keys compare exactly
+    }
+
+    void longAsciiKeysAndIntegerWidths()
+    {
+        CrcCacheDict cache;
+        const QString longKey = u"/"_s + QString(300, u'k');
+        cache.store(longKey, 200);
+        cache.store(u"k"_s, 5);
+        const QByteArray stream = cache.toStream();
+        QVERIFY(stream.contains(QByteArray("\x0C\x2D\x01\x00\x00/", 6)));
+        QVERIFY(stream.contains(QByteArray("\x03\xC8\x00", 3))); // 200 needs 16 bits
+        CrcCacheDict back;
+        back.fromStream(stream);
+        QCOMPARE(back.lookup(longKey).value(), 200u);
+    }
+
+    void damagedFilesGiveWhatCouldBeRead_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("truncated in the second entry") << -6 << 1;
+        QTest::newRow("only the header") << 31 << 0;
+        QTest::newRow("a foreign file") << 0 << 0;
+    }
+    void damagedFilesGiveWhatCouldBeRead()
+    {
+        QFETCH(int, cut);
+        QFETCH(int, entries);
+        CrcCacheDict cache;
+        cache.store(u"first"_s, 1);
+        cache.store(u"second"_s, 2);
+        QByteArray stream = cache.toStream();
+        stream = cut < 0 ? stream.left(stream.size() + cut) : cut == 0 ? QByteArray("GIF89a...") : stream.left(cut);
+        CrcCacheDict back;
+        QString error;
+        back.fromStream(stream, &error);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(back.count(), entries);
+    }
+
+    void savedThroughATemporaryFile()
+    {
+        TempTree tree;
+        CrcCacheDict cache;
+        cache.store(u"k"_s, 7);
+        QCOMPARE(cache.save(tree.path(u"c.dat"_s)), QString());
+        CrcCacheDict back;
+        QCOMPARE(back.load(tree.path(u"c.dat"_s)), QString());
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(back.load(tree.path(u"missing.dat"_s)), QString());
+        QVERIFY(!cache.save(u"/nonexistent/dir/c.dat"_s).isEmpty());
+    }
+
+    void secondSearchHitsAndTouchedFilesMiss()
+    {
+        TempTree tree;
+        tree.file(u"a"_s, "same");
+        tree.file(u"b"_s, "same");
+        CrcCacheDict cache;
+        const SearchStats first = searchWith(tree, &cache);
+        QCOMPARE(first.Cache_requests, 2);
+        QCOMPARE(first.Cache_hits, 0);
+        QCOMPARE(cache.count(), 2);
+        const SearchStats second = searchWith(tree, &cache);
+        QCOMPARE(second.Cache_hits, 2);
+        QCOMPARE(second.Crc_count, 0);
+        tree.setModified(u"b"_s, QDateTime::currentDateTime().addDays(-3));
+        const SearchStats third = searchWith(tree, &cache);
+        QCOMPARE(third.Cache_hits, 1);
+        QCOMPARE(cache.count(), 3); // the old entry of b stays
+    }
+
+    void connectionTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("an SQLite file") << u"sqlite:/tmp/c.db"_s << true;
+        QTest::newRow("a PostgreSQL server") << u"postgresql://ann@db.local:5433/cache"_s << true;
+        QTest::newRow("a password is refused") << u"postgresql://ann:pw@db.local/cache"_s << false;
+        QTest::newRow("no database name") << u"postgresql://ann@db.local"_s << false;
+        QTest::newRow("an ADO text") << u"Provider=SQLOLEDB;Data Source=x"_s << false;
+    }
+    void connectionTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(CacheDatabase::parse(text).has_value(), valid);
+        QVERIFY(!CacheDatabase::isConfigured(u"DB_connect"_s));
+        QVERIFY(!CacheDatabase::isConfigured(QString()));
+    }
+
+    void sqliteTable()
+    {
+        TempTree tree;
+        const QString connection = u"sqlite:"_s + tree.path(u"db/cache.db"_s);
+        CacheDatabase db;
+        QString error;
+        QVERIFY2(db.open(connection, &error), qPrintable(error));
+        const QString key = u"/home/ann/it's a file|12|2024/01/01"_s;
+        db.store(key, 0xFFFFFFFE);
+        QCOMPARE(db.lookup(key).value(), 0xFFFFFFFEu);
+        QVERIFY(!db.lookup(u"/home/ann/It's a file|12|2024/01/01"_s));
+        db.store(u"twice"_s, 1);
+        db.store(u"twice"_s, 2);
+        QVERIFY(!db.lookup(u"twice"_s)); // two rows for a key count as not found
+        QCOMPARE(db.count().value(), 3);
+        QVERIFY(db.clear());
+        QCOMPARE(db.count().value(), 0);
+        db.close();
+
+        // A search through the table: the second run finds every checksum there.
+        tree.file(u"files/a"_s, "same");
+        tree.file(u"files/b"_s, "same");
+        TempTree files;
+        files.file(u"a"_s, "same");
+        files.file(u"b"_s, "same");
+        QCOMPARE(searchWith(files, nullptr, connection).Cache_hits, 0);
+        QCOMPARE(searchWith(files, nullptr, connection).Cache_hits, 2);
+    }
+
+    void failedConnection()
+    {
+        CacheDatabase db;
+        QString error;
+        QVERIFY(!db.open(u"postgresql://nobody@127.0.0.1:1/none"_s, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!db.lookup(u"x"_s));
+    }
+
+    void postgresqlTable()
+    {
+        PostgresServer server;
+        if (!server.ready())
+            QSKIP(qPrintable(u"no PostgreSQL server could be started here: "_s + server.why()));
+        CacheDatabase db;
+        QString error;
+        QVERIFY2(db.open(server.connection(), &error), qPrintable(error));
+        const QString key = u"/srv/o'brien/报告.txt|5|2024/01/01"_s;
+        db.store(key, 0x80000001);
+        QCOMPARE(db.lookup(key).value(), 0x80000001u);
+        QCOMPARE(db.count().value(), 1);
+        QVERIFY(db.clear());
+        QCOMPARE(db.count().value(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCrcCache)
+#include "TestCrcCache.moc"
