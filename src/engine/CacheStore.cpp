@@ -1,6 +1,8 @@
 #include "CacheStore.h"
 
-bool CacheStore::select(bool wantDatabase, const QString& connection, QString* error)
+#include <QFile>
+
+bool CacheStore::Connect_cache_database(bool wantDatabase, const QString& connection, QString* error)
 {
     closeDatabase();
     if (!wantDatabase || !CacheDatabase::isConfigured(connection))
@@ -15,6 +17,29 @@ void CacheStore::closeDatabase()
 {
     m_database.close();
     m_inDatabase = false;
+}
+
+QString CacheStore::Clear_cache_store(const QString& cacheFilePath)
+{
+    QString error;
+    if (m_inDatabase)
+        m_database.clear(&error);
+    else if (!cacheFilePath.isEmpty() && QFile::exists(cacheFilePath) && !QFile::remove(cacheFilePath))
+        error = QFile(cacheFilePath).errorString();
+    return error;
+}
+
+std::optional<uint32_t> CacheStore::Cache_lookup(const QString& key)
+{
+    return m_inDatabase ? m_database.lookup(key) : m_dict.lookup(key);
+}
+
+void CacheStore::Cache_store(const QString& key, uint32_t crc)
+{
+    if (m_inDatabase)
+        m_database.store(key, crc);
+    else
+        m_dict.store(key, crc);
 }
 
 ChecksumCache* CacheStore::forSearch(bool cacheCrc)

@@ -1127,7 +1127,7 @@ void TForm1::Select_cache_store()
     if (wantDatabase)
         Set_status_text(u"正在连接到数据库 ..."_s);
     QString error;
-    const bool ok = Crc_cache().select(wantDatabase, m_options.DB_connect, &error);
+    const bool ok = Crc_cache().Connect_cache_database(wantDatabase, m_options.DB_connect, &error);
     if (wantDatabase)
         Set_status_text(QString());
     // A failed connection leaves the in-memory store in charge.

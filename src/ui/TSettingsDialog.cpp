@@ -610,16 +610,11 @@ void TSettingsDialog::B_clearcacheClick()
     }
     if (!Ask_warning(QString::number(n) + u" 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s))
         return;
-    if (cache.inDatabase()) {
-        QString error;
-        if (!cache.database().clear(&error))
-            Show_error(u"Database error: "_s + error);
-    } else {
+    if (cache.onDisk())
         cache.dict().clear();
-        const QString path = Program_state().Cache_file_path;
-        if (!path.isEmpty() && QFile::exists(path))
-            QFile::remove(path);
-    }
+    const QString error = cache.Clear_cache_store(Program_state().Cache_file_path);
+    if (!error.isEmpty())
+        Show_error(u"Database error: "_s + error);
 }
 
 void TSettingsDialog::B_dbconnClick()

@@ -5,6 +5,7 @@
 #include "ProgramState.h"
 #include "SettingsStore.h"
 #include "SideFiles.h"
+#include "TConnectionDialog.h"
 #include "TForm1.h"
 #include "TScanProgress.h"
 #include "TSelectPathDialog.h"
@@ -74,6 +75,9 @@ int main(int argc, char** argv)
             settings.loadControls();
             shoot(&settings, out + u"/settings%1.png"_s.arg(page));
         }
+        TConnectionDialog connection(&form);
+        connection.setConnection(u"postgresql://ann@db.example:5432/gemello"_s);
+        shoot(&connection, out + u"/connection.png"_s);
         picker.setFolder(u"/usr/share"_s);
         picker.setWindowTitle(u"选择要搜索的文件夹"_s);
         shoot(&picker, out + u"/picker.png"_s);
