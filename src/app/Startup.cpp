@@ -7,6 +7,7 @@
 #include "SettingsStore.h"
 #include "SideFiles.h"
 #include "TForm1.h"
+#include "TQuickPick.h"
 #include "TScanProgress.h"
 #include "TSelectPathDialog.h"
 #include "TSettingsDialog.h"
@@ -138,7 +139,7 @@ int Run_program(int argc, char** argv)
     windows.scanProgress = new TScanProgress(form.get());
     new TExportWizard(form.get());
     new TChecksumDialog(form.get());
-    new TQuickPick(form.get());
+    windows.quickPick = new TQuickPick(form.get());
     form->setWindows(windows);
 
     form->show();

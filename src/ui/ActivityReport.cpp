@@ -24,16 +24,14 @@ ActivityReport::ActivityReport(QWidget* parent) : QWidget(parent), m_text(new QP
     auto* toolbar = new QToolBar(this);
     toolbar->setObjectName(u"AR_toolbar"_s);
     toolbar->setIconSize(QSize(16, 16));
-    QAction* copy = toolbar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), u"复制"_s, this,
-                                       &ActivityReport::TB_reportcopyClick);
+    QAction* copy = toolbar->addAction(QtBridge::icon(u"copy"_s), u"复制"_s, this, &ActivityReport::TB_reportcopyClick);
     copy->setObjectName(u"TB_reportcopy"_s);
     copy->setToolTip(u"复制到剪贴板"_s);
-    QAction* clear = toolbar->addAction(style()->standardIcon(QStyle::SP_DialogResetButton), u"清除"_s, this,
-                                        &ActivityReport::TB_reportclearClick);
+    QAction* clear =
+        toolbar->addAction(QtBridge::icon(u"clear"_s), u"清除"_s, this, &ActivityReport::TB_reportclearClick);
     clear->setObjectName(u"TB_reportclear"_s);
     clear->setToolTip(u"清除报告"_s);
-    QAction* font = toolbar->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), u"字体"_s, this,
-                                       &ActivityReport::TB_reportfontClick);
+    QAction* font = toolbar->addAction(QtBridge::icon(u"font"_s), u"字体"_s, this, &ActivityReport::TB_reportfontClick);
     font->setObjectName(u"TB_reportfont"_s);
     font->setToolTip(u"选择字体"_s);
 

@@ -1,16 +1,26 @@
 #include "CriteriaPage.h"
 
 #include "Options.h"
+#include "Prompter.h"
 #include "QtBridge.h"
+#include "SearchRun.h"
+#include "SideFiles.h"
+#include "TQuickPick.h"
+#include "TSelectPathDialog.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextBrowser>
@@ -82,23 +92,71 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     m_zips->setObjectName(u"CB_zips"_s);
     m_zips->installEventFilter(this);
 
-    const QList<std::tuple<const char16_t*, QStyle::StandardPixmap, const char16_t*>> buttons = {
-        {u"SB_select", QStyle::SP_FileDialogNewFolder, u"添加文件夹|添加要搜索的新文件夹"},
-        {u"SB_edit", QStyle::SP_FileDialogDetailedView, u"编辑文件夹|编辑已选中要搜索的文件夹"},
-        {u"SB_remove", QStyle::SP_DialogDiscardButton, u"移除文件夹|从列表中移除已选中的文件夹"},
-        {u"SB_moveup", QStyle::SP_ArrowUp, u"向上移"},
-        {u"SB_movedown", QStyle::SP_ArrowDown, u"向下移"},
-        {u"SB_mask", QStyle::SP_FileDialogListView, u"快速选定|快速选定常用文件格式"}};
+    const QList<std::tuple<const char16_t*, const char16_t*, const char16_t*>> buttons = {
+        {u"SB_select", u"folder-new", u"添加文件夹|添加要搜索的新文件夹"},
+        {u"SB_edit", u"edit", u"编辑文件夹|编辑已选中要搜索的文件夹"},
+        {u"SB_remove", u"remove", u"移除文件夹|从列表中移除已选中的文件夹"},
+        {u"SB_moveup", u"up", u"向上移"},
+        {u"SB_movedown", u"down", u"向下移"},
+        {u"SB_mask", u"groups", u"快速选定|快速选定常用文件格式"}};
     for (int i = 0; i < 6; ++i) {
         const auto& [name, icon, hint] = buttons[i];
         auto* b = new QToolButton(m_group);
         b->setObjectName(QString::fromUtf16(name));
-        b->setIcon(style()->standardIcon(icon));
+        b->setIcon(QtBridge::icon(QString::fromUtf16(icon)));
         b->setAutoRaise(true);
         QtBridge::setHint(b, QString::fromUtf16(hint));
         m_buttons[i] = b;
     }
     connect(m_buttons[0], &QToolButton::clicked, this, &CriteriaPage::addFolderRequested);
+    connect(m_buttons[1], &QToolButton::clicked, this, &CriteriaPage::SB_editClick);
+    connect(m_buttons[2], &QToolButton::clicked, this, &CriteriaPage::SB_removeClick);
+    connect(m_buttons[3], &QToolButton::clicked, this, &CriteriaPage::SB_moveupClick);
+    connect(m_buttons[4], &QToolButton::clicked, this, &CriteriaPage::SB_movedownClick);
+    connect(m_buttons[5], &QToolButton::clicked, this, &CriteriaPage::SB_maskClick);
+
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(u"FolderPopup"_s);
+    const QList<std::tuple<const char16_t*, const char16_t*, void (CriteriaPage::*)()>> entries = {
+        {u"FP_select", u"添加文件夹(&A)...", nullptr},
+        {u"FP_edit", u"编辑文件夹(&E)...", &CriteriaPage::SB_editClick},
+        {u"FP_remove", u"移除文件夹(&R)", &CriteriaPage::SB_removeClick},
+        {nullptr, nullptr, nullptr},
+        {u"FP_moveup", u"向上移动文件夹(&M)", &CriteriaPage::SB_moveupClick},
+        {u"FP_movedown", u"向下移动文件夹(&D)", &CriteriaPage::SB_movedownClick},
+        {nullptr, nullptr, nullptr},
+        {u"FP_protect", u"保护/不保护(&P)", &CriteriaPage::FP_protectClick},
+        {nullptr, nullptr, nullptr},
+        {u"FP_checkall", u"全部选中(&C)", &CriteriaPage::FP_checkallClick},
+        {u"FP_uncheckall", u"全部取消", &CriteriaPage::FP_uncheckallClick},
+        {u"FP_clearlist", u"清除列表", &CriteriaPage::FP_clearlistClick}};
+    for (const auto& [name, caption, handler] : entries) {
+        if (!name) {
+            m_popup->addSeparator();
+            continue;
+        }
+        QAction* a = m_popup->addAction(QString::fromUtf16(caption));
+        a->setObjectName(QString::fromUtf16(name));
+        if (handler)
+            connect(a, &QAction::triggered, this, handler);
+        else
+            connect(a, &QAction::triggered, this, &CriteriaPage::addFolderRequested);
+    }
+    // The popup entries carry the hints of the buttons they stand for.
+    QtBridge::setHint(m_popup->findChild<QAction*>(u"FP_select"_s), u"添加文件夹|添加要搜索的新文件夹"_s);
+    QtBridge::setHint(m_popup->findChild<QAction*>(u"FP_edit"_s), u"编辑文件夹|编辑已选中要搜索的文件夹"_s);
+    QtBridge::setHint(m_popup->findChild<QAction*>(u"FP_protect"_s),
+                      u"保护/不保护在选定文件夹中找到的文件以免被删除"_s);
+    connect(m_folderList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        FolderPopupPopup();
+        m_popup->exec(m_folderList->viewport()->mapToGlobal(at));
+    });
+    connect(m_folderList, &QListWidget::itemDoubleClicked, this, [this] { SB_editClick(); });
+    m_folderList->installEventFilter(this);
+    m_fmindat->installEventFilter(this);
+    m_fmaxdat->installEventFilter(this);
+    if (m_fmasks->lineEdit())
+        m_fmasks->lineEdit()->installEventFilter(this);
 
     const auto link = [this](const QString& name, const QString& text, const QString& hint) {
         auto* l = new QLabel(text, m_group);
@@ -135,6 +193,25 @@ bool CriteriaPage::eventFilter(QObject* watched, QEvent* event)
     } else if ((watched == m_exclude || watched == m_moreOpts) && event->type() == QEvent::MouseButtonDblClick) {
         emit(watched == m_exclude ? exclusionsRequested() : moreOptionsRequested());
         return true;
+    } else if (event->type() == QEvent::MouseButtonDblClick &&
+               (watched == m_fmindat || watched == m_fmaxdat || watched == m_fmasks->lineEdit())) {
+        if (watched == m_fmindat)
+            FmindatDblClick();
+        else if (watched == m_fmaxdat)
+            FmaxdatDblClick();
+        else
+            SB_maskClick();
+        return true;
+    } else if (watched == m_folderList && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text == u"+"_s) {
+            emit addFolderRequested();
+            return true;
+        }
+        if (text == u"-"_s) {
+            SB_removeClick();
+            return true;
+        }
     } else if (event->type() == QEvent::KeyPress) {
         // Enter in the size, date and check-box fields starts the search.
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -298,4 +375,200 @@ void CriteriaPage::storeFields(Options& options) const
     options.Fmaxdat = m_fmaxdat->text().trimmed();
     options.CB_subfolders = m_subfolders->isChecked();
     options.CB_zips = m_zips->isChecked();
+}
+
+InvalidDate::InvalidDate(const QString& text)
+    : std::runtime_error((u"\""_s + text + u"\" 不是有效的日期"_s).toStdString())
+{}
+
+int CriteriaPage::currentFolder() const
+{
+    const QListWidgetItem* item = m_folderList->currentItem();
+    return item && item->isSelected() ? m_folderList->row(item) : -1;
+}
+
+void CriteriaPage::M_selectClick()
+{
+    if (!m_picker || !m_picker->pick(u"选择要搜索的文件夹"_s, true, false))
+        return;
+    emit showRequested();
+    addFolder(Strip_trailing_separator(m_picker->folder()), CheckItem::Checked);
+}
+
+void CriteriaPage::SB_editClick()
+{
+    CheckList list = folders();
+    if (list.isEmpty() || !m_picker)
+        return;
+    const int selected = currentFolder();
+    const QString old = list[selected >= 0 ? selected : 0].text;
+    m_picker->setFolder(old);
+    if (!m_picker->pick(u"修改要搜索的文件夹"_s, true, false))
+        return;
+    const QString edited = Strip_trailing_separator(m_picker->folder());
+    // On Linux a folder whose name differs in letter case is another folder: paths compare
+    // exactly here.
+    if (edited != old) {
+        const qsizetype existing = CheckLists::indexOf(list, edited);
+        if (existing >= 0)
+            list.removeAt(existing);
+    }
+    qsizetype at = CheckLists::indexOf(list, old);
+    if (at < 0) {
+        list.append({edited, CheckItem::Checked});
+        at = list.size() - 1;
+    }
+    list[at] = {edited, CheckItem::Checked};
+    setFolders(list);
+    m_folderList->setCurrentRow(int(at));
+}
+
+void CriteriaPage::SB_removeClick()
+{
+    const int row = currentFolder();
+    if (row >= 0)
+        delete m_folderList->takeItem(row);
+}
+
+void CriteriaPage::SB_moveupClick()
+{
+    const int row = currentFolder();
+    if (row <= 0 || m_folderList->count() < 2)
+        return;
+    CheckList list = folders();
+    // The whole entry moves, its protection included.
+    list.swapItemsAt(row, row - 1);
+    setFolders(list);
+    m_folderList->setCurrentRow(row - 1);
+}
+
+void CriteriaPage::SB_movedownClick()
+{
+    const int row = currentFolder();
+    if (row < 0 || m_folderList->count() < 2 || row >= m_folderList->count() - 1)
+        return;
+    CheckList list = folders();
+    list.swapItemsAt(row, row + 1);
+    setFolders(list);
+    m_folderList->setCurrentRow(row + 1);
+}
+
+void CriteriaPage::FP_protectClick()
+{
+    const int row = currentFolder();
+    if (row < 0)
+        return;
+    CheckList list = folders();
+    list[row].state = list[row].state == CheckItem::Protected ? CheckItem::Checked : CheckItem::Protected;
+    showState(m_folderList->item(row), list[row].state);
+}
+
+void CriteriaPage::FP_checkallClick()
+{
+    for (int i = 0; i < m_folderList->count(); ++i)
+        showState(m_folderList->item(i), CheckItem::Checked);
+}
+
+void CriteriaPage::FP_uncheckallClick()
+{
+    for (int i = 0; i < m_folderList->count(); ++i)
+        showState(m_folderList->item(i), CheckItem::Unchecked);
+}
+
+void CriteriaPage::FP_clearlistClick()
+{
+    m_folderList->clear();
+}
+
+void CriteriaPage::FolderPopupPopup()
+{
+    const int n = m_folderList->count();
+    const int row = currentFolder();
+    const auto set = [this](const char16_t* name, bool on) {
+        if (QAction* a = m_popup->findChild<QAction*>(QString::fromUtf16(name)))
+            a->setEnabled(on);
+    };
+    set(u"FP_select", true);
+    set(u"FP_edit", n > 0);
+    set(u"FP_remove", row >= 0);
+    set(u"FP_protect", row >= 0);
+    set(u"FP_moveup", row > 0 && n >= 2);
+    set(u"FP_movedown", row >= 0 && n >= 2 && row < n - 1);
+    set(u"FP_checkall", n > 0);
+    set(u"FP_uncheckall", n > 0);
+    set(u"FP_clearlist", n > 0);
+}
+
+void CriteriaPage::SB_maskClick()
+{
+    if (!m_quickPick)
+        return;
+    const QPoint corner = window()->geometry().topLeft() + m_buttons[5]->pos() + QPoint(42, 42);
+    m_quickPick->move(corner);
+    if (!m_filegroupsPath.isEmpty() && QFileInfo::exists(m_filegroupsPath))
+        m_quickPick->setGroups(Read_text_lines(m_filegroupsPath));
+    if (m_quickPick->exec() != QDialog::Accepted)
+        return;
+    if (const std::optional<QString> group = m_quickPick->selectedGroup())
+        m_fmasks->setCurrentText(*group);
+}
+
+void CriteriaPage::pickDate(QLineEdit* field)
+{
+    QDate start = QDate::currentDate();
+    if (!field->text().trimmed().isEmpty()) {
+        const QDateTime parsed = Parse_date_field(field->text());
+        if (!parsed.isValid())
+            throw InvalidDate(field->text());
+        start = parsed.date();
+    }
+    std::optional<QDate> chosen;
+    if (datePicker) {
+        chosen = datePicker(start);
+    } else {
+        QDialog dialog(this);
+        dialog.setObjectName(u"TCalendarDialog"_s);
+        dialog.setWindowTitle(u"选择日期"_s);
+        auto* calendar = new QCalendarWidget(&dialog);
+        calendar->setObjectName(u"Calendar"_s);
+        calendar->setSelectedDate(start);
+        calendar->setGridVisible(true);
+        auto* buttons = new QDialogButtonBox(&dialog);
+        buttons->addButton(u"确定(&O)"_s, QDialogButtonBox::AcceptRole)->setDefault(true);
+        buttons->addButton(u"取消(&C)"_s, QDialogButtonBox::RejectRole);
+        connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(calendar);
+        layout->addWidget(buttons);
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = calendar->selectedDate();
+    }
+    if (chosen)
+        field->setText(QLocale::system().toString(*chosen, QLocale::ShortFormat));
+}
+
+void CriteriaPage::FmindatDblClick()
+{
+    pickDate(m_fmindat);
+}
+
+void CriteriaPage::FmaxdatDblClick()
+{
+    pickDate(m_fmaxdat);
+}
+
+void CriteriaPage::clearCriteria()
+{
+    FP_uncheckallClick();
+    while (m_folderList->count() > 7)
+        delete m_folderList->takeItem(m_folderList->count() - 1);
+    m_fmasks->setCurrentText(QString());
+    m_fminsize->clear();
+    m_fmaxsize->clear();
+    m_fmindat->clear();
+    m_fmaxdat->clear();
+    m_subfolders->setChecked(true);
+    m_zips->setChecked(false);
 }

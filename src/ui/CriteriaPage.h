@@ -2,9 +2,20 @@
 
 #include "CheckList.h"
 
+#include <QDate>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 
 struct Options;
+
+// A date field whose text is no date; the application's handler shows it.
+class InvalidDate : public std::runtime_error
+{
+public:
+    explicit InvalidDate(const QString& text);
+};
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -13,7 +24,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTextBrowser;
+class QMenu;
 class QToolButton;
+class TQuickPick;
+class TSelectPathDialog;
 
 // The page "搜索条件": the folder list with its three item states, the mask, size and date
 // fields, the two check boxes, the links to more options and the getting-started panel. The
@@ -39,6 +53,35 @@ public:
     void loadFields(const Options& options);
     void storeFields(Options& options) const;
 
+    void setPicker(TSelectPathDialog* picker) { m_picker = picker; }
+    void setQuickPick(TQuickPick* quickPick) { m_quickPick = quickPick; }
+    void setFilegroupsPath(const QString& path) { m_filegroupsPath = path; }
+    QMenu* folderPopup() const { return m_popup; }
+    int currentFolder() const;
+
+    // The criteria page's commands.
+    void M_selectClick();
+    void SB_editClick();
+    void SB_removeClick();
+    void SB_moveupClick();
+    void SB_movedownClick();
+    void FP_protectClick();
+    void FP_checkallClick();
+    void FP_uncheckallClick();
+    void FP_clearlistClick();
+    void SB_maskClick();
+    // Date fields: the calendar starts at the field's date; a text that is no date raises
+    // InvalidDate and shows no calendar.
+    void FmindatDblClick();
+    void FmaxdatDblClick();
+    // Enables the folder popup's entries for the current list and selection.
+    void FolderPopupPopup();
+    // The criteria as after "清除搜索条件": folders unchecked, at most seven kept, fields cleared.
+    void clearCriteria();
+
+    // A date field's picker; replaceable in tests.
+    std::function<std::optional<QDate>(const QDate& start)> datePicker;
+
     // The wide folder list (383 pixels) or the narrow one (182).
     void setWide(bool wide);
     bool isWide() const { return m_wide; }
@@ -48,6 +91,7 @@ public:
     void setShowStart(bool show) { m_showStart = show; }
 
 signals:
+    void showRequested();
     void moreOptionsRequested();
     void exclusionsRequested();
     void findRequested();
@@ -58,6 +102,7 @@ protected:
 
 private:
     void layoutControls();
+    void pickDate(QLineEdit* field);
     static void showState(class QListWidgetItem* item, CheckItem::State state);
 
     QGroupBox* m_group;
@@ -75,6 +120,10 @@ private:
     QLabel* m_exclude;
     QLabel* m_moreOpts;
     QToolButton* m_buttons[6];
+    QMenu* m_popup = nullptr;
+    TSelectPathDialog* m_picker = nullptr;
+    TQuickPick* m_quickPick = nullptr;
+    QString m_filegroupsPath;
     bool m_wide = false;
     bool m_showStart = true;
 };

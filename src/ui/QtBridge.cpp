@@ -97,6 +97,14 @@ std::optional<QFont> chooseListFont(QWidget* parent, const QFont& start, const Q
     return chosen;
 }
 
+QIcon icon(const QString& name)
+{
+    QIcon result;
+    result.addFile(u":/icons/16/"_s + name + u".png"_s, QSize(16, 16));
+    result.addFile(u":/icons/24/"_s + name + u".png"_s, QSize(24, 24));
+    return result;
+}
+
 QString displayText(const QString& text)
 {
     return QString(text).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');

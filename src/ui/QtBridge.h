@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 #include <optional>
 
@@ -31,6 +32,9 @@ QString longHint(const QString& hint);
 // The font dialog for the lists and the report: starts at start, sizes limited to 6..24;
 // nothing when cancelled.
 std::optional<QFont> chooseListFont(QWidget* parent, const QFont& start, const QString& title);
+
+// An icon of the program's set (":/icons/16/<name>.png" and ":/icons/24/<name>.png").
+QIcon icon(const QString& name);
 
 // Message texts use "\r\n" line ends; a Qt label wants "\n".
 QString displayText(const QString& text);

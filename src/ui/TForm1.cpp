@@ -17,6 +17,8 @@
 #include "SideFiles.h"
 #include "StatusBarSink.h"
 #include "Summary.h"
+#include "TDailyTipsDialog.h"
+#include "TQuickPick.h"
 #include "TScanProgress.h"
 #include "TSelectPathDialog.h"
 #include "TSettingsDialog.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -242,8 +245,26 @@ void TForm1::buildMenus()
     help->addSeparator();
     help->addAction(makeAction(u"M_about"_s, u"关于(&A)..."_s));
 
+    for (const auto& [name, icon] : QList<std::pair<const char16_t*, const char16_t*>>{{u"M_wizard", u"wizard"},
+                                                                                       {u"M_select", u"folder-new"},
+                                                                                       {u"M_find", u"search"},
+                                                                                       {u"M_abort", u"stop"},
+                                                                                       {u"M_load", u"open"},
+                                                                                       {u"M_saveas", u"export"},
+                                                                                       {u"M_logfile", u"log"},
+                                                                                       {u"M_print", u"print"},
+                                                                                       {u"M_export", u"export"},
+                                                                                       {u"M_settings", u"settings"},
+                                                                                       {u"M_font", u"font"},
+                                                                                       {u"M_fontar", u"font"},
+                                                                                       {u"M_helpinfo", u"help"}})
+        action(QString::fromUtf16(name))->setIcon(QtBridge::icon(QString::fromUtf16(icon)));
     connect(action(u"M_exit"_s), &QAction::triggered, this, &TForm1::M_exitClick);
     connect(action(u"M_find"_s), &QAction::triggered, this, &TForm1::M_findClick);
+    connect(action(u"M_load"_s), &QAction::triggered, this, &TForm1::M_loadClick);
+    connect(action(u"M_saveas"_s), &QAction::triggered, this, &TForm1::M_saveasClick);
+    connect(action(u"M_clear"_s), &QAction::triggered, this, &TForm1::M_clearClick);
+    connect(action(u"M_helptip"_s), &QAction::triggered, this, &TForm1::Show_daily_tips);
     connect(action(u"M_abort"_s), &QAction::triggered, this, &TForm1::M_abortClick);
     connect(action(u"M_logfile"_s), &QAction::triggered, this, &TForm1::M_logfileClick);
     connect(action(u"M_select"_s), &QAction::triggered, this, &TForm1::M_selectClick);
@@ -255,13 +276,12 @@ void TForm1::buildMenus()
     connect(action(u"M_helpinfo"_s), &QAction::triggered, this, [] { Show_help_contents(); });
 
     // Commands whose work is not part of the program yet: their entries exist, disabled.
-    m_laterCommands = {u"M_wizard"_s,      u"M_load"_s,     u"M_saveas"_s,    u"M_clear"_s,      u"M_preview"_s,
-                       u"M_print"_s,       u"M_printer"_s,  u"M_export"_s,    u"M_showviewer"_s, u"M_integrate"_s,
-                       u"M_language"_s,    u"M_checksum"_s, u"M_findempty"_s, u"M_toolbackup"_s, u"M_toolburn"_s,
-                       u"M_toolexplore"_s, u"M_toolview"_s, u"M_tooledit"_s,  u"M_toolzip"_s,    u"M_toolfind"_s,
-                       u"M_recommended"_s, u"M_helptip"_s,  u"M_readme"_s,    u"M_support"_s,    u"M_onlinehelp"_s,
-                       u"M_feedback"_s,    u"M_manual"_s,   u"M_faqpage"_s,   u"M_producer"_s,   u"M_checkupdates"_s,
-                       u"TB_wizard"_s,     u"TB_preview"_s, u"TB_print"_s,    u"TB_export"_s};
+    m_laterCommands = {u"M_wizard"_s,       u"M_preview"_s,   u"M_print"_s,       u"M_printer"_s,  u"M_export"_s,
+                       u"M_showviewer"_s,   u"M_integrate"_s, u"M_language"_s,    u"M_checksum"_s, u"M_findempty"_s,
+                       u"M_toolbackup"_s,   u"M_toolburn"_s,  u"M_toolexplore"_s, u"M_toolview"_s, u"M_tooledit"_s,
+                       u"M_toolzip"_s,      u"M_toolfind"_s,  u"M_recommended"_s, u"M_readme"_s,   u"M_support"_s,
+                       u"M_onlinehelp"_s,   u"M_feedback"_s,  u"M_manual"_s,      u"M_faqpage"_s,  u"M_producer"_s,
+                       u"M_checkupdates"_s, u"TB_wizard"_s,   u"TB_preview"_s,    u"TB_print"_s,   u"TB_export"_s};
 }
 
 void TForm1::buildToolbar()
@@ -271,26 +291,26 @@ void TForm1::buildToolbar()
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
     m_toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
-    const QList<std::tuple<const char16_t*, const char16_t*, const char16_t*, QStyle::StandardPixmap>> buttons = {
-        {u"TB_wizard", u"向导", u"搜索向导|使用搜索向导快速开始", QStyle::SP_DialogHelpButton},
-        {u"TB_select", u"添加文件夹", u"添加文件夹|添加要搜索的文件夹", QStyle::SP_FileDialogNewFolder},
-        {u"TB_find", u"查找文件", u"查找文件|根据搜索条件查找重复文件", QStyle::SP_FileDialogContentsView},
-        {u"TB_abort", u"停止", u"取消搜索", QStyle::SP_BrowserStop},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-        {u"TB_logfile", u"查看日志", u"查看日志文件", QStyle::SP_FileDialogDetailedView},
-        {u"TB_preview", u"预览", u"打印预览", QStyle::SP_FileDialogInfoView},
-        {u"TB_print", u"打印", u"打印列表|打印找到的重复文件列表", QStyle::SP_DialogSaveButton},
-        {u"TB_export", u"导出", u"导出列表|导出列表到文件文件或 bat 文件", QStyle::SP_DialogSaveButton},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-        {u"TB_settings", u"设置", u"设置|修改程序设置", QStyle::SP_FileDialogListView},
-        {u"TB_help", u"帮助", nullptr, QStyle::SP_MessageBoxQuestion}};
+    const QList<std::tuple<const char16_t*, const char16_t*, const char16_t*, const char16_t*>> buttons = {
+        {u"TB_wizard", u"向导", u"搜索向导|使用搜索向导快速开始", u"wizard"},
+        {u"TB_select", u"添加文件夹", u"添加文件夹|添加要搜索的文件夹", u"folder-new"},
+        {u"TB_find", u"查找文件", u"查找文件|根据搜索条件查找重复文件", u"search"},
+        {u"TB_abort", u"停止", u"取消搜索", u"stop"},
+        {nullptr, nullptr, nullptr, nullptr},
+        {u"TB_logfile", u"查看日志", u"查看日志文件", u"log"},
+        {u"TB_preview", u"预览", u"打印预览", u"preview"},
+        {u"TB_print", u"打印", u"打印列表|打印找到的重复文件列表", u"print"},
+        {u"TB_export", u"导出", u"导出列表|导出列表到文件文件或 bat 文件", u"export"},
+        {nullptr, nullptr, nullptr, nullptr},
+        {u"TB_settings", u"设置", u"设置|修改程序设置", u"settings"},
+        {u"TB_help", u"帮助", nullptr, u"help"}};
     for (const auto& [name, caption, hint, icon] : buttons) {
         if (!name) {
             m_toolbar->addSeparator();
             continue;
         }
         QAction* a = makeAction(QString::fromUtf16(name), QString::fromUtf16(caption));
-        a->setIcon(style()->standardIcon(icon));
+        a->setIcon(QtBridge::icon(QString::fromUtf16(icon)));
         if (hint)
             QtBridge::setHint(a, QString::fromUtf16(hint));
         else
@@ -327,11 +347,14 @@ void TForm1::buildPages()
     setCentralWidget(central);
 
     m_criteria = new CriteriaPage;
+    m_tipsDialog = new TDailyTipsDialog(this);
+    connect(m_tipsDialog, &TDailyTipsDialog::linkClicked, this, &TForm1::FirstHelpLinkClick);
     connect(m_criteria, &CriteriaPage::moreOptionsRequested, this,
             [this] { M_settingsClick(TSettingsDialog::Search); });
     connect(m_criteria, &CriteriaPage::exclusionsRequested, this,
             [this] { M_settingsClick(TSettingsDialog::Exclude); });
     connect(m_criteria, &CriteriaPage::addFolderRequested, this, &TForm1::M_selectClick);
+    connect(m_criteria, &CriteriaPage::showRequested, this, [this] { m_pages->setCurrentIndex(0); });
     connect(m_criteria->FirstHelp(), &QTextBrowser::anchorClicked, this, &TForm1::FirstHelpLinkClick);
     m_criteria->FirstHelp()->setHtml(gettingStarted);
 
@@ -408,6 +431,15 @@ void TForm1::setWindows(const Windows& windows)
     m_windows = windows;
     if (m_windows.scanProgress)
         connect(m_windows.scanProgress, &TScanProgress::stopRequested, this, &TForm1::M_abortClick);
+    m_criteria->setPicker(m_windows.picker);
+    m_criteria->setQuickPick(m_windows.quickPick);
+    if (m_windows.quickPick) {
+        WindowPlacement placement;
+        PropertyCodec::readPlacement(m_store, u"QuickPick"_s, placement);
+        // Placed anew at every opening: only the size carries over.
+        if (placement.NormalPos.isValid())
+            m_windows.quickPick->resize(placement.NormalPos.size());
+    }
 }
 
 void TForm1::restoreFolderList()
@@ -443,6 +475,11 @@ void TForm1::saveStoredState()
     m_results->storeColumnLayout();
     m_options.saveMainWindowState(m_store);
     savePlacement();
+    if (m_windows.quickPick) {
+        WindowPlacement placement;
+        placement.NormalPos = m_windows.quickPick->geometry();
+        PropertyCodec::writePlacement(m_store, u"QuickPick"_s, placement);
+    }
     m_stateSaved = true;
 }
 
@@ -549,8 +586,10 @@ void TForm1::firstShow()
         m_criteria->FirstHelp()->setHtml(Read_text_file(m_state.Hints_file_path));
 
     // 10. Daily tips file.
+    m_tipsDialog->setShowNextTime(m_options.DailyTipsDialog_ShowNextTime);
     if (QFileInfo::exists(m_state.Tips_file_path))
-        m_tips = Read_text_lines(m_state.Tips_file_path);
+        m_tipsDialog->setTips(Read_text_lines(m_state.Tips_file_path));
+    m_criteria->setFilegroupsPath(m_state.Filegroups_file_path);
 
     // 11.
     if (m_windows.splash) {
@@ -597,6 +636,7 @@ void TForm1::firstShow()
 
 void TForm1::Load_criteria(const QString& path)
 {
+    m_criteriaFileName = path;
     m_criteria->storeFields(m_options);
     CheckList folders;
     CriteriaFile::load(path, m_options, folders);
@@ -717,10 +757,55 @@ void TForm1::M_logfileClick()
 
 void TForm1::M_selectClick()
 {
-    if (!m_windows.picker || !m_windows.picker->pick(u"选择要搜索的文件夹"_s, true, false))
+    m_criteria->M_selectClick();
+}
+
+void TForm1::M_loadClick()
+{
+    QFileDialog dialog(this, u"载入搜索条件"_s);
+    dialog.setObjectName(u"LoadCriteria"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({u"设置文件 (*.ini)"_s, u"所有文件 (*.*)"_s});
+    dialog.setDefaultSuffix(u"ini"_s);
+    dialog.selectFile(m_criteriaFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    m_pages->setCurrentIndex(0);
-    m_criteria->addFolder(Strip_trailing_separator(m_windows.picker->folder()), CheckItem::Checked);
+    Load_criteria(dialog.selectedFiles().first());
+}
+
+bool TForm1::Save_criteria(const QString& path)
+{
+    m_criteria->storeFields(m_options);
+    const QString error = CriteriaFile::save(path, m_options, m_criteria->folders());
+    if (!error.isEmpty()) {
+        Show_error(u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + error);
+        return false;
+    }
+    m_criteriaFileName = path;
+    return true;
+}
+
+void TForm1::M_saveasClick()
+{
+    QFileDialog dialog(this, u"保存搜索条件"_s);
+    dialog.setObjectName(u"SaveCriteria"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({u"设置文件 (*.ini)"_s, u"所有文件 (*.*)"_s});
+    dialog.setDefaultSuffix(u"ini"_s);
+    dialog.selectFile(m_lastSavedCriteria.isEmpty() ? m_criteriaFileName : m_lastSavedCriteria);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().first();
+    m_lastSavedCriteria = path;
+    if (Save_criteria(path))
+        Show_info(u"搜索条件保存到: "_s + path);
+}
+
+void TForm1::M_clearClick()
+{
+    if (Ask_warning(u"你要清除搜索条件吗？"_s))
+        m_criteria->clearCriteria();
 }
 
 void TForm1::M_fontClick()
@@ -753,6 +838,8 @@ void TForm1::FirstHelpLinkClick(const QUrl& link)
     }
     if (target == u"Help"_s)
         Show_help_contents();
+    else if (target == u"Quick"_s)
+        m_criteria->SB_maskClick();
     else if (target == u"Search"_s)
         M_settingsClick(TSettingsDialog::Search);
     else if (target == u"Settings"_s)
@@ -1152,5 +1239,13 @@ bool TForm1::Is_shell_integrated() const
 
 void TForm1::Show_daily_tips()
 {
-    // The daily tips dialog arrives with the main window's view state.
+    m_tipsDialog->setShowNextTime(m_options.DailyTipsDialog_ShowNextTime);
+    m_tipsDialog->exec();
+    m_options.DailyTipsDialog_ShowNextTime = m_tipsDialog->showNextTime();
+    m_tipsDialog->showTip(m_tipsDialog->currentTip() + 1);
+}
+
+QStringList TForm1::tips() const
+{
+    return m_tipsDialog->tips();
 }

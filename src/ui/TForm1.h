@@ -27,6 +27,8 @@ struct Search_run;
 struct SearchStats;
 struct ResultRow;
 class TAboutBox;
+class TDailyTipsDialog;
+class TQuickPick;
 class TSelectPathDialog;
 class TSettingsDialog;
 class TSplashScreen;
@@ -50,6 +52,7 @@ public:
         TSettingsDialog* settings = nullptr;
         TAboutBox* about = nullptr;
         TScanProgress* scanProgress = nullptr;
+        TQuickPick* quickPick = nullptr;
     };
     void setWindows(const Windows& windows);
 
@@ -62,7 +65,8 @@ public:
     StatusBarSink* status() const { return m_status; }
     QTabWidget* pages() const { return m_pages; }
     QAction* action(const QString& name) const { return m_actions.value(name); }
-    QStringList tips() const { return m_tips; }
+    QStringList tips() const;
+    TDailyTipsDialog* tipsDialog() const { return m_tipsDialog; }
 
     // The stored state of the window (options it keeps, placement); restored right after
     // creation, saved when a close is allowed and at destruction if not saved by then.
@@ -93,6 +97,11 @@ public slots:
     void M_exitClick();
     void M_logfileClick();
     void M_selectClick();
+    void M_loadClick();
+    void M_saveasClick();
+    void M_clearClick();
+    // Writes the criteria file: the criteria page, the matching options and the folder list.
+    bool Save_criteria(const QString& path);
     void M_fontClick();
     void M_fontarClick();
     void M_aboutClick();
@@ -158,6 +167,9 @@ private:
     QTreeView* m_folderDetail = nullptr;
     QTimer* m_scanTimer = nullptr;
     QStringList m_tips;
+    TDailyTipsDialog* m_tipsDialog = nullptr;
+    QString m_criteriaFileName;  // the criteria store's file name
+    QString m_lastSavedCriteria; // where the save dialog starts next time
     bool m_stateSaved = false;
     bool m_destroyed = false;
 };

@@ -104,12 +104,3 @@ public:
         : LaterWindow(QStringLiteral("TChecksumDialog"), QStringLiteral("计算或验证文件的校验"), parent)
     {}
 };
-
-class TQuickPick : public LaterWindow
-{
-    Q_OBJECT
-public:
-    explicit TQuickPick(QWidget* parent = nullptr)
-        : LaterWindow(QStringLiteral("TQuickPick"), QStringLiteral("选择文件组:"), parent)
-    {}
-};

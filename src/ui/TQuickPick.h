@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+
+// The file-group picker: a list of named mask groups, one per line; a double click chooses.
+class TQuickPick : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TQuickPick(QWidget* parent = nullptr);
+
+    static QStringList builtInGroups();
+    void setGroups(const QStringList& groups);
+    QStringList groups() const;
+    // The chosen line, or nothing when no group is selected.
+    std::optional<QString> selectedGroup() const;
+    QListWidget* list() const { return m_list; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QListWidget* m_list;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+};
