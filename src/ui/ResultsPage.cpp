@@ -281,14 +281,39 @@ void ResultsPage::Update_status()
     Update_buttons();
 }
 
+ResultsButtons Results_buttons(int rows, int selected, int marked, bool currentIsMember)
+{
+    ResultsButtons b;
+    b.toolbar = rows > 0;
+    const bool one = selected == 1;
+    const bool any = selected > 0 || marked > 0;
+    b.explore = b.openFolder = b.view = one;
+    b.openZip = one && currentIsMember;
+    b.properties = b.open = one && !currentIsMember;
+    b.move = b.remove = b.deleteFiles = any;
+    return b;
+}
+
 void ResultsPage::Update_buttons()
 {
-    const int rows = m_model->rowCount();
-    m_toolbar->setEnabled(rows > 0 && !m_searching);
+    const int current = CurrentItem();
+    const ResultsButtons b = Results_buttons(m_model->rowCount(), int(selectedRows().size()), m_model->MarkedCount(),
+                                             current >= 0 && m_model->row(current).izip);
+    m_toolbar->setEnabled(b.toolbar && !m_searching);
+    const QList<std::pair<const char16_t*, bool>> states = {{u"TB_explorefolder", b.explore},
+                                                            {u"TB_openfolder", b.openFolder},
+                                                            {u"TB_view", b.view},
+                                                            {u"TB_openzip", b.openZip},
+                                                            {u"TB_properties", b.properties},
+                                                            {u"TB_open", b.open},
+                                                            {u"TB_move", b.move},
+                                                            {u"TB_remove", b.remove},
+                                                            {u"TB_delete", b.deleteFiles}};
     // The commands that act on rows arrive with the file commands; until then they stay off.
-    for (const QString& name : laterCommands) {
-        if (QAction* a = action(name))
-            a->setEnabled(false);
+    for (const auto& [name, on] : states) {
+        const QString key = QString::fromUtf16(name);
+        if (QAction* a = action(key))
+            a->setEnabled(on && !laterCommands.contains(key));
     }
 }
 

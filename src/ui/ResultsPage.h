@@ -12,6 +12,16 @@ class QTableView;
 class QTimer;
 class QToolBar;
 
+// Which results toolbar commands the selection and marks allow (before asking whether the
+// command exists yet).
+struct ResultsButtons
+{
+    bool toolbar = false;
+    bool explore = false, openFolder = false, view = false, openZip = false, properties = false, open = false;
+    bool move = false, remove = false, deleteFiles = false;
+};
+ResultsButtons Results_buttons(int rows, int selected, int marked, bool currentIsMember);
+
 // The page "找到文件": the results list FileReport, its toolbar and its context menu. The
 // model holds the rows; the page handles marks, selection, sorting clicks and the status line.
 class ResultsPage : public QWidget

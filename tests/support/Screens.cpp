@@ -6,11 +6,14 @@
 #include "SettingsStore.h"
 #include "SideFiles.h"
 #include "TConnectionDialog.h"
+#include "TDailyTipsDialog.h"
 #include "TForm1.h"
+#include "TQuickPick.h"
 #include "TScanProgress.h"
 #include "TSelectPathDialog.h"
 #include "TSettingsDialog.h"
 #include "Windows.h"
+#include <QListWidget>
 
 #include <QApplication>
 #include <QDir>
@@ -75,6 +78,10 @@ int main(int argc, char** argv)
             settings.loadControls();
             shoot(&settings, out + u"/settings%1.png"_s.arg(page));
         }
+        TQuickPick quick(&form);
+        quick.list()->setCurrentRow(4);
+        shoot(&quick, out + u"/quickpick.png"_s);
+        shoot(form.tipsDialog(), out + u"/tips.png"_s);
         TConnectionDialog connection(&form);
         connection.setConnection(u"postgresql://ann@db.example:5432/gemello"_s);
         shoot(&connection, out + u"/connection.png"_s);

@@ -8,6 +8,7 @@
 #include "StatusBarSink.h"
 #include "TForm1.h"
 #include "TempTree.h"
+#include <QTextBrowser>
 
 #include <QAction>
 #include <QComboBox>
@@ -294,6 +295,47 @@ private slots:
         SettingsStore store;
         auto form = makeForm(store);
         QCOMPARE(form->geometry().size() == QSize(700, 600), restored);
+    }
+
+    void criteriaSavedAndLoadedWithAProtectedFolder()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->criteria()->setFolders({{u"/srv/keep"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Checked}});
+        form->criteria()->Fmasks()->setCurrentText(u"*.iso"_s);
+        form->options().CB_name = true;
+        const QString path = m_side->path(u"mine.ini"_s);
+        QVERIFY(form->Save_criteria(path));
+        form->criteria()->setFolders({});
+        form->criteria()->Fmasks()->setCurrentText(QString());
+        form->options().CB_name = false;
+        form->Load_criteria(path);
+        QCOMPARE(form->criteria()->folders(),
+                 (CheckList{{u"/srv/keep"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Checked}}));
+        QCOMPARE(form->criteria()->Fmasks()->currentText(), u"*.iso"_s);
+        QVERIFY(form->options().CB_name);
+    }
+
+    void narrowWindowHidesTheGettingStartedPanel()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        Program_state().Tips_pending = false; // no daily tip over the test
+        form->show();
+        form->resize(1000, 600);
+        QTRY_VERIFY(form->criteria()->FirstHelp()->isVisible());
+        form->setMinimumWidth(0);
+        form->action(u"M_widefolder"_s)->trigger(); // the wide list leaves the panel little room
+        form->setMinimumWidth(0);
+        form->resize(560, 600);
+        QTRY_VERIFY(!form->criteria()->FirstHelp()->isVisible());
+    }
+
+    void thirtyTipsUnlessTheTipsFileSaysOtherwise()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        QCOMPARE(form->tips().size(), 30);
     }
 
     void exceptionsAreShownOnlyOutsideASearch()

@@ -1,0 +1,194 @@
+#include "CriteriaPage.h"
+#include "ProgramState.h"
+#include "ResultsPage.h"
+#include "ScriptedPrompter.h"
+#include "SettingsStore.h"
+#include "SideFiles.h"
+#include "TForm1.h"
+#include "TQuickPick.h"
+#include "TSelectPathDialog.h"
+#include "TempTree.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList shown(const CriteriaPage& page)
+{
+    QStringList out;
+    for (const CheckItem& item : page.folders()) {
+        const char16_t* mark = item.state == CheckItem::Checked     ? u"C"
+                               : item.state == CheckItem::Protected ? u"P"
+                                                                    : u"U";
+        out.append(item.text + u':' + QString::fromUtf16(mark));
+    }
+    return out;
+}
+
+// Answers the folder picker with text once it is open.
+void answerPicker(TSelectPathDialog& picker, const QString& text)
+{
+    QTimer::singleShot(0, &picker, [&picker, text] {
+        picker.setFolder(text);
+        picker.B_selectClick();
+    });
+}
+
+} // namespace
+
+class TestCriteriaPage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempTree> m_tree;
+    std::unique_ptr<CriteriaPage> m_page;
+    std::unique_ptr<TSelectPathDialog> m_picker;
+
+private slots:
+    void init()
+    {
+        m_tree = std::make_unique<TempTree>();
+        for (const QString& name : {u"data"_s, u"Data"_s, u"DATA"_s, u"photos"_s})
+            m_tree->folder(name);
+        m_page = std::make_unique<CriteriaPage>();
+        m_picker = std::make_unique<TSelectPathDialog>();
+        m_page->setPicker(m_picker.get());
+    }
+
+    void sameFolderInAnotherCaseIsAnotherFolderOnLinux()
+    {
+        m_page->setFolders({{m_tree->path(u"data"_s), CheckItem::Protected}});
+        answerPicker(*m_picker, m_tree->path(u"Data"_s));
+        m_page->M_selectClick();
+        answerPicker(*m_picker, m_tree->path(u"data"_s) + u'/');
+        m_page->M_selectClick();
+        QCOMPARE(shown(*m_page), (QStringList{m_tree->path(u"data"_s) + u":C"_s, m_tree->path(u"Data"_s) + u":C"_s}));
+    }
+
+    void editingOnlyTheLetterCaseRenamesInPlaceOnLinux()
+    {
+        const QString data = m_tree->path(u"data"_s);
+        const QString photos = m_tree->path(u"photos"_s);
+        m_page->setFolders({{data, CheckItem::Unchecked}, {photos, CheckItem::Unchecked}});
+        m_page->FolderList()->setCurrentRow(0);
+        answerPicker(*m_picker, m_tree->path(u"DATA"_s));
+        m_page->SB_editClick();
+        // Linux: the old text is found exactly and takes the new text in place.
+        QCOMPARE(shown(*m_page), (QStringList{m_tree->path(u"DATA"_s) + u":C"_s, photos + u":U"_s}));
+    }
+
+    void movingAndProtecting()
+    {
+        m_page->setFolders(
+            {{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Protected}, {u"/c"_s, CheckItem::Unchecked}});
+        m_page->FolderList()->setCurrentRow(0);
+        m_page->SB_moveupClick();
+        QCOMPARE(shown(*m_page), (QStringList{u"/a:C"_s, u"/b:P"_s, u"/c:U"_s}));
+        m_page->FolderList()->setCurrentRow(2);
+        m_page->SB_movedownClick();
+        QCOMPARE(shown(*m_page), (QStringList{u"/a:C"_s, u"/b:P"_s, u"/c:U"_s}));
+        m_page->FolderList()->setCurrentRow(1);
+        m_page->SB_moveupClick(); // the protected folder keeps its protection
+        QCOMPARE(shown(*m_page), (QStringList{u"/b:P"_s, u"/a:C"_s, u"/c:U"_s}));
+        QCOMPARE(m_page->currentFolder(), 0);
+        m_page->FolderList()->setCurrentRow(1);
+        m_page->FP_protectClick();
+        QCOMPARE(shown(*m_page).at(1), u"/a:P"_s);
+        m_page->FP_protectClick();
+        QCOMPARE(shown(*m_page).at(1), u"/a:C"_s);
+        m_page->FP_checkallClick();
+        QCOMPARE(shown(*m_page), (QStringList{u"/b:C"_s, u"/a:C"_s, u"/c:C"_s}));
+    }
+
+    void folderPopupEnabling()
+    {
+        const auto enabled = [&](const QString& name) {
+            return m_page->folderPopup()->findChild<QAction*>(name)->isEnabled();
+        };
+        m_page->FolderPopupPopup();
+        QVERIFY(enabled(u"FP_select"_s) && !enabled(u"FP_edit"_s) && !enabled(u"FP_clearlist"_s));
+        m_page->setFolders({{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Checked}});
+        m_page->FolderList()->setCurrentRow(0);
+        m_page->FolderPopupPopup();
+        QVERIFY(enabled(u"FP_edit"_s) && enabled(u"FP_remove"_s) && enabled(u"FP_movedown"_s));
+        QVERIFY(!enabled(u"FP_moveup"_s));
+        QTest::keyClick(m_page->FolderList(), Qt::Key_Minus);
+        QCOMPARE(m_page->folders().size(), 1);
+    }
+
+    void clearingKeepsSevenUncheckedFolders()
+    {
+        CheckList ten;
+        for (int i = 0; i < 10; ++i)
+            ten.append({u"/f%1"_s.arg(i), i % 2 ? CheckItem::Protected : CheckItem::Checked});
+        m_page->setFolders(ten);
+        m_page->Fmasks()->addItem(u"*.old"_s);
+        m_page->Fmasks()->setCurrentText(u"*.jpg"_s);
+        m_page->clearCriteria();
+        const QStringList after = shown(*m_page);
+        QCOMPARE(after.size(), 7);
+        QVERIFY(std::all_of(after.begin(), after.end(), [](const QString& s) { return s.endsWith(u":U"_s); }));
+        QCOMPARE(m_page->Fmasks()->currentText(), QString());
+        QCOMPARE(m_page->Fmasks()->findText(u"*.old"_s), 0); // the history stays
+    }
+
+    void fileGroupsFileWithAnEmptyLine()
+    {
+        TQuickPick pick;
+        QCOMPARE(pick.groups().size(), 13);
+        m_tree->file(u"groups.txt"_s, "照片 (*.jpg *.png)\n\n文本 (*.txt)\n");
+        m_page->setQuickPick(&pick);
+        m_page->setFilegroupsPath(m_tree->path(u"groups.txt"_s));
+        m_page->Fmasks()->setCurrentText(u"*.doc"_s);
+        QTimer::singleShot(0, &pick, [&pick] {
+            pick.list()->setCurrentRow(1);
+            pick.accept();
+        });
+        m_page->SB_maskClick();
+        QCOMPARE(pick.groups(), (QStringList{u"照片 (*.jpg *.png)"_s, QString(), u"文本 (*.txt)"_s}));
+        QCOMPARE(m_page->Fmasks()->currentText(), QString()); // the empty entry empties the field
+    }
+
+    void datePicker()
+    {
+        auto* minimum = m_page->findChild<QLineEdit*>(u"Fmindat"_s);
+        QDate startedAt;
+        m_page->datePicker = [&](const QDate& start) {
+            startedAt = start;
+            return std::optional<QDate>(QDate(2024, 2, 29));
+        };
+        minimum->setText(u"2023-07-01"_s);
+        m_page->FmindatDblClick();
+        QCOMPARE(startedAt, QDate(2023, 7, 1));
+        QCOMPARE(minimum->text(), QLocale::system().toString(QDate(2024, 2, 29), QLocale::ShortFormat));
+        minimum->setText(u"yesterday"_s);
+        startedAt = {};
+        QVERIFY_THROWS_EXCEPTION(InvalidDate, m_page->FmindatDblClick());
+        QVERIFY(!startedAt.isValid()); // no calendar for a text that is no date
+        QCOMPARE(minimum->text(), u"yesterday"_s);
+    }
+
+    void resultsButtonsFollowMarksAndSelection()
+    {
+        const ResultsButtons none = Results_buttons(5, 0, 0, false);
+        QVERIFY(none.toolbar && !none.move && !none.remove && !none.deleteFiles && !none.view);
+        const ResultsButtons marked = Results_buttons(5, 0, 1, false);
+        QVERIFY(marked.move && marked.remove && marked.deleteFiles && !marked.view);
+        const ResultsButtons member = Results_buttons(5, 1, 0, true);
+        QVERIFY(member.openZip && member.view && !member.open && !member.properties);
+        QVERIFY(!Results_buttons(0, 0, 0, false).toolbar);
+    }
+};
+
+QTEST_MAIN(TestCriteriaPage)
+#include "TestCriteriaPage.moc"
