@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "FileFacts.h"
 #include "MessageBoxPrompter.h"
 #include "ProgramState.h"
 #include "SettingsStore.h"
@@ -88,7 +89,7 @@ int Run_program(int argc, char** argv)
     if (Handle_info_arguments(raw, exitCode))
         return exitCode;
 
-    // The checksum cache dictionary is created here, before any window, when it exists.
+    Settle_time_zone();
     Application app(argc, argv);
     QApplication::setOrganizationName(u"Tovrel"_s);
     QApplication::setApplicationName(u"Gemelloscan"_s);

@@ -58,6 +58,7 @@ QString CliOptions::usage()
   --format fdupes|tsv|json      默认 fdupes: 每组的完整路径，每行一个，组之间空一行
   -o FILE                       写入文件而不是标准输出
   -q                            不显示进度
+  --threads N                   计算校验的线程数 (默认: 处理器核心数)
   --summary                     在标准错误上显示统计
   --help  --version
 
@@ -173,6 +174,21 @@ CliOptions CliOptions::parse(const QStringList& arguments)
                 if (!CacheDatabase::parse(*v, &error))
                     cli.error = error;
                 cli.cacheDatabase = *v;
+            }
+        } else if (a == u"--threads"_s) {
+            if (const auto v = value()) {
+                bool ok = false;
+                cli.threads = v->toInt(&ok);
+                if (!ok || cli.threads < 1)
+                    cli.error = u"--threads 需要一个正整数"_s;
+            }
+        } else if (a == u"--head-decision-min"_s) {
+            // For measurements: the smallest file told apart by its head and tail first (KB).
+            if (const auto v = value()) {
+                bool ok = false;
+                cli.headDecisionMinSize = v->toLongLong(&ok) * 1024;
+                if (!ok || cli.headDecisionMinSize < 0)
+                    cli.error = u"--head-decision-min 需要一个数字 (KB)"_s;
             }
         } else if (a == u"-o"_s) {
             if (const auto v = value())

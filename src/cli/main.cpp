@@ -2,6 +2,7 @@
 #include "CacheDatabase.h"
 #include "CliOptions.h"
 #include "CrcCache.h"
+#include "FileFacts.h"
 #include "Formats.h"
 #include "SearchRun.h"
 
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -146,6 +148,7 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
 
 int main(int argc, char** argv)
 {
+    Settle_time_zone();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"gemelloscan-cli"_s);
     const CliOptions cli = CliOptions::parse(QCoreApplication::arguments().mid(1));
@@ -176,6 +179,9 @@ int main(int argc, char** argv)
     CollectingObserver observer(!cli.quiet && ::isatty(STDERR_FILENO));
     SearchEngine::Settings settings;
     settings.options = cli.options;
+    settings.threads = cli.threads > 0 ? cli.threads : std::max(1, int(std::thread::hardware_concurrency()));
+    if (cli.headDecisionMinSize >= 0)
+        settings.headDecisionMinSize = cli.headDecisionMinSize;
     CrcCacheDict cache;
     if (!cli.cacheFile.isEmpty()) {
         const QString error = cache.load(cli.cacheFile);

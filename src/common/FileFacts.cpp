@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -35,7 +37,9 @@ QString unescapeMountPath(const QByteArray& field)
     return QString::fromUtf8(out);
 }
 
-QSet<QString> pseudoMountPoints()
+} // namespace
+
+QSet<QString> Pseudo_mount_points()
 {
     static const QSet<QByteArray> pseudoTypes = {"proc",    "sysfs",   "devtmpfs",   "devpts", "cgroup", "cgroup2",
                                                  "debugfs", "tracefs", "securityfs", "pstore", "bpf",    "configfs",
@@ -57,12 +61,18 @@ QSet<QString> pseudoMountPoints()
     return points;
 }
 
-} // namespace
+void Settle_time_zone()
+{
+    if (!std::getenv("TZ")) {
+        ::setenv("TZ", ":/etc/localtime", 0);
+        ::tzset();
+    }
+}
 
 bool Is_pseudo_mount_point(const QString& path)
 {
     QString clean = QDir::cleanPath(path);
-    return pseudoMountPoints().contains(clean);
+    return Pseudo_mount_points().contains(clean);
 }
 
 std::optional<uint16_t> File_attributes(const QString& path)

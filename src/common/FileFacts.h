@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -15,6 +16,12 @@ std::optional<uint16_t> File_attributes(const QString& path);
 
 // True when path is the mount point of a kernel pseudo file system (proc, sysfs ...).
 bool Is_pseudo_mount_point(const QString& path);
+// The mount points of kernel pseudo file systems now (read from /proc/self/mountinfo).
+QSet<QString> Pseudo_mount_points();
+
+// Local-time conversions ask the C library, which without TZ looks at /etc/localtime again for
+// every call; naming it once makes them cheap. Call before the first conversion.
+void Settle_time_zone();
 
 bool Is_system_path(const QString& path);
 bool Is_system_entry(const QString& path, const QString& attributeLetters);

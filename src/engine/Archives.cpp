@@ -198,6 +198,10 @@ void SearchEngine::Impl::Scan_archive(const QString& archive, const QString& ext
         const QString key = Match_key(name, size, date, m_options);
         const uint32_t w = m_options.CB_checkcrc ? storedCrc : 0;
         const int64_t compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? int64_t(st.comp_size) : size;
+        if (m_collecting) {
+            collect(memberPath, FileFactsOfWalk{size, compressed, attributes}, date, key, isProtected, true, w);
+            continue;
+        }
 
         const auto newMember = [&](uint32_t checksum) {
             auto record = std::make_unique<TFileDictRec>();

@@ -71,7 +71,13 @@ public:
         return ::fstat(m_fd, &after) == 0 && after.st_size == m_before.st_size &&
                after.st_mtim.tv_sec == m_before.st_mtim.tv_sec && after.st_mtim.tv_nsec == m_before.st_mtim.tv_nsec;
     }
-    void adviseSequential() const { ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL); }
+    void adviseSequential() const
+    {
+        // Read-ahead advice pays only for files that take more than one read.
+        if (m_before.st_size > off_t(blockSize))
+            ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    }
+    int64_t size() const { return m_before.st_size; }
 
 private:
     int m_fd = -1;
@@ -88,6 +94,7 @@ bool readAll(FileHandle& file, const std::atomic<bool>* abort, int64_t* bytesRea
 {
     static thread_local std::unique_ptr<char[]> buffer(new char[blockSize]);
     file.adviseSequential();
+    int64_t total = 0;
     for (;;) {
         const ssize_t n = ::read(file.fd(), buffer.get(), blockSize);
         if (n < 0) {
@@ -99,12 +106,16 @@ bool readAll(FileHandle& file, const std::atomic<bool>* abort, int64_t* bytesRea
         if (n == 0)
             break;
         consume(buffer.get(), size_t(n));
+        total += n;
         if (bytesRead)
             *bytesRead += n;
         if (abort && abort->load(std::memory_order_relaxed)) {
             aborted = true;
             return false;
         }
+        // A short read at the size the file had when opened is its end: no read for nothing.
+        if (size_t(n) < blockSize && total == file.size())
+            break;
     }
     if (!file.unchanged()) {
         error = u"文件在读取时被修改"_s;
@@ -200,6 +211,41 @@ std::optional<QByteArray> Compute_file_md5(const QString& path, const std::atomi
     unsigned int length = 0;
     EVP_DigestFinal_ex(md.get(), digest, &length);
     return QByteArray(reinterpret_cast<const char*>(digest), int(length));
+}
+
+CrcResult Compute_file_crc(const QString& path, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead)
+{
+    int64_t read = 0;
+    CrcResult result = Compute_file_crc(path, abort, &read);
+    if (bytesRead)
+        *bytesRead += read;
+    return result;
+}
+
+std::optional<QByteArray> Compute_file_md5(const QString& path, const std::atomic<bool>* abort, QString& error,
+                                           std::atomic<int64_t>* bytesRead)
+{
+    int64_t read = 0;
+    std::optional<QByteArray> digest = Compute_file_md5(path, abort, error, &read);
+    if (bytesRead)
+        *bytesRead += read;
+    return digest;
+}
+
+std::optional<uint32_t> Head_and_tail_crc(const QString& path, int64_t size, std::atomic<int64_t>* bytesRead)
+{
+    FileHandle file(path);
+    if (file.fd() < 0)
+        return std::nullopt;
+    char first[4096];
+    char last[4096];
+    const ssize_t n1 = ::pread(file.fd(), first, sizeof first, 0);
+    const ssize_t n2 = size > 4096 ? ::pread(file.fd(), last, sizeof last, std::max<int64_t>(0, size - 4096)) : 0;
+    if (n1 < 0 || n2 < 0)
+        return std::nullopt;
+    if (bytesRead)
+        *bytesRead += n1 + n2;
+    return Crc32_update(0, first, size_t(n1)) ^ Crc32_update(0xFFFFFFFF, last, size_t(n2));
 }
 
 uint32_t Head_crc(const QString& path, int64_t size, ChecksumContext& context)

@@ -56,10 +56,15 @@ struct CrcResult
 // The standard CRC-32 of the whole file, read in large blocks; the stop flag is tested after
 // every block. A file that changes while it is read fails.
 CrcResult Compute_file_crc(const QString& path, const std::atomic<bool>* abort = nullptr, int64_t* bytesRead = nullptr);
+// The same, adding the bytes read to a counter several threads share.
+CrcResult Compute_file_crc(const QString& path, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead);
 
 // The quick checksum over the first and last 4096 bytes (the block ending at 1 GB for larger
 // files); 0 below Head_crc_min_size, with checksums off, or when reading fails.
 uint32_t Head_crc(const QString& path, int64_t size, ChecksumContext& context);
+// The CRC of the first 4096 bytes xor that of the last 4096 (of the whole file when it is
+// shorter); nothing when the file cannot be read.
+std::optional<uint32_t> Head_and_tail_crc(const QString& path, int64_t size, std::atomic<int64_t>* bytesRead = nullptr);
 // The whole-file CRC through the cache; 0 with checksums off, FFFFFFFF when unreadable.
 uint32_t File_crc(const QString& path, const QString& dateText, int64_t size, ChecksumContext& context);
 // 32 upper-case hexadecimal digits; empty with MD5 off; "(MD5 错误)" on failure.
@@ -67,6 +72,8 @@ QString File_md5(const QString& path, ChecksumContext& context);
 // The MD5 digest of the file, or the error text in error.
 std::optional<QByteArray> Compute_file_md5(const QString& path, const std::atomic<bool>* abort, QString& error,
                                            int64_t* bytesRead = nullptr);
+std::optional<QByteArray> Compute_file_md5(const QString& path, const std::atomic<bool>* abort, QString& error,
+                                           std::atomic<int64_t>* bytesRead);
 
 // The cache key: path + "|" + size + "|" + date text.
 QString Cache_key(const QString& path, int64_t size, const QString& dateText);

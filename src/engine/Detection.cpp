@@ -24,26 +24,26 @@ QString Format_checksum(uint32_t checksum, const QString& md5)
     return md5.isEmpty() ? Format_crc(checksum) : md5;
 }
 
-std::unique_ptr<TFileDictRec> SearchEngine::Impl::newRecord(const QString& path, int64_t size, const QDateTime& date,
-                                                            bool isProtected) const
+std::unique_ptr<TFileDictRec> SearchEngine::Impl::newRecord(const QString& path, const FileFactsOfWalk& facts,
+                                                            const QDateTime& date, bool isProtected) const
 {
     auto record = std::make_unique<TFileDictRec>();
     record->Path = path;
-    record->Attributes = File_attributes(path).value_or(0);
-    record->Size = size;
-    const int64_t onDisk = int64_t(Disk_size(path));
-    record->Size_on_disk = onDisk != 0 ? onDisk : size;
+    record->Attributes = facts.attributes;
+    record->Size = facts.size;
+    record->Size_on_disk = facts.onDisk != 0 ? facts.onDisk : facts.size;
     record->Modified = date;
     record->Protected = isProtected;
     return record;
 }
 
-void SearchEngine::Impl::Detect_duplicate(const QString& path, int64_t size, const QDateTime& date, const QString& key,
-                                          bool isProtected)
+void SearchEngine::Impl::Detect_duplicate(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date,
+                                          const QString& key, bool isProtected)
 {
+    const int64_t size = facts.size;
     TFileDictRec* R = FileDict.find(key);
     if (!R) {
-        FileDict.add(key, newRecord(path, size, date, isProtected));
+        FileDict.add(key, newRecord(path, facts, date, isProtected));
         return;
     }
     if (R->Path == path)
@@ -69,7 +69,7 @@ void SearchEngine::Impl::Detect_duplicate(const QString& path, int64_t size, con
     if (aborted())
         return;
     if (match) {
-        Add_duplicate(*R, path, isProtected, m, w, date);
+        Add_duplicate(*R, path, facts, isProtected, m, w, date);
         return;
     }
 
@@ -96,10 +96,10 @@ void SearchEngine::Impl::Detect_duplicate(const QString& path, int64_t size, con
             splitMatch = splitMatch && S->Md5 == m && m != Md5_failed;
         }
         if (splitMatch && !aborted())
-            Add_duplicate(*S, path, isProtected, m, w, date);
+            Add_duplicate(*S, path, facts, isProtected, m, w, date);
         return;
     }
-    auto record = newRecord(path, size, date, isProtected);
+    auto record = newRecord(path, facts, date, isProtected);
     record->Checksum = w;
     if (byMd5)
         record->Md5 = m;
@@ -125,8 +125,8 @@ ResultRow SearchEngine::Impl::rowOf(const TFileDictRec& record) const
     return row;
 }
 
-void SearchEngine::Impl::Add_duplicate(TFileDictRec& R, const QString& path, bool isProtected, const QString& m,
-                                       uint32_t w, const QDateTime& date)
+void SearchEngine::Impl::Add_duplicate(TFileDictRec& R, const QString& path, const FileFactsOfWalk& facts,
+                                       bool isProtected, const QString& m, uint32_t w, const QDateTime& date)
 {
     if (R.Set_number == 0)
         R.Set_number = ++m_run.Set_count;
@@ -142,12 +142,11 @@ void SearchEngine::Impl::Add_duplicate(TFileDictRec& R, const QString& path, boo
     row.path = Folder_part(path);
     row.file = File_name_part(path);
     row.type = Just_extension(path).toLower();
-    row.size = File_size(path);
-    const int64_t onDisk = int64_t(Disk_size(path));
-    row.dsiz = onDisk != 0 ? onDisk : row.size;
+    row.size = facts.size;
+    row.dsiz = facts.onDisk != 0 ? facts.onDisk : facts.size;
     row.date = date;
     row.csum = Format_checksum(w, m);
-    row.attr = Format_attributes(File_attributes(path).value_or(0));
+    row.attr = Format_attributes(facts.attributes);
     row.full = path;
     row.izip = false;
     row.prot = isProtected;

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <memory>
 #include <set>
 #include <sys/types.h>
@@ -43,6 +44,33 @@ private:
 
 QString Format_checksum(uint32_t checksum, const QString& md5);
 
+// What the walk learned about a file from its one stat, handed on so nothing asks again.
+struct FileFactsOfWalk
+{
+    int64_t size = 0;
+    int64_t onDisk = 0;
+    uint16_t attributes = 0;
+};
+
+// A candidate the walk met, kept for the fingerprint stage and the replay of detection.
+struct Candidate
+{
+    QString path;
+    QDateTime date;
+    FileFactsOfWalk facts;
+    int keyGroup = 0;
+    bool isProtected = false;
+    bool member = false;
+    uint32_t crc = 0; // a member's stored CRC, or the computed one
+    enum class Content : uint8_t
+    {
+        None,
+        Known,
+        Unique
+    } content = Content::None;
+    QString md5;
+};
+
 class SearchEngine::Impl
 {
 public:
@@ -67,15 +95,23 @@ public:
     void Add_archive_duplicate(TFileDictRec& reference, const Member& member, bool isProtected);
 
     // Detection.
-    void Detect_duplicate(const QString& path, int64_t size, const QDateTime& date, const QString& key,
+    void Detect_duplicate(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date, const QString& key,
                           bool isProtected);
-    void Add_duplicate(TFileDictRec& reference, const QString& path, bool isProtected, const QString& md5,
-                       uint32_t checksum, const QDateTime& date);
-    std::unique_ptr<TFileDictRec> newRecord(const QString& path, int64_t size, const QDateTime& date,
+    void Add_duplicate(TFileDictRec& reference, const QString& path, const FileFactsOfWalk& facts, bool isProtected,
+                       const QString& md5, uint32_t checksum, const QDateTime& date);
+    std::unique_ptr<TFileDictRec> newRecord(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date,
                                             bool isProtected) const;
     ResultRow rowOf(const TFileDictRec& record) const;
 
     bool aborted() const { return m_abort.load(std::memory_order_relaxed); }
+
+    // The fast path: collect the candidates in walk order, fingerprint the ones that share a key
+    // on several threads, then replay detection in walk order with the fingerprints known.
+    void collect(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date, const QString& key,
+                 bool isProtected, bool member, uint32_t memberCrc);
+    void fingerprint();
+    void replay();
+    ResultRow rowOfCandidate(const Candidate& candidate, int set, int inum) const;
     bool underProtectedFolder(const QString& path) const;
 
     Settings m_settings;
@@ -90,6 +126,11 @@ public:
     FileDictionary FileDict;
     FileDictionary SplitFileDict;
     QStringList m_protectedRoots;
+    QSet<QString> m_pseudoMounts;
+    bool m_collecting = false;
+    std::vector<Candidate> m_candidates;
+    QHash<QString, int> m_keyGroups;
+    std::vector<int> m_keyGroupSizes;
     std::set<std::pair<dev_t, ino_t>> m_visited;
     QElapsedTimer m_statusShown;
     std::unique_ptr<CacheDatabase> m_database;

@@ -209,11 +209,16 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
     d->SplitFileDict.clear();
     d->m_visited.clear();
     d->m_protectedRoots.clear();
+    d->m_pseudoMounts = Pseudo_mount_points();
     for (const SearchFolder& folder : prepared.folders) {
         if (folder.isProtected)
             d->m_protectedRoots.append(QDir::cleanPath(folder.path) + u'/');
     }
 
+    d->m_collecting = d->m_settings.threads > 0;
+    d->m_candidates.clear();
+    d->m_keyGroups.clear();
+    d->m_keyGroupSizes.clear();
     for (const SearchFolder& folder : prepared.folders) {
         if (d->aborted())
             break;
@@ -227,8 +232,16 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
         QString path = folder.path;
         if (!path.endsWith(u'/'))
             path += u'/';
-        d->Scan_folder(path, d->m_options.CB_subfolders, folder.isProtected, Is_pseudo_mount_point(path));
+        d->Scan_folder(path, d->m_options.CB_subfolders, folder.isProtected,
+                       d->m_pseudoMounts.contains(QDir::cleanPath(path)));
     }
+    if (d->m_collecting && !d->aborted()) {
+        d->fingerprint();
+        d->replay();
+    }
+    d->m_candidates.clear();
+    d->m_candidates.shrink_to_fit();
+    d->m_keyGroups.clear();
     d->FileDict.clear();
     d->SplitFileDict.clear();
     return d->m_run;

@@ -85,6 +85,12 @@ public:
     virtual void rowAdded(const ResultRow& row) = 0;
     // folderText is empty for the periodic refresh.
     virtual void progress(const Search_run& run, const QString& folderText) = 0;
+    // While fingerprints are computed: bytes hashed of the bytes to hash.
+    virtual void hashing(int64_t done, int64_t total)
+    {
+        Q_UNUSED(done);
+        Q_UNUSED(total);
+    }
 };
 
 // The search itself: walks every folder in order and detects duplicates. Synchronous; tests,
@@ -99,6 +105,11 @@ public:
         ChecksumCache* cache = nullptr;
         // A connection text: the engine opens its own connection on the thread that runs it.
         QString cacheDatabase;
+        // 0: the one-thread reference that detects while it walks. Otherwise the fingerprints
+        // are computed on this many threads after the walk; the lists are the same.
+        int threads = 0;
+        // Files from this size upwards are first told apart by their head-and-tail checksum.
+        int64_t headDecisionMinSize = 65536;
     };
 
     SearchEngine(Settings settings, ScanObserver& observer, const std::atomic<bool>& abort);

@@ -31,28 +31,40 @@ enum class FolderRead
     SeenBefore
 };
 
+// An open directory: its descriptor stays open while its entries are handled, so each entry is
+// looked up relative to it instead of walking the whole path again.
+struct OpenFolder
+{
+    int fd = -1;
+    ~OpenFolder()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 // The entries of a folder in ascending byte order of their names, so every run walks the same
 // order. Each directory is read once per run (device and inode), so overlapping selected
 // folders never list a file twice.
 FolderRead readFolder(const QByteArray& folder, std::set<std::pair<dev_t, ino_t>>& visited,
-                      std::vector<DirEntry>& entries, QString& error)
+                      std::vector<DirEntry>& entries, QString& error, OpenFolder& open)
 {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
+    open.fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (open.fd < 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
         return FolderRead::Failed;
     }
     struct stat st
     {
     };
-    if (::fstat(fd, &st) != 0 || !visited.insert({st.st_dev, st.st_ino}).second) {
-        ::close(fd);
+    if (::fstat(open.fd, &st) != 0 || !visited.insert({st.st_dev, st.st_ino}).second)
         return FolderRead::SeenBefore;
-    }
-    DIR* dir = ::fdopendir(fd);
+    const int listFd = ::dup(open.fd);
+    DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
     if (!dir) {
         error = QString::fromLocal8Bit(std::strerror(errno));
-        ::close(fd);
+        if (listFd >= 0)
+            ::close(listFd);
         return FolderRead::Failed;
     }
     while (const dirent* entry = ::readdir(dir)) {
@@ -65,10 +77,10 @@ FolderRead readFolder(const QByteArray& folder, std::set<std::pair<dev_t, ino_t>
     return FolderRead::Ok;
 }
 
-QDateTime localTime(const struct stat& st)
+QDateTime localTime(const struct statx& st)
 {
     // Local time, the clock ZIP member dates use, so a file and its zipped copy compare equal.
-    return QDateTime::fromMSecsSinceEpoch(int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000,
+    return QDateTime::fromMSecsSinceEpoch(int64_t(st.stx_mtime.tv_sec) * 1000 + st.stx_mtime.tv_nsec / 1000000,
                                           Qt::LocalTime);
 }
 
@@ -114,7 +126,8 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
     const QByteArray nativeFolder = QFile::encodeName(folder);
     std::vector<DirEntry> entries;
     QString error;
-    const FolderRead read = readFolder(nativeFolder, m_visited, entries, error);
+    OpenFolder open;
+    const FolderRead read = readFolder(nativeFolder, m_visited, entries, error, open);
     if (read == FolderRead::Failed)
         Log_debug(u"数据错误"_s, folder + u"   "_s + u"原因: "_s + error);
     if (read != FolderRead::Ok)
@@ -124,6 +137,9 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
     for (const DirEntry& entry : entries) {
         if (aborted())
             break;
+        // Links met inside a walk are never followed and never candidates: a link is no copy.
+        if (entry.type == DT_LNK)
+            continue;
         const QString name = QString::fromUtf8(entry.name);
         if (name.toUtf8() != entry.name) {
             // A name that is not valid UTF-8 cannot round-trip through text.
@@ -133,25 +149,28 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
         const QString path = folder + name;
         if (++counter % 100 == 0)
             Show_scan_progress(QString());
+        const bool hidden = name.startsWith(u'.');
 
-        const QByteArray nativePath = nativeFolder + entry.name;
-        struct stat st
+        // The directory entry's type spares a stat of every folder; files need one for their size.
+        bool isDir = entry.type == DT_DIR;
+        struct statx st
         {
         };
-        if (::lstat(nativePath.constData(), &st) != 0) {
-            Log_debug(u"Fsiz 错误"_s, path + u"  "_s + u"原因: "_s + QString::fromLocal8Bit(std::strerror(errno)));
-            continue;
+        if (!isDir) {
+            if (::statx(open.fd, entry.name.constData(), AT_SYMLINK_NOFOLLOW,
+                        STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BLOCKS, &st) != 0) {
+                Log_debug(u"Fsiz 错误"_s, path + u"  "_s + u"原因: "_s + QString::fromLocal8Bit(std::strerror(errno)));
+                continue;
+            }
+            if (S_ISLNK(st.stx_mode))
+                continue;
+            isDir = S_ISDIR(st.stx_mode);
         }
-        // Links met inside a walk are never followed and never candidates: a link is no copy.
-        if (S_ISLNK(st.st_mode))
-            continue;
-        const bool hidden = name.startsWith(u'.');
-        const QString ext = Just_extension(path).toLower();
 
-        if (S_ISDIR(st.st_mode)) {
+        if (isDir) {
             if (hidden && !m_options.CB_hidfolders)
                 continue;
-            const bool pseudo = Is_pseudo_mount_point(path);
+            const bool pseudo = m_pseudoMounts.contains(path);
             if (pseudo && !m_options.CB_sysfolders)
                 continue;
             if (recursion) {
@@ -164,10 +183,14 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
         }
         // Devices, FIFOs and sockets are never opened, and nothing on a kernel pseudo file
         // system is read.
-        if (!S_ISREG(st.st_mode) || inPseudo)
+        if (!S_ISREG(st.stx_mode) || inPseudo)
             continue;
 
-        const int64_t size = st.st_size;
+        const QString ext = Just_extension(name).toLower();
+        FileFactsOfWalk facts;
+        facts.size = int64_t(st.stx_size);
+        facts.onDisk = std::min<int64_t>(facts.size, int64_t(st.stx_blocks) * 512);
+        const int64_t size = facts.size;
         const bool isZip = ext == u"zip"_s;
         bool candidate = size != 0;
         if (candidate && isZip && m_options.CB_zips)
@@ -194,8 +217,14 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
             ++m_run.File_count;
             if (!dateRead)
                 date = localTime(st);
+            facts.attributes =
+                uint16_t((hidden ? faHidden : 0) | ((st.stx_mode & S_IWUSR) ? 0 : faReadOnly) |
+                         ((st.stx_attributes_mask & st.stx_attributes & STATX_ATTR_COMPRESSED) ? faCompressed : 0));
             const bool protectedFile = isProtected || underProtectedFolder(path);
-            Detect_duplicate(path, size, date, Match_key(path, size, date, m_options), protectedFile);
+            if (m_collecting)
+                collect(path, facts, date, Match_key(path, size, date, m_options), protectedFile, false, 0);
+            else
+                Detect_duplicate(path, facts, date, Match_key(path, size, date, m_options), protectedFile);
         }
 
         if ((isZip && m_options.CB_zips) || (m_options.CB_selfextract && ext == u"exe"_s && Is_sfx_archive(path))) {

@@ -34,6 +34,7 @@ public:
             emit m_runner->progress(run.Folder_count, m_rows, folderText);
         }
     }
+    void hashing(int64_t done, int64_t total) override { emit m_runner->hashing(done, total); }
     void flush()
     {
         if (m_pending.isEmpty())

@@ -30,6 +30,7 @@ public:
 signals:
     void rowsFound(const QList<ResultRow>& rows);
     void progress(qint64 folderCount, qint64 rowCount, const QString& folderText);
+    void hashing(qint64 done, qint64 total);
     void finished(const Search_run& run, const SearchStats& stats, bool cancelled);
 
 private:

@@ -54,6 +54,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <cmath>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -364,6 +365,10 @@ void TForm1::buildPages()
     m_runner = new SearchRunner(this);
     connect(m_runner, &SearchRunner::rowsFound, this, &TForm1::rowsFound);
     connect(m_runner, &SearchRunner::progress, this, &TForm1::searchProgress);
+    connect(m_runner, &SearchRunner::hashing, this, [this](qint64 done, qint64 total) {
+        if (m_windows.scanProgress)
+            m_windows.scanProgress->showHashing(done, total);
+    });
     connect(m_runner, &SearchRunner::finished, this, &TForm1::searchFinished);
     connect(m_criteria, &CriteriaPage::findRequested, this, &TForm1::M_findClick);
 
@@ -1044,6 +1049,7 @@ void TForm1::M_findClick()
     SearchEngine::Settings settings;
     settings.options = m_options;
     settings.Head_crc_min_size = m_state.Head_crc_min_size;
+    settings.threads = std::max(1, int(std::thread::hardware_concurrency()));
     settings.cache = Crc_cache().forSearch(m_options.CB_cachecrc);
     if (m_options.CB_cachecrc && Crc_cache().inDatabase())
         settings.cacheDatabase = m_options.DB_connect;

@@ -1,5 +1,7 @@
 #include "TScanProgress.h"
 
+#include "Formats.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,6 +43,15 @@ void TScanProgress::showProgress(qint64 folderCount, qint64 rowCount)
 {
     m_folders->setText(folderCount != 0 ? u"正在搜索文件夹: "_s + QString::number(folderCount) : u"正在搜索文件夹: "_s);
     m_found->setText(u"找到重复文件: "_s + QString::number(rowCount));
+}
+
+void TScanProgress::showHashing(qint64 done, qint64 total)
+{
+    m_found->setText(u"正在计算校验: "_s + Format_size(done) + u" / "_s + Format_size(total));
+    if (total > 0) {
+        m_bar->setRange(0, 1000);
+        m_bar->setValue(int(done * 1000 / total));
+    }
 }
 
 void TScanProgress::begin()

@@ -14,6 +14,8 @@ class TScanProgress : public QDialog
 public:
     explicit TScanProgress(QWidget* parent = nullptr);
     void showProgress(qint64 folderCount, qint64 rowCount);
+    // While fingerprints are computed: bytes hashed of the bytes to hash.
+    void showHashing(qint64 done, qint64 total);
     void begin();
     void end();
 

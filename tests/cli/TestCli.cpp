@@ -173,7 +173,7 @@ private slots:
         QVERIFY(lines[2].contains("/scratch/b.txt\t0\t0\t2"));
     }
 
-    void secondRunWithTheCacheFileReadsOnlyHeads()
+    void secondRunWithTheCacheFileReadsNothing()
     {
         TempTree tree;
         tree.file(u"a.bin"_s, QByteArray(200000, 'a'));
@@ -193,7 +193,7 @@ private slots:
         const Run second = cli({u"-q"_s, u"--summary"_s, u"--cache-file"_s, cache, tree.root()});
         QCOMPARE(setsOf(second.out, tree.root()), setsOf(first.out, tree.root()));
         QVERIFY(second.err.contains("cache_hits: 5\ncache_requests: 5"));
-        QCOMPARE(bytesRead(second), 2 * 8192); // the head blocks of the two large files
+        QCOMPARE(bytesRead(second), 0); // every file of every shared key is in the cache
     }
 
     void exitStatus_data()

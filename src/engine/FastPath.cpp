@@ -1,0 +1,303 @@
+#include "FileFacts.h"
+#include "Formats.h"
+#include "Log.h"
+#include "SearchEngineImpl.h"
+#include "ZipPath.h"
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs job(i) for i in [0, count) on up to threads threads, the calling one included; the
+// calling thread reports progress every 100 ms.
+template <typename Job, typename Report>
+void parallelFor(size_t count, int threads, const std::atomic<bool>& abort, Job job, Report report)
+{
+    std::atomic<size_t> next{0};
+    const auto work = [&](bool reporter) {
+        QElapsedTimer timer;
+        timer.start();
+        for (size_t i = next++; i < count && !abort.load(std::memory_order_relaxed); i = next++) {
+            job(i);
+            if (reporter && timer.elapsed() >= 100) {
+                report();
+                timer.restart();
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    const int extra = std::max(0, std::min<int>(threads, int(count)) - 1);
+    for (int t = 0; t < extra; ++t)
+        helpers.emplace_back(work, false);
+    work(true);
+    for (std::thread& helper : helpers)
+        helper.join();
+    report();
+}
+
+QString hexCrc(uint32_t crc)
+{
+    return u"%1"_s.arg(crc, 8, 16, QChar(u'0')).toUpper();
+}
+
+} // namespace
+
+void SearchEngine::Impl::collect(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date,
+                                 const QString& key, bool isProtected, bool member, uint32_t memberCrc)
+{
+    const QString folded = key.toCaseFolded();
+    auto it = m_keyGroups.constFind(folded);
+    int group = 0;
+    if (it == m_keyGroups.cend()) {
+        group = int(m_keyGroupSizes.size());
+        m_keyGroups.insert(folded, group);
+        m_keyGroupSizes.push_back(0);
+    } else {
+        group = *it;
+    }
+    ++m_keyGroupSizes[size_t(group)];
+    Candidate c;
+    c.path = path;
+    c.date = date;
+    c.facts = facts;
+    c.keyGroup = group;
+    c.isProtected = isProtected;
+    c.member = member;
+    c.crc = memberCrc;
+    if (member)
+        c.content = memberCrc == Crc_unreadable ? Candidate::Content::Unique : Candidate::Content::Known;
+    m_candidates.push_back(std::move(c));
+}
+
+void SearchEngine::Impl::fingerprint()
+{
+    const int threads = std::max(1, m_settings.threads);
+    // The files of every key that more than one candidate shares, by key.
+    std::vector<std::vector<size_t>> groups(m_keyGroupSizes.size());
+    for (size_t i = 0; i < m_candidates.size(); ++i) {
+        if (m_keyGroupSizes[size_t(m_candidates[i].keyGroup)] > 1)
+            groups[size_t(m_candidates[i].keyGroup)].push_back(i);
+    }
+    std::atomic<int64_t> hashed{0};
+    int64_t toHash = 0;
+    const auto report = [&] { m_observer.hashing(hashed.load(), toHash); };
+    std::atomic<int64_t> crcCount{0};
+    std::atomic<int64_t> bytesRead{0};
+    const auto crcOf = [&](Candidate& c) {
+        const CrcResult result = Compute_file_crc(c.path, &m_abort, &bytesRead);
+        crcCount++;
+        hashed += c.facts.size;
+        if (result.ok) {
+            c.crc = result.crc;
+            c.content = Candidate::Content::Known;
+        } else {
+            if (!result.aborted)
+                Log_debug(u"CRC 错误"_s, c.path + u"   "_s + u"原因: "_s + result.error);
+            c.crc = Crc_unreadable;
+            c.content = Candidate::Content::Unique;
+        }
+    };
+
+    QElapsedTimer crcTimer;
+    crcTimer.start();
+    if (m_options.CB_checkcrc) {
+        // The cache first: a key whose files are all cached reads nothing.
+        std::vector<size_t> misses;
+        std::vector<QString> cacheKeys(m_candidates.size());
+        std::vector<size_t> headCheck;
+        for (const std::vector<size_t>& group : groups) {
+            if (group.empty())
+                continue;
+            bool anyMember = false;
+            bool anyCached = false;
+            std::vector<size_t> groupMisses;
+            for (size_t i : group) {
+                Candidate& c = m_candidates[i];
+                if (c.member) {
+                    anyMember = true;
+                    continue;
+                }
+                cacheKeys[i] = Cache_key(c.path, c.facts.size, Date_text(c.date));
+                m_stats.Cache_requests += 1;
+                std::optional<uint32_t> cached;
+                if (m_checksums.CB_cachecrc && m_checksums.cache)
+                    cached = m_checksums.cache->lookup(cacheKeys[i]);
+                if (cached) {
+                    m_stats.Cache_hits += 1;
+                    c.crc = *cached;
+                    c.content = *cached == Crc_unreadable ? Candidate::Content::Unique : Candidate::Content::Known;
+                    anyCached = true;
+                } else {
+                    groupMisses.push_back(i);
+                }
+            }
+            // A file whose head-and-tail checksum differs from every other file of its key
+            // cannot be a copy. Members and cached files show no head, so then all is read.
+            const bool headsDecide = !anyMember && !anyCached && groupMisses.size() > 1;
+            for (size_t i : groupMisses) {
+                if (headsDecide && m_candidates[i].facts.size >= m_settings.headDecisionMinSize)
+                    headCheck.push_back(i);
+                else
+                    misses.push_back(i);
+            }
+        }
+
+        // Head-and-tail checksums, then full CRCs only where a head is shared.
+        std::vector<uint32_t> heads(m_candidates.size(), 0);
+        std::vector<char> headOk(m_candidates.size(), 0);
+        parallelFor(
+            headCheck.size(), threads, m_abort,
+            [&](size_t k) {
+                const size_t i = headCheck[k];
+                const std::optional<uint32_t> head =
+                    Head_and_tail_crc(m_candidates[i].path, m_candidates[i].facts.size, &bytesRead);
+                heads[i] = head.value_or(0);
+                headOk[i] = head.has_value();
+            },
+            [] {});
+        m_stats.Head_crc_count += int64_t(headCheck.size());
+        QHash<std::pair<int, uint32_t>, int> headUse;
+        for (size_t i : headCheck) {
+            if (headOk[i])
+                headUse[{m_candidates[i].keyGroup, heads[i]}] += 1;
+        }
+        for (size_t i : headCheck) {
+            if (headOk[i] && headUse.value({m_candidates[i].keyGroup, heads[i]}) == 1)
+                m_candidates[i].content = Candidate::Content::Unique; // nothing else can be equal
+            else
+                misses.push_back(i);
+        }
+
+        for (size_t i : misses)
+            toHash += m_candidates[i].facts.size;
+        parallelFor(
+            misses.size(), threads, m_abort, [&](size_t k) { crcOf(m_candidates[misses[k]]); }, report);
+        for (size_t i : misses) {
+            const Candidate& c = m_candidates[i];
+            Log_scanning(u"文件 CRC"_s, c.path);
+            if (c.content == Candidate::Content::Known && m_checksums.CB_cachecrc && m_checksums.cache)
+                m_checksums.cache->store(cacheKeys[i], c.crc);
+        }
+    }
+    m_stats.Crc_time_ms += crcTimer.elapsed();
+    m_stats.Crc_count += crcCount.load();
+
+    if (m_run.Use_md5 && !aborted()) {
+        // MD5 confirms only files whose key and CRC another file shares.
+        QHash<std::pair<int, uint32_t>, int> sameCrc;
+        for (const std::vector<size_t>& group : groups) {
+            for (size_t i : group) {
+                const Candidate& c = m_candidates[i];
+                if (!c.member && (c.content == Candidate::Content::Known || !m_options.CB_checkcrc))
+                    sameCrc[{c.keyGroup, c.crc}] += 1;
+            }
+        }
+        std::vector<size_t> md5Needed;
+        for (const std::vector<size_t>& group : groups) {
+            for (size_t i : group) {
+                const Candidate& c = m_candidates[i];
+                if (!c.member && (c.content == Candidate::Content::Known || !m_options.CB_checkcrc) &&
+                    sameCrc.value({c.keyGroup, c.crc}) > 1)
+                    md5Needed.push_back(i);
+            }
+        }
+        QElapsedTimer md5Timer;
+        md5Timer.start();
+        hashed = 0;
+        toHash = 0;
+        for (size_t i : md5Needed)
+            toHash += m_candidates[i].facts.size;
+        parallelFor(
+            md5Needed.size(), threads, m_abort,
+            [&](size_t k) {
+                Candidate& c = m_candidates[md5Needed[k]];
+                QString error;
+                const std::optional<QByteArray> digest = Compute_file_md5(c.path, &m_abort, error, &bytesRead);
+                hashed += c.facts.size;
+                if (digest) {
+                    c.md5 = QString::fromLatin1(digest->toHex().toUpper());
+                } else {
+                    Log_debug(u"MD5 错误"_s, c.path + u"   "_s + u"原因: "_s + error);
+                    c.md5 = Md5_failed;
+                }
+            },
+            report);
+        m_stats.Md5_time_ms += md5Timer.elapsed();
+    }
+    m_stats.Bytes_read += bytesRead.load();
+}
+
+ResultRow SearchEngine::Impl::rowOfCandidate(const Candidate& c, int set, int inum) const
+{
+    ResultRow row;
+    row.set = set;
+    row.path = c.member ? Zip_display_name(Folder_part(c.path)) : Folder_part(c.path);
+    row.file = File_name_part(c.path);
+    row.type = Just_extension(c.path).toLower();
+    row.size = c.facts.size;
+    row.dsiz = c.facts.onDisk != 0 ? c.facts.onDisk : c.facts.size;
+    row.date = c.date;
+    const uint32_t crc = m_options.CB_checkcrc ? c.crc : 0;
+    row.csum = c.member ? Format_crc(crc) : Format_checksum(crc, c.md5);
+    row.attr = Format_attributes(c.facts.attributes);
+    row.full = c.path;
+    row.izip = c.member;
+    row.prot = c.isProtected;
+    row.inum = inum;
+    return row;
+}
+
+void SearchEngine::Impl::replay()
+{
+    // Detection in walk order with every fingerprint known: files group by key and content,
+    // a set is numbered when its second file arrives, rows come in the order files came.
+    struct Group
+    {
+        size_t reference = 0;
+        int set = 0;
+        int members = 0;
+    };
+    std::vector<qsizetype> firstOfKey(m_keyGroupSizes.size(), -1);
+    QHash<QString, Group> groups;
+    for (size_t i = 0; i < m_candidates.size() && !aborted(); ++i) {
+        const Candidate& c = m_candidates[i];
+        if (m_keyGroupSizes[size_t(c.keyGroup)] < 2)
+            continue;
+        qsizetype& first = firstOfKey[size_t(c.keyGroup)];
+        if (first < 0)
+            first = qsizetype(i);
+        else if (m_candidates[size_t(first)].path == c.path)
+            continue; // the same file reached again
+        QString content;
+        if (c.content == Candidate::Content::Unique || (c.md5 == Md5_failed))
+            content = u"U"_s + QString::number(i);
+        else if (m_options.CB_checkcrc)
+            content = hexCrc(c.crc) + (m_run.Use_md5 ? c.md5 : QString());
+        else if (m_run.Use_md5)
+            content = c.md5;
+        Group& group = groups[QString::number(c.keyGroup) + u'|' + content];
+        if (group.members == 0) {
+            group.reference = i;
+            group.members = 1;
+            continue;
+        }
+        if (m_candidates[group.reference].path == c.path)
+            continue;
+        if (group.set == 0)
+            group.set = ++m_run.Set_count;
+        if (group.members == 1) {
+            Log_scanning(u"重复文件"_s, m_candidates[group.reference].path);
+            m_observer.rowAdded(rowOfCandidate(m_candidates[group.reference], group.set, 1));
+            ++m_run.Row_count;
+        }
+        ++group.members;
+        Log_scanning(u"重复文件"_s, c.path);
+        m_observer.rowAdded(rowOfCandidate(c, group.set, group.members));
+        ++m_run.Row_count;
+    }
+}

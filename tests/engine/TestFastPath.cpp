@@ -1,0 +1,149 @@
+#include "ArchiveMaker.h"
+#include "Checksums.h"
+#include "CrcCache.h"
+#include "SearchRun.h"
+#include "TempTree.h"
+
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class RecordingObserver : public ScanObserver
+{
+public:
+    QList<ResultRow> rows;
+    void rowAdded(const ResultRow& row) override { rows.append(row); }
+    void progress(const Search_run&, const QString&) override {}
+};
+
+struct Variant
+{
+    bool name = false, type = false, date = false, size = true, crc = true, md5 = false, zips = false;
+};
+
+QList<ResultRow> search(const Variant& v, int threads, const CheckList& folders, int64_t headBound,
+                        Search_run* run = nullptr)
+{
+    Options options;
+    options.Fminsize.clear();
+    options.CB_cachecrc = true;
+    options.CB_name = v.name;
+    options.CB_type = v.type;
+    options.CB_date = v.date;
+    options.CB_size = v.size;
+    options.CB_checkcrc = v.crc;
+    options.CB_usemd5 = v.md5;
+    options.CB_zips = v.zips;
+    options.CB_hidden = true;
+    RecordingObserver observer;
+    std::atomic<bool> abort{false};
+    CrcCacheDict cache;
+    SearchEngine::Settings settings;
+    settings.options = options;
+    settings.threads = threads;
+    settings.cache = &cache;
+    settings.headDecisionMinSize = headBound;
+    SearchEngine engine(settings, observer, abort);
+    const Search_run result = engine.run(Prepare_search(options, folders, QDateTime::currentDateTime()));
+    if (run)
+        *run = result;
+    return observer.rows;
+}
+
+// A random tree: files in nested folders, many sizes shared, copies with other names, files
+// that differ from a base in one byte at the start, middle or end, archives, unreadable files.
+CheckList makeTree(TempTree& tree, quint32 seed, QStringList& unreadable)
+{
+    QRandomGenerator random(seed);
+    const QStringList folders = {u"a"_s, u"a/b"_s, u"c"_s, u"c/d/e"_s, u"keep"_s, u".hid"_s};
+    QList<QByteArray> bases;
+    for (int i = 0; i < 6; ++i) {
+        QByteArray data(int(random.bounded(1, 3)) == 1 ? 300 : 70000 + int(random.bounded(3)) * 1000, 'x');
+        for (char& c : data)
+            c = char(random.bounded(4));
+        bases.append(data);
+    }
+    const QStringList names = {u"one.txt"_s, u"Two.TXT"_s, u"three.bin"_s, u"one.txt"_s, u"four"_s};
+    for (int i = 0; i < 60; ++i) {
+        QByteArray data = bases[random.bounded(bases.size())];
+        const int change = int(random.bounded(5));
+        if (change == 1)
+            data[0] = char(data[0] + 1);
+        else if (change == 2)
+            data[data.size() / 2] = char(data[data.size() / 2] + 1);
+        else if (change == 3)
+            data[data.size() - 1] = char(data[data.size() - 1] + 1);
+        // Half the files share their names with others, for the name and type keys.
+        const QString name = folders[random.bounded(folders.size())] + u'/' + (i % 2 ? u"f%1_"_s.arg(i) : QString()) +
+                             names[random.bounded(names.size())];
+        tree.file(name, data);
+        tree.setModified(name, QDateTime(QDate(2024, 1, 1 + int(random.bounded(2))), QTime(10, 0)));
+        if (random.bounded(15) == 0)
+            unreadable.append(tree.path(name));
+    }
+    tree.folder(u"z"_s);
+    Make_zip(tree.path(u"z/pack.zip"_s), {{"inner/one.txt", bases[0]}, {"two.bin", bases[1]}, {"three", bases[0]}});
+    return {{tree.path(u"a"_s), CheckItem::Checked},
+            {tree.path(u"keep"_s), CheckItem::Protected},
+            {tree.root(), CheckItem::Checked}};
+}
+
+} // namespace
+
+class TestFastPath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { Set_read_refusal(nullptr); }
+
+    void sameListsAsTheReference_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("variant");
+        for (quint32 seed : {1u, 2u, 3u, 4u}) {
+            for (int variant = 0; variant < 6; ++variant)
+                QTest::addRow("seed %u, options %d", seed, variant) << seed << variant;
+        }
+    }
+    void sameListsAsTheReference()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, variant);
+        const Variant variants[] = {{},                                                // size and CRC
+                                    {false, false, false, true, true, true, false},    // with MD5
+                                    {true, true, false, true, true, false, false},     // names and types too
+                                    {false, false, true, true, true, false, true},     // dates, archives
+                                    {true, false, false, false, false, true, false},   // name and MD5, no CRC
+                                    {false, true, false, false, false, false, false}}; // type alone
+        TempTree tree;
+        QStringList unreadable;
+        const CheckList folders = makeTree(tree, seed, unreadable);
+        Set_read_refusal([&](const QString& path) { return unreadable.contains(path); });
+        for (int64_t headBound : {int64_t(0), int64_t(65536)}) {
+            Search_run reference;
+            Search_run fast;
+            const QList<ResultRow> expected = search(variants[variant], 0, folders, headBound, &reference);
+            const QList<ResultRow> actual = search(variants[variant], 2, folders, headBound, &fast);
+            if (variant != 2 && variant != 4)
+                QVERIFY(!expected.isEmpty()); // every tree holds copies by content
+            QCOMPARE(actual.size(), expected.size());
+            for (qsizetype i = 0; i < expected.size(); ++i)
+                QCOMPARE(actual[i].full + u' ' + actual[i].csum + u' ' + QString::number(actual[i].set) + u' ' +
+                             QString::number(actual[i].inum) + (actual[i].prot ? u" P"_s : u""_s),
+                         expected[i].full + u' ' + expected[i].csum + u' ' + QString::number(expected[i].set) + u' ' +
+                             QString::number(expected[i].inum) + (expected[i].prot ? u" P"_s : u""_s));
+            QCOMPARE(actual, expected);
+            QCOMPARE(fast.Set_count, reference.Set_count);
+            QCOMPARE(fast.File_count, reference.File_count);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFastPath)
+#include "TestFastPath.moc"
