@@ -1,5 +1,6 @@
 #include "FileFacts.h"
 #include "Formats.h"
+#include "HashPipeline.h"
 #include "Log.h"
 #include "SearchEngineImpl.h"
 #include "ZipPath.h"
@@ -7,6 +8,9 @@
 #include <QElapsedTimer>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +51,28 @@ QString hexCrc(uint32_t crc)
 
 } // namespace
 
+void SearchEngine::Impl::hashEarly(Candidate& c)
+{
+    // Only disk files below the head bound: larger ones wait until every file of their key is
+    // known, so that their head and tail can decide.
+    if (c.member || c.hashedEarly || !m_options.CB_checkcrc || c.facts.size >= m_settings.headDecisionMinSize)
+        return;
+    c.hashedEarly = true;
+    if (m_checksums.CB_cachecrc && m_checksums.cache) {
+        c.cacheKey = Cache_key(c.path, c.facts.size, Date_text(c.date));
+        m_stats.Cache_requests += 1;
+        if (const std::optional<uint32_t> cached = m_checksums.cache->lookup(c.cacheKey)) {
+            m_stats.Cache_hits += 1;
+            c.crc = *cached;
+            c.content = *cached == Crc_unreadable ? Candidate::Content::Unique : Candidate::Content::Known;
+            return;
+        }
+    }
+    if (!m_pipeline)
+        m_pipeline = std::make_unique<HashPipeline>(std::max(0, m_settings.threads - 1), m_abort);
+    m_pipeline->submit(&c);
+}
+
 void SearchEngine::Impl::collect(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date,
                                  const QString& key, bool isProtected, bool member, uint32_t memberCrc)
 {
@@ -72,11 +98,28 @@ void SearchEngine::Impl::collect(const QString& path, const FileFactsOfWalk& fac
     if (member)
         c.content = memberCrc == Crc_unreadable ? Candidate::Content::Unique : Candidate::Content::Known;
     m_candidates.push_back(std::move(c));
+    // The second file of a key makes both worth hashing, and every later one too.
+    if (size_t(group) >= m_firstOfKey.size())
+        m_firstOfKey.resize(size_t(group) + 1, -1);
+    const int count = m_keyGroupSizes[size_t(group)];
+    if (count == 1) {
+        m_firstOfKey[size_t(group)] = qsizetype(m_candidates.size() - 1);
+    } else {
+        if (count == 2)
+            hashEarly(m_candidates[size_t(m_firstOfKey[size_t(group)])]);
+        hashEarly(m_candidates.back());
+    }
 }
 
 void SearchEngine::Impl::fingerprint()
 {
     const int threads = std::max(1, m_settings.threads);
+    if (m_pipeline) {
+        m_pipeline->finish();
+        m_stats.Bytes_read += m_pipeline->bytesRead.load();
+        m_stats.Crc_count += m_pipeline->crcCount.load();
+        m_pipeline.reset();
+    }
     // The files of every key that more than one candidate shares, by key.
     std::vector<std::vector<size_t>> groups(m_keyGroupSizes.size());
     for (size_t i = 0; i < m_candidates.size(); ++i) {
@@ -122,11 +165,20 @@ void SearchEngine::Impl::fingerprint()
                     anyMember = true;
                     continue;
                 }
-                cacheKeys[i] = Cache_key(c.path, c.facts.size, Date_text(c.date));
+                if (c.hashedEarly) {
+                    // Known already; its head was never taken, so it counts as cached here.
+                    anyCached = true;
+                    if (c.content == Candidate::Content::Known && m_checksums.CB_cachecrc && m_checksums.cache &&
+                        !c.cacheKey.isEmpty())
+                        m_checksums.cache->store(c.cacheKey, c.crc);
+                    continue;
+                }
                 m_stats.Cache_requests += 1;
                 std::optional<uint32_t> cached;
-                if (m_checksums.CB_cachecrc && m_checksums.cache)
+                if (m_checksums.CB_cachecrc && m_checksums.cache) {
+                    cacheKeys[i] = Cache_key(c.path, c.facts.size, Date_text(c.date));
                     cached = m_checksums.cache->lookup(cacheKeys[i]);
+                }
                 if (cached) {
                     m_stats.Cache_hits += 1;
                     c.crc = *cached;
@@ -180,7 +232,8 @@ void SearchEngine::Impl::fingerprint()
         for (size_t i : misses) {
             const Candidate& c = m_candidates[i];
             Log_scanning(u"文件 CRC"_s, c.path);
-            if (c.content == Candidate::Content::Known && m_checksums.CB_cachecrc && m_checksums.cache)
+            if (c.content == Candidate::Content::Known && m_checksums.CB_cachecrc && m_checksums.cache &&
+                !cacheKeys[i].isEmpty())
                 m_checksums.cache->store(cacheKeys[i], c.crc);
         }
     }

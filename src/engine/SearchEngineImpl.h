@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
+#include <deque>
 #include <memory>
 #include <set>
 #include <sys/types.h>
@@ -68,7 +69,9 @@ struct Candidate
         Known,
         Unique
     } content = Content::None;
+    bool hashedEarly = false; // its CRC was computed while the walk went on
     QString md5;
+    QString cacheKey; // only when a cache is in use
 };
 
 class SearchEngine::Impl
@@ -76,6 +79,7 @@ class SearchEngine::Impl
 public:
     Impl(Settings settings, ScanObserver& observer, const std::atomic<bool>& abort);
     ~Impl();
+    void hashEarly(Candidate& candidate);
 
     // The walk.
     void Scan_folder(const QString& folder, bool recursion, bool isProtected, bool inPseudo);
@@ -128,7 +132,10 @@ public:
     QStringList m_protectedRoots;
     QSet<QString> m_pseudoMounts;
     bool m_collecting = false;
-    std::vector<Candidate> m_candidates;
+    // A deque: hashing threads write into candidates while the walk appends more.
+    std::deque<Candidate> m_candidates;
+    std::unique_ptr<class HashPipeline> m_pipeline;
+    std::vector<qsizetype> m_firstOfKey; // the first candidate of each key, while it is alone
     QHash<QString, int> m_keyGroups;
     std::vector<int> m_keyGroupSizes;
     std::set<std::pair<dev_t, ino_t>> m_visited;

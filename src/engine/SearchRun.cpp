@@ -3,6 +3,7 @@
 #include "CacheDatabase.h"
 #include "FileFacts.h"
 #include "Formats.h"
+#include "HashPipeline.h"
 #include "Log.h"
 #include "Prompter.h"
 #include "SearchEngineImpl.h"
@@ -219,6 +220,7 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
     d->m_candidates.clear();
     d->m_keyGroups.clear();
     d->m_keyGroupSizes.clear();
+    d->m_firstOfKey.clear();
     for (const SearchFolder& folder : prepared.folders) {
         if (d->aborted())
             break;
@@ -239,6 +241,7 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
         d->fingerprint();
         d->replay();
     }
+    d->m_pipeline.reset(); // a stopped run still waits for its hashing threads
     d->m_candidates.clear();
     d->m_candidates.shrink_to_fit();
     d->m_keyGroups.clear();
