@@ -17,6 +17,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <numeric>
 #include <thread>
 #include <unistd.h>
 
@@ -34,8 +35,18 @@ void onInterrupt(int)
 class CollectingObserver : public ScanObserver
 {
 public:
-    explicit CollectingObserver(bool showProgress) : m_showProgress(showProgress) { m_timer.start(); }
-    void rowAdded(const ResultRow& row) override { rows.append(row); }
+    CollectingObserver(bool showProgress, bool pathsOnly) : m_showProgress(showProgress), m_pathsOnly(pathsOnly)
+    {
+        m_timer.start();
+    }
+    void rowAdded(const ResultRow& row) override
+    {
+        // The fdupes listing needs only the set and the path: a million rows stay small.
+        if (m_pathsOnly)
+            paths.append({row.set, row.full});
+        else
+            rows.append(row);
+    }
     void progress(const Search_run& run, const QString&) override
     {
         if (!m_showProgress || m_timer.elapsed() < 200)
@@ -52,9 +63,11 @@ public:
             std::fputs("\r\033[K", stderr);
     }
     QList<ResultRow> rows;
+    QList<std::pair<int, QString>> paths;
 
 private:
     bool m_showProgress;
+    bool m_pathsOnly;
     QElapsedTimer m_timer;
 };
 
@@ -67,15 +80,23 @@ QMap<int, QList<const ResultRow*>> setsOf(const QList<ResultRow>& rows)
     return sets;
 }
 
-QByteArray fdupesText(const QList<ResultRow>& rows)
+QByteArray fdupesText(const QList<std::pair<int, QString>>& paths)
 {
+    // Sets in set-number order, each in the order its files were found.
+    std::vector<qsizetype> order(size_t(paths.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return paths[a].first < paths[b].first; });
     QByteArray out;
-    const auto sets = setsOf(rows);
-    for (const auto& members : sets) {
-        for (const ResultRow* row : members)
-            out += row->full.toUtf8() + '\n';
-        out += '\n';
+    int set = 0;
+    for (qsizetype i : order) {
+        if (set != 0 && paths[i].first != set)
+            out += '\n';
+        set = paths[i].first;
+        out += paths[i].second.toUtf8() + '\n';
     }
+    if (set != 0)
+        out += '\n';
     return out;
 }
 
@@ -176,7 +197,7 @@ int main(int argc, char** argv)
         return 1;
 
     std::signal(SIGINT, onInterrupt);
-    CollectingObserver observer(!cli.quiet && ::isatty(STDERR_FILENO));
+    CollectingObserver observer(!cli.quiet && ::isatty(STDERR_FILENO), cli.format == CliOptions::Format::Fdupes);
     SearchEngine::Settings settings;
     settings.options = cli.options;
     settings.threads = cli.threads > 0 ? cli.threads : std::max(1, int(std::thread::hardware_concurrency()));
@@ -208,7 +229,8 @@ int main(int argc, char** argv)
     const int64_t elapsed = timer.elapsed();
     observer.finish();
     const bool stopped = g_abort.load();
-    if (!cli.cacheFile.isEmpty()) {
+    // An unchanged cache is not written again.
+    if (!cli.cacheFile.isEmpty() && (cache.changed() || !QFile::exists(cli.cacheFile))) {
         const QString error = cache.save(cli.cacheFile);
         if (!error.isEmpty())
             std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(error));
@@ -218,7 +240,7 @@ int main(int argc, char** argv)
     QByteArray text;
     switch (cli.format) {
     case CliOptions::Format::Fdupes:
-        text = fdupesText(observer.rows);
+        text = fdupesText(observer.paths);
         break;
     case CliOptions::Format::Tsv:
         text = tsvText(observer.rows);

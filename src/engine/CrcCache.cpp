@@ -136,6 +136,13 @@ void CrcCacheDict::store(const QString& key, uint32_t crc)
         return;
     m_index.insert(key, m_entries.size());
     m_entries.emplace_back(key, crc);
+    m_changed = true;
+}
+
+bool CrcCacheDict::changed() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_changed;
 }
 
 qsizetype CrcCacheDict::count() const
@@ -147,6 +154,7 @@ qsizetype CrcCacheDict::count() const
 void CrcCacheDict::clear()
 {
     QMutexLocker lock(&m_mutex);
+    m_changed = m_changed || !m_entries.empty();
     m_entries.clear();
     m_index.clear();
 }
@@ -165,6 +173,7 @@ void CrcCacheDict::remove(const QString& key)
         m_index[m_entries[at].first] = at;
     }
     m_entries.pop_back();
+    m_changed = true;
 }
 
 QByteArray CrcCacheDict::toStream() const
@@ -234,6 +243,8 @@ QString CrcCacheDict::save(const QString& path) const
     file.write(toStream());
     if (!file.commit())
         return file.errorString();
+    QMutexLocker lock(&m_mutex);
+    const_cast<CrcCacheDict*>(this)->m_changed = false;
     return QString();
 }
 
@@ -246,5 +257,7 @@ QString CrcCacheDict::load(const QString& path)
         return file.errorString();
     QString error;
     fromStream(file.readAll(), &error);
+    QMutexLocker lock(&m_mutex);
+    m_changed = false;
     return error;
 }

@@ -17,6 +17,8 @@ public:
     // Adds the entry unless the key has one already.
     void store(const QString& key, uint32_t crc) override;
     qsizetype count() const;
+    // Whether entries were added or removed since the last load, save or clear.
+    bool changed() const;
     void clear();
     void remove(const QString& key);
 
@@ -35,5 +37,6 @@ public:
 private:
     mutable QMutex m_mutex;
     std::vector<std::pair<QString, uint32_t>> m_entries;
+    bool m_changed = false;
     QHash<QString, size_t> m_index;
 };

@@ -59,14 +59,15 @@ void SearchEngine::Impl::hashEarly(Candidate& c)
         return;
     c.hashedEarly = true;
     if (m_checksums.CB_cachecrc && m_checksums.cache) {
-        c.cacheKey = Cache_key(c.path, c.facts.size, Date_text(c.date));
+        const QString key = Cache_key(c.path, c.facts.size, Date_text(c.date()));
         m_stats.Cache_requests += 1;
-        if (const std::optional<uint32_t> cached = m_checksums.cache->lookup(c.cacheKey)) {
+        if (const std::optional<uint32_t> cached = m_checksums.cache->lookup(key)) {
             m_stats.Cache_hits += 1;
             c.crc = *cached;
             c.content = *cached == Crc_unreadable ? Candidate::Content::Unique : Candidate::Content::Known;
             return;
         }
+        m_earlyCacheKeys.insert(&c, key);
     }
     if (!m_pipeline)
         m_pipeline = std::make_unique<HashPipeline>(std::max(0, m_settings.threads - 1), m_abort);
@@ -89,7 +90,7 @@ void SearchEngine::Impl::collect(const QString& path, const FileFactsOfWalk& fac
     ++m_keyGroupSizes[size_t(group)];
     Candidate c;
     c.path = path;
-    c.date = date;
+    c.modifiedMs = date.toMSecsSinceEpoch();
     c.facts = facts;
     c.keyGroup = group;
     c.isProtected = isProtected;
@@ -151,7 +152,8 @@ void SearchEngine::Impl::fingerprint()
     if (m_options.CB_checkcrc) {
         // The cache first: a key whose files are all cached reads nothing.
         std::vector<size_t> misses;
-        std::vector<QString> cacheKeys(m_candidates.size());
+        const bool useCache = m_checksums.CB_cachecrc && m_checksums.cache;
+        std::vector<QString> cacheKeys(useCache ? m_candidates.size() : 0);
         std::vector<size_t> headCheck;
         for (const std::vector<size_t>& group : groups) {
             if (group.empty())
@@ -168,15 +170,15 @@ void SearchEngine::Impl::fingerprint()
                 if (c.hashedEarly) {
                     // Known already; its head was never taken, so it counts as cached here.
                     anyCached = true;
-                    if (c.content == Candidate::Content::Known && m_checksums.CB_cachecrc && m_checksums.cache &&
-                        !c.cacheKey.isEmpty())
-                        m_checksums.cache->store(c.cacheKey, c.crc);
+                    const auto key = m_earlyCacheKeys.constFind(&c);
+                    if (c.content == Candidate::Content::Known && key != m_earlyCacheKeys.cend())
+                        m_checksums.cache->store(*key, c.crc);
                     continue;
                 }
                 m_stats.Cache_requests += 1;
                 std::optional<uint32_t> cached;
                 if (m_checksums.CB_cachecrc && m_checksums.cache) {
-                    cacheKeys[i] = Cache_key(c.path, c.facts.size, Date_text(c.date));
+                    cacheKeys[i] = Cache_key(c.path, c.facts.size, Date_text(c.date()));
                     cached = m_checksums.cache->lookup(cacheKeys[i]);
                 }
                 if (cached) {
@@ -232,8 +234,7 @@ void SearchEngine::Impl::fingerprint()
         for (size_t i : misses) {
             const Candidate& c = m_candidates[i];
             Log_scanning(u"文件 CRC"_s, c.path);
-            if (c.content == Candidate::Content::Known && m_checksums.CB_cachecrc && m_checksums.cache &&
-                !cacheKeys[i].isEmpty())
+            if (c.content == Candidate::Content::Known && useCache && !cacheKeys[i].isEmpty())
                 m_checksums.cache->store(cacheKeys[i], c.crc);
         }
     }
@@ -250,6 +251,7 @@ void SearchEngine::Impl::fingerprint()
                     sameCrc[{c.keyGroup, c.crc}] += 1;
             }
         }
+        m_md5s.assign(m_candidates.size(), QString());
         std::vector<size_t> md5Needed;
         for (const std::vector<size_t>& group : groups) {
             for (size_t i : group) {
@@ -268,15 +270,16 @@ void SearchEngine::Impl::fingerprint()
         parallelFor(
             md5Needed.size(), threads, m_abort,
             [&](size_t k) {
-                Candidate& c = m_candidates[md5Needed[k]];
+                const size_t index = md5Needed[k];
+                Candidate& c = m_candidates[index];
                 QString error;
                 const std::optional<QByteArray> digest = Compute_file_md5(c.path, &m_abort, error, &bytesRead);
                 hashed += c.facts.size;
                 if (digest) {
-                    c.md5 = QString::fromLatin1(digest->toHex().toUpper());
+                    m_md5s[index] = QString::fromLatin1(digest->toHex().toUpper());
                 } else {
                     Log_debug(u"MD5 错误"_s, c.path + u"   "_s + u"原因: "_s + error);
-                    c.md5 = Md5_failed;
+                    m_md5s[index] = Md5_failed;
                 }
             },
             report);
@@ -285,8 +288,9 @@ void SearchEngine::Impl::fingerprint()
     m_stats.Bytes_read += bytesRead.load();
 }
 
-ResultRow SearchEngine::Impl::rowOfCandidate(const Candidate& c, int set, int inum) const
+ResultRow SearchEngine::Impl::rowOfCandidate(size_t index, int set, int inum) const
 {
+    const Candidate& c = m_candidates[index];
     ResultRow row;
     row.set = set;
     row.path = c.member ? Zip_display_name(Folder_part(c.path)) : Folder_part(c.path);
@@ -294,9 +298,9 @@ ResultRow SearchEngine::Impl::rowOfCandidate(const Candidate& c, int set, int in
     row.type = Just_extension(c.path).toLower();
     row.size = c.facts.size;
     row.dsiz = c.facts.onDisk != 0 ? c.facts.onDisk : c.facts.size;
-    row.date = c.date;
+    row.date = c.date();
     const uint32_t crc = m_options.CB_checkcrc ? c.crc : 0;
-    row.csum = c.member ? Format_crc(crc) : Format_checksum(crc, c.md5);
+    row.csum = c.member ? Format_crc(crc) : Format_checksum(crc, md5Of(index));
     row.attr = Format_attributes(c.facts.attributes);
     row.full = c.path;
     row.izip = c.member;
@@ -316,7 +320,10 @@ void SearchEngine::Impl::replay()
         int members = 0;
     };
     std::vector<qsizetype> firstOfKey(m_keyGroupSizes.size(), -1);
-    QHash<QString, Group> groups;
+    // Content is the CRC, or the MD5 text when MD5 confirms: the common case keys groups by
+    // number, which keeps the table small on millions of files.
+    QHash<quint64, Group> byCrc;
+    QHash<QString, Group> byText;
     for (size_t i = 0; i < m_candidates.size() && !aborted(); ++i) {
         const Candidate& c = m_candidates[i];
         if (m_keyGroupSizes[size_t(c.keyGroup)] < 2)
@@ -326,14 +333,16 @@ void SearchEngine::Impl::replay()
             first = qsizetype(i);
         else if (m_candidates[size_t(first)].path == c.path)
             continue; // the same file reached again
-        QString content;
-        if (c.content == Candidate::Content::Unique || (c.md5 == Md5_failed))
-            content = u"U"_s + QString::number(i);
-        else if (m_options.CB_checkcrc)
-            content = hexCrc(c.crc) + (m_run.Use_md5 ? c.md5 : QString());
-        else if (m_run.Use_md5)
-            content = c.md5;
-        Group& group = groups[QString::number(c.keyGroup) + u'|' + content];
+        // A file no other can equal (unreadable, or alone with its head and tail) starts a
+        // group nobody joins: it needs no entry.
+        const QString md5 = md5Of(i);
+        if (c.content == Candidate::Content::Unique || md5 == Md5_failed)
+            continue;
+        const bool byMd5 = m_run.Use_md5 && !c.member;
+        Group& group =
+            byMd5
+                ? byText[QString::number(c.keyGroup) + u'|' + (m_options.CB_checkcrc ? hexCrc(c.crc) : QString()) + md5]
+                : byCrc[(quint64(uint32_t(c.keyGroup)) << 32) | (m_options.CB_checkcrc ? c.crc : 0)];
         if (group.members == 0) {
             group.reference = i;
             group.members = 1;
@@ -345,12 +354,12 @@ void SearchEngine::Impl::replay()
             group.set = ++m_run.Set_count;
         if (group.members == 1) {
             Log_scanning(u"重复文件"_s, m_candidates[group.reference].path);
-            m_observer.rowAdded(rowOfCandidate(m_candidates[group.reference], group.set, 1));
+            m_observer.rowAdded(rowOfCandidate(group.reference, group.set, 1));
             ++m_run.Row_count;
         }
         ++group.members;
         Log_scanning(u"重复文件"_s, c.path);
-        m_observer.rowAdded(rowOfCandidate(c, group.set, group.members));
+        m_observer.rowAdded(rowOfCandidate(i, group.set, group.members));
         ++m_run.Row_count;
     }
 }

@@ -57,7 +57,8 @@ struct FileFactsOfWalk
 struct Candidate
 {
     QString path;
-    QDateTime date;
+    qint64 modifiedMs = 0; // local time is made only for the files that are listed
+    QDateTime date() const { return QDateTime::fromMSecsSinceEpoch(modifiedMs, Qt::LocalTime); }
     FileFactsOfWalk facts;
     int keyGroup = 0;
     bool isProtected = false;
@@ -70,8 +71,6 @@ struct Candidate
         Unique
     } content = Content::None;
     bool hashedEarly = false; // its CRC was computed while the walk went on
-    QString md5;
-    QString cacheKey; // only when a cache is in use
 };
 
 class SearchEngine::Impl
@@ -115,7 +114,7 @@ public:
                  bool isProtected, bool member, uint32_t memberCrc);
     void fingerprint();
     void replay();
-    ResultRow rowOfCandidate(const Candidate& candidate, int set, int inum) const;
+    ResultRow rowOfCandidate(size_t index, int set, int inum) const;
     bool underProtectedFolder(const QString& path) const;
 
     Settings m_settings;
@@ -136,6 +135,10 @@ public:
     std::deque<Candidate> m_candidates;
     std::unique_ptr<class HashPipeline> m_pipeline;
     std::vector<qsizetype> m_firstOfKey; // the first candidate of each key, while it is alone
+    // Kept beside the candidates, only for the few that have them.
+    QHash<const Candidate*, QString> m_earlyCacheKeys;
+    std::vector<QString> m_md5s;
+    QString md5Of(size_t index) const { return index < m_md5s.size() ? m_md5s[index] : QString(); }
     QHash<QString, int> m_keyGroups;
     std::vector<int> m_keyGroupSizes;
     std::set<std::pair<dev_t, ino_t>> m_visited;

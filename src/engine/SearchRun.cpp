@@ -244,6 +244,8 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
     d->m_pipeline.reset(); // a stopped run still waits for its hashing threads
     d->m_candidates.clear();
     d->m_candidates.shrink_to_fit();
+    d->m_earlyCacheKeys.clear();
+    d->m_md5s.clear();
     d->m_keyGroups.clear();
     d->FileDict.clear();
     d->SplitFileDict.clear();

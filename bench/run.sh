@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Side-by-side benchmark of gemelloscan-cli against jdupes, fdupes, rdfind and rmlint.
+# Usage: bench/run.sh [TREE...]     TREE: S L M cached N250k N1M   (default: S L M cached)
+# Trees are generated once under $BENCH_ROOT (default /tmp/gemelloscan-bench) from fixed seeds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGEMELLOSCAN_TESTS=OFF >/dev/null
+cmake --build build-bench --target gemelloscan-cli >/dev/null
+GS="$PWD/build-bench/src/cli/gemelloscan-cli"
+ROOT=${BENCH_ROOT:-/tmp/gemelloscan-bench}
+RUNS=${RUNS:-5}
+OUT="$ROOT/out"
+mkdir -p "$OUT"
+trees=("$@")
+[ ${#trees[@]} -eq 0 ] && trees=(S L M cached)
+
+make_tree() { # name preset files seed
+    local dir="$ROOT/$1"
+    if [ ! -f "$dir/.done" ]; then
+        rm -rf "$dir"
+        python3 bench/make_tree.py "$dir" --preset "$2" --files "$3" --seed "$4" >/dev/null
+        touch "$dir/.done"
+    fi
+    # A warm page cache: read everything once.
+    find "$dir" -type f -exec cat {} + >/dev/null
+}
+
+peak_mib() { # command...
+    /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1 | awk '{printf "%.1f", $1/1024}'
+}
+
+median_of() { # hyperfine json
+    python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print(" ".join("%.3f" % x["median"] for x in r))' "$1"
+}
+
+echo "| tree | tool | median wall time (s) | ratio to gemelloscan | peak memory (MiB) | same sets |"
+echo "|---|---|---|---|---|---|"
+
+compare_tree() { # name
+    local name=$1 dir="$ROOT/$1"
+    local cmds=("$GS -q --format fdupes $dir" "jdupes -r -q $dir" "fdupes -r -q $dir"
+                "rdfind -outputname $OUT/rdfind.txt -dryrun true $dir" "rmlint -o fdupes:$OUT/rmlint.txt -T df $dir")
+    local tools=(gemelloscan jdupes fdupes rdfind rmlint)
+    hyperfine -N -w 1 -r "$RUNS" --export-json "$OUT/$name.json" "${cmds[@]}" >/dev/null 2>&1
+    read -r -a medians <<<"$(median_of "$OUT/$name.json")"
+    $GS -q --format fdupes "$dir" >"$OUT/gs.txt"
+    jdupes -r -q "$dir" >"$OUT/jdupes.txt"
+    fdupes -r -q "$dir" >"$OUT/fdupes.txt"
+    python3 bench/sets.py rdfind "$OUT/rdfind.txt" >"$OUT/rdfind-sets.txt"
+    local files=("$OUT/gs.txt" "$OUT/jdupes.txt" "$OUT/fdupes.txt" "$OUT/rdfind-sets.txt" "$OUT/rmlint.txt")
+    for i in "${!tools[@]}"; do
+        local same=yes
+        python3 bench/sets.py compare "$OUT/jdupes.txt" "${files[$i]}" >/dev/null 2>&1 || same=no
+        local mem
+        mem=$(peak_mib ${cmds[$i]})
+        local ratio
+        ratio=$(python3 -c "print('%.2f' % (${medians[$i]} / ${medians[0]}))")
+        echo "| $name | ${tools[$i]} | ${medians[$i]} | $ratio | $mem | $same |"
+    done
+}
+
+for tree in "${trees[@]}"; do
+    case $tree in
+    S) make_tree S S 50000 11; compare_tree S ;;
+    L) make_tree L L 24 12; compare_tree L ;;
+    M) make_tree M M 1000 13; compare_tree M ;;
+    cached)
+        make_tree M M 1000 13
+        cache="$OUT/cache.dat"
+        hyperfine -N -w 1 -r "$RUNS" --export-json "$OUT/cached.json" \
+            --prepare "rm -f $cache" "$GS -q --cache-file $cache $ROOT/M" \
+            --prepare "true" "$GS -q --cache-file $cache $ROOT/M" >/dev/null 2>&1
+        read -r -a medians <<<"$(median_of "$OUT/cached.json")"
+        bytes=$($GS -q --summary --cache-file "$cache" "$ROOT/M" 2>&1 >/dev/null | awk '/bytes_read/ {print $2}')
+        ratio=$(python3 -c "print('%.3f' % (${medians[1]} / ${medians[0]}))")
+        echo "| M cached | gemelloscan, first run | ${medians[0]} | 1.00 | | |"
+        echo "| M cached | gemelloscan, second run | ${medians[1]} | $ratio of the first | | bytes read: $bytes |"
+        ;;
+    N250k | N1M)
+        count=250000
+        [ "$tree" = N1M ] && count=1000000
+        make_tree "$tree" N "$count" 14
+        hyperfine -N -w 1 -r 3 --export-json "$OUT/$tree.json" "$GS -q --format fdupes $ROOT/$tree" >/dev/null 2>&1
+        read -r -a medians <<<"$(median_of "$OUT/$tree.json")"
+        mem=$(peak_mib "$GS" -q "$ROOT/$tree")
+        echo "| $tree | gemelloscan ($count files) | ${medians[0]} | | $mem | |"
+        ;;
+    *) echo "unknown tree: $tree" >&2; exit 2 ;;
+    esac
+done
