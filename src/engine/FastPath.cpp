@@ -324,7 +324,8 @@ void SearchEngine::Impl::replay()
     // number, which keeps the table small on millions of files.
     QHash<quint64, Group> byCrc;
     QHash<QString, Group> byText;
-    for (size_t i = 0; i < m_candidates.size() && !aborted(); ++i) {
+    // Also after a stop: the sets whose files were fingerprinted in time are listed.
+    for (size_t i = 0; i < m_candidates.size(); ++i) {
         const Candidate& c = m_candidates[i];
         if (m_keyGroupSizes[size_t(c.keyGroup)] < 2)
             continue;
@@ -338,7 +339,12 @@ void SearchEngine::Impl::replay()
         const QString md5 = md5Of(i);
         if (c.content == Candidate::Content::Unique || md5 == Md5_failed)
             continue;
+        // A file a stop left without its fingerprint is compared with nothing.
+        if (m_options.CB_checkcrc && c.content == Candidate::Content::None)
+            continue;
         const bool byMd5 = m_run.Use_md5 && !c.member;
+        if (byMd5 && md5.isEmpty())
+            continue;
         Group& group =
             byMd5
                 ? byText[QString::number(c.keyGroup) + u'|' + (m_options.CB_checkcrc ? hexCrc(c.crc) : QString()) + md5]

@@ -237,11 +237,12 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
         d->Scan_folder(path, d->m_options.CB_subfolders, folder.isProtected,
                        d->m_pseudoMounts.contains(QDir::cleanPath(path)));
     }
-    if (d->m_collecting && !d->aborted()) {
-        d->fingerprint();
+    if (d->m_collecting) {
+        if (!d->aborted())
+            d->fingerprint();
+        d->m_pipeline.reset(); // a stopped run still waits for its hashing threads
         d->replay();
     }
-    d->m_pipeline.reset(); // a stopped run still waits for its hashing threads
     d->m_candidates.clear();
     d->m_candidates.shrink_to_fit();
     d->m_earlyCacheKeys.clear();

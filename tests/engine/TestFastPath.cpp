@@ -102,6 +102,46 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void cleanup() { Set_read_refusal(nullptr); }
 
+    void aStoppedSearchListsOnlyTrueSets()
+    {
+        TempTree tree;
+        for (int i = 0; i < 300; ++i)
+            tree.file(u"d%1/f%2.bin"_s.arg(i % 30).arg(i), QByteArray(100 + i % 7, char('a' + i % 11)));
+        class StoppingObserver : public RecordingObserver
+        {
+        public:
+            std::atomic<bool>* abort = nullptr;
+            int folders = 0;
+            void progress(const Search_run&, const QString& text) override
+            {
+                if (!text.isEmpty() && ++folders == 20)
+                    abort->store(true);
+            }
+        } observer;
+        std::atomic<bool> abort{false};
+        observer.abort = &abort;
+        Options options;
+        options.Fminsize.clear();
+        options.CB_cachecrc = false;
+        SearchEngine::Settings settings;
+        settings.options = options;
+        settings.threads = 2;
+        SearchEngine engine(settings, observer, abort);
+        engine.run(Prepare_search(options, {{tree.root(), CheckItem::Checked}}, QDateTime::currentDateTime()));
+        QVERIFY(abort.load());
+        QMap<int, QSet<QString>> checksums;
+        QMap<int, int> sizes;
+        for (const ResultRow& row : observer.rows) {
+            checksums[row.set].insert(row.csum);
+            ++sizes[row.set];
+        }
+        for (auto it = checksums.cbegin(); it != checksums.cend(); ++it) {
+            QCOMPARE(it.value().size(), 1); // one content per set
+            QVERIFY(sizes[it.key()] >= 2);
+            QVERIFY(!it.value().contains(u"(无)"_s));
+        }
+    }
+
     void sameListsAsTheReference_data()
     {
         QTest::addColumn<quint32>("seed");
