@@ -244,7 +244,7 @@ QString CrcCacheDict::save(const QString& path) const
     if (!file.commit())
         return file.errorString();
     QMutexLocker lock(&m_mutex);
-    const_cast<CrcCacheDict*>(this)->m_changed = false;
+    m_changed = false;
     return QString();
 }
 

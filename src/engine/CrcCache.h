@@ -37,6 +37,6 @@ public:
 private:
     mutable QMutex m_mutex;
     std::vector<std::pair<QString, uint32_t>> m_entries;
-    bool m_changed = false;
+    mutable bool m_changed = false;
     QHash<QString, size_t> m_index;
 };
