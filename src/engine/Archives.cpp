@@ -253,20 +253,8 @@ void SearchEngine::Impl::Add_archive_duplicate(TFileDictRec& R, const Member& me
     }
     R.Members += 1;
     Log_scanning(u"重复文件"_s, member.path);
-    ResultRow row;
-    row.set = R.Set_number;
-    row.path = Zip_display_name(Folder_part(member.path));
-    row.file = File_name_part(member.path);
-    row.type = Just_extension(member.path).toLower();
-    row.size = member.size;
-    row.dsiz = member.compressed;
-    row.date = member.date;
-    row.csum = Format_crc(member.crc);
-    row.attr = Format_attributes(member.attributes);
-    row.full = member.path;
-    row.izip = true;
-    row.prot = isProtected;
-    row.inum = R.Members;
+    const ResultRow row = Make_row(member.path, true, member.size, member.compressed, member.attributes, member.date,
+                                   Format_crc(member.crc), isProtected, R.Set_number, R.Members);
     m_observer.rowAdded(row);
     ++m_run.Row_count;
     Show_scan_progress(QString());

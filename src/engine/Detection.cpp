@@ -106,23 +106,31 @@ void SearchEngine::Impl::Detect_duplicate(const QString& path, const FileFactsOf
     SplitFileDict.add(key2, std::move(record));
 }
 
-ResultRow SearchEngine::Impl::rowOf(const TFileDictRec& record) const
+ResultRow Make_row(const QString& path, bool member, int64_t size, int64_t onDisk, uint16_t attributes,
+                   const QDateTime& date, const QString& checksum, bool isProtected, int set, int inum)
 {
     ResultRow row;
-    row.set = record.Set_number;
-    row.path = record.In_archive ? Zip_display_name(Folder_part(record.Path)) : Folder_part(record.Path);
-    row.file = File_name_part(record.Path);
-    row.type = Just_extension(record.Path).toLower();
-    row.size = record.Size;
-    row.dsiz = record.Size_on_disk;
-    row.date = record.Modified;
-    row.csum = Format_checksum(record.Checksum, record.Md5);
-    row.attr = Format_attributes(record.Attributes);
-    row.full = record.Path;
-    row.izip = record.In_archive;
-    row.prot = record.Protected;
-    row.inum = 1;
+    row.set = set;
+    row.path = member ? Zip_display_name(Folder_part(path)) : Folder_part(path);
+    row.file = File_name_part(path);
+    row.type = Just_extension(path).toLower();
+    row.size = size;
+    row.dsiz = onDisk != 0 ? onDisk : size;
+    row.date = date;
+    row.csum = checksum;
+    row.attr = Format_attributes(attributes);
+    row.full = path;
+    row.izip = member;
+    row.prot = isProtected;
+    row.inum = inum;
     return row;
+}
+
+ResultRow SearchEngine::Impl::rowOf(const TFileDictRec& record) const
+{
+    return Make_row(record.Path, record.In_archive, record.Size, record.Size_on_disk, record.Attributes,
+                    record.Modified, Format_checksum(record.Checksum, record.Md5), record.Protected, record.Set_number,
+                    1);
 }
 
 void SearchEngine::Impl::Add_duplicate(TFileDictRec& R, const QString& path, const FileFactsOfWalk& facts,
@@ -137,20 +145,8 @@ void SearchEngine::Impl::Add_duplicate(TFileDictRec& R, const QString& path, con
     }
     R.Members += 1;
     Log_scanning(u"重复文件"_s, path);
-    ResultRow row;
-    row.set = R.Set_number;
-    row.path = Folder_part(path);
-    row.file = File_name_part(path);
-    row.type = Just_extension(path).toLower();
-    row.size = facts.size;
-    row.dsiz = facts.onDisk != 0 ? facts.onDisk : facts.size;
-    row.date = date;
-    row.csum = Format_checksum(w, m);
-    row.attr = Format_attributes(facts.attributes);
-    row.full = path;
-    row.izip = false;
-    row.prot = isProtected;
-    row.inum = R.Members;
+    const ResultRow row = Make_row(path, false, facts.size, facts.onDisk, facts.attributes, date, Format_checksum(w, m),
+                                   isProtected, R.Set_number, R.Members);
     m_observer.rowAdded(row);
     ++m_run.Row_count;
     Show_scan_progress(QString());

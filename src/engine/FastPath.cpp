@@ -291,22 +291,9 @@ void SearchEngine::Impl::fingerprint()
 ResultRow SearchEngine::Impl::rowOfCandidate(size_t index, int set, int inum) const
 {
     const Candidate& c = m_candidates[index];
-    ResultRow row;
-    row.set = set;
-    row.path = c.member ? Zip_display_name(Folder_part(c.path)) : Folder_part(c.path);
-    row.file = File_name_part(c.path);
-    row.type = Just_extension(c.path).toLower();
-    row.size = c.facts.size;
-    row.dsiz = c.facts.onDisk != 0 ? c.facts.onDisk : c.facts.size;
-    row.date = c.date();
     const uint32_t crc = m_options.CB_checkcrc ? c.crc : 0;
-    row.csum = c.member ? Format_crc(crc) : Format_checksum(crc, md5Of(index));
-    row.attr = Format_attributes(c.facts.attributes);
-    row.full = c.path;
-    row.izip = c.member;
-    row.prot = c.isProtected;
-    row.inum = inum;
-    return row;
+    return Make_row(c.path, c.member, c.facts.size, c.facts.onDisk, c.facts.attributes, c.date(),
+                    c.member ? Format_crc(crc) : Format_checksum(crc, md5Of(index)), c.isProtected, set, inum);
 }
 
 void SearchEngine::Impl::replay()

@@ -45,6 +45,11 @@ private:
 
 QString Format_checksum(uint32_t checksum, const QString& md5);
 
+// A results row for a file or an archive member; the size on disk stands in by the size when
+// it is unknown (0).
+ResultRow Make_row(const QString& path, bool member, int64_t size, int64_t onDisk, uint16_t attributes,
+                   const QDateTime& date, const QString& checksum, bool isProtected, int set, int inum);
+
 // What the walk learned about a file from its one stat, handed on so nothing asks again.
 struct FileFactsOfWalk
 {

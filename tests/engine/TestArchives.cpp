@@ -1,5 +1,6 @@
 #include "ArchiveMaker.h"
 #include "Log.h"
+#include "RecordingObserver.h"
 #include "SearchRun.h"
 #include "TempTree.h"
 
@@ -10,14 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class RecordingObserver : public ScanObserver
-{
-public:
-    QList<ResultRow> rows;
-    void rowAdded(const ResultRow& row) override { rows.append(row); }
-    void progress(const Search_run&, const QString&) override {}
-};
 
 struct Outcome
 {

@@ -1,6 +1,7 @@
 #include "ArchiveMaker.h"
 #include "Checksums.h"
 #include "CrcCache.h"
+#include "RecordingObserver.h"
 #include "SearchRun.h"
 #include "TempTree.h"
 
@@ -11,14 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class RecordingObserver : public ScanObserver
-{
-public:
-    QList<ResultRow> rows;
-    void rowAdded(const ResultRow& row) override { rows.append(row); }
-    void progress(const Search_run&, const QString&) override {}
-};
 
 struct Variant
 {

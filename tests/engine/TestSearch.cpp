@@ -1,5 +1,6 @@
 #include "Checksums.h"
 #include "Filters.h"
+#include "RecordingObserver.h"
 #include "SearchRun.h"
 #include "TempTree.h"
 
@@ -11,24 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class RecordingObserver : public ScanObserver
-{
-public:
-    QList<ResultRow> rows;
-    int progressCalls = 0;
-    void rowAdded(const ResultRow& row) override { rows.append(row); }
-    void progress(const Search_run&, const QString&) override { ++progressCalls; }
-
-    // "set:name:inum" per row, names relative to root.
-    QStringList summary(const QString& root) const
-    {
-        QStringList out;
-        for (const ResultRow& row : rows)
-            out.append(u"%1:%2:%3"_s.arg(row.set).arg(row.full.mid(root.size() + 1)).arg(row.inum));
-        return out;
-    }
-};
 
 // Options as a plain search from the window with no bounds: size and CRC.
 Options plainOptions()
