@@ -32,6 +32,11 @@ void Derive_side_file_paths(ProgramState& state, const QString& programDir, cons
     state.Tips_file_path = folder + u"Gemelloscan_tips.txt"_s;
 }
 
+QString Side_file_path(const ProgramState& state, const QString& text)
+{
+    return QFileInfo(text).isAbsolute() ? text : state.Program_folder + text;
+}
+
 QString Read_text_file(const QString& path)
 {
     QFile file(path);

@@ -11,6 +11,10 @@ void Derive_side_file_paths(ProgramState& state, const QString& programDir, cons
 // The folder that receives side files for a program living in programDir.
 QString Side_file_folder(const QString& programDir, const QString& userDataDir);
 
+// A path from an option (log or cache label): absolute as it stands, a bare name relative to
+// the side-file folder.
+QString Side_file_path(const ProgramState& state, const QString& text);
+
 // A text file's lines: UTF-16 when it starts with a byte-order mark (either order), otherwise
 // UTF-8 (a UTF-8 byte-order mark is dropped). Line ends CR LF or LF. Nothing when unreadable.
 QStringList Read_text_lines(const QString& path);

@@ -71,6 +71,7 @@ void SearchEngine::Impl::hashEarly(Candidate& c)
     }
     if (!m_pipeline)
         m_pipeline = std::make_unique<HashPipeline>(std::max(0, m_settings.threads - 1), m_abort);
+    Log_scanning(u"文件 CRC"_s, c.path);
     m_pipeline->submit(&c);
 }
 

@@ -169,14 +169,3 @@ int64_t File_size(const QString& path)
         return 0;
     return st.st_size;
 }
-
-QDateTime File_date(const QString& path)
-{
-    struct stat st
-    {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return QDateTime();
-    return QDateTime::fromMSecsSinceEpoch(int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000,
-                                          Qt::LocalTime);
-}

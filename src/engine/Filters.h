@@ -67,5 +67,3 @@ bool Is_sfx_archive(const QString& path);
 uint64_t Disk_size(const QString& path);
 // The size from the file's directory entry; 0 when there is none.
 int64_t File_size(const QString& path);
-// The last-modification time in local time, or an invalid date.
-QDateTime File_date(const QString& path);

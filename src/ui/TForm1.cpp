@@ -417,11 +417,6 @@ void TForm1::buildPages()
         m_options.ActivityLog_Font = QtBridge::fromFont(font, m_options.ActivityLog_Font);
     });
 
-    m_pageWidgets[0] = m_criteria;
-    m_pageWidgets[1] = results;
-    m_pageWidgets[2] = zip;
-    m_pageWidgets[3] = tree;
-    m_pageWidgets[4] = m_report;
     m_pages->addTab(m_criteria, u"搜索条件"_s);
     m_pages->addTab(results, u"找到文件"_s);
     m_pages->addTab(zip, u"存档文件浏览器"_s);
@@ -547,14 +542,11 @@ void TForm1::firstShow()
     bold.setBold(true);
     m_zipName->setFont(bold);
 
-    // 2. Option-dependent side-file paths; a bare name is relative to the side-file folder.
-    const auto sidePath = [this](const QString& text) {
-        return QFileInfo(text).isAbsolute() ? text : m_state.Program_folder + text;
-    };
+    // 2. Option-dependent side-file paths.
     if (!m_options.Loglabel.isEmpty())
-        m_state.Log_file_path = sidePath(m_options.Loglabel);
+        m_state.Log_file_path = Side_file_path(m_state, m_options.Loglabel);
     if (!m_options.CRClabel.isEmpty())
-        m_state.Cache_file_path = sidePath(m_options.CRClabel);
+        m_state.Cache_file_path = Side_file_path(m_state, m_options.CRClabel);
     applyLogGate();
 
     // 3. Log size check.
@@ -740,9 +732,7 @@ void TForm1::M_settingsClick(int page)
         m_windows.settings->selectPage(page);
     m_windows.settings->run(m_store);
     if (!m_options.Loglabel.isEmpty())
-        m_state.Log_file_path = QFileInfo(m_options.Loglabel).isAbsolute()
-                                    ? m_options.Loglabel
-                                    : m_state.Program_folder + m_options.Loglabel;
+        m_state.Log_file_path = Side_file_path(m_state, m_options.Loglabel);
     applyLogGate();
     Update_user_interface();
 }

@@ -149,7 +149,6 @@ private:
     QStringList m_laterCommands;
     CriteriaPage* m_criteria = nullptr;
     QTabWidget* m_pages = nullptr;
-    QWidget* m_pageWidgets[5] = {};
     QToolBar* m_toolbar = nullptr;
     QFrame* m_topline = nullptr;
     ActivityReport* m_report = nullptr;
