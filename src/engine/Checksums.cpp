@@ -26,6 +26,17 @@ QString errnoText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Opens for reading; no controlling terminal, no waiting on a FIFO that took a file's place,
+// and the access time left alone where the kernel allows it.
+int openForReading(int dirFd, const char* name, int extraFlags)
+{
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | extraFlags;
+    int fd = ::openat(dirFd, name, flags | O_NOATIME);
+    if (fd < 0 && errno == EPERM)
+        fd = ::openat(dirFd, name, flags);
+    return fd;
+}
+
 // An open file descriptor that closes itself.
 class FileHandle
 {
@@ -36,12 +47,7 @@ public:
             m_error = errnoText(EACCES);
             return;
         }
-        const QByteArray native = QFile::encodeName(path);
-        const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-        // Reading for a checksum should not change the access time where the kernel allows it.
-        m_fd = ::open(native.constData(), flags | O_NOATIME);
-        if (m_fd < 0 && errno == EPERM)
-            m_fd = ::open(native.constData(), flags);
+        m_fd = openForReading(AT_FDCWD, QFile::encodeName(path).constData(), 0);
         if (m_fd < 0) {
             m_error = errnoText(errno);
             return;
@@ -51,6 +57,14 @@ public:
             ::close(m_fd);
             m_fd = -1;
         }
+    }
+    // Takes over a descriptor the walk opened; its stat stands for the one taken at opening.
+    explicit FileHandle(const OpenedFile& opened) : m_fd(opened.fd)
+    {
+        m_before.st_mode = S_IFREG;
+        m_before.st_size = off_t(opened.size);
+        m_before.st_mtim.tv_sec = time_t(opened.mtimeSec);
+        m_before.st_mtim.tv_nsec = long(opened.mtimeNsec);
     }
     ~FileHandle()
     {
@@ -124,6 +138,20 @@ bool readAll(FileHandle& file, const std::atomic<bool>* abort, int64_t* bytesRea
     return true;
 }
 
+CrcResult crcOf(FileHandle& file, const std::atomic<bool>* abort, int64_t* bytesRead)
+{
+    CrcResult result;
+    if (file.fd() < 0) {
+        result.error = file.error();
+        return result;
+    }
+    uint32_t crc = 0; // libdeflate's own convention: start 0, inversions inside
+    result.ok = readAll(file, abort, bytesRead, result.error, result.aborted,
+                        [&crc](const char* data, size_t n) { crc = libdeflate_crc32(crc, data, n); });
+    result.crc = crc;
+    return result;
+}
+
 // Shows what is being computed in the status line while it lives, then puts back what the
 // status line showed before.
 class StatusShown
@@ -173,16 +201,27 @@ uint32_t Crc32_update(uint32_t crc, const void* data, size_t length)
 
 CrcResult Compute_file_crc(const QString& path, const std::atomic<bool>* abort, int64_t* bytesRead)
 {
-    CrcResult result;
     FileHandle file(path);
-    if (file.fd() < 0) {
-        result.error = file.error();
-        return result;
+    return crcOf(file, abort, bytesRead);
+}
+
+int Open_entry(int dirFd, const char* name, const QString& path)
+{
+    if (g_readRefusal && g_readRefusal(path)) {
+        errno = EACCES;
+        return -1;
     }
-    uint32_t crc = 0; // libdeflate's own convention: start 0, inversions inside
-    result.ok = readAll(file, abort, bytesRead, result.error, result.aborted,
-                        [&crc](const char* data, size_t n) { crc = libdeflate_crc32(crc, data, n); });
-    result.crc = crc;
+    return openForReading(dirFd, name, O_NOFOLLOW);
+}
+
+CrcResult Compute_opened_file_crc(const OpenedFile& opened, const std::atomic<bool>* abort,
+                                  std::atomic<int64_t>* bytesRead)
+{
+    FileHandle file(opened);
+    int64_t read = 0;
+    CrcResult result = crcOf(file, abort, &read);
+    if (bytesRead)
+        *bytesRead += read;
     return result;
 }
 

@@ -59,6 +59,22 @@ CrcResult Compute_file_crc(const QString& path, const std::atomic<bool>* abort =
 // The same, adding the bytes read to a counter several threads share.
 CrcResult Compute_file_crc(const QString& path, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead);
 
+// A file the walk opened for reading, with the size and modification time its one stat gave:
+// its checksum needs no second lookup, and fails when the file no longer matches them.
+struct OpenedFile
+{
+    int fd = -1;
+    int64_t size = 0;
+    int64_t mtimeSec = 0;
+    int64_t mtimeNsec = 0;
+};
+// Opens the entry name of the folder dirFd for reading, never through a link and without
+// changing its access time where the kernel allows; -1 with errno set when it cannot.
+int Open_entry(int dirFd, const char* name, const QString& path);
+// The CRC of a file the walk opened, like Compute_file_crc; the descriptor is closed.
+CrcResult Compute_opened_file_crc(const OpenedFile& file, const std::atomic<bool>* abort,
+                                  std::atomic<int64_t>* bytesRead);
+
 // The quick checksum over the first and last 4096 bytes (the block ending at 1 GB for larger
 // files); 0 below Head_crc_min_size, with checksums off, or when reading fails.
 uint32_t Head_crc(const QString& path, int64_t size, ChecksumContext& context);

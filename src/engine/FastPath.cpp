@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -51,12 +53,17 @@ QString hexCrc(uint32_t crc)
 
 } // namespace
 
-void SearchEngine::Impl::hashEarly(Candidate& c)
+bool SearchEngine::Impl::hashEarly(Candidate& c, OpenedFile opened)
 {
+    const auto unused = [&] {
+        if (opened.fd >= 0)
+            ::close(opened.fd);
+        return false;
+    };
     // Only disk files below the head bound: larger ones wait until every file of their key is
     // known, so that their head and tail can decide.
     if (c.member || c.hashedEarly || !m_options.CB_checkcrc || c.facts.size >= m_settings.headDecisionMinSize)
-        return;
+        return unused();
     c.hashedEarly = true;
     if (m_checksums.CB_cachecrc && m_checksums.cache) {
         const QString key = Cache_key(c.path, c.facts.size, Date_text(c.date()));
@@ -65,18 +72,20 @@ void SearchEngine::Impl::hashEarly(Candidate& c)
             m_stats.Cache_hits += 1;
             c.crc = *cached;
             c.content = *cached == Crc_unreadable ? Candidate::Content::Unique : Candidate::Content::Known;
-            return;
+            return unused();
         }
         m_earlyCacheKeys.insert(&c, key);
     }
     if (!m_pipeline)
         m_pipeline = std::make_unique<HashPipeline>(std::max(0, m_settings.threads - 1), m_abort);
     Log_scanning(u"文件 CRC"_s, c.path);
-    m_pipeline->submit(&c);
+    m_pipeline->submit(&c, opened);
+    return true;
 }
 
 void SearchEngine::Impl::collect(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date,
-                                 const QString& key, bool isProtected, bool member, uint32_t memberCrc)
+                                 const QString& key, bool isProtected, bool member, uint32_t memberCrc,
+                                 OpenedFile opened)
 {
     const QString folded = key.toCaseFolded();
     auto it = m_keyGroups.constFind(folded);
@@ -104,12 +113,24 @@ void SearchEngine::Impl::collect(const QString& path, const FileFactsOfWalk& fac
     if (size_t(group) >= m_firstOfKey.size())
         m_firstOfKey.resize(size_t(group) + 1, -1);
     const int count = m_keyGroupSizes[size_t(group)];
+    bool read = false;
     if (count == 1) {
         m_firstOfKey[size_t(group)] = qsizetype(m_candidates.size() - 1);
     } else {
         if (count == 2)
             hashEarly(m_candidates[size_t(m_firstOfKey[size_t(group)])]);
-        hashEarly(m_candidates.back());
+        read = hashEarly(m_candidates.back(), opened);
+        opened.fd = -1;
+    }
+    if (opened.fd >= 0)
+        ::close(opened.fd);
+    if (!member) {
+        m_walkFilesRead += read ? 1 : 0;
+        if (++m_walkFiles == 256) {
+            m_openInWalk = m_walkFilesRead * 2 >= m_walkFiles;
+            m_walkFiles = 0;
+            m_walkFilesRead = 0;
+        }
     }
 }
 

@@ -8,7 +8,10 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 // Hashes candidates on worker threads while the walk goes on: the walk keeps one core busy,
@@ -23,11 +26,19 @@ public:
     }
     ~HashPipeline() { finish(); }
 
-    void submit(Candidate* candidate)
+    // A candidate the walk opened brings its descriptor; while too many wait with theirs open,
+    // the calling thread hashes it at once.
+    void submit(Candidate* candidate, OpenedFile opened = {})
     {
+        if (opened.fd >= 0 && m_openWaiting.load(std::memory_order_relaxed) >= m_openLimit) {
+            hash({candidate, opened});
+            return;
+        }
         {
             std::lock_guard lock(m_mutex);
-            m_queue.push_back(candidate);
+            if (opened.fd >= 0)
+                ++m_openWaiting;
+            m_queue.push_back({candidate, opened});
         }
         m_ready.notify_one();
     }
@@ -40,8 +51,8 @@ public:
             m_closing = true;
         }
         m_ready.notify_all();
-        while (Candidate* candidate = next(false))
-            hash(*candidate);
+        while (const std::optional<Job> job = next(false))
+            hash(*job);
         for (std::thread& worker : m_workers)
             worker.join();
         m_workers.clear();
@@ -51,27 +62,51 @@ public:
     std::atomic<int64_t> crcCount{0};
 
 private:
-    Candidate* next(bool wait)
+    struct Job
+    {
+        Candidate* candidate;
+        OpenedFile opened;
+    };
+    std::optional<Job> next(bool wait)
     {
         std::unique_lock lock(m_mutex);
         if (wait)
             m_ready.wait(lock, [this] { return m_closing || !m_queue.empty(); });
         if (m_queue.empty())
-            return nullptr;
-        Candidate* candidate = m_queue.front();
+            return std::nullopt;
+        const Job job = m_queue.front();
         m_queue.pop_front();
-        return candidate;
+        if (job.opened.fd >= 0)
+            --m_openWaiting;
+        return job;
     }
     void work()
     {
-        while (Candidate* candidate = next(true))
-            hash(*candidate);
+        while (const std::optional<Job> job = next(true))
+            hash(*job);
     }
-    void hash(Candidate& c)
+    static int openLimit()
     {
-        if (m_abort.load(std::memory_order_relaxed))
+        // A quarter of what the process may hold open, at most 256: the walk, the cache and
+        // the window keep theirs.
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+            return 256;
+        return int(std::min<rlim_t>(256, limit.rlim_cur / 4));
+    }
+    void hash(const Job& job)
+    {
+        Candidate& c = *job.candidate;
+        if (m_abort.load(std::memory_order_relaxed)) {
+            if (job.opened.fd >= 0)
+                ::close(job.opened.fd);
             return;
-        const CrcResult result = Compute_file_crc(c.path, &m_abort, &bytesRead);
+        }
+        settle(c, job.opened.fd >= 0 ? Compute_opened_file_crc(job.opened, &m_abort, &bytesRead)
+                                     : Compute_file_crc(c.path, &m_abort, &bytesRead));
+    }
+    void settle(Candidate& c, const CrcResult& result)
+    {
         crcCount++;
         if (result.ok) {
             c.crc = result.crc;
@@ -88,7 +123,9 @@ private:
     const std::atomic<bool>& m_abort;
     std::mutex m_mutex;
     std::condition_variable m_ready;
-    std::deque<Candidate*> m_queue;
+    std::deque<Job> m_queue;
+    const int m_openLimit = openLimit();
+    std::atomic<int> m_openWaiting{0};
     std::vector<std::thread> m_workers;
     bool m_closing = false;
 };

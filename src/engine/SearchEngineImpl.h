@@ -83,7 +83,9 @@ class SearchEngine::Impl
 public:
     Impl(Settings settings, ScanObserver& observer, const std::atomic<bool>& abort);
     ~Impl();
-    void hashEarly(Candidate& candidate);
+    // Sends a candidate to the hashing threads; opened, when the walk holds the file open, is
+    // passed on or closed. Returns whether the file will be read.
+    bool hashEarly(Candidate& candidate, OpenedFile opened = {});
 
     // The walk.
     void Scan_folder(const QString& folder, bool recursion, bool isProtected, bool inPseudo);
@@ -116,7 +118,7 @@ public:
     // The fast path: collect the candidates in walk order, fingerprint the ones that share a key
     // on several threads, then replay detection in walk order with the fingerprints known.
     void collect(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date, const QString& key,
-                 bool isProtected, bool member, uint32_t memberCrc);
+                 bool isProtected, bool member, uint32_t memberCrc, OpenedFile opened = {});
     void fingerprint();
     void replay();
     ResultRow rowOfCandidate(size_t index, int set, int inum) const;
@@ -140,6 +142,12 @@ public:
     std::deque<Candidate> m_candidates;
     std::unique_ptr<class HashPipeline> m_pipeline;
     std::vector<qsizetype> m_firstOfKey; // the first candidate of each key, while it is alone
+    // The walk opens a file instead of a bare stat while most files it meets are read: the
+    // descriptor then serves the read. Decided anew every few hundred files by what the last
+    // ones needed.
+    bool m_openInWalk = true;
+    int m_walkFiles = 0;
+    int m_walkFilesRead = 0;
     // Kept beside the candidates, only for the few that have them.
     QHash<const Candidate*, QString> m_earlyCacheKeys;
     std::vector<QString> m_md5s;

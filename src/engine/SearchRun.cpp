@@ -221,6 +221,9 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
     d->m_keyGroups.clear();
     d->m_keyGroupSizes.clear();
     d->m_firstOfKey.clear();
+    d->m_openInWalk = true;
+    d->m_walkFiles = 0;
+    d->m_walkFilesRead = 0;
     for (const SearchFolder& folder : prepared.folders) {
         if (d->aborted())
             break;

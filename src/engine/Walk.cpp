@@ -1,3 +1,4 @@
+#include "Checksums.h"
 #include "FileFacts.h"
 #include "Formats.h"
 #include "Log.h"
@@ -151,14 +152,35 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
             Show_scan_progress(QString());
         const bool hidden = name.startsWith(u'.');
 
-        // The directory entry's type spares a stat of every folder; files need one for their size.
+        // The directory entry's type spares a stat of every folder, and of every regular file
+        // its name alone rules out; the others need one for their size.
         bool isDir = entry.type == DT_DIR;
+        const QString ext = isDir ? QString() : Just_extension(name).toLower();
+        const bool isZip = ext == u"zip"_s;
+        const bool archive = (isZip && m_options.CB_zips) || (m_options.CB_selfextract && ext == u"exe"_s);
+        // A ZIP file searched inside is no candidate itself.
+        const bool byName = !isDir && !(isZip && m_options.CB_zips) && (!m_run.Mask_filter || m_masks.matches(name)) &&
+                            (m_run.Include_hidden || !hidden) &&
+                            (!m_exclusions.masksOn() || !m_exclusions.Is_skipped_file(path));
+        if (entry.type == DT_REG && !byName && !archive)
+            continue;
         struct statx st
         {
         };
+        OpenedFile opened;
         if (!isDir) {
-            if (::statx(open.fd, entry.name.constData(), AT_SYMLINK_NOFOLLOW,
-                        STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BLOCKS, &st) != 0) {
+            constexpr unsigned fields = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BLOCKS;
+            // While most files are read, opening one here and taking its stat from the
+            // descriptor spares the hashing thread a second lookup by path.
+            if (entry.type == DT_REG && byName && !inPseudo && m_collecting && m_openInWalk && m_options.CB_checkcrc) {
+                opened.fd = Open_entry(open.fd, entry.name.constData(), path);
+                if (opened.fd >= 0 &&
+                    (::statx(opened.fd, "", AT_EMPTY_PATH, fields, &st) != 0 || !S_ISREG(st.stx_mode))) {
+                    ::close(opened.fd);
+                    opened.fd = -1;
+                }
+            }
+            if (opened.fd < 0 && ::statx(open.fd, entry.name.constData(), AT_SYMLINK_NOFOLLOW, fields, &st) != 0) {
                 Log_debug(u"Fsiz 错误"_s, path + u"  "_s + u"原因: "_s + QString::fromLocal8Bit(std::strerror(errno)));
                 continue;
             }
@@ -186,15 +208,11 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
         if (!S_ISREG(st.stx_mode) || inPseudo)
             continue;
 
-        const QString ext = Just_extension(name).toLower();
         FileFactsOfWalk facts;
         facts.size = int64_t(st.stx_size);
         facts.onDisk = std::min<int64_t>(facts.size, int64_t(st.stx_blocks) * 512);
         const int64_t size = facts.size;
-        const bool isZip = ext == u"zip"_s;
-        bool candidate = size != 0;
-        if (candidate && isZip && m_options.CB_zips)
-            candidate = false;
+        bool candidate = byName && size != 0;
         if (candidate && m_run.Size_filter)
             candidate = size > 0 && m_run.Min_size <= size && size <= m_run.Max_size;
         QDateTime date;
@@ -204,14 +222,8 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
             dateRead = true;
             candidate = (!m_run.Min_date.isValid() || m_run.Min_date <= date) && date <= m_run.Max_date;
         }
-        if (candidate && m_run.Mask_filter)
-            candidate = m_masks.matches(name);
-        if (candidate && !m_run.Include_hidden)
-            candidate = !hidden;
         // The system test of a regular file has nothing left to find: on Linux only special
         // files carry it, and they never get here.
-        if (candidate && m_exclusions.masksOn())
-            candidate = !m_exclusions.Is_skipped_file(path);
 
         if (candidate) {
             ++m_run.File_count;
@@ -221,13 +233,20 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
                 uint16_t((hidden ? faHidden : 0) | ((st.stx_mode & S_IWUSR) ? 0 : faReadOnly) |
                          ((st.stx_attributes_mask & st.stx_attributes & STATX_ATTR_COMPRESSED) ? faCompressed : 0));
             const bool protectedFile = isProtected || underProtectedFolder(path);
-            if (m_collecting)
-                collect(path, facts, date, Match_key(path, size, date, m_options), protectedFile, false, 0);
-            else
+            if (m_collecting) {
+                opened.size = size;
+                opened.mtimeSec = st.stx_mtime.tv_sec;
+                opened.mtimeNsec = st.stx_mtime.tv_nsec;
+                collect(path, facts, date, Match_key(path, size, date, m_options), protectedFile, false, 0, opened);
+                opened.fd = -1;
+            } else {
                 Detect_duplicate(path, facts, date, Match_key(path, size, date, m_options), protectedFile);
+            }
         }
+        if (opened.fd >= 0)
+            ::close(opened.fd);
 
-        if ((isZip && m_options.CB_zips) || (m_options.CB_selfextract && ext == u"exe"_s && Is_sfx_archive(path))) {
+        if (archive && (isZip || Is_sfx_archive(path))) {
             Scan_archive(path, ext, isProtected || underProtectedFolder(path));
             Show_scan_progress(folder);
         }

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -167,6 +171,39 @@ private slots:
         QCOMPARE(File_crc(path, QString(), 3 * 1024 * 1024, c), Crc_unreadable);
         QVERIFY(m_cache.entries.isEmpty());
         QVERIFY(Compute_file_crc(path, &abort).aborted);
+    }
+
+    void fileOpenedByTheWalk()
+    {
+        TempTree tree;
+        const QString path = tree.file(u"d/abc"_s, "abc");
+        QFile::link(path, tree.path(u"d/link"_s));
+        const int dir = ::open(QFile::encodeName(tree.path(u"d"_s)).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(dir >= 0);
+        // Never through a link, and the test seam refuses as for a path.
+        QCOMPARE(Open_entry(dir, "link", tree.path(u"d/link"_s)), -1);
+        Set_read_refusal([&](const QString& p) { return p == path; });
+        QCOMPARE(Open_entry(dir, "abc", path), -1);
+        Set_read_refusal(nullptr);
+
+        struct stat st
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        const OpenedFile asWalked{-1, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+        OpenedFile same = asWalked;
+        same.fd = Open_entry(dir, "abc", path);
+        const CrcResult crc = Compute_opened_file_crc(same, nullptr, nullptr);
+        QVERIFY(crc.ok);
+        QCOMPARE(crc.crc, 0x352441C2u);
+        // Written between the walk's stat and the read: no checksum.
+        OpenedFile changed = asWalked;
+        changed.mtimeSec -= 5;
+        changed.fd = Open_entry(dir, "abc", path);
+        const CrcResult stale = Compute_opened_file_crc(changed, nullptr, nullptr);
+        QVERIFY(!stale.ok);
+        QCOMPARE(stale.error, u"文件在读取时被修改"_s);
+        ::close(dir);
     }
 
     void md5Text()

@@ -78,6 +78,10 @@ CheckList makeTree(TempTree& tree, quint32 seed, QStringList& unreadable)
         if (random.bounded(15) == 0)
             unreadable.append(tree.path(name));
     }
+    // Files of sizes no other file has, walked first: the walk stops opening the files it meets
+    // and only looks at them, then goes on with the others.
+    for (int i = 0; i < 300; ++i)
+        tree.file(u"0uniq/u%1"_s.arg(i, 3, 10, QChar(u'0')), QByteArray(1000 + i, 'u'));
     tree.folder(u"z"_s);
     Make_zip(tree.path(u"z/pack.zip"_s), {{"inner/one.txt", bases[0]}, {"two.bin", bases[1]}, {"three", bases[0]}});
     return {{tree.path(u"a"_s), CheckItem::Checked},
