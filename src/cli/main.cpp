@@ -14,6 +14,8 @@
 #include <QJsonObject>
 #include <QMap>
 
+#include <functional>
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -32,6 +34,72 @@ void onInterrupt(int)
     g_abort.store(true);
 }
 
+// The paths the fdupes listing needs, kept small for a million rows: each folder once, the
+// names back to back in UTF-8.
+class PathListing
+{
+public:
+    void add(int set, const QString& full)
+    {
+        const qsizetype slash = full.lastIndexOf(u'/') + 1;
+        const QStringView folder = QStringView(full).left(slash);
+        if (m_folders.empty() || m_lastFolder != folder) {
+            m_lastFolder = folder.toString();
+            auto it = m_folderIds.constFind(m_lastFolder);
+            if (it == m_folderIds.cend()) {
+                it = m_folderIds.insert(m_lastFolder, uint32_t(m_folders.size()));
+                m_folders.push_back(m_lastFolder.toUtf8());
+            }
+            m_lastId = *it;
+        }
+        const QByteArray name = QStringView(full).mid(slash).toUtf8();
+        m_rows.push_back({set, m_lastId, m_names.size(), name.size()});
+        m_names += name;
+    }
+    qsizetype size() const { return qsizetype(m_rows.size()); }
+    // Sets in set-number order, each in the order its files were found, a blank line after
+    // each; handed to write in pieces of about a megabyte.
+    void write(const std::function<void(const QByteArray&)>& write) const
+    {
+        std::vector<size_t> order(m_rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return m_rows[a].set < m_rows[b].set; });
+        QByteArray out;
+        int set = 0;
+        for (size_t i : order) {
+            const Row& row = m_rows[i];
+            if (set != 0 && row.set != set)
+                out += '\n';
+            set = row.set;
+            out += m_folders[row.folder];
+            out += QByteArrayView(m_names).sliced(row.name, row.length);
+            out += '\n';
+            if (out.size() >= (1 << 20)) {
+                write(out);
+                out.clear();
+            }
+        }
+        if (set != 0)
+            out += '\n';
+        write(out);
+    }
+
+private:
+    struct Row
+    {
+        int set;
+        uint32_t folder;
+        qsizetype name;
+        qsizetype length;
+    };
+    std::vector<Row> m_rows;
+    QByteArray m_names;
+    std::vector<QByteArray> m_folders;
+    QHash<QString, uint32_t> m_folderIds;
+    QString m_lastFolder;
+    uint32_t m_lastId = 0;
+};
+
 class CollectingObserver : public ScanObserver
 {
 public:
@@ -41,9 +109,8 @@ public:
     }
     void rowAdded(const ResultRow& row) override
     {
-        // The fdupes listing needs only the set and the path: a million rows stay small.
         if (m_pathsOnly)
-            paths.append({row.set, row.full});
+            paths.add(row.set, row.full);
         else
             rows.append(row);
     }
@@ -54,7 +121,7 @@ public:
         m_timer.restart();
         std::fprintf(stderr, "\r正在搜索文件夹: %lld  文件: %lld  找到重复文件: %lld   ",
                      static_cast<long long>(run.Folder_count), static_cast<long long>(run.File_count),
-                     static_cast<long long>(rows.size()));
+                     static_cast<long long>(m_pathsOnly ? paths.size() : rows.size()));
         std::fflush(stderr);
     }
     void finish()
@@ -63,7 +130,7 @@ public:
             std::fputs("\r\033[K", stderr);
     }
     QList<ResultRow> rows;
-    QList<std::pair<int, QString>> paths;
+    PathListing paths;
 
 private:
     bool m_showProgress;
@@ -78,26 +145,6 @@ QMap<int, QList<const ResultRow*>> setsOf(const QList<ResultRow>& rows)
     for (const ResultRow& row : rows)
         sets[row.set].append(&row);
     return sets;
-}
-
-QByteArray fdupesText(const QList<std::pair<int, QString>>& paths)
-{
-    // Sets in set-number order, each in the order its files were found.
-    std::vector<qsizetype> order(size_t(paths.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return paths[a].first < paths[b].first; });
-    QByteArray out;
-    int set = 0;
-    for (qsizetype i : order) {
-        if (set != 0 && paths[i].first != set)
-            out += '\n';
-        set = paths[i].first;
-        out += paths[i].second.toUtf8() + '\n';
-    }
-    if (set != 0)
-        out += '\n';
-    return out;
 }
 
 QByteArray tsvText(const QList<ResultRow>& rows)
@@ -240,8 +287,7 @@ int main(int argc, char** argv)
     QByteArray text;
     switch (cli.format) {
     case CliOptions::Format::Fdupes:
-        text = fdupesText(observer.paths);
-        break;
+        break; // written in pieces below
     case CliOptions::Format::Tsv:
         text = tsvText(observer.rows);
         break;
@@ -249,14 +295,18 @@ int main(int argc, char** argv)
         text = jsonText(observer.rows, statistics);
         break;
     }
-    if (cli.output.isEmpty()) {
-        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    } else {
-        QFile file(cli.output);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
-            std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.output), qPrintable(file.errorString()));
-            return 2;
-        }
+    QFile out(cli.output);
+    bool written = cli.output.isEmpty() ? out.open(stdout, QIODevice::WriteOnly) : out.open(QIODevice::WriteOnly);
+    const auto write = [&](const QByteArray& piece) { written = written && out.write(piece) == piece.size(); };
+    if (cli.format == CliOptions::Format::Fdupes)
+        observer.paths.write(write);
+    else
+        write(text);
+    written = written && out.flush();
+    if (!written) {
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.output.isEmpty() ? u"stdout"_s : cli.output),
+                     qPrintable(out.errorString()));
+        return 2;
     }
     if (cli.summary) {
         for (auto it = statistics.constBegin(); it != statistics.constEnd(); ++it)

@@ -53,6 +53,32 @@ QString hexCrc(uint32_t crc)
 
 } // namespace
 
+PathStore::Ref PathStore::add(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/') + 1;
+    const QStringView folder = QStringView(path).left(slash);
+    if (m_folders.empty() || m_folders.back() != folder)
+        m_folders.emplace_back(folder.toString());
+    const QByteArray name = QStringView(path).mid(slash).toUtf8();
+    constexpr size_t blockBytes = 1 << 18;
+    const size_t length = size_t(name.size());
+    if (m_blocks.empty() || m_used + length > blockBytes) {
+        m_blocks.push_back(std::make_unique<char[]>(std::max(blockBytes, length)));
+        m_used = 0;
+    }
+    char* at = m_blocks.back().get() + m_used;
+    std::memcpy(at, name.constData(), length);
+    m_used += length;
+    return {at, uint32_t(length), uint32_t(m_folders.size() - 1)};
+}
+
+void PathStore::clear()
+{
+    m_folders.clear();
+    m_blocks.clear();
+    m_used = 0;
+}
+
 bool SearchEngine::Impl::hashEarly(Candidate& c, OpenedFile opened)
 {
     const auto unused = [&] {
@@ -66,7 +92,7 @@ bool SearchEngine::Impl::hashEarly(Candidate& c, OpenedFile opened)
         return unused();
     c.hashedEarly = true;
     if (m_checksums.CB_cachecrc && m_checksums.cache) {
-        const QString key = Cache_key(c.path, c.facts.size, Date_text(c.date()));
+        const QString key = Cache_key(pathOf(c), c.facts.size, Date_text(c.date()));
         m_stats.Cache_requests += 1;
         if (const std::optional<uint32_t> cached = m_checksums.cache->lookup(key)) {
             m_stats.Cache_hits += 1;
@@ -78,8 +104,9 @@ bool SearchEngine::Impl::hashEarly(Candidate& c, OpenedFile opened)
     }
     if (!m_pipeline)
         m_pipeline = std::make_unique<HashPipeline>(std::max(0, m_settings.threads - 1), m_abort);
-    Log_scanning(u"文件 CRC"_s, c.path);
-    m_pipeline->submit(&c, opened);
+    const QString path = pathOf(c);
+    Log_scanning(u"文件 CRC"_s, path);
+    m_pipeline->submit(&c, path, opened);
     return true;
 }
 
@@ -99,7 +126,7 @@ void SearchEngine::Impl::collect(const QString& path, const FileFactsOfWalk& fac
     }
     ++m_keyGroupSizes[size_t(group)];
     Candidate c;
-    c.path = path;
+    c.path = m_paths.add(path);
     c.modifiedMs = date.toMSecsSinceEpoch();
     c.facts = facts;
     c.keyGroup = group;
@@ -144,10 +171,14 @@ void SearchEngine::Impl::fingerprint()
         m_pipeline.reset();
     }
     // The files of every key that more than one candidate shares, by key.
-    std::vector<std::vector<size_t>> groups(m_keyGroupSizes.size());
+    std::vector<std::vector<uint32_t>> groups(m_keyGroupSizes.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (m_keyGroupSizes[g] > 1)
+            groups[g].reserve(size_t(m_keyGroupSizes[g]));
+    }
     for (size_t i = 0; i < m_candidates.size(); ++i) {
         if (m_keyGroupSizes[size_t(m_candidates[i].keyGroup)] > 1)
-            groups[size_t(m_candidates[i].keyGroup)].push_back(i);
+            groups[size_t(m_candidates[i].keyGroup)].push_back(uint32_t(i));
     }
     std::atomic<int64_t> hashed{0};
     int64_t toHash = 0;
@@ -155,7 +186,8 @@ void SearchEngine::Impl::fingerprint()
     std::atomic<int64_t> crcCount{0};
     std::atomic<int64_t> bytesRead{0};
     const auto crcOf = [&](Candidate& c) {
-        const CrcResult result = Compute_file_crc(c.path, &m_abort, &bytesRead);
+        const QString path = pathOf(c);
+        const CrcResult result = Compute_file_crc(path, &m_abort, &bytesRead);
         crcCount++;
         hashed += c.facts.size;
         if (result.ok) {
@@ -163,7 +195,7 @@ void SearchEngine::Impl::fingerprint()
             c.content = Candidate::Content::Known;
         } else {
             if (!result.aborted)
-                Log_debug(u"CRC 错误"_s, c.path + u"   "_s + u"原因: "_s + result.error);
+                Log_debug(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + result.error);
             c.crc = Crc_unreadable;
             c.content = Candidate::Content::Unique;
         }
@@ -177,7 +209,7 @@ void SearchEngine::Impl::fingerprint()
         const bool useCache = m_checksums.CB_cachecrc && m_checksums.cache;
         std::vector<QString> cacheKeys(useCache ? m_candidates.size() : 0);
         std::vector<size_t> headCheck;
-        for (const std::vector<size_t>& group : groups) {
+        for (const std::vector<uint32_t>& group : groups) {
             if (group.empty())
                 continue;
             bool anyMember = false;
@@ -200,7 +232,7 @@ void SearchEngine::Impl::fingerprint()
                 m_stats.Cache_requests += 1;
                 std::optional<uint32_t> cached;
                 if (m_checksums.CB_cachecrc && m_checksums.cache) {
-                    cacheKeys[i] = Cache_key(c.path, c.facts.size, Date_text(c.date()));
+                    cacheKeys[i] = Cache_key(pathOf(c), c.facts.size, Date_text(c.date()));
                     cached = m_checksums.cache->lookup(cacheKeys[i]);
                 }
                 if (cached) {
@@ -224,29 +256,26 @@ void SearchEngine::Impl::fingerprint()
         }
 
         // Head-and-tail checksums, then full CRCs only where a head is shared.
-        std::vector<uint32_t> heads(m_candidates.size(), 0);
-        std::vector<char> headOk(m_candidates.size(), 0);
+        std::vector<std::optional<uint32_t>> heads(headCheck.size());
         parallelFor(
             headCheck.size(), threads, m_abort,
             [&](size_t k) {
-                const size_t i = headCheck[k];
-                const std::optional<uint32_t> head =
-                    Head_and_tail_crc(m_candidates[i].path, m_candidates[i].facts.size, &bytesRead);
-                heads[i] = head.value_or(0);
-                headOk[i] = head.has_value();
+                const Candidate& c = m_candidates[headCheck[k]];
+                heads[k] = Head_and_tail_crc(pathOf(c), c.facts.size, &bytesRead);
             },
             [] {});
         m_stats.Head_crc_count += int64_t(headCheck.size());
         QHash<std::pair<int, uint32_t>, int> headUse;
-        for (size_t i : headCheck) {
-            if (headOk[i])
-                headUse[{m_candidates[i].keyGroup, heads[i]}] += 1;
+        for (size_t k = 0; k < headCheck.size(); ++k) {
+            if (heads[k])
+                headUse[{m_candidates[headCheck[k]].keyGroup, *heads[k]}] += 1;
         }
-        for (size_t i : headCheck) {
-            if (headOk[i] && headUse.value({m_candidates[i].keyGroup, heads[i]}) == 1)
-                m_candidates[i].content = Candidate::Content::Unique; // nothing else can be equal
+        for (size_t k = 0; k < headCheck.size(); ++k) {
+            Candidate& c = m_candidates[headCheck[k]];
+            if (heads[k] && headUse.value({c.keyGroup, *heads[k]}) == 1)
+                c.content = Candidate::Content::Unique; // nothing else can be equal
             else
-                misses.push_back(i);
+                misses.push_back(headCheck[k]);
         }
 
         for (size_t i : misses)
@@ -255,7 +284,7 @@ void SearchEngine::Impl::fingerprint()
             misses.size(), threads, m_abort, [&](size_t k) { crcOf(m_candidates[misses[k]]); }, report);
         for (size_t i : misses) {
             const Candidate& c = m_candidates[i];
-            Log_scanning(u"文件 CRC"_s, c.path);
+            Log_scanning(u"文件 CRC"_s, pathOf(c));
             if (c.content == Candidate::Content::Known && useCache && !cacheKeys[i].isEmpty())
                 m_checksums.cache->store(cacheKeys[i], c.crc);
         }
@@ -266,7 +295,7 @@ void SearchEngine::Impl::fingerprint()
     if (m_run.Use_md5 && !aborted()) {
         // MD5 confirms only files whose key and CRC another file shares.
         QHash<std::pair<int, uint32_t>, int> sameCrc;
-        for (const std::vector<size_t>& group : groups) {
+        for (const std::vector<uint32_t>& group : groups) {
             for (size_t i : group) {
                 const Candidate& c = m_candidates[i];
                 if (!c.member && (c.content == Candidate::Content::Known || !m_options.CB_checkcrc))
@@ -275,7 +304,7 @@ void SearchEngine::Impl::fingerprint()
         }
         m_md5s.assign(m_candidates.size(), QString());
         std::vector<size_t> md5Needed;
-        for (const std::vector<size_t>& group : groups) {
+        for (const std::vector<uint32_t>& group : groups) {
             for (size_t i : group) {
                 const Candidate& c = m_candidates[i];
                 if (!c.member && (c.content == Candidate::Content::Known || !m_options.CB_checkcrc) &&
@@ -295,12 +324,13 @@ void SearchEngine::Impl::fingerprint()
                 const size_t index = md5Needed[k];
                 Candidate& c = m_candidates[index];
                 QString error;
-                const std::optional<QByteArray> digest = Compute_file_md5(c.path, &m_abort, error, &bytesRead);
+                const QString path = pathOf(c);
+                const std::optional<QByteArray> digest = Compute_file_md5(path, &m_abort, error, &bytesRead);
                 hashed += c.facts.size;
                 if (digest) {
                     m_md5s[index] = QString::fromLatin1(digest->toHex().toUpper());
                 } else {
-                    Log_debug(u"MD5 错误"_s, c.path + u"   "_s + u"原因: "_s + error);
+                    Log_debug(u"MD5 错误"_s, path + u"   "_s + u"原因: "_s + error);
                     m_md5s[index] = Md5_failed;
                 }
             },
@@ -314,7 +344,7 @@ ResultRow SearchEngine::Impl::rowOfCandidate(size_t index, int set, int inum) co
 {
     const Candidate& c = m_candidates[index];
     const uint32_t crc = m_options.CB_checkcrc ? c.crc : 0;
-    return Make_row(c.path, c.member, c.facts.size, c.facts.onDisk, c.facts.attributes, c.date(),
+    return Make_row(pathOf(c), c.member, c.facts.size, c.facts.onDisk, c.facts.attributes, c.date(),
                     c.member ? Format_crc(crc) : Format_checksum(crc, md5Of(index)), c.isProtected, set, inum);
 }
 
@@ -341,7 +371,7 @@ void SearchEngine::Impl::replay()
         qsizetype& first = firstOfKey[size_t(c.keyGroup)];
         if (first < 0)
             first = qsizetype(i);
-        else if (m_candidates[size_t(first)].path == c.path)
+        else if (m_paths.same(m_candidates[size_t(first)].path, c.path))
             continue; // the same file reached again
         // A file no other can equal (unreadable, or alone with its head and tail) starts a
         // group nobody joins: it needs no entry.
@@ -363,17 +393,17 @@ void SearchEngine::Impl::replay()
             group.members = 1;
             continue;
         }
-        if (m_candidates[group.reference].path == c.path)
+        if (m_paths.same(m_candidates[group.reference].path, c.path))
             continue;
         if (group.set == 0)
             group.set = ++m_run.Set_count;
         if (group.members == 1) {
-            Log_scanning(u"重复文件"_s, m_candidates[group.reference].path);
+            Log_scanning(u"重复文件"_s, pathOf(m_candidates[group.reference]));
             m_observer.rowAdded(rowOfCandidate(group.reference, group.set, 1));
             ++m_run.Row_count;
         }
         ++group.members;
-        Log_scanning(u"重复文件"_s, c.path);
+        Log_scanning(u"重复文件"_s, pathOf(c));
         m_observer.rowAdded(rowOfCandidate(i, group.set, group.members));
         ++m_run.Row_count;
     }

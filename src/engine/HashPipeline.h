@@ -28,17 +28,17 @@ public:
 
     // A candidate the walk opened brings its descriptor; while too many wait with theirs open,
     // the calling thread hashes it at once.
-    void submit(Candidate* candidate, OpenedFile opened = {})
+    void submit(Candidate* candidate, const QString& path, OpenedFile opened = {})
     {
         if (opened.fd >= 0 && m_openWaiting.load(std::memory_order_relaxed) >= m_openLimit) {
-            hash({candidate, opened});
+            hash({candidate, path, opened});
             return;
         }
         {
             std::lock_guard lock(m_mutex);
             if (opened.fd >= 0)
                 ++m_openWaiting;
-            m_queue.push_back({candidate, opened});
+            m_queue.push_back({candidate, path, opened});
         }
         m_ready.notify_one();
     }
@@ -65,6 +65,7 @@ private:
     struct Job
     {
         Candidate* candidate;
+        QString path; // the walk goes on adding paths: the hashing threads get theirs here
         OpenedFile opened;
     };
     std::optional<Job> next(bool wait)
@@ -102,11 +103,8 @@ private:
                 ::close(job.opened.fd);
             return;
         }
-        settle(c, job.opened.fd >= 0 ? Compute_opened_file_crc(job.opened, &m_abort, &bytesRead)
-                                     : Compute_file_crc(c.path, &m_abort, &bytesRead));
-    }
-    void settle(Candidate& c, const CrcResult& result)
-    {
+        const CrcResult result = job.opened.fd >= 0 ? Compute_opened_file_crc(job.opened, &m_abort, &bytesRead)
+                                                    : Compute_file_crc(job.path, &m_abort, &bytesRead);
         crcCount++;
         if (result.ok) {
             c.crc = result.crc;
@@ -114,7 +112,7 @@ private:
         } else {
             if (!result.aborted)
                 Log_debug(QStringLiteral("CRC 错误"),
-                          c.path + QStringLiteral("   ") + QStringLiteral("原因: ") + result.error);
+                          job.path + QStringLiteral("   ") + QStringLiteral("原因: ") + result.error);
             c.crc = Crc_unreadable;
             c.content = Candidate::Content::Unique;
         }

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <set>
@@ -58,10 +59,40 @@ struct FileFactsOfWalk
     uint16_t attributes = 0;
 };
 
+// The paths of the candidates, kept small for runs over millions of files: the files of a
+// folder share its text, and each keeps only its name, in UTF-8, in blocks that never move.
+// Only the walk adds; other threads read once the walk is over.
+class PathStore
+{
+public:
+    struct Ref
+    {
+        const char* name = nullptr;
+        uint32_t length = 0;
+        uint32_t folder = 0;
+    };
+    Ref add(const QString& path);
+    QString text(const Ref& ref) const
+    {
+        return m_folders[ref.folder] + QString::fromUtf8(ref.name, qsizetype(ref.length));
+    }
+    bool same(const Ref& a, const Ref& b) const
+    {
+        return a.length == b.length && std::memcmp(a.name, b.name, a.length) == 0 &&
+               (a.folder == b.folder || m_folders[a.folder] == m_folders[b.folder]);
+    }
+    void clear();
+
+private:
+    std::vector<QString> m_folders;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_used = 0; // in the last block
+};
+
 // A candidate the walk met, kept for the fingerprint stage and the replay of detection.
 struct Candidate
 {
-    QString path;
+    PathStore::Ref path;
     qint64 modifiedMs = 0; // local time is made only for the files that are listed
     QDateTime date() const { return QDateTime::fromMSecsSinceEpoch(modifiedMs, Qt::LocalTime); }
     FileFactsOfWalk facts;
@@ -140,6 +171,8 @@ public:
     bool m_collecting = false;
     // A deque: hashing threads write into candidates while the walk appends more.
     std::deque<Candidate> m_candidates;
+    PathStore m_paths;
+    QString pathOf(const Candidate& c) const { return m_paths.text(c.path); }
     std::unique_ptr<class HashPipeline> m_pipeline;
     std::vector<qsizetype> m_firstOfKey; // the first candidate of each key, while it is alone
     // The walk opens a file instead of a bare stat while most files it meets are read: the

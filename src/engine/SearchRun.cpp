@@ -218,6 +218,7 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
 
     d->m_collecting = d->m_settings.threads > 0;
     d->m_candidates.clear();
+    d->m_paths.clear();
     d->m_keyGroups.clear();
     d->m_keyGroupSizes.clear();
     d->m_firstOfKey.clear();
@@ -248,6 +249,7 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
     }
     d->m_candidates.clear();
     d->m_candidates.shrink_to_fit();
+    d->m_paths.clear();
     d->m_earlyCacheKeys.clear();
     d->m_md5s.clear();
     d->m_keyGroups.clear();
