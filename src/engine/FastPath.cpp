@@ -153,7 +153,7 @@ void SearchEngine::Impl::collect(const QString& path, const FileFactsOfWalk& fac
         ::close(opened.fd);
     if (!member) {
         m_walkFilesRead += read ? 1 : 0;
-        if (++m_walkFiles == 256) {
+        if (++m_walkFiles == 64) {
             m_openInWalk = m_walkFilesRead * 2 >= m_walkFiles;
             m_walkFiles = 0;
             m_walkFilesRead = 0;

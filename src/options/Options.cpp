@@ -29,12 +29,23 @@ void visitColumns(QMap<QString, ColumnLayout>& columns, const QStringList& names
     }
 }
 
+// Looked up once per process: every option set starts from these, and each look-up walks PATH.
+const QString& installedFileManager()
+{
+    static const QString program = firstInstalled({u"dolphin", u"nautilus", u"nemo", u"thunar", u"pcmanfm"});
+    return program;
+}
+
+const QString& installedTextEditor()
+{
+    static const QString program = firstInstalled({u"kate", u"gnome-text-editor", u"gedit", u"mousepad", u"xed"});
+    return program;
+}
+
 } // namespace
 
 Options::Options()
-    : ProgramFiles(defaultProgramFiles()),
-      Fexplore(firstInstalled({u"dolphin", u"nautilus", u"nemo", u"thunar", u"pcmanfm"})),
-      Fedit(firstInstalled({u"kate", u"gnome-text-editor", u"gedit", u"mousepad", u"xed"})),
+    : ProgramFiles(defaultProgramFiles()), Fexplore(installedFileManager()), Fedit(installedTextEditor()),
       Fmasks_Items(defaultFmasksItems())
 {
     TextView_Font.Name = u"Monospace"_s;
