@@ -60,10 +60,13 @@ PathStore::Ref PathStore::add(const QString& path)
     if (m_folders.empty() || m_folders.back() != folder)
         m_folders.emplace_back(folder.toString());
     const QByteArray name = QStringView(path).mid(slash).toUtf8();
-    constexpr size_t blockBytes = 1 << 18;
     const size_t length = size_t(name.size());
-    if (m_blocks.empty() || m_used + length > blockBytes) {
-        m_blocks.push_back(std::make_unique<char[]>(std::max(blockBytes, length)));
+    if (m_blocks.empty() || m_used + length > m_blockBytes) {
+        // Blocks grow with the run, from 16 KiB to 1 MiB; the bytes are written before use.
+        if (!m_blocks.empty())
+            m_blockBytes = std::min<size_t>(m_blockBytes * 2, 1 << 20);
+        m_blockBytes = std::max(m_blockBytes, length);
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_blockBytes));
         m_used = 0;
     }
     char* at = m_blocks.back().get() + m_used;
@@ -77,6 +80,7 @@ void PathStore::clear()
     m_folders.clear();
     m_blocks.clear();
     m_used = 0;
+    m_blockBytes = 1 << 14;
 }
 
 bool SearchEngine::Impl::hashEarly(Candidate& c, OpenedFile opened)

@@ -5,6 +5,7 @@
 #include "Options.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 
 #include <fcntl.h>
@@ -42,10 +43,30 @@ QString Date_text(const QDateTime& date)
     static const QLocale locale = QLocale::system();
     static const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
     static const QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    // Formatting through the locale costs microseconds, and a cache key needs this text for
+    // every file: files of one day, or of one second, share their parts.
+    thread_local QHash<qint64, QString> days;
+    thread_local QHash<std::pair<int, int>, QString> times;
     const QDateTime whole = date.addMSecs(-date.time().msec());
-    if (whole.time() == QTime(0, 0))
-        return locale.toString(whole.date(), dateFormat);
-    return locale.toString(whole.date(), dateFormat) + u' ' + locale.toString(whole.time(), timeFormat);
+    const QDate day = whole.date();
+    const QTime time = whole.time();
+    auto dayText = days.constFind(day.toJulianDay());
+    if (dayText == days.cend()) {
+        if (days.size() >= 4096)
+            days.clear();
+        dayText = days.insert(day.toJulianDay(), locale.toString(day, dateFormat));
+    }
+    if (time == QTime(0, 0))
+        return *dayText;
+    // The time text may name the zone, so the offset from UTC is part of its key.
+    const std::pair<int, int> timeKey{time.msecsSinceStartOfDay(), whole.offsetFromUtc()};
+    auto timeText = times.constFind(timeKey);
+    if (timeText == times.cend()) {
+        if (times.size() >= 16384)
+            times.clear();
+        timeText = times.insert(timeKey, locale.toString(time, timeFormat));
+    }
+    return *dayText + u' ' + *timeText;
 }
 
 QString Match_key(const QString& path, int64_t size, const QDateTime& date, const Options& options)

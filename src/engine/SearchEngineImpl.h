@@ -87,6 +87,7 @@ private:
     std::vector<QString> m_folders;
     std::vector<std::unique_ptr<char[]>> m_blocks;
     size_t m_used = 0; // in the last block
+    size_t m_blockBytes = 1 << 14;
 };
 
 // A candidate the walk met, kept for the fingerprint stage and the replay of detection.
