@@ -306,6 +306,27 @@ private slots:
         QCOMPARE(key(first, 10) == key(second, 10), equal);
     }
 
+    void dateTextIsTheLocalesText()
+    {
+        // Day and time texts are remembered between calls: repeats, neighbours and midnight
+        // must still read exactly as the locale writes them, milliseconds dropped.
+        const QLocale locale = QLocale::system();
+        const auto expected = [&](const QDateTime& d) {
+            const QString day = locale.toString(d.date(), locale.dateFormat(QLocale::ShortFormat));
+            const QTime whole = QTime(d.time().hour(), d.time().minute(), d.time().second());
+            return whole == QTime(0, 0) ? day
+                                        : day + u' ' + locale.toString(whole, locale.timeFormat(QLocale::LongFormat));
+        };
+        const QList<QDateTime> dates = {
+            QDateTime(QDate(2024, 3, 1), QTime(10, 0)),        QDateTime(QDate(2024, 3, 1), QTime(10, 0, 1, 999)),
+            QDateTime(QDate(2024, 3, 2), QTime(10, 0)),        QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0, 500)),
+            QDateTime(QDate(2024, 7, 1), QTime(10, 0)),        QDateTime(QDate(2024, 3, 1), QTime(10, 0)),
+            QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)), QDateTime(QDate(2024, 3, 1), QTime(0, 0))};
+        for (const QDateTime& d : dates)
+            QCOMPARE(Date_text(d), expected(d));
+        QCOMPARE(Date_text(QDateTime()), QString());
+    }
+
     void maskParsing_data()
     {
         QTest::addColumn<QString>("text");
