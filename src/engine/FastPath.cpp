@@ -108,9 +108,9 @@ bool SearchEngine::Impl::hashEarly(Candidate& c, OpenedFile opened)
     }
     if (!m_pipeline)
         m_pipeline = std::make_unique<HashPipeline>(std::max(0, m_settings.threads - 1), m_abort);
-    const QString path = pathOf(c);
-    Log_scanning(u"文件 CRC"_s, path);
-    m_pipeline->submit(&c, path, opened);
+    if (Log::scanning())
+        Log_scanning(u"文件 CRC"_s, pathOf(c));
+    m_pipeline->submit(&c, opened.fd >= 0 ? QString() : pathOf(c), opened);
     return true;
 }
 
@@ -170,6 +170,8 @@ void SearchEngine::Impl::fingerprint()
     const int threads = std::max(1, m_settings.threads);
     if (m_pipeline) {
         m_pipeline->finish();
+        for (const auto& [c, error] : m_pipeline->failures())
+            Log_debug(u"CRC 错误"_s, pathOf(*c) + u"   "_s + u"原因: "_s + error);
         m_stats.Bytes_read += m_pipeline->bytesRead.load();
         m_stats.Crc_count += m_pipeline->crcCount.load();
         m_pipeline.reset();
@@ -288,7 +290,8 @@ void SearchEngine::Impl::fingerprint()
             misses.size(), threads, m_abort, [&](size_t k) { crcOf(m_candidates[misses[k]]); }, report);
         for (size_t i : misses) {
             const Candidate& c = m_candidates[i];
-            Log_scanning(u"文件 CRC"_s, pathOf(c));
+            if (Log::scanning())
+                Log_scanning(u"文件 CRC"_s, pathOf(c));
             if (c.content == Candidate::Content::Known && useCache && !cacheKeys[i].isEmpty())
                 m_checksums.cache->store(cacheKeys[i], c.crc);
         }
@@ -402,12 +405,14 @@ void SearchEngine::Impl::replay()
         if (group.set == 0)
             group.set = ++m_run.Set_count;
         if (group.members == 1) {
-            Log_scanning(u"重复文件"_s, pathOf(m_candidates[group.reference]));
+            if (Log::scanning())
+                Log_scanning(u"重复文件"_s, pathOf(m_candidates[group.reference]));
             m_observer.rowAdded(rowOfCandidate(group.reference, group.set, 1));
             ++m_run.Row_count;
         }
         ++group.members;
-        Log_scanning(u"重复文件"_s, pathOf(c));
+        if (Log::scanning())
+            Log_scanning(u"重复文件"_s, pathOf(c));
         m_observer.rowAdded(rowOfCandidate(i, group.set, group.members));
         ++m_run.Row_count;
     }

@@ -28,6 +28,8 @@ public:
 
     // A candidate the walk opened brings its descriptor; while too many wait with theirs open,
     // the calling thread hashes it at once.
+    // The path serves only a candidate without a descriptor: the others are named, should
+    // reading them fail, once the walk is over (see failures).
     void submit(Candidate* candidate, const QString& path, OpenedFile opened = {})
     {
         if (opened.fd >= 0 && m_openWaiting.load(std::memory_order_relaxed) >= m_openLimit) {
@@ -60,6 +62,8 @@ public:
 
     std::atomic<int64_t> bytesRead{0};
     std::atomic<int64_t> crcCount{0};
+    // Files read through the walk's descriptor that failed, with the reason; after finish.
+    const std::vector<std::pair<const Candidate*, QString>>& failures() const { return m_failures; }
 
 private:
     struct Job
@@ -110,9 +114,13 @@ private:
             c.crc = result.crc;
             c.content = Candidate::Content::Known;
         } else {
-            if (!result.aborted)
+            if (!result.aborted && job.opened.fd >= 0) {
+                std::lock_guard lock(m_mutex);
+                m_failures.push_back({&c, result.error});
+            } else if (!result.aborted) {
                 Log_debug(QStringLiteral("CRC 错误"),
                           job.path + QStringLiteral("   ") + QStringLiteral("原因: ") + result.error);
+            }
             c.crc = Crc_unreadable;
             c.content = Candidate::Content::Unique;
         }
@@ -122,6 +130,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::deque<Job> m_queue;
+    std::vector<std::pair<const Candidate*, QString>> m_failures;
     const int m_openLimit = openLimit();
     std::atomic<int> m_openWaiting{0};
     std::vector<std::thread> m_workers;

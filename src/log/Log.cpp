@@ -14,6 +14,8 @@ namespace {
 
 QMutex g_mutex; // guards g_gate; also serialises writes to the log file
 LogGate g_gate;
+// Read for every file of a search: a flag spares the lock while the scanning log is off.
+std::atomic<bool> g_scanning{false};
 std::atomic<ActivityReportSink*> g_report{nullptr};
 std::atomic<StatusSink*> g_status{nullptr};
 
@@ -35,6 +37,7 @@ void setGate(const LogGate& gate)
 {
     QMutexLocker lock(&g_mutex);
     g_gate = gate;
+    g_scanning = gate.CB_logscan;
 }
 
 LogGate gate()
@@ -154,9 +157,14 @@ void Log_operation(const QString& label, const QString& data)
         Log_debug(label, data);
 }
 
+bool Log::scanning()
+{
+    return g_scanning.load(std::memory_order_relaxed);
+}
+
 void Log_scanning(const QString& label, const QString& data)
 {
-    if (Log::gate().CB_logscan)
+    if (Log::scanning())
         Log_debug(label, data);
 }
 

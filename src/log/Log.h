@@ -36,6 +36,8 @@ public:
 namespace Log {
 void setGate(const LogGate& gate);
 LogGate gate();
+// Whether the scanning steps are logged: callers skip building their texts when not.
+bool scanning();
 void setLogFilePath(const QString& path);
 // Sinks are not owned; null detaches.
 void setActivityReport(ActivityReportSink* sink);
