@@ -17,9 +17,11 @@
 #include <functional>
 
 #include <atomic>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -217,9 +219,17 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
 int main(int argc, char** argv)
 {
     Settle_time_zone();
-    QCoreApplication app(argc, argv);
+    // The application object costs milliseconds of every run: only the database drivers need
+    // it. The locale it would set is set here.
+    std::setlocale(LC_ALL, "");
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CliOptions cli = CliOptions::parse(arguments);
+    std::optional<QCoreApplication> app;
+    if (!cli.cacheDatabase.isEmpty())
+        app.emplace(argc, argv);
     QCoreApplication::setApplicationName(u"gemelloscan-cli"_s);
-    const CliOptions cli = CliOptions::parse(QCoreApplication::arguments().mid(1));
     if (cli.help) {
         std::fputs(qPrintable(CliOptions::usage()), stdout);
         return 0;
