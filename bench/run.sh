@@ -30,8 +30,23 @@ peak_mib() { # command...
     /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1 | awk '{printf "%.1f", $1/1024}'
 }
 
-median_of() { # hyperfine json
-    python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print(" ".join("%.3f" % x["median"] for x in r))' "$1"
+median_of() { # hyperfine json...: the median of each command over all the files
+    python3 -c '
+import json, statistics, sys
+runs = [json.load(open(f))["results"] for f in sys.argv[1:]]
+print(" ".join("%.3f" % statistics.median(t for r in runs for t in r[i]["times"]) for i in range(len(runs[0]))))' "$@"
+}
+
+# This machine's speed drifts within minutes, so the tools take turns: RUNS rounds of one run
+# of each, after one warm-up round. Arguments: name, then hyperfine's command arguments.
+rounds() {
+    local name=$1
+    shift
+    rm -f "$OUT/$name".*.json
+    hyperfine -N -r 1 "$@" >/dev/null 2>&1
+    for r in $(seq "$RUNS"); do
+        hyperfine -N -r 1 --export-json "$OUT/$name.$r.json" "$@" >/dev/null 2>&1
+    done
 }
 
 echo "| tree | tool | median wall time (s) | ratio to gemelloscan | peak memory (MiB) | same sets |"
@@ -42,8 +57,8 @@ compare_tree() { # name
     local cmds=("$GS -q --format fdupes $dir" "jdupes -r -q $dir" "fdupes -r -q $dir"
                 "rdfind -outputname $OUT/rdfind.txt -dryrun true $dir" "rmlint -o fdupes:$OUT/rmlint.txt -T df $dir")
     local tools=(gemelloscan jdupes fdupes rdfind rmlint)
-    hyperfine -N -w 1 -r "$RUNS" --export-json "$OUT/$name.json" "${cmds[@]}" >/dev/null 2>&1
-    read -r -a medians <<<"$(median_of "$OUT/$name.json")"
+    rounds "$name" "${cmds[@]}"
+    read -r -a medians <<<"$(median_of "$OUT/$name".*.json)"
     $GS -q --format fdupes "$dir" >"$OUT/gs.txt"
     jdupes -r -q "$dir" >"$OUT/jdupes.txt"
     fdupes -r -q "$dir" >"$OUT/fdupes.txt"
@@ -68,10 +83,9 @@ for tree in "${trees[@]}"; do
     cached)
         make_tree M M 1000 13
         cache="$OUT/cache.dat"
-        hyperfine -N -w 1 -r "$RUNS" --export-json "$OUT/cached.json" \
-            --prepare "rm -f $cache" "$GS -q --cache-file $cache $ROOT/M" \
-            --prepare "true" "$GS -q --cache-file $cache $ROOT/M" >/dev/null 2>&1
-        read -r -a medians <<<"$(median_of "$OUT/cached.json")"
+        rounds cached --prepare "rm -f $cache" "$GS -q --cache-file $cache $ROOT/M" \
+            --prepare "true" "$GS -q --cache-file $cache $ROOT/M"
+        read -r -a medians <<<"$(median_of "$OUT"/cached.*.json)"
         bytes=$($GS -q --summary --cache-file "$cache" "$ROOT/M" 2>&1 >/dev/null | awk '/bytes_read/ {print $2}')
         ratio=$(python3 -c "print('%.3f' % (${medians[1]} / ${medians[0]}))")
         echo "| M cached | gemelloscan, first run | ${medians[0]} | 1.00 | | |"
