@@ -199,7 +199,8 @@ void SearchEngine::Impl::Scan_archive(const QString& archive, const QString& ext
         const uint32_t w = m_options.CB_checkcrc ? storedCrc : 0;
         const int64_t compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? int64_t(st.comp_size) : size;
         if (m_collecting) {
-            collect(memberPath, FileFactsOfWalk{size, compressed, attributes}, date, key, isProtected, true, w);
+            collect(memberPath, FileFactsOfWalk{size, compressed, attributes}, date.toMSecsSinceEpoch(), key,
+                    isProtected, true, w);
             continue;
         }
 

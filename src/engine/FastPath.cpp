@@ -114,24 +114,24 @@ bool SearchEngine::Impl::hashEarly(Candidate& c, OpenedFile opened)
     return true;
 }
 
-void SearchEngine::Impl::collect(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date,
+void SearchEngine::Impl::collect(const QString& path, const FileFactsOfWalk& facts, qint64 modifiedMs,
                                  const QString& key, bool isProtected, bool member, uint32_t memberCrc,
                                  OpenedFile opened)
 {
-    const QString folded = key.toCaseFolded();
-    auto it = m_keyGroups.constFind(folded);
-    int group = 0;
-    if (it == m_keyGroups.cend()) {
-        group = int(m_keyGroupSizes.size());
-        m_keyGroups.insert(folded, group);
+    const auto groupOf = [this](auto& groups, const auto& value) {
+        auto it = groups.constFind(value);
+        if (it != groups.cend())
+            return *it;
+        const int group = int(m_keyGroupSizes.size());
+        groups.insert(value, group);
         m_keyGroupSizes.push_back(0);
-    } else {
-        group = *it;
-    }
+        return group;
+    };
+    const int group = m_sizeOnlyKey ? groupOf(m_sizeGroups, facts.size) : groupOf(m_keyGroups, key.toCaseFolded());
     ++m_keyGroupSizes[size_t(group)];
     Candidate c;
     c.path = m_paths.add(path);
-    c.modifiedMs = date.toMSecsSinceEpoch();
+    c.modifiedMs = modifiedMs;
     c.facts = facts;
     c.keyGroup = group;
     c.isProtected = isProtected;

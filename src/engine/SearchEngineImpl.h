@@ -149,7 +149,8 @@ public:
 
     // The fast path: collect the candidates in walk order, fingerprint the ones that share a key
     // on several threads, then replay detection in walk order with the fingerprints known.
-    void collect(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date, const QString& key,
+    // key is ignored when the key is the size alone.
+    void collect(const QString& path, const FileFactsOfWalk& facts, qint64 modifiedMs, const QString& key,
                  bool isProtected, bool member, uint32_t memberCrc, OpenedFile opened = {});
     void fingerprint();
     void replay();
@@ -186,6 +187,9 @@ public:
     std::vector<QString> m_md5s;
     QString md5Of(size_t index) const { return index < m_md5s.size() ? m_md5s[index] : QString(); }
     QHash<QString, int> m_keyGroups;
+    // With the size as the whole key (the default) files group by the number, no text made.
+    bool m_sizeOnlyKey = false;
+    QHash<int64_t, int> m_sizeGroups;
     std::vector<int> m_keyGroupSizes;
     std::set<std::pair<dev_t, ino_t>> m_visited;
     QElapsedTimer m_statusShown;

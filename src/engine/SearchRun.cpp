@@ -220,6 +220,9 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
     d->m_candidates.clear();
     d->m_paths.clear();
     d->m_keyGroups.clear();
+    d->m_sizeGroups.clear();
+    d->m_sizeOnlyKey = d->m_options.CB_size && !d->m_options.CB_name && !d->m_options.CB_type &&
+                       !d->m_options.CB_date && !d->m_options.CB_time;
     d->m_keyGroupSizes.clear();
     d->m_firstOfKey.clear();
     d->m_openInWalk = true;
@@ -253,6 +256,7 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
     d->m_earlyCacheKeys.clear();
     d->m_md5s.clear();
     d->m_keyGroups.clear();
+    d->m_sizeGroups.clear();
     d->FileDict.clear();
     d->SplitFileDict.clear();
     return d->m_run;

@@ -78,11 +78,15 @@ FolderRead readFolder(const QByteArray& folder, std::set<std::pair<dev_t, ino_t>
     return FolderRead::Ok;
 }
 
+qint64 modifiedMs(const struct statx& st)
+{
+    return int64_t(st.stx_mtime.tv_sec) * 1000 + st.stx_mtime.tv_nsec / 1000000;
+}
+
 QDateTime localTime(const struct statx& st)
 {
     // Local time, the clock ZIP member dates use, so a file and its zipped copy compare equal.
-    return QDateTime::fromMSecsSinceEpoch(int64_t(st.stx_mtime.tv_sec) * 1000 + st.stx_mtime.tv_nsec / 1000000,
-                                          Qt::LocalTime);
+    return QDateTime::fromMSecsSinceEpoch(modifiedMs(st), Qt::LocalTime);
 }
 
 } // namespace
@@ -141,12 +145,13 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
         // Links met inside a walk are never followed and never candidates: a link is no copy.
         if (entry.type == DT_LNK)
             continue;
-        const QString name = QString::fromUtf8(entry.name);
-        if (name.toUtf8() != entry.name) {
+        if (!entry.name.isValidUtf8()) {
             // A name that is not valid UTF-8 cannot round-trip through text.
-            Log_debug(u"数据错误"_s, folder + name + u"   "_s + u"原因: 文件名不是有效的 UTF-8"_s);
+            Log_debug(u"数据错误"_s,
+                      folder + QString::fromUtf8(entry.name) + u"   "_s + u"原因: 文件名不是有效的 UTF-8"_s);
             continue;
         }
+        const QString name = QString::fromUtf8(entry.name);
         const QString path = folder + name;
         if (++counter % 100 == 0)
             Show_scan_progress(QString());
@@ -227,7 +232,9 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
 
         if (candidate) {
             ++m_run.File_count;
-            if (!dateRead)
+            // The fast path keeps the time as a number: local time is made only when the key
+            // or a listed row needs it.
+            if (!dateRead && (!m_collecting || m_options.CB_date || m_options.CB_time))
                 date = localTime(st);
             facts.attributes =
                 uint16_t((hidden ? faHidden : 0) | ((st.stx_mode & S_IWUSR) ? 0 : faReadOnly) |
@@ -237,7 +244,8 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
                 opened.size = size;
                 opened.mtimeSec = st.stx_mtime.tv_sec;
                 opened.mtimeNsec = st.stx_mtime.tv_nsec;
-                collect(path, facts, date, Match_key(path, size, date, m_options), protectedFile, false, 0, opened);
+                collect(path, facts, modifiedMs(st), m_sizeOnlyKey ? QString() : Match_key(path, size, date, m_options),
+                        protectedFile, false, 0, opened);
                 opened.fd = -1;
             } else {
                 Detect_duplicate(path, facts, date, Match_key(path, size, date, m_options), protectedFile);
