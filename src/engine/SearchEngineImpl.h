@@ -178,8 +178,9 @@ public:
     std::unique_ptr<class HashPipeline> m_pipeline;
     std::vector<qsizetype> m_firstOfKey; // the first candidate of each key, while it is alone
     // The walk opens a file instead of a bare stat while most files it meets are read: the
-    // descriptor then serves the read. Decided anew every 64 files by what the last ones needed.
-    bool m_openInWalk = true;
+    // descriptor then serves the read. Decided anew every 64 files by what the last ones needed;
+    // a run starts with the bare stat.
+    bool m_openInWalk = false;
     int m_walkFiles = 0;
     int m_walkFilesRead = 0;
     // Kept beside the candidates, only for the few that have them.

@@ -225,7 +225,7 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
                        !d->m_options.CB_date && !d->m_options.CB_time;
     d->m_keyGroupSizes.clear();
     d->m_firstOfKey.clear();
-    d->m_openInWalk = true;
+    d->m_openInWalk = false;
     d->m_walkFiles = 0;
     d->m_walkFilesRead = 0;
     for (const SearchFolder& folder : prepared.folders) {

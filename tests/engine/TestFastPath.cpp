@@ -78,8 +78,10 @@ CheckList makeTree(TempTree& tree, quint32 seed, QStringList& unreadable)
         if (random.bounded(15) == 0)
             unreadable.append(tree.path(name));
     }
-    // Files of sizes no other file has, walked first: the walk stops opening the files it meets
-    // and only looks at them, then goes on with the others.
+    // Walked first: files of one size, all read, so the walk starts opening the files it meets;
+    // then files of sizes no other file has, so it goes back to looking at them only.
+    for (int i = 0; i < 100; ++i)
+        tree.file(u"00same/s%1"_s.arg(i, 3, 10, QChar(u'0')), QByteArray(500, char('a' + i % 10)));
     for (int i = 0; i < 300; ++i)
         tree.file(u"0uniq/u%1"_s.arg(i, 3, 10, QChar(u'0')), QByteArray(1000 + i, 'u'));
     tree.folder(u"z"_s);
