@@ -4,6 +4,7 @@
 #include "CrcCache.h"
 #include "FileFacts.h"
 #include "Formats.h"
+#include "PathStore.h"
 #include "SearchRun.h"
 
 #include <QCoreApplication>
@@ -14,12 +15,11 @@
 #include <QJsonObject>
 #include <QMap>
 
-#include <functional>
-
 #include <atomic>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <thread>
@@ -36,28 +36,11 @@ void onInterrupt(int)
     g_abort.store(true);
 }
 
-// The paths the fdupes listing needs, kept small for a million rows: each folder once, the
-// names back to back in UTF-8.
+// The paths the fdupes listing needs, kept small for a million rows.
 class PathListing
 {
 public:
-    void add(int set, const QString& full)
-    {
-        const qsizetype slash = full.lastIndexOf(u'/') + 1;
-        const QStringView folder = QStringView(full).left(slash);
-        if (m_folders.empty() || m_lastFolder != folder) {
-            m_lastFolder = folder.toString();
-            auto it = m_folderIds.constFind(m_lastFolder);
-            if (it == m_folderIds.cend()) {
-                it = m_folderIds.insert(m_lastFolder, uint32_t(m_folders.size()));
-                m_folders.push_back(m_lastFolder.toUtf8());
-            }
-            m_lastId = *it;
-        }
-        const QByteArray name = QStringView(full).mid(slash).toUtf8();
-        m_rows.push_back({set, m_lastId, m_names.size(), name.size()});
-        m_names += name;
-    }
+    void add(int set, const QString& full) { m_rows.push_back({set, m_paths.add(full)}); }
     qsizetype size() const { return qsizetype(m_rows.size()); }
     // Sets in set-number order, each in the order its files were found, a blank line after
     // each; handed to write in pieces of about a megabyte.
@@ -65,16 +48,16 @@ public:
     {
         std::vector<size_t> order(m_rows.size());
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return m_rows[a].set < m_rows[b].set; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return m_rows[a].first < m_rows[b].first; });
         QByteArray out;
         int set = 0;
         for (size_t i : order) {
-            const Row& row = m_rows[i];
-            if (set != 0 && row.set != set)
+            const auto& [rowSet, path] = m_rows[i];
+            if (set != 0 && rowSet != set)
                 out += '\n';
-            set = row.set;
-            out += m_folders[row.folder];
-            out += QByteArrayView(m_names).sliced(row.name, row.length);
+            set = rowSet;
+            out += m_paths.text(path).toUtf8();
             out += '\n';
             if (out.size() >= (1 << 20)) {
                 write(out);
@@ -87,19 +70,8 @@ public:
     }
 
 private:
-    struct Row
-    {
-        int set;
-        uint32_t folder;
-        qsizetype name;
-        qsizetype length;
-    };
-    std::vector<Row> m_rows;
-    QByteArray m_names;
-    std::vector<QByteArray> m_folders;
-    QHash<QString, uint32_t> m_folderIds;
-    QString m_lastFolder;
-    uint32_t m_lastId = 0;
+    std::vector<std::pair<int, PathStore::Ref>> m_rows;
+    PathStore m_paths;
 };
 
 class CollectingObserver : public ScanObserver

@@ -53,36 +53,6 @@ QString hexCrc(uint32_t crc)
 
 } // namespace
 
-PathStore::Ref PathStore::add(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/') + 1;
-    const QStringView folder = QStringView(path).left(slash);
-    if (m_folders.empty() || m_folders.back() != folder)
-        m_folders.emplace_back(folder.toString());
-    const QByteArray name = QStringView(path).mid(slash).toUtf8();
-    const size_t length = size_t(name.size());
-    if (m_blocks.empty() || m_used + length > m_blockBytes) {
-        // Blocks grow with the run, from 16 KiB to 1 MiB; the bytes are written before use.
-        if (!m_blocks.empty())
-            m_blockBytes = std::min<size_t>(m_blockBytes * 2, 1 << 20);
-        m_blockBytes = std::max(m_blockBytes, length);
-        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_blockBytes));
-        m_used = 0;
-    }
-    char* at = m_blocks.back().get() + m_used;
-    std::memcpy(at, name.constData(), length);
-    m_used += length;
-    return {at, uint32_t(length), uint32_t(m_folders.size() - 1)};
-}
-
-void PathStore::clear()
-{
-    m_folders.clear();
-    m_blocks.clear();
-    m_used = 0;
-    m_blockBytes = 1 << 14;
-}
-
 bool SearchEngine::Impl::hashEarly(Candidate& c, OpenedFile opened)
 {
     const auto unused = [&] {
@@ -95,8 +65,15 @@ bool SearchEngine::Impl::hashEarly(Candidate& c, OpenedFile opened)
     if (c.member || c.hashedEarly || !m_options.CB_checkcrc || c.facts.size >= m_settings.headDecisionMinSize)
         return unused();
     c.hashedEarly = true;
+    // The path text is made only when something needs it, and then once.
+    QString path;
+    const auto text = [&]() -> const QString& {
+        if (path.isNull())
+            path = pathOf(c);
+        return path;
+    };
     if (m_checksums.CB_cachecrc && m_checksums.cache) {
-        const QString key = Cache_key(pathOf(c), c.facts.size, Date_text(c.date()));
+        const QString key = Cache_key(text(), c.facts.size, Date_text(c.date()));
         m_stats.Cache_requests += 1;
         if (const std::optional<uint32_t> cached = m_checksums.cache->lookup(key)) {
             m_stats.Cache_hits += 1;
@@ -109,8 +86,8 @@ bool SearchEngine::Impl::hashEarly(Candidate& c, OpenedFile opened)
     if (!m_pipeline)
         m_pipeline = std::make_unique<HashPipeline>(std::max(0, m_settings.threads - 1), m_abort);
     if (Log::scanning())
-        Log_scanning(u"文件 CRC"_s, pathOf(c));
-    m_pipeline->submit(&c, opened.fd >= 0 ? QString() : pathOf(c), opened);
+        Log_scanning(u"文件 CRC"_s, text());
+    m_pipeline->submit(&c, opened.fd >= 0 ? QString() : text(), opened);
     return true;
 }
 

@@ -3,12 +3,12 @@
 // The parts of SearchEngine shared by the walk and detection; private to the engine.
 
 #include "CacheDatabase.h"
+#include "PathStore.h"
 #include "SearchRun.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
-#include <cstring>
 #include <deque>
 #include <memory>
 #include <set>
@@ -57,37 +57,6 @@ struct FileFactsOfWalk
     int64_t size = 0;
     int64_t onDisk = 0;
     uint16_t attributes = 0;
-};
-
-// The paths of the candidates, kept small for runs over millions of files: the files of a
-// folder share its text, and each keeps only its name, in UTF-8, in blocks that never move.
-// Only the walk adds; other threads read once the walk is over.
-class PathStore
-{
-public:
-    struct Ref
-    {
-        const char* name = nullptr;
-        uint32_t length = 0;
-        uint32_t folder = 0;
-    };
-    Ref add(const QString& path);
-    QString text(const Ref& ref) const
-    {
-        return m_folders[ref.folder] + QString::fromUtf8(ref.name, qsizetype(ref.length));
-    }
-    bool same(const Ref& a, const Ref& b) const
-    {
-        return a.length == b.length && std::memcmp(a.name, b.name, a.length) == 0 &&
-               (a.folder == b.folder || m_folders[a.folder] == m_folders[b.folder]);
-    }
-    void clear();
-
-private:
-    std::vector<QString> m_folders;
-    std::vector<std::unique_ptr<char[]>> m_blocks;
-    size_t m_used = 0; // in the last block
-    size_t m_blockBytes = 1 << 14;
 };
 
 // A candidate the walk met, kept for the fingerprint stage and the replay of detection.

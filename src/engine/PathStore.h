@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+// Paths kept small for runs over millions of files: the files of a folder share its text, and
+// each keeps only its name, in UTF-8, in blocks that never move. One thread adds; others read
+// only once the adding is over.
+class PathStore
+{
+public:
+    struct Ref
+    {
+        const char* name = nullptr;
+        uint32_t length = 0;
+        uint32_t folder = 0;
+    };
+    Ref add(const QString& path);
+    QString text(const Ref& ref) const
+    {
+        return m_folders[ref.folder] + QString::fromUtf8(ref.name, qsizetype(ref.length));
+    }
+    bool same(const Ref& a, const Ref& b) const
+    {
+        return a.folder == b.folder && a.length == b.length && std::memcmp(a.name, b.name, a.length) == 0;
+    }
+    void clear();
+
+private:
+    std::vector<QString> m_folders;
+    QHash<QString, uint32_t> m_folderIds;
+    uint32_t m_last = 0; // the folder of the last path added
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_used = 0; // in the last block
+    size_t m_blockBytes = 1 << 14;
+};
