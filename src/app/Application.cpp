@@ -1,8 +1,8 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include "Log.h"
-#include "ProgramState.h"
-#include "Prompter.h"
+#include "common/ProgramState.h"
+#include "common/Prompter.h"
+#include "log/Log.h"
 
 #include <exception>
 
@@ -17,16 +17,16 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        Handle_exception(QString::fromUtf8(e.what()));
+        handleException(QString::fromUtf8(e.what()));
     } catch (...) {
-        Handle_exception(u"未知异常"_s);
+        handleException(u"未知异常"_s);
     }
     return false;
 }
 
-void Handle_exception(const QString& message)
+void handleException(const QString& message)
 {
-    Log_debug(u"异常"_s, message);
-    if (!Program_state().Searching)
-        Show_error(u"异常错误: "_s + u"\r\n\n"_s + message);
+    logDebug(u"异常"_s, message);
+    if (!programState().Searching)
+        showError(u"异常错误: "_s + u"\r\n\n"_s + message);
 }

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-// The application object; exceptions that reach the event loop go to Handle_exception once the
+// The application object; exceptions that reach the event loop go to handleException once the
 // handler is installed.
 class Application : public QApplication
 {
@@ -19,4 +19,4 @@ private:
 
 // Logs the exception and, unless a search runs (an unattended run must not stop at a box),
 // shows it.
-void Handle_exception(const QString& message);
+void handleException(const QString& message);

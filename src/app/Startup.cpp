@@ -1,18 +1,18 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "Application.h"
-#include "CommandLine.h"
-#include "FileFacts.h"
-#include "MessageBoxPrompter.h"
-#include "ProgramState.h"
-#include "SettingsStore.h"
-#include "SideFiles.h"
-#include "TForm1.h"
-#include "TQuickPick.h"
-#include "TScanProgress.h"
-#include "TSelectPathDialog.h"
-#include "TSettingsDialog.h"
-#include "Windows.h"
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "common/FileFacts.h"
+#include "common/ProgramState.h"
+#include "common/SideFiles.h"
+#include "options/SettingsStore.h"
+#include "ui/FolderPicker.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxPrompter.h"
+#include "ui/QuickPickDialog.h"
+#include "ui/ScanProgressDialog.h"
+#include "ui/SettingsDialog.h"
+#include "ui/Windows.h"
 
 #include <QDir>
 #include <QIcon>
@@ -63,7 +63,7 @@ const char* usage()
 
 } // namespace
 
-bool Handle_info_arguments(const QStringList& arguments, int& exitCode)
+bool handleInfoArguments(const QStringList& arguments, int& exitCode)
 {
     for (const QString& argument : arguments) {
         if (argument == u"--version"_s) {
@@ -80,16 +80,16 @@ bool Handle_info_arguments(const QStringList& arguments, int& exitCode)
     return false;
 }
 
-int Run_program(int argc, char** argv)
+int runProgram(int argc, char** argv)
 {
     QStringList raw;
     for (int i = 1; i < argc; ++i)
         raw.append(QString::fromLocal8Bit(argv[i]));
     int exitCode = 0;
-    if (Handle_info_arguments(raw, exitCode))
+    if (handleInfoArguments(raw, exitCode))
         return exitCode;
 
-    Settle_time_zone();
+    settleTimeZone();
     Application app(argc, argv);
     QApplication::setOrganizationName(u"Tovrel"_s);
     QApplication::setApplicationName(u"Gemelloscan"_s);
@@ -98,34 +98,34 @@ int Run_program(int argc, char** argv)
     QApplication::setWindowIcon(programIcon());
     MessageBoxPrompter prompter;
 
-    auto* splash = new TSplashScreen;
+    auto* splash = new SplashScreen;
     splash->show();
     QCoreApplication::processEvents();
 
     // Main window creation: command line, side files, then the window itself.
-    ProgramState& state = Program_state();
+    ProgramState& state = programState();
     const CommandLine line = CommandLine::parse(QCoreApplication::arguments().mid(1), QDir::currentPath());
     for (const QString& warning : line.warnings)
         std::fprintf(stderr, "%s\n", qPrintable(warning));
-    state.Cmdline_folder = line.folder;
-    state.Cmdline_start = line.start;
-    state.Cmdline_quiet = line.quiet;
-    state.Cmdline_print = line.print;
-    state.Cmdline_close = line.close;
-    state.Cmdline_debug = line.debug;
+    state.cmdlineFolder = line.folder;
+    state.cmdlineStart = line.start;
+    state.cmdlineQuiet = line.quiet;
+    state.cmdlinePrint = line.print;
+    state.cmdlineClose = line.close;
+    state.cmdlineDebug = line.debug;
     if (line.headCrcMinSize)
-        state.Head_crc_min_size = *line.headCrcMinSize;
-    state.Cmdline_criteria_file = line.criteriaFile;
-    state.Cmdline_folder_path = line.folderPath;
-    Derive_side_file_paths(state, QCoreApplication::applicationDirPath(),
-                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        state.headCrcMinSize = *line.headCrcMinSize;
+    state.cmdlineCriteriaFile = line.criteriaFile;
+    state.cmdlineFolderPath = line.folderPath;
+    deriveSideFilePaths(state, QCoreApplication::applicationDirPath(),
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     SettingsStore store;
-    auto form = std::make_unique<TForm1>(store);
+    auto form = std::make_unique<MainWindow>(store);
     form->restoreStoredState();
-    TForm1::Windows windows;
+    MainWindow::Windows windows;
     windows.splash = splash;
-    auto* picker = new TSelectPathDialog(form.get());
+    auto* picker = new FolderPicker(form.get());
     windows.picker = picker;
     new TFindEmptyDialog(form.get());
     new TSearchWizard(form.get());
@@ -134,13 +134,13 @@ int Run_program(int argc, char** argv)
     new TVersionCheckDialog(form.get());
     app.installExceptionHandler();
     form->options().LoadSettings(store);
-    windows.settings = new TSettingsDialog(form->options(), *picker, form.get());
+    windows.settings = new SettingsDialog(form->options(), *picker, form.get());
     new TDeleteProgress(form.get());
-    windows.about = new TAboutBox(form.get());
-    windows.scanProgress = new TScanProgress(form.get());
+    windows.about = new AboutBox(form.get());
+    windows.scanProgress = new ScanProgressDialog(form.get());
     new TExportWizard(form.get());
     new TChecksumDialog(form.get());
-    windows.quickPick = new TQuickPick(form.get());
+    windows.quickPick = new QuickPickDialog(form.get());
     form->setWindows(windows);
 
     form->show();

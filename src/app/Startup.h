@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // The program: start-up, the event loop and shutdown. Returns the exit code.
-int Run_program(int argc, char** argv);
+int runProgram(int argc, char** argv);
 
 // Handles --version and --help (print and exit, no window): true when one was given.
-bool Handle_info_arguments(const QStringList& arguments, int& exitCode);
+bool handleInfoArguments(const QStringList& arguments, int& exitCode);

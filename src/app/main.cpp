@@ -1,6 +1,6 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv)
 {
-    return Run_program(argc, argv);
+    return runProgram(argc, argv);
 }

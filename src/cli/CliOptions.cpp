@@ -1,7 +1,7 @@
-#include "CliOptions.h"
+#include "cli/CliOptions.h"
 
-#include "CacheDatabase.h"
-#include "CriteriaFile.h"
+#include "engine/CacheDatabase.h"
+#include "options/CriteriaFile.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CheckList.h"
-#include "Options.h"
+#include "options/CheckList.h"
+#include "options/Options.h"
 
 #include <QString>
 #include <QStringList>

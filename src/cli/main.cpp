@@ -1,11 +1,11 @@
 // gemelloscan-cli: the duplicate search without windows, for servers, scripts and benchmarks.
-#include "CacheDatabase.h"
-#include "CliOptions.h"
-#include "CrcCache.h"
-#include "FileFacts.h"
-#include "Formats.h"
-#include "PathStore.h"
-#include "SearchRun.h"
+#include "cli/CliOptions.h"
+#include "common/FileFacts.h"
+#include "common/Formats.h"
+#include "engine/CacheDatabase.h"
+#include "engine/CrcCache.h"
+#include "engine/PathStore.h"
+#include "engine/SearchRun.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -88,13 +88,13 @@ public:
         else
             rows.append(row);
     }
-    void progress(const Search_run& run, const QString&) override
+    void progress(const SearchRun& run, const QString&) override
     {
         if (!m_showProgress || m_timer.elapsed() < 200)
             return;
         m_timer.restart();
         std::fprintf(stderr, "\r正在搜索文件夹: %lld  文件: %lld  找到重复文件: %lld   ",
-                     static_cast<long long>(run.Folder_count), static_cast<long long>(run.File_count),
+                     static_cast<long long>(run.folderCount), static_cast<long long>(run.fileCount),
                      static_cast<long long>(m_pathsOnly ? paths.size() : rows.size()));
         std::fflush(stderr);
     }
@@ -147,21 +147,21 @@ QByteArray tsvText(const QList<ResultRow>& rows)
     return out;
 }
 
-QJsonObject statisticsOf(const Search_run& run, const SearchStats& stats, int64_t elapsedMs, bool stopped)
+QJsonObject statisticsOf(const SearchRun& run, const SearchStats& stats, int64_t elapsedMs, bool stopped)
 {
     return {{u"completed"_s, !stopped},
-            {u"folders"_s, qint64(run.Folder_count)},
-            {u"files"_s, qint64(run.File_count)},
-            {u"sets"_s, run.Set_count},
-            {u"rows"_s, qint64(run.Row_count)},
+            {u"folders"_s, qint64(run.folderCount)},
+            {u"files"_s, qint64(run.fileCount)},
+            {u"sets"_s, run.setCount},
+            {u"rows"_s, qint64(run.rowCount)},
             {u"elapsed_ms"_s, qint64(elapsedMs)},
-            {u"crc_time_ms"_s, qint64(stats.Crc_time_ms)},
-            {u"md5_time_ms"_s, qint64(stats.Md5_time_ms)},
-            {u"head_checksums"_s, qint64(stats.Head_crc_count)},
-            {u"crcs_computed"_s, qint64(stats.Crc_count)},
-            {u"cache_requests"_s, qint64(stats.Cache_requests)},
-            {u"cache_hits"_s, qint64(stats.Cache_hits)},
-            {u"bytes_read"_s, qint64(stats.Bytes_read)}};
+            {u"crc_time_ms"_s, qint64(stats.crcTimeMs)},
+            {u"md5_time_ms"_s, qint64(stats.md5TimeMs)},
+            {u"head_checksums"_s, qint64(stats.headCrcCount)},
+            {u"crcs_computed"_s, qint64(stats.crcCount)},
+            {u"cache_requests"_s, qint64(stats.cacheRequests)},
+            {u"cache_hits"_s, qint64(stats.cacheHits)},
+            {u"bytes_read"_s, qint64(stats.bytesRead)}};
 }
 
 QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
@@ -190,7 +190,7 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
 
 int main(int argc, char** argv)
 {
-    Settle_time_zone();
+    settleTimeZone();
     // The application object costs milliseconds of every run: only the database drivers need
     // it. The locale it would set is set here.
     std::setlocale(LC_ALL, "");
@@ -215,7 +215,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const PreparedSearch prepared = Prepare_search(cli.options, cli.folders, QDateTime::currentDateTime());
+    const PreparedSearch prepared = prepareSearch(cli.options, cli.folders, QDateTime::currentDateTime());
     for (const CriteriaCheck& check : prepared.checks) {
         const char* kind = check.kind == CriteriaCheck::Error ? "错误" : "警告";
         QString text = check.text;
@@ -254,7 +254,7 @@ int main(int argc, char** argv)
     SearchEngine engine(settings, observer, g_abort);
     QElapsedTimer timer;
     timer.start();
-    const Search_run run = engine.run(prepared);
+    const SearchRun run = engine.run(prepared);
     const int64_t elapsed = timer.elapsed();
     observer.finish();
     const bool stopped = g_abort.load();

@@ -1,7 +1,7 @@
-#include "FileFacts.h"
+#include "common/FileFacts.h"
 
-#include "FileMask.h"
-#include "Formats.h"
+#include "common/FileMask.h"
+#include "common/Formats.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +39,7 @@ QString unescapeMountPath(const QByteArray& field)
 
 } // namespace
 
-QSet<QString> Pseudo_mount_points()
+QSet<QString> pseudoMountPoints()
 {
     static const QSet<QByteArray> pseudoTypes = {"proc",    "sysfs",   "devtmpfs",   "devpts", "cgroup", "cgroup2",
                                                  "debugfs", "tracefs", "securityfs", "pstore", "bpf",    "configfs",
@@ -61,7 +61,7 @@ QSet<QString> Pseudo_mount_points()
     return points;
 }
 
-void Settle_time_zone()
+void settleTimeZone()
 {
     if (!std::getenv("TZ")) {
         ::setenv("TZ", ":/etc/localtime", 0);
@@ -69,13 +69,13 @@ void Settle_time_zone()
     }
 }
 
-bool Is_pseudo_mount_point(const QString& path)
+bool isPseudoMountPoint(const QString& path)
 {
     QString clean = QDir::cleanPath(path);
-    return Pseudo_mount_points().contains(clean);
+    return pseudoMountPoints().contains(clean);
 }
 
-std::optional<uint16_t> File_attributes(const QString& path)
+std::optional<uint16_t> fileAttributes(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     struct statx st
@@ -84,12 +84,12 @@ std::optional<uint16_t> File_attributes(const QString& path)
     if (statx(AT_FDCWD, native.constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MODE, &st) != 0)
         return std::nullopt;
     uint16_t bits = 0;
-    if (File_name_part(QDir::cleanPath(path)).startsWith(u'.'))
+    if (fileNamePart(QDir::cleanPath(path)).startsWith(u'.'))
         bits |= faHidden;
     const mode_t type = st.stx_mode & S_IFMT;
     if (type == S_IFCHR || type == S_IFBLK || type == S_IFIFO || type == S_IFSOCK)
         bits |= faSystem;
-    else if (type == S_IFDIR && Is_pseudo_mount_point(path))
+    else if (type == S_IFDIR && isPseudoMountPoint(path))
         bits |= faSystem;
     if (!(st.stx_mode & S_IWUSR))
         bits |= faReadOnly;
@@ -98,7 +98,7 @@ std::optional<uint16_t> File_attributes(const QString& path)
     return bits;
 }
 
-bool Is_system_path(const QString& path)
+bool isSystemPath(const QString& path)
 {
     QString entry = path;
     if (!QFileInfo(path).isDir()) {
@@ -107,35 +107,35 @@ bool Is_system_path(const QString& path)
     }
     if (entry.isEmpty())
         return false;
-    const std::optional<uint16_t> bits = File_attributes(entry);
+    const std::optional<uint16_t> bits = fileAttributes(entry);
     return bits && (*bits & faSystem);
 }
 
-bool Is_system_entry(const QString& path, const QString& attributeLetters)
+bool isSystemEntry(const QString& path, const QString& attributeLetters)
 {
     if (attributeLetters.contains(u'S'))
         return true;
-    return Is_system_path(path);
+    return isSystemPath(path);
 }
 
-QString File_name_part(const QString& path)
+QString fileNamePart(const QString& path)
 {
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
-bool Is_program_file(const QString& path, const QStringList& masks)
+bool isProgramFile(const QString& path, const QStringList& masks)
 {
-    const QString name = File_name_part(path);
+    const QString name = fileNamePart(path);
     for (const QString& mask : masks) {
-        if (Matches_mask(name, mask))
+        if (matchesMask(name, mask))
             return true;
     }
     return false;
 }
 
-bool Is_zip_or_exe(const QString& path)
+bool isZipOrExe(const QString& path)
 {
-    const QString name = File_name_part(path);
+    const QString name = fileNamePart(path);
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot < 0)
         return false;

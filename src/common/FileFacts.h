@@ -12,22 +12,22 @@
 
 // The attribute bits (FileAttribute in Formats.h) of path, or nothing when it cannot be read.
 // A symbolic link is described itself, never its target.
-std::optional<uint16_t> File_attributes(const QString& path);
+std::optional<uint16_t> fileAttributes(const QString& path);
 
 // True when path is the mount point of a kernel pseudo file system (proc, sysfs ...).
-bool Is_pseudo_mount_point(const QString& path);
+bool isPseudoMountPoint(const QString& path);
 // The mount points of kernel pseudo file systems now (read from /proc/self/mountinfo).
-QSet<QString> Pseudo_mount_points();
+QSet<QString> pseudoMountPoints();
 
 // Local-time conversions ask the C library, which without TZ looks at /etc/localtime again for
 // every call; naming it once makes them cheap. Call before the first conversion.
-void Settle_time_zone();
+void settleTimeZone();
 
-bool Is_system_path(const QString& path);
-bool Is_system_entry(const QString& path, const QString& attributeLetters);
+bool isSystemPath(const QString& path);
+bool isSystemEntry(const QString& path, const QString& attributeLetters);
 // Throws FileMaskError when one of masks is malformed.
-bool Is_program_file(const QString& path, const QStringList& masks);
-bool Is_zip_or_exe(const QString& path);
+bool isProgramFile(const QString& path, const QStringList& masks);
+bool isZipOrExe(const QString& path);
 
 // The name part of a path: everything after the last "/".
-QString File_name_part(const QString& path);
+QString fileNamePart(const QString& path);

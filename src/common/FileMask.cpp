@@ -1,4 +1,4 @@
-#include "FileMask.h"
+#include "common/FileMask.h"
 
 #include <QChar>
 
@@ -124,7 +124,7 @@ bool FileMask::matches(const QString& name) const
     return matchFolded(folded);
 }
 
-bool Matches_mask(const QString& name, const QString& mask)
+bool matchesMask(const QString& name, const QString& mask)
 {
     return FileMask(mask).matches(name);
 }

@@ -46,4 +46,4 @@ private:
 };
 
 // One-off test of name against mask; throws FileMaskError for a malformed mask.
-bool Matches_mask(const QString& name, const QString& mask);
+bool matchesMask(const QString& name, const QString& mask);

@@ -1,4 +1,4 @@
-#include "Formats.h"
+#include "common/Formats.h"
 
 #include <QLocale>
 #include <cmath>
@@ -11,7 +11,7 @@ static bool isDigitPosition(QChar c)
     return c == u'#' || c == u'@' || c == u'0';
 }
 
-QString Format_mask(int64_t value, const QString& mask)
+QString formatMask(int64_t value, const QString& mask)
 {
     const QString separator = QLocale().groupSeparator();
     const bool negative = value < 0;
@@ -69,21 +69,21 @@ QString Format_mask(int64_t value, const QString& mask)
     return out;
 }
 
-QString Format_count(int64_t n)
+QString formatCount(int64_t n)
 {
-    return Format_mask(n, u"###,###,###"_s);
+    return formatMask(n, u"###,###,###"_s);
 }
 
-QString Format_size(int64_t bytes)
+QString formatSize(int64_t bytes)
 {
     if (bytes < 99999)
-        return Format_mask(bytes, u"###,###"_s) + u" 字节"_s;
+        return formatMask(bytes, u"###,###"_s) + u" 字节"_s;
     if (bytes < 20971520)
-        return Format_mask(bytes / 1024, u"###,###"_s) + u" kb"_s;
-    return Format_mask(bytes / 1024 / 1024, u"###,###"_s) + u" Mb"_s;
+        return formatMask(bytes / 1024, u"###,###"_s) + u" kb"_s;
+    return formatMask(bytes / 1024 / 1024, u"###,###"_s) + u" Mb"_s;
 }
 
-QString Format_ratio(int64_t uncompressed, int64_t compressed)
+QString formatRatio(int64_t uncompressed, int64_t compressed)
 {
     if (uncompressed <= 0 || compressed <= 0)
         return u"0%"_s;
@@ -96,11 +96,11 @@ static QString hoursMinutesSeconds(int64_t h, int64_t s)
 {
     QString out;
     if (h != 0)
-        out = Format_mask(h, u"@"_s) + u':';
-    return out + Format_mask(s / 60, u"@@"_s) + u':' + Format_mask(s % 60, u"@@"_s);
+        out = formatMask(h, u"@"_s) + u':';
+    return out + formatMask(s / 60, u"@@"_s) + u':' + formatMask(s % 60, u"@@"_s);
 }
 
-QString Format_seconds(int64_t s)
+QString formatSeconds(int64_t s)
 {
     if (s <= 0)
         return u"00:00"_s;
@@ -110,7 +110,7 @@ QString Format_seconds(int64_t s)
     return hoursMinutesSeconds(h, s);
 }
 
-QString Format_milliseconds(int64_t ms)
+QString formatMilliseconds(int64_t ms)
 {
     if (ms <= 0)
         return u"00:00"_s;
@@ -123,14 +123,14 @@ QString Format_milliseconds(int64_t ms)
     return hoursMinutesSeconds(h, s);
 }
 
-QString Format_crc(uint32_t checksum)
+QString formatCrc(uint32_t checksum)
 {
     if (checksum == 0)
         return u"(无)"_s;
     return u"%1"_s.arg(checksum, 8, 16, QChar(u'0')).toUpper();
 }
 
-QString Format_attributes(uint16_t bits)
+QString formatAttributes(uint16_t bits)
 {
     QString out;
     if (bits & faHidden)
@@ -146,13 +146,13 @@ QString Format_attributes(uint16_t bits)
     return out;
 }
 
-int64_t Seconds_between(const QDateTime& from, const QDateTime& to)
+int64_t secondsBetween(const QDateTime& from, const QDateTime& to)
 {
     // Whole seconds of the difference; a partial second does not count.
     return from.msecsTo(to) / 1000;
 }
 
-int64_t Seconds_since(const QDateTime& stamp)
+int64_t secondsSince(const QDateTime& stamp)
 {
-    return Seconds_between(stamp, QDateTime::currentDateTime());
+    return secondsBetween(stamp, QDateTime::currentDateTime());
 }

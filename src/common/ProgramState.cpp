@@ -1,6 +1,6 @@
-#include "ProgramState.h"
+#include "common/ProgramState.h"
 
-ProgramState& Program_state()
+ProgramState& programState()
 {
     static ProgramState state;
     return state;
@@ -8,19 +8,19 @@ ProgramState& Program_state()
 
 void ProgramState::reset()
 {
-    Cmdline_folder = Cmdline_start = Cmdline_quiet = Cmdline_print = Cmdline_close = Cmdline_debug = false;
-    Head_crc_min_size = 4194304;
-    Cmdline_criteria_file.clear();
-    Cmdline_folder_path.clear();
-    Program_folder.clear();
-    Log_file_path.clear();
-    Cache_file_path.clear();
-    Filegroups_file_path.clear();
-    Hints_file_path.clear();
-    Tips_file_path.clear();
+    cmdlineFolder = cmdlineStart = cmdlineQuiet = cmdlinePrint = cmdlineClose = cmdlineDebug = false;
+    headCrcMinSize = 4194304;
+    cmdlineCriteriaFile.clear();
+    cmdlineFolderPath.clear();
+    programFolder.clear();
+    logFilePath.clear();
+    cacheFilePath.clear();
+    filegroupsFilePath.clear();
+    hintsFilePath.clear();
+    tipsFilePath.clear();
     Searching = Deleting = false;
-    Abort_requested = false;
-    First_show_pending = Tips_pending = true;
-    Deleted_file_count = 0;
-    Freed_byte_count = 0;
+    abortRequested = false;
+    firstShowPending = tipsPending = true;
+    deletedFileCount = 0;
+    freedByteCount = 0;
 }

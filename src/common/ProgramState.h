@@ -5,37 +5,37 @@
 #include <cstdint>
 
 // The program-wide state: command-line switches, side-file paths, run flags and the counters
-// since start. One instance lives for the whole run (Program_state()).
+// since start. One instance lives for the whole run (programState()).
 struct ProgramState
 {
-    bool Cmdline_folder = false;
-    bool Cmdline_start = false;
-    bool Cmdline_quiet = false;
-    bool Cmdline_print = false;
-    bool Cmdline_close = false;
-    bool Cmdline_debug = false;
-    uint32_t Head_crc_min_size = 4194304;
-    QString Cmdline_criteria_file;
-    QString Cmdline_folder_path;
+    bool cmdlineFolder = false;
+    bool cmdlineStart = false;
+    bool cmdlineQuiet = false;
+    bool cmdlinePrint = false;
+    bool cmdlineClose = false;
+    bool cmdlineDebug = false;
+    uint32_t headCrcMinSize = 4194304;
+    QString cmdlineCriteriaFile;
+    QString cmdlineFolderPath;
 
-    QString Program_folder; // with a trailing "/"
-    QString Log_file_path;
-    QString Cache_file_path;
-    QString Filegroups_file_path;
-    QString Hints_file_path;
-    QString Tips_file_path;
+    QString programFolder; // with a trailing "/"
+    QString logFilePath;
+    QString cacheFilePath;
+    QString filegroupsFilePath;
+    QString hintsFilePath;
+    QString tipsFilePath;
 
     bool Searching = false;
     bool Deleting = false;
-    std::atomic<bool> Abort_requested{false};
-    bool First_show_pending = true;
-    bool Tips_pending = true;
+    std::atomic<bool> abortRequested{false};
+    bool firstShowPending = true;
+    bool tipsPending = true;
 
-    uint32_t Deleted_file_count = 0;
-    int64_t Freed_byte_count = 0;
+    uint32_t deletedFileCount = 0;
+    int64_t freedByteCount = 0;
 
     // Back to the values at program start.
     void reset();
 };
 
-ProgramState& Program_state();
+ProgramState& programState();

@@ -1,4 +1,4 @@
-#include "Prompter.h"
+#include "common/Prompter.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -52,37 +52,37 @@ void Prompter::install(Prompter* prompter)
     g_prompter.store(prompter ? prompter : &g_defaultPrompter);
 }
 
-void Show_error(const QString& text)
+void showError(const QString& text)
 {
     Prompter::current().show(Prompter::Kind::Error, text);
 }
 
-void Show_info(const QString& text)
+void showInfo(const QString& text)
 {
     Prompter::current().show(Prompter::Kind::Info, text);
 }
 
-void Show_warning(const QString& text)
+void showWarning(const QString& text)
 {
     Prompter::current().show(Prompter::Kind::Warning, text);
 }
 
-bool Ask_info(const QString& text)
+bool askInfo(const QString& text)
 {
     return Prompter::current().ask(Prompter::Kind::Info, text);
 }
 
-bool Ask_warning(const QString& text)
+bool askWarning(const QString& text)
 {
     return Prompter::current().ask(Prompter::Kind::Warning, text);
 }
 
-bool Ask_error(const QString& text)
+bool askError(const QString& text)
 {
     return Prompter::current().ask(Prompter::Kind::Error, text);
 }
 
-void Wait_ms(int ms)
+void waitMs(int ms)
 {
     if (ms <= 0) {
         QCoreApplication::processEvents();

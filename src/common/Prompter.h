@@ -27,12 +27,12 @@ public:
     static void install(Prompter* prompter);
 };
 
-void Show_error(const QString& text);
-void Show_info(const QString& text);
-void Show_warning(const QString& text);
-bool Ask_info(const QString& text);
-bool Ask_warning(const QString& text);
-bool Ask_error(const QString& text);
+void showError(const QString& text);
+void showInfo(const QString& text);
+void showWarning(const QString& text);
+bool askInfo(const QString& text);
+bool askWarning(const QString& text);
+bool askError(const QString& text);
 
 // Waits ms milliseconds while the event loop keeps running, so the window stays responsive.
-void Wait_ms(int ms);
+void waitMs(int ms);

@@ -1,6 +1,6 @@
-#include "SideFiles.h"
+#include "common/SideFiles.h"
 
-#include "ProgramState.h"
+#include "common/ProgramState.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString Side_file_folder(const QString& programDir, const QString& userDataDir)
+QString sideFileFolder(const QString& programDir, const QString& userDataDir)
 {
     const QByteArray native = QFile::encodeName(programDir);
     if (!programDir.isEmpty() && ::access(native.constData(), W_OK) == 0)
@@ -19,25 +19,25 @@ QString Side_file_folder(const QString& programDir, const QString& userDataDir)
     return userDataDir;
 }
 
-void Derive_side_file_paths(ProgramState& state, const QString& programDir, const QString& userDataDir)
+void deriveSideFilePaths(ProgramState& state, const QString& programDir, const QString& userDataDir)
 {
-    QString folder = QDir::cleanPath(Side_file_folder(programDir, userDataDir));
+    QString folder = QDir::cleanPath(sideFileFolder(programDir, userDataDir));
     if (!folder.endsWith(u'/'))
         folder += u'/';
-    state.Program_folder = folder;
-    state.Log_file_path = folder + u"Gemelloscan.log"_s;
-    state.Cache_file_path = folder + u"Gemelloscan_cache.dat"_s;
-    state.Filegroups_file_path = folder + u"Gemelloscan_filegroups.txt"_s;
-    state.Hints_file_path = folder + u"Gemelloscan_hints.txt"_s;
-    state.Tips_file_path = folder + u"Gemelloscan_tips.txt"_s;
+    state.programFolder = folder;
+    state.logFilePath = folder + u"Gemelloscan.log"_s;
+    state.cacheFilePath = folder + u"Gemelloscan_cache.dat"_s;
+    state.filegroupsFilePath = folder + u"Gemelloscan_filegroups.txt"_s;
+    state.hintsFilePath = folder + u"Gemelloscan_hints.txt"_s;
+    state.tipsFilePath = folder + u"Gemelloscan_tips.txt"_s;
 }
 
-QString Side_file_path(const ProgramState& state, const QString& text)
+QString sideFilePath(const ProgramState& state, const QString& text)
 {
-    return QFileInfo(text).isAbsolute() ? text : state.Program_folder + text;
+    return QFileInfo(text).isAbsolute() ? text : state.programFolder + text;
 }
 
-QString Read_text_file(const QString& path)
+QString readTextFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -52,9 +52,9 @@ QString Read_text_file(const QString& path)
     return QString::fromUtf8(bytes);
 }
 
-QStringList Read_text_lines(const QString& path)
+QStringList readTextLines(const QString& path)
 {
-    QString text = Read_text_file(path);
+    QString text = readTextFile(path);
     if (text.isEmpty())
         return {};
     text.replace(u"\r\n"_s, u"\n"_s);

@@ -1,8 +1,8 @@
-#include "ZipPath.h"
+#include "common/ZipPath.h"
 
 using namespace Qt::StringLiterals;
 
-qsizetype Zip_extension_end(const QString& path)
+qsizetype zipExtensionEnd(const QString& path)
 {
     qsizetype at = path.indexOf(u".zip"_s, 0, Qt::CaseInsensitive);
     if (at < 0)
@@ -10,15 +10,15 @@ qsizetype Zip_extension_end(const QString& path)
     return at < 0 ? -1 : at + 4;
 }
 
-QString Zip_archive_part(const QString& path)
+QString zipArchivePart(const QString& path)
 {
-    const qsizetype end = Zip_extension_end(path);
+    const qsizetype end = zipExtensionEnd(path);
     return end < 0 ? path : path.left(end);
 }
 
-QString Zip_member_part(const QString& path)
+QString zipMemberPart(const QString& path)
 {
-    const qsizetype end = Zip_extension_end(path);
+    const qsizetype end = zipExtensionEnd(path);
     if (end < 0)
         return path;
     // The character after the extension is the separator that begins the member's path; it is
@@ -27,9 +27,9 @@ QString Zip_member_part(const QString& path)
     return path.mid(end + 1);
 }
 
-QString Zip_display_name(const QString& path)
+QString zipDisplayName(const QString& path)
 {
-    const qsizetype end = Zip_extension_end(path);
+    const qsizetype end = zipExtensionEnd(path);
     if (end < 0)
         return path;
     QString rest = path.mid(end);

@@ -7,8 +7,8 @@
 // ignored, or when there is none at the first ".exe" (self-extracting archives).
 
 // Position just past the archive's extension, or -1 when the path names no archive member.
-qsizetype Zip_extension_end(const QString& path);
+qsizetype zipExtensionEnd(const QString& path);
 
-QString Zip_archive_part(const QString& path);
-QString Zip_member_part(const QString& path);
-QString Zip_display_name(const QString& path);
+QString zipArchivePart(const QString& path);
+QString zipMemberPart(const QString& path);
+QString zipDisplayName(const QString& path);

@@ -1,8 +1,8 @@
-#include "FileFacts.h"
-#include "Formats.h"
-#include "Log.h"
-#include "SearchEngineImpl.h"
-#include "ZipPath.h"
+#include "common/FileFacts.h"
+#include "common/Formats.h"
+#include "common/ZipPath.h"
+#include "engine/SearchEngineImpl.h"
+#include "log/Log.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -138,19 +138,19 @@ uint16_t memberAttributes(zip_t* zip, zip_uint64_t index)
 
 } // namespace
 
-void SearchEngine::Impl::Scan_archive(const QString& archive, const QString& ext, bool isProtected)
+void SearchEngine::Impl::scanArchive(const QString& archive, const QString& ext, bool isProtected)
 {
-    Log_scanning(u"ZIP 扫描"_s, archive);
-    Show_scan_progress(archive);
+    logScanning(u"ZIP 扫描"_s, archive);
+    showScanProgress(archive);
     QString error;
     ZipArchive opened;
     opened.zip = openArchive(archive, error);
     if (!opened.zip) {
         if (ext == u"zip"_s)
-            Log_debug(u"ZIP 错误"_s, archive + u"   "_s + u"原因: "_s + error);
+            logDebug(u"ZIP 错误"_s, archive + u"   "_s + u"原因: "_s + error);
         return;
     }
-    ++m_run.Folder_count;
+    ++m_run.folderCount;
     const zip_int64_t count = zip_get_num_entries(opened.zip, 0);
     for (zip_int64_t i = 0; i < count && !aborted(); ++i) {
         zip_stat_t st;
@@ -161,7 +161,7 @@ void SearchEngine::Impl::Scan_archive(const QString& archive, const QString& ext
         if (stored.isEmpty() || stored.endsWith(u'/'))
             continue; // folder entries are never listed
         const int64_t size = (st.valid & ZIP_STAT_SIZE) ? int64_t(st.size) : 0;
-        const QString name = File_name_part(stored);
+        const QString name = fileNamePart(stored);
 
         // A date the archive cannot give stands as now, in the key, the record and the row.
         QDateTime date;
@@ -169,25 +169,25 @@ void SearchEngine::Impl::Scan_archive(const QString& archive, const QString& ext
             date = QDateTime::fromSecsSinceEpoch(st.mtime, Qt::LocalTime);
         if (!date.isValid()) {
             date = QDateTime::currentDateTime();
-            Log_debug(u"数据错误"_s, stored + u"   "_s + u"原因: 无效的日期"_s);
+            logDebug(u"数据错误"_s, stored + u"   "_s + u"原因: 无效的日期"_s);
         }
         const uint16_t attributes = memberAttributes(opened.zip, zip_uint64_t(i));
 
-        bool candidate = size > 0 && m_run.Min_size <= size && size <= m_run.Max_size;
-        if (candidate && m_run.Date_filter)
-            candidate = (!m_run.Min_date.isValid() || m_run.Min_date <= date) && date <= m_run.Max_date;
-        if (candidate && m_run.Mask_filter)
+        bool candidate = size > 0 && m_run.minSize <= size && size <= m_run.maxSize;
+        if (candidate && m_run.dateFilter)
+            candidate = (!m_run.minDate.isValid() || m_run.minDate <= date) && date <= m_run.maxDate;
+        if (candidate && m_run.maskFilter)
             candidate = m_masks.matches(name);
-        if (candidate && !m_run.Include_system)
+        if (candidate && !m_run.includeSystem)
             candidate = !(attributes & faSystem);
         if (candidate && m_exclusions.masksOn())
-            candidate = !m_exclusions.Is_skipped_file(name);
+            candidate = !m_exclusions.isSkippedFile(name);
         if (!candidate)
             continue;
 
-        ++m_run.File_count;
-        if (m_run.File_count % 100 == 0)
-            Show_scan_progress(QString());
+        ++m_run.fileCount;
+        if (m_run.fileCount % 100 == 0)
+            showScanProgress(QString());
         // The stored name is kept as it is: a name with "..", a leading "/" or a backslash is
         // text inside this archive's path, never a way out of it.
         const QString memberPath = archive + u'/' + stored;
@@ -195,7 +195,7 @@ void SearchEngine::Impl::Scan_archive(const QString& archive, const QString& ext
         const bool encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
         if (storedCrc == 0 && encrypted && m_options.CB_checkcrc)
             continue;
-        const QString key = Match_key(name, size, date, m_options);
+        const QString key = matchKey(name, size, date, m_options);
         const uint32_t w = m_options.CB_checkcrc ? storedCrc : 0;
         const int64_t compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? int64_t(st.comp_size) : size;
         if (m_collecting) {
@@ -209,10 +209,10 @@ void SearchEngine::Impl::Scan_archive(const QString& archive, const QString& ext
             record->Path = memberPath;
             record->Attributes = attributes;
             record->Size = size;
-            record->Size_on_disk = compressed;
+            record->sizeOnDisk = compressed;
             record->Modified = date;
             record->Checksum = checksum;
-            record->In_archive = true;
+            record->inArchive = true;
             record->Protected = isProtected;
             return record;
         };
@@ -225,38 +225,38 @@ void SearchEngine::Impl::Scan_archive(const QString& archive, const QString& ext
         }
         if (R->Path == memberPath)
             continue;
-        if (R->Checksum == 0 && !R->In_archive)
-            R->Checksum = File_crc(R->Path, Date_text(R->Modified), R->Size, m_checksums);
-        if (R->Checksum == w && R->Checksum != Crc_unreadable) {
-            Add_archive_duplicate(*R, member, isProtected);
+        if (R->Checksum == 0 && !R->inArchive)
+            R->Checksum = fileCrc(R->Path, dateText(R->Modified), R->Size, m_checksums);
+        if (R->Checksum == w && R->Checksum != crcUnreadable) {
+            addArchiveDuplicate(*R, member, isProtected);
             continue;
         }
         const QString key2 = key + Key_separator + u"%1"_s.arg(w, 8, 16, QChar(u'0')).toUpper();
         if (TFileDictRec* S = SplitFileDict.find(key2)) {
-            if (S->Path != memberPath && S->Checksum != Crc_unreadable)
-                Add_archive_duplicate(*S, member, isProtected);
+            if (S->Path != memberPath && S->Checksum != crcUnreadable)
+                addArchiveDuplicate(*S, member, isProtected);
         } else {
             SplitFileDict.add(key2, newMember(w));
         }
     }
 }
 
-void SearchEngine::Impl::Add_archive_duplicate(TFileDictRec& R, const Member& member, bool isProtected)
+void SearchEngine::Impl::addArchiveDuplicate(TFileDictRec& R, const Member& member, bool isProtected)
 {
-    if (R.Set_number == 0)
-        R.Set_number = ++m_run.Set_count;
+    if (R.setNumber == 0)
+        R.setNumber = ++m_run.setCount;
     if (R.Members == 1) {
-        Log_scanning(u"重复文件"_s, R.Path);
+        logScanning(u"重复文件"_s, R.Path);
         ResultRow reference = rowOf(R);
-        reference.csum = Format_crc(R.Checksum);
+        reference.csum = formatCrc(R.Checksum);
         m_observer.rowAdded(reference);
-        ++m_run.Row_count;
+        ++m_run.rowCount;
     }
     R.Members += 1;
-    Log_scanning(u"重复文件"_s, member.path);
-    const ResultRow row = Make_row(member.path, true, member.size, member.compressed, member.attributes, member.date,
-                                   Format_crc(member.crc), isProtected, R.Set_number, R.Members);
+    logScanning(u"重复文件"_s, member.path);
+    const ResultRow row = makeRow(member.path, true, member.size, member.compressed, member.attributes, member.date,
+                                  formatCrc(member.crc), isProtected, R.setNumber, R.Members);
     m_observer.rowAdded(row);
-    ++m_run.Row_count;
-    Show_scan_progress(QString());
+    ++m_run.rowCount;
+    showScanProgress(QString());
 }

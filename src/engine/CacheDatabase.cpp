@@ -1,6 +1,6 @@
-#include "CacheDatabase.h"
+#include "engine/CacheDatabase.h"
 
-#include "Filters.h"
+#include "engine/Filters.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -163,7 +163,7 @@ void CacheDatabase::store(const QString& key, uint32_t crc)
     query.prepare(u"INSERT INTO CRCcache (Name, CRC, Added) VALUES (?, ?, ?)"_s);
     query.addBindValue(key);
     query.addBindValue(qint64(int32_t(crc)));
-    query.addBindValue(Date_text(QDateTime::currentDateTime()));
+    query.addBindValue(dateText(QDateTime::currentDateTime()));
     if (!query.exec() && m_onStoreError)
         m_onStoreError(query.lastError().text());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Checksums.h"
+#include "engine/Checksums.h"
 
 #include <QString>
 #include <functional>

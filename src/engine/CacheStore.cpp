@@ -1,8 +1,8 @@
-#include "CacheStore.h"
+#include "engine/CacheStore.h"
 
 #include <QFile>
 
-bool CacheStore::Connect_cache_database(bool wantDatabase, const QString& connection, QString* error)
+bool CacheStore::connectCacheDatabase(bool wantDatabase, const QString& connection, QString* error)
 {
     closeDatabase();
     if (!wantDatabase || !CacheDatabase::isConfigured(connection))
@@ -19,7 +19,7 @@ void CacheStore::closeDatabase()
     m_inDatabase = false;
 }
 
-QString CacheStore::Clear_cache_store(const QString& cacheFilePath)
+QString CacheStore::clearCacheStore(const QString& cacheFilePath)
 {
     QString error;
     if (m_inDatabase)
@@ -29,12 +29,12 @@ QString CacheStore::Clear_cache_store(const QString& cacheFilePath)
     return error;
 }
 
-std::optional<uint32_t> CacheStore::Cache_lookup(const QString& key)
+std::optional<uint32_t> CacheStore::cacheLookup(const QString& key)
 {
     return m_inDatabase ? m_database.lookup(key) : m_dict.lookup(key);
 }
 
-void CacheStore::Cache_store(const QString& key, uint32_t crc)
+void CacheStore::cacheStore(const QString& key, uint32_t crc)
 {
     if (m_inDatabase)
         m_database.store(key, crc);
@@ -47,7 +47,7 @@ ChecksumCache* CacheStore::forSearch(bool cacheCrc)
     return cacheCrc && !m_inDatabase ? &m_dict : nullptr;
 }
 
-CacheStore& Crc_cache()
+CacheStore& crcCache()
 {
     // Never destroyed: a database connection must not outlive Qt SQL's own registry at exit.
     static CacheStore* store = new CacheStore;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CacheDatabase.h"
-#include "CrcCache.h"
+#include "engine/CacheDatabase.h"
+#include "engine/CrcCache.h"
 
 #include <QString>
 
@@ -18,14 +18,14 @@ public:
 
     // Chooses the store: the database when wanted and it connects (error set otherwise), the
     // dictionary in every other case.
-    bool Connect_cache_database(bool wantDatabase, const QString& connection, QString* error);
+    bool connectCacheDatabase(bool wantDatabase, const QString& connection, QString* error);
     void closeDatabase();
     // Empties the database table, or deletes the cache file (the dictionary is emptied by the
     // caller, which asked first). The error text, empty on success.
-    QString Clear_cache_store(const QString& cacheFilePath);
+    QString clearCacheStore(const QString& cacheFilePath);
     // The store in use, as the search sees it.
-    std::optional<uint32_t> Cache_lookup(const QString& key);
-    void Cache_store(const QString& key, uint32_t crc);
+    std::optional<uint32_t> cacheLookup(const QString& key);
+    void cacheStore(const QString& key, uint32_t crc);
 
     // The cache given to a search: the dictionary when it is the store, else nothing (the
     // search connects to the database itself).
@@ -38,4 +38,4 @@ private:
 };
 
 // The program-wide cache, created before any window.
-CacheStore& Crc_cache();
+CacheStore& crcCache();

@@ -1,6 +1,6 @@
-#include "Checksums.h"
+#include "engine/Checksums.h"
 
-#include "Log.h"
+#include "log/Log.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -161,18 +161,18 @@ public:
     {
         if (!m_on)
             return;
-        m_action = Status_panel(1);
-        m_text = Status_panel(2);
-        Set_status_action(action);
-        Set_status_text(path);
+        m_action = statusPanel(1);
+        m_text = statusPanel(2);
+        setStatusAction(action);
+        setStatusText(path);
     }
     ~StatusShown()
     {
         if (!m_on)
             return;
         // The panels are restored as they were, without the blanks the setters add.
-        Set_status_action(m_action.endsWith(u' ') ? m_action.chopped(1) : m_action);
-        Set_status_text(m_text.startsWith(u' ') ? m_text.mid(1) : m_text);
+        setStatusAction(m_action.endsWith(u' ') ? m_action.chopped(1) : m_action);
+        setStatusText(m_text.startsWith(u' ') ? m_text.mid(1) : m_text);
     }
 
 private:
@@ -188,24 +188,24 @@ QString hexUpper(const unsigned char* bytes, size_t length)
 
 } // namespace
 
-void Set_read_refusal(std::function<bool(const QString&)> refuse)
+void setReadRefusal(std::function<bool(const QString&)> refuse)
 {
     g_readRefusal = std::move(refuse);
 }
 
-uint32_t Crc32_update(uint32_t crc, const void* data, size_t length)
+uint32_t crc32Update(uint32_t crc, const void* data, size_t length)
 {
     // libdeflate inverts before and after; undoing both gives the raw table update.
     return ~libdeflate_crc32(~crc, data, length);
 }
 
-CrcResult Compute_file_crc(const QString& path, const std::atomic<bool>* abort, int64_t* bytesRead)
+CrcResult computeFileCrc(const QString& path, const std::atomic<bool>* abort, int64_t* bytesRead)
 {
     FileHandle file(path);
     return crcOf(file, abort, bytesRead);
 }
 
-int Open_entry(int dirFd, const char* name, const QString& path)
+int openEntry(int dirFd, const char* name, const QString& path)
 {
     if (g_readRefusal && g_readRefusal(path)) {
         errno = EACCES;
@@ -214,8 +214,8 @@ int Open_entry(int dirFd, const char* name, const QString& path)
     return openForReading(dirFd, name, O_NOFOLLOW);
 }
 
-CrcResult Compute_opened_file_crc(const OpenedFile& opened, const std::atomic<bool>* abort,
-                                  std::atomic<int64_t>* bytesRead)
+CrcResult computeOpenedFileCrc(const OpenedFile& opened, const std::atomic<bool>* abort,
+                               std::atomic<int64_t>* bytesRead)
 {
     FileHandle file(opened);
     int64_t read = 0;
@@ -225,8 +225,8 @@ CrcResult Compute_opened_file_crc(const OpenedFile& opened, const std::atomic<bo
     return result;
 }
 
-std::optional<QByteArray> Compute_file_md5(const QString& path, const std::atomic<bool>* abort, QString& error,
-                                           int64_t* bytesRead)
+std::optional<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* abort, QString& error,
+                                         int64_t* bytesRead)
 {
     FileHandle file(path);
     if (file.fd() < 0) {
@@ -252,26 +252,26 @@ std::optional<QByteArray> Compute_file_md5(const QString& path, const std::atomi
     return QByteArray(reinterpret_cast<const char*>(digest), int(length));
 }
 
-CrcResult Compute_file_crc(const QString& path, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead)
+CrcResult computeFileCrc(const QString& path, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead)
 {
     int64_t read = 0;
-    CrcResult result = Compute_file_crc(path, abort, &read);
+    CrcResult result = computeFileCrc(path, abort, &read);
     if (bytesRead)
         *bytesRead += read;
     return result;
 }
 
-std::optional<QByteArray> Compute_file_md5(const QString& path, const std::atomic<bool>* abort, QString& error,
-                                           std::atomic<int64_t>* bytesRead)
+std::optional<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* abort, QString& error,
+                                         std::atomic<int64_t>* bytesRead)
 {
     int64_t read = 0;
-    std::optional<QByteArray> digest = Compute_file_md5(path, abort, error, &read);
+    std::optional<QByteArray> digest = computeFileMd5(path, abort, error, &read);
     if (bytesRead)
         *bytesRead += read;
     return digest;
 }
 
-std::optional<uint32_t> Head_and_tail_crc(const QString& path, int64_t size, std::atomic<int64_t>* bytesRead)
+std::optional<uint32_t> headAndTailCrc(const QString& path, int64_t size, std::atomic<int64_t>* bytesRead)
 {
     FileHandle file(path);
     if (file.fd() < 0)
@@ -284,12 +284,12 @@ std::optional<uint32_t> Head_and_tail_crc(const QString& path, int64_t size, std
         return std::nullopt;
     if (bytesRead)
         *bytesRead += n1 + n2;
-    return Crc32_update(0, first, size_t(n1)) ^ Crc32_update(0xFFFFFFFF, last, size_t(n2));
+    return crc32Update(0, first, size_t(n1)) ^ crc32Update(0xFFFFFFFF, last, size_t(n2));
 }
 
-uint32_t Head_crc(const QString& path, int64_t size, ChecksumContext& context)
+uint32_t headCrc(const QString& path, int64_t size, ChecksumContext& context)
 {
-    if (size < int64_t(context.Head_crc_min_size) || !context.CB_checkcrc)
+    if (size < int64_t(context.headCrcMinSize) || !context.CB_checkcrc)
         return 0;
     QElapsedTimer timer;
     timer.start();
@@ -307,84 +307,83 @@ uint32_t Head_crc(const QString& path, int64_t size, ChecksumContext& context)
         if (n1 < 0 || n2 < 0) {
             error = errnoText(errno);
         } else {
-            result = Crc32_update(0, first, size_t(n1)) ^ Crc32_update(0, second, size_t(n2));
+            result = crc32Update(0, first, size_t(n1)) ^ crc32Update(0, second, size_t(n2));
             if (context.stats)
-                context.stats->Bytes_read += n1 + n2;
+                context.stats->bytesRead += n1 + n2;
         }
     }
     if (!error.isEmpty()) {
-        Log_debug(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + error);
+        logDebug(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + error);
         result = 0;
     }
     if (context.stats) {
-        context.stats->Crc_time_ms += timer.elapsed();
-        context.stats->Head_crc_count += 1;
+        context.stats->crcTimeMs += timer.elapsed();
+        context.stats->headCrcCount += 1;
     }
     return result;
 }
 
-QString Cache_key(const QString& path, int64_t size, const QString& dateText)
+QString cacheKey(const QString& path, int64_t size, const QString& dateText)
 {
     return path + u'|' + QString::number(size) + u'|' + dateText;
 }
 
-uint32_t File_crc(const QString& path, const QString& dateText, int64_t size, ChecksumContext& context)
+uint32_t fileCrc(const QString& path, const QString& dateText, int64_t size, ChecksumContext& context)
 {
     if (!context.CB_checkcrc)
         return 0;
-    const QString key = Cache_key(path, size, dateText);
+    const QString key = cacheKey(path, size, dateText);
     if (context.stats)
-        context.stats->Cache_requests += 1;
+        context.stats->cacheRequests += 1;
     if (context.CB_cachecrc && context.cache) {
         if (const std::optional<uint32_t> cached = context.cache->lookup(key)) {
             if (context.stats)
-                context.stats->Cache_hits += 1;
+                context.stats->cacheHits += 1;
             return *cached;
         }
     }
-    Log_scanning(u"文件 CRC"_s, path);
+    logScanning(u"文件 CRC"_s, path);
     const StatusShown shown(context.CB_showcrc, u"正在计算 CRC"_s, path);
     QElapsedTimer timer;
     timer.start();
-    const CrcResult computed =
-        Compute_file_crc(path, context.abort, context.stats ? &context.stats->Bytes_read : nullptr);
+    const CrcResult computed = computeFileCrc(path, context.abort, context.stats ? &context.stats->bytesRead : nullptr);
     uint32_t result = computed.crc;
     if (computed.ok) {
         if (context.CB_cachecrc && context.cache)
             context.cache->store(key, result);
     } else if (computed.aborted) {
         // A checksum cut short by a stop is no checksum: it matches nothing and is never cached.
-        result = Crc_unreadable;
+        result = crcUnreadable;
     } else {
-        Log_debug(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + computed.error);
-        result = Crc_unreadable;
+        logDebug(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + computed.error);
+        result = crcUnreadable;
     }
     if (context.stats) {
-        context.stats->Crc_time_ms += timer.elapsed();
-        context.stats->Crc_count += 1;
+        context.stats->crcTimeMs += timer.elapsed();
+        context.stats->crcCount += 1;
     }
     return result;
 }
 
-QString File_md5(const QString& path, ChecksumContext& context)
+QString fileMd5(const QString& path, ChecksumContext& context)
 {
     if (!context.CB_usemd5)
         return QString();
-    Log_scanning(u"文件 CRC"_s, path);
+    logScanning(u"文件 CRC"_s, path);
     const StatusShown shown(context.CB_showcrc, u"正在计算 MD5"_s, path);
     QElapsedTimer timer;
     timer.start();
     QString error;
     const std::optional<QByteArray> digest =
-        Compute_file_md5(path, context.abort, error, context.stats ? &context.stats->Bytes_read : nullptr);
+        computeFileMd5(path, context.abort, error, context.stats ? &context.stats->bytesRead : nullptr);
     QString result;
     if (digest) {
         result = hexUpper(reinterpret_cast<const unsigned char*>(digest->constData()), size_t(digest->size()));
     } else {
-        Log_debug(u"MD5 错误"_s, path + u"   "_s + u"原因: "_s + error);
-        result = Md5_failed;
+        logDebug(u"MD5 错误"_s, path + u"   "_s + u"原因: "_s + error);
+        result = md5Failed;
     }
     if (context.stats)
-        context.stats->Md5_time_ms += timer.elapsed();
+        context.stats->md5TimeMs += timer.elapsed();
     return result;
 }

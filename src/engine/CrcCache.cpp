@@ -1,4 +1,4 @@
-#include "CrcCache.h"
+#include "engine/CrcCache.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,9 +1,9 @@
-#include "FileFacts.h"
-#include "Formats.h"
-#include "HashPipeline.h"
-#include "Log.h"
-#include "SearchEngineImpl.h"
-#include "ZipPath.h"
+#include "common/FileFacts.h"
+#include "common/Formats.h"
+#include "common/ZipPath.h"
+#include "engine/HashPipeline.h"
+#include "engine/SearchEngineImpl.h"
+#include "log/Log.h"
 
 #include <QElapsedTimer>
 
@@ -73,12 +73,12 @@ bool SearchEngine::Impl::hashEarly(Candidate& c, OpenedFile opened)
         return path;
     };
     if (m_checksums.CB_cachecrc && m_checksums.cache) {
-        const QString key = Cache_key(text(), c.facts.size, Date_text(c.date()));
-        m_stats.Cache_requests += 1;
+        const QString key = cacheKey(text(), c.facts.size, dateText(c.date()));
+        m_stats.cacheRequests += 1;
         if (const std::optional<uint32_t> cached = m_checksums.cache->lookup(key)) {
-            m_stats.Cache_hits += 1;
+            m_stats.cacheHits += 1;
             c.crc = *cached;
-            c.content = *cached == Crc_unreadable ? Candidate::Content::Unique : Candidate::Content::Known;
+            c.content = *cached == crcUnreadable ? Candidate::Content::Unique : Candidate::Content::Known;
             return unused();
         }
         m_earlyCacheKeys.insert(&c, key);
@@ -86,7 +86,7 @@ bool SearchEngine::Impl::hashEarly(Candidate& c, OpenedFile opened)
     if (!m_pipeline)
         m_pipeline = std::make_unique<HashPipeline>(std::max(0, m_settings.threads - 1), m_abort);
     if (Log::scanning())
-        Log_scanning(u"文件 CRC"_s, text());
+        logScanning(u"文件 CRC"_s, text());
     m_pipeline->submit(&c, opened.fd >= 0 ? QString() : text(), opened);
     return true;
 }
@@ -115,7 +115,7 @@ void SearchEngine::Impl::collect(const QString& path, const FileFactsOfWalk& fac
     c.member = member;
     c.crc = memberCrc;
     if (member)
-        c.content = memberCrc == Crc_unreadable ? Candidate::Content::Unique : Candidate::Content::Known;
+        c.content = memberCrc == crcUnreadable ? Candidate::Content::Unique : Candidate::Content::Known;
     m_candidates.push_back(std::move(c));
     // The second file of a key makes both worth hashing, and every later one too.
     if (size_t(group) >= m_firstOfKey.size())
@@ -148,9 +148,9 @@ void SearchEngine::Impl::fingerprint()
     if (m_pipeline) {
         m_pipeline->finish();
         for (const auto& [c, error] : m_pipeline->failures())
-            Log_debug(u"CRC 错误"_s, pathOf(*c) + u"   "_s + u"原因: "_s + error);
-        m_stats.Bytes_read += m_pipeline->bytesRead.load();
-        m_stats.Crc_count += m_pipeline->crcCount.load();
+            logDebug(u"CRC 错误"_s, pathOf(*c) + u"   "_s + u"原因: "_s + error);
+        m_stats.bytesRead += m_pipeline->bytesRead.load();
+        m_stats.crcCount += m_pipeline->crcCount.load();
         m_pipeline.reset();
     }
     // The files of every key that more than one candidate shares, by key.
@@ -170,7 +170,7 @@ void SearchEngine::Impl::fingerprint()
     std::atomic<int64_t> bytesRead{0};
     const auto crcOf = [&](Candidate& c) {
         const QString path = pathOf(c);
-        const CrcResult result = Compute_file_crc(path, &m_abort, &bytesRead);
+        const CrcResult result = computeFileCrc(path, &m_abort, &bytesRead);
         crcCount++;
         hashed += c.facts.size;
         if (result.ok) {
@@ -178,8 +178,8 @@ void SearchEngine::Impl::fingerprint()
             c.content = Candidate::Content::Known;
         } else {
             if (!result.aborted)
-                Log_debug(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + result.error);
-            c.crc = Crc_unreadable;
+                logDebug(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + result.error);
+            c.crc = crcUnreadable;
             c.content = Candidate::Content::Unique;
         }
     };
@@ -212,16 +212,16 @@ void SearchEngine::Impl::fingerprint()
                         m_checksums.cache->store(*key, c.crc);
                     continue;
                 }
-                m_stats.Cache_requests += 1;
+                m_stats.cacheRequests += 1;
                 std::optional<uint32_t> cached;
                 if (m_checksums.CB_cachecrc && m_checksums.cache) {
-                    cacheKeys[i] = Cache_key(pathOf(c), c.facts.size, Date_text(c.date()));
+                    cacheKeys[i] = cacheKey(pathOf(c), c.facts.size, dateText(c.date()));
                     cached = m_checksums.cache->lookup(cacheKeys[i]);
                 }
                 if (cached) {
-                    m_stats.Cache_hits += 1;
+                    m_stats.cacheHits += 1;
                     c.crc = *cached;
-                    c.content = *cached == Crc_unreadable ? Candidate::Content::Unique : Candidate::Content::Known;
+                    c.content = *cached == crcUnreadable ? Candidate::Content::Unique : Candidate::Content::Known;
                     anyCached = true;
                 } else {
                     groupMisses.push_back(i);
@@ -244,10 +244,10 @@ void SearchEngine::Impl::fingerprint()
             headCheck.size(), threads, m_abort,
             [&](size_t k) {
                 const Candidate& c = m_candidates[headCheck[k]];
-                heads[k] = Head_and_tail_crc(pathOf(c), c.facts.size, &bytesRead);
+                heads[k] = headAndTailCrc(pathOf(c), c.facts.size, &bytesRead);
             },
             [] {});
-        m_stats.Head_crc_count += int64_t(headCheck.size());
+        m_stats.headCrcCount += int64_t(headCheck.size());
         QHash<std::pair<int, uint32_t>, int> headUse;
         for (size_t k = 0; k < headCheck.size(); ++k) {
             if (heads[k])
@@ -268,15 +268,15 @@ void SearchEngine::Impl::fingerprint()
         for (size_t i : misses) {
             const Candidate& c = m_candidates[i];
             if (Log::scanning())
-                Log_scanning(u"文件 CRC"_s, pathOf(c));
+                logScanning(u"文件 CRC"_s, pathOf(c));
             if (c.content == Candidate::Content::Known && useCache && !cacheKeys[i].isEmpty())
                 m_checksums.cache->store(cacheKeys[i], c.crc);
         }
     }
-    m_stats.Crc_time_ms += crcTimer.elapsed();
-    m_stats.Crc_count += crcCount.load();
+    m_stats.crcTimeMs += crcTimer.elapsed();
+    m_stats.crcCount += crcCount.load();
 
-    if (m_run.Use_md5 && !aborted()) {
+    if (m_run.useMd5 && !aborted()) {
         // MD5 confirms only files whose key and CRC another file shares.
         QHash<std::pair<int, uint32_t>, int> sameCrc;
         for (const std::vector<uint32_t>& group : groups) {
@@ -309,27 +309,27 @@ void SearchEngine::Impl::fingerprint()
                 Candidate& c = m_candidates[index];
                 QString error;
                 const QString path = pathOf(c);
-                const std::optional<QByteArray> digest = Compute_file_md5(path, &m_abort, error, &bytesRead);
+                const std::optional<QByteArray> digest = computeFileMd5(path, &m_abort, error, &bytesRead);
                 hashed += c.facts.size;
                 if (digest) {
                     m_md5s[index] = QString::fromLatin1(digest->toHex().toUpper());
                 } else {
-                    Log_debug(u"MD5 错误"_s, path + u"   "_s + u"原因: "_s + error);
-                    m_md5s[index] = Md5_failed;
+                    logDebug(u"MD5 错误"_s, path + u"   "_s + u"原因: "_s + error);
+                    m_md5s[index] = md5Failed;
                 }
             },
             report);
-        m_stats.Md5_time_ms += md5Timer.elapsed();
+        m_stats.md5TimeMs += md5Timer.elapsed();
     }
-    m_stats.Bytes_read += bytesRead.load();
+    m_stats.bytesRead += bytesRead.load();
 }
 
 ResultRow SearchEngine::Impl::rowOfCandidate(size_t index, int set, int inum) const
 {
     const Candidate& c = m_candidates[index];
     const uint32_t crc = m_options.CB_checkcrc ? c.crc : 0;
-    return Make_row(pathOf(c), c.member, c.facts.size, c.facts.onDisk, c.facts.attributes, c.date(),
-                    c.member ? Format_crc(crc) : Format_checksum(crc, md5Of(index)), c.isProtected, set, inum);
+    return makeRow(pathOf(c), c.member, c.facts.size, c.facts.onDisk, c.facts.attributes, c.date(),
+                   c.member ? formatCrc(crc) : formatChecksum(crc, md5Of(index)), c.isProtected, set, inum);
 }
 
 void SearchEngine::Impl::replay()
@@ -360,12 +360,12 @@ void SearchEngine::Impl::replay()
         // A file no other can equal (unreadable, or alone with its head and tail) starts a
         // group nobody joins: it needs no entry.
         const QString md5 = md5Of(i);
-        if (c.content == Candidate::Content::Unique || md5 == Md5_failed)
+        if (c.content == Candidate::Content::Unique || md5 == md5Failed)
             continue;
         // A file a stop left without its fingerprint is compared with nothing.
         if (m_options.CB_checkcrc && c.content == Candidate::Content::None)
             continue;
-        const bool byMd5 = m_run.Use_md5 && !c.member;
+        const bool byMd5 = m_run.useMd5 && !c.member;
         if (byMd5 && md5.isEmpty())
             continue;
         Group& group =
@@ -380,17 +380,17 @@ void SearchEngine::Impl::replay()
         if (m_paths.same(m_candidates[group.reference].path, c.path))
             continue;
         if (group.set == 0)
-            group.set = ++m_run.Set_count;
+            group.set = ++m_run.setCount;
         if (group.members == 1) {
             if (Log::scanning())
-                Log_scanning(u"重复文件"_s, pathOf(m_candidates[group.reference]));
+                logScanning(u"重复文件"_s, pathOf(m_candidates[group.reference]));
             m_observer.rowAdded(rowOfCandidate(group.reference, group.set, 1));
-            ++m_run.Row_count;
+            ++m_run.rowCount;
         }
         ++group.members;
         if (Log::scanning())
-            Log_scanning(u"重复文件"_s, pathOf(c));
+            logScanning(u"重复文件"_s, pathOf(c));
         m_observer.rowAdded(rowOfCandidate(i, group.set, group.members));
-        ++m_run.Row_count;
+        ++m_run.rowCount;
     }
 }

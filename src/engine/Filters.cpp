@@ -1,8 +1,8 @@
-#include "Filters.h"
+#include "engine/Filters.h"
 
-#include "FileFacts.h"
-#include "Log.h"
-#include "Options.h"
+#include "common/FileFacts.h"
+#include "log/Log.h"
+#include "options/Options.h"
 
 #include <QFile>
 #include <QHash>
@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString Just_extension(const QString& path)
+QString justExtension(const QString& path)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
     if (dot < 0 || path.indexOf(u'/', dot) >= 0)
@@ -22,21 +22,21 @@ QString Just_extension(const QString& path)
     return path.mid(dot + 1);
 }
 
-QString Just_name(const QString& path)
+QString justName(const QString& path)
 {
-    QString name = File_name_part(path);
+    QString name = fileNamePart(path);
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot >= 0)
         name.truncate(dot);
     return name;
 }
 
-QString Folder_part(const QString& path)
+QString folderPart(const QString& path)
 {
     return path.left(path.lastIndexOf(u'/') + 1);
 }
 
-QString Date_text(const QDateTime& date)
+QString dateText(const QDateTime& date)
 {
     if (!date.isValid())
         return QString();
@@ -69,23 +69,23 @@ QString Date_text(const QDateTime& date)
     return *dayText + u' ' + *timeText;
 }
 
-QString Match_key(const QString& path, int64_t size, const QDateTime& date, const Options& options)
+QString matchKey(const QString& path, int64_t size, const QDateTime& date, const Options& options)
 {
     QString key;
     if (options.CB_size)
         key = QString::number(size);
     if (options.CB_name && options.CB_type) {
-        key += Key_separator + File_name_part(path);
+        key += Key_separator + fileNamePart(path);
     } else {
         if (options.CB_name)
-            key += Key_separator + Just_name(path);
+            key += Key_separator + justName(path);
         if (options.CB_type) {
-            const QString extension = Just_extension(path);
+            const QString extension = justExtension(path);
             key += Key_separator + (extension.isEmpty() ? QString() : u'.' + extension);
         }
     }
     if (options.CB_date && options.CB_time) {
-        key += Key_separator + Date_text(date);
+        key += Key_separator + dateText(date);
     } else if (options.CB_date) {
         static const QString dateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
         key += Key_separator + QLocale::system().toString(date.date(), dateFormat);
@@ -128,7 +128,7 @@ Exclusions::Exclusions(const CheckList& folders, const CheckList& masks)
     m_fileMasks = MaskList(fileMasks);
 }
 
-bool Exclusions::Is_skipped_folder(const QString& folder) const
+bool Exclusions::isSkippedFolder(const QString& folder) const
 {
     for (qsizetype i = 0; i < m_folders.size(); ++i) {
         // On Linux two folders that differ in letter case are two folders.
@@ -138,12 +138,12 @@ bool Exclusions::Is_skipped_folder(const QString& folder) const
     return false;
 }
 
-bool Exclusions::Is_skipped_file(const QString& path) const
+bool Exclusions::isSkippedFile(const QString& path) const
 {
-    return m_fileMasks.matches(File_name_part(path));
+    return m_fileMasks.matches(fileNamePart(path));
 }
 
-bool Is_sfx_archive(const QString& path)
+bool isSfxArchive(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat st
@@ -161,17 +161,17 @@ bool Is_sfx_archive(const QString& path)
     if (fd >= 0)
         ::close(fd);
     if (fd < 0 || st.st_size < 10240) {
-        Log_scanning(u"ZIP/SFX 读取错误！"_s, path);
+        logScanning(u"ZIP/SFX 读取错误！"_s, path);
         return false;
     }
     if (tail.contains(QByteArrayView("PK\x05\x06", 4))) {
-        Log_scanning(u"File archive"_s, path);
+        logScanning(u"File archive"_s, path);
         return true;
     }
     return false;
 }
 
-uint64_t Disk_size(const QString& path)
+uint64_t diskSize(const QString& path)
 {
     struct stat st
     {
@@ -181,7 +181,7 @@ uint64_t Disk_size(const QString& path)
     return std::min<uint64_t>(uint64_t(st.st_size), uint64_t(st.st_blocks) * 512);
 }
 
-int64_t File_size(const QString& path)
+int64_t fileSize(const QString& path)
 {
     struct stat st
     {

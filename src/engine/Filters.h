@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CheckList.h"
-#include "FileMask.h"
+#include "common/FileMask.h"
+#include "options/CheckList.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,18 +14,18 @@ struct Options;
 inline constexpr QChar Key_separator = QChar(1);
 
 // The part after the last "." of path when it holds no "/"; empty otherwise.
-QString Just_extension(const QString& path);
+QString justExtension(const QString& path);
 // The last path component without its extension and dot.
-QString Just_name(const QString& path);
+QString justName(const QString& path);
 // Folder part of a path with its trailing "/".
-QString Folder_part(const QString& path);
+QString folderPart(const QString& path);
 
 // A date as the keys write it: the system's short date and long time (the time left out at
 // exactly midnight). Second resolution.
-QString Date_text(const QDateTime& date);
+QString dateText(const QDateTime& date);
 
 // The key under which detection files a disk file, from the matching options.
-QString Match_key(const QString& path, int64_t size, const QDateTime& date, const Options& options);
+QString matchKey(const QString& path, int64_t size, const QDateTime& date, const Options& options);
 
 // Compiled mask lists. Entries that fail to compile are reported by the caller before a run.
 class MaskList
@@ -50,9 +50,9 @@ public:
     bool foldersOn() const { return !m_folders.isEmpty(); }
     bool masksOn() const { return !m_fileMasks.isEmpty(); }
     // The folder equals a checked entry, or the whole path matches a checked entry as a mask.
-    bool Is_skipped_folder(const QString& folder) const;
+    bool isSkippedFolder(const QString& folder) const;
     // The file name matches a checked mask entry.
-    bool Is_skipped_file(const QString& path) const;
+    bool isSkippedFile(const QString& path) const;
 
 private:
     QStringList m_folders;
@@ -62,8 +62,8 @@ private:
 
 // The file is a self-extracting ZIP program: its last 10240 bytes hold the end-of-central-
 // directory signature.
-bool Is_sfx_archive(const QString& path);
+bool isSfxArchive(const QString& path);
 // Space the file's data occupies on disk: min(size, allocated blocks × 512); 0 when unknown.
-uint64_t Disk_size(const QString& path);
+uint64_t diskSize(const QString& path);
 // The size from the file's directory entry; 0 when there is none.
-int64_t File_size(const QString& path);
+int64_t fileSize(const QString& path);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Checksums.h"
-#include "Log.h"
-#include "SearchEngineImpl.h"
+#include "engine/Checksums.h"
+#include "engine/SearchEngineImpl.h"
+#include "log/Log.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -107,8 +107,8 @@ private:
                 ::close(job.opened.fd);
             return;
         }
-        const CrcResult result = job.opened.fd >= 0 ? Compute_opened_file_crc(job.opened, &m_abort, &bytesRead)
-                                                    : Compute_file_crc(job.path, &m_abort, &bytesRead);
+        const CrcResult result = job.opened.fd >= 0 ? computeOpenedFileCrc(job.opened, &m_abort, &bytesRead)
+                                                    : computeFileCrc(job.path, &m_abort, &bytesRead);
         crcCount++;
         if (result.ok) {
             c.crc = result.crc;
@@ -118,10 +118,10 @@ private:
                 std::lock_guard lock(m_mutex);
                 m_failures.push_back({&c, result.error});
             } else if (!result.aborted) {
-                Log_debug(QStringLiteral("CRC 错误"),
-                          job.path + QStringLiteral("   ") + QStringLiteral("原因: ") + result.error);
+                logDebug(QStringLiteral("CRC 错误"),
+                         job.path + QStringLiteral("   ") + QStringLiteral("原因: ") + result.error);
             }
-            c.crc = Crc_unreadable;
+            c.crc = crcUnreadable;
             c.content = Candidate::Content::Unique;
         }
     }

@@ -1,4 +1,4 @@
-#include "PathStore.h"
+#include "engine/PathStore.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 // The parts of SearchEngine shared by the walk and detection; private to the engine.
 
-#include "CacheDatabase.h"
-#include "PathStore.h"
-#include "SearchRun.h"
+#include "engine/CacheDatabase.h"
+#include "engine/PathStore.h"
+#include "engine/SearchRun.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -17,17 +17,17 @@
 // A file seen in the run that heads, or may come to head, a set.
 struct TFileDictRec
 {
-    int Set_number = 0;
+    int setNumber = 0;
     QString Path;
     uint16_t Attributes = 0;
     int64_t Size = 0;
-    int64_t Size_on_disk = 0;
+    int64_t sizeOnDisk = 0;
     QDateTime Modified;
-    uint32_t Head_checksum = 0;
+    uint32_t headChecksum = 0;
     uint32_t Checksum = 0;
     QString Md5;
     int Members = 1;
-    bool In_archive = false;
+    bool inArchive = false;
     bool Protected = false;
 };
 
@@ -44,12 +44,12 @@ private:
     QHash<QString, std::shared_ptr<TFileDictRec>> m_records;
 };
 
-QString Format_checksum(uint32_t checksum, const QString& md5);
+QString formatChecksum(uint32_t checksum, const QString& md5);
 
 // A results row for a file or an archive member; the size on disk stands in by the size when
 // it is unknown (0).
-ResultRow Make_row(const QString& path, bool member, int64_t size, int64_t onDisk, uint16_t attributes,
-                   const QDateTime& date, const QString& checksum, bool isProtected, int set, int inum);
+ResultRow makeRow(const QString& path, bool member, int64_t size, int64_t onDisk, uint16_t attributes,
+                  const QDateTime& date, const QString& checksum, bool isProtected, int set, int inum);
 
 // What the walk learned about a file from its one stat, handed on so nothing asks again.
 struct FileFactsOfWalk
@@ -89,8 +89,8 @@ public:
     bool hashEarly(Candidate& candidate, OpenedFile opened = {});
 
     // The walk.
-    void Scan_folder(const QString& folder, bool recursion, bool isProtected, bool inPseudo);
-    void Show_scan_progress(const QString& text);
+    void scanFolder(const QString& folder, bool recursion, bool isProtected, bool inPseudo);
+    void showScanProgress(const QString& text);
 
     // Archive contents.
     struct Member
@@ -102,14 +102,14 @@ public:
         uint16_t attributes;
         uint32_t crc;
     };
-    void Scan_archive(const QString& archive, const QString& ext, bool isProtected);
-    void Add_archive_duplicate(TFileDictRec& reference, const Member& member, bool isProtected);
+    void scanArchive(const QString& archive, const QString& ext, bool isProtected);
+    void addArchiveDuplicate(TFileDictRec& reference, const Member& member, bool isProtected);
 
     // Detection.
-    void Detect_duplicate(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date, const QString& key,
-                          bool isProtected);
-    void Add_duplicate(TFileDictRec& reference, const QString& path, const FileFactsOfWalk& facts, bool isProtected,
-                       const QString& md5, uint32_t checksum, const QDateTime& date);
+    void detectDuplicate(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date, const QString& key,
+                         bool isProtected);
+    void addDuplicate(TFileDictRec& reference, const QString& path, const FileFactsOfWalk& facts, bool isProtected,
+                      const QString& md5, uint32_t checksum, const QDateTime& date);
     std::unique_ptr<TFileDictRec> newRecord(const QString& path, const FileFactsOfWalk& facts, const QDateTime& date,
                                             bool isProtected) const;
     ResultRow rowOf(const TFileDictRec& record) const;
@@ -130,7 +130,7 @@ public:
     const Options& m_options;
     ScanObserver& m_observer;
     const std::atomic<bool>& m_abort;
-    Search_run m_run;
+    SearchRun m_run;
     SearchStats m_stats;
     ChecksumContext m_checksums;
     Exclusions m_exclusions;

@@ -1,12 +1,12 @@
-#include "SearchRun.h"
+#include "engine/SearchRun.h"
 
-#include "CacheDatabase.h"
-#include "FileFacts.h"
-#include "Formats.h"
-#include "HashPipeline.h"
-#include "Log.h"
-#include "Prompter.h"
-#include "SearchEngineImpl.h"
+#include "common/FileFacts.h"
+#include "common/Formats.h"
+#include "common/Prompter.h"
+#include "engine/CacheDatabase.h"
+#include "engine/HashPipeline.h"
+#include "engine/SearchEngineImpl.h"
+#include "log/Log.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-QStringList Parse_masks(const QString& text)
+QStringList parseMasks(const QString& text)
 {
     QString masks = (text + u';').toLower();
     const qsizetype open = masks.indexOf(u'(');
@@ -36,7 +36,7 @@ QStringList Parse_masks(const QString& text)
     return list;
 }
 
-QStringList Mask_history(const QStringList& items, const QString& text)
+QStringList maskHistory(const QStringList& items, const QString& text)
 {
     QStringList history = items;
     if (text.isEmpty())
@@ -51,7 +51,7 @@ QStringList Mask_history(const QStringList& items, const QString& text)
     return history;
 }
 
-QDateTime Parse_date_field(const QString& text)
+QDateTime parseDateField(const QString& text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -84,25 +84,25 @@ int64_t kilobytes(const QString& text)
 
 } // namespace
 
-PreparedSearch Prepare_search(const Options& options, const CheckList& folderList, const QDateTime& now)
+PreparedSearch prepareSearch(const Options& options, const CheckList& folderList, const QDateTime& now)
 {
     PreparedSearch prepared;
-    Search_run& run = prepared.run;
+    SearchRun& run = prepared.run;
     const auto fail = [&](const QString& text, const QString& focus) {
         prepared.checks.append({CriteriaCheck::Error, text, focus});
         return prepared;
     };
 
-    run.Min_size = kilobytes(options.Fminsize);
-    run.Max_size = kilobytes(options.Fmaxsize);
-    if (run.Max_size == 0)
-        run.Max_size = Max_file_size;
-    run.Min_date = Parse_date_field(options.Fmindat);
-    run.Max_date = Parse_date_field(options.Fmaxdat);
-    if (!run.Max_date.isValid())
-        run.Max_date = now.addDays(1);
-    else if (run.Max_date.time() == QTime(0, 0))
-        run.Max_date = run.Max_date.addSecs(23 * 3600 + 59 * 60 + 59);
+    run.minSize = kilobytes(options.Fminsize);
+    run.maxSize = kilobytes(options.Fmaxsize);
+    if (run.maxSize == 0)
+        run.maxSize = maxFileSize;
+    run.minDate = parseDateField(options.Fmindat);
+    run.maxDate = parseDateField(options.Fmaxdat);
+    if (!run.maxDate.isValid())
+        run.maxDate = now.addDays(1);
+    else if (run.maxDate.time() == QTime(0, 0))
+        run.maxDate = run.maxDate.addSecs(23 * 3600 + 59 * 60 + 59);
 
     QStringList folderTexts;
     for (const CheckItem& item : folderList) {
@@ -117,11 +117,11 @@ PreparedSearch Prepare_search(const Options& options, const CheckList& folderLis
 
     if (prepared.folders.isEmpty())
         return fail(u"没有选择要搜索的文件夹！"_s, u"FolderList"_s);
-    if (run.Min_size > run.Max_size)
+    if (run.minSize > run.maxSize)
         return fail(u"最小的文件大小大于最大的文件大小！"_s, u"Fminsize"_s);
-    if (run.Min_size > Max_file_size || run.Max_size > Max_file_size)
+    if (run.minSize > maxFileSize || run.maxSize > maxFileSize)
         return fail(u"此程序能处理的最大文件大小是 100 Gb"_s, u"Fmaxsize"_s);
-    if (run.Min_date.isValid() && run.Min_date > run.Max_date)
+    if (run.minDate.isValid() && run.minDate > run.maxDate)
         return fail(u"开始日期大于结束日期！"_s, u"Fmindat"_s);
     if (!options.CB_checkcrc && !options.CB_size && !options.CB_name && !options.CB_type && !options.CB_date &&
         !options.CB_time)
@@ -137,27 +137,27 @@ PreparedSearch Prepare_search(const Options& options, const CheckList& folderLis
                                     u"禁用 CRC/MD5 计算后比较条件是相当模糊的。\r\n你确定要继续吗？"_s, QString()});
     }
 
-    run.Use_md5 = options.CB_usemd5;
-    if (run.Use_md5 && (options.CB_zips || options.CB_selfextract)) {
+    run.useMd5 = options.CB_usemd5;
+    if (run.useMd5 && (options.CB_zips || options.CB_selfextract)) {
         prepared.checks.append(
             {CriteriaCheck::Warning, u"当搜索存档文件时无法使用 MD5 校验。\r\n这次搜索操作中被禁用！"_s, QString()});
-        run.Use_md5 = false;
+        run.useMd5 = false;
     }
-    run.Mask_list = Parse_masks(options.Fmasks);
+    run.maskList = parseMasks(options.Fmasks);
 
     // A malformed mask is an error the user sees before anything is walked.
     try {
-        MaskList compiled(run.Mask_list);
+        MaskList compiled(run.maskList);
         Exclusions exclusions(options.Skipfolders, options.SkipFilemasks);
     } catch (const FileMaskError& error) {
         return fail(QString::fromUtf8(error.what()), u"Fmasks"_s);
     }
 
-    run.Size_filter = run.Min_size > 0 || run.Max_size < Max_file_size;
-    run.Date_filter = !options.Fmindat.trimmed().isEmpty() || !options.Fmaxdat.trimmed().isEmpty();
-    run.Mask_filter = !run.Mask_list.isEmpty();
-    run.Include_hidden = options.CB_hidden;
-    run.Include_system = options.CB_system;
+    run.sizeFilter = run.minSize > 0 || run.maxSize < maxFileSize;
+    run.dateFilter = !options.Fmindat.trimmed().isEmpty() || !options.Fmaxdat.trimmed().isEmpty();
+    run.maskFilter = !run.maskList.isEmpty();
+    run.includeHidden = options.CB_hidden;
+    run.includeSystem = options.CB_system;
     return prepared;
 }
 
@@ -168,7 +168,7 @@ SearchEngine::Impl::Impl(Settings settings, ScanObserver& observer, const std::a
     m_checksums.CB_usemd5 = m_options.CB_usemd5;
     m_checksums.CB_cachecrc = m_options.CB_cachecrc;
     m_checksums.CB_showcrc = m_options.CB_showcrc;
-    m_checksums.Head_crc_min_size = m_settings.Head_crc_min_size;
+    m_checksums.headCrcMinSize = m_settings.headCrcMinSize;
     m_checksums.abort = &m_abort;
     m_checksums.cache = m_settings.cache;
     m_checksums.stats = &m_stats;
@@ -176,10 +176,10 @@ SearchEngine::Impl::Impl(Settings settings, ScanObserver& observer, const std::a
         m_database = std::make_unique<CacheDatabase>();
         QString error;
         if (m_database->open(m_settings.cacheDatabase, &error)) {
-            m_database->setStoreErrorHandler([](const QString& text) { Show_error(u"Database error: "_s + text); });
+            m_database->setStoreErrorHandler([](const QString& text) { showError(u"Database error: "_s + text); });
             m_checksums.cache = m_database.get();
         } else {
-            Log_debug(u"CRC 缓存"_s, u"无法连接到数据库！"_s + u"   "_s + u"原因: "_s + error);
+            logDebug(u"CRC 缓存"_s, u"无法连接到数据库！"_s + u"   "_s + u"原因: "_s + error);
             m_database.reset();
         }
     }
@@ -198,19 +198,19 @@ const SearchStats& SearchEngine::stats() const
     return d->m_stats;
 }
 
-Search_run SearchEngine::run(const PreparedSearch& prepared)
+SearchRun SearchEngine::run(const PreparedSearch& prepared)
 {
     d->m_run = prepared.run;
-    d->m_run.Folder_count = d->m_run.File_count = d->m_run.Set_count = d->m_run.Row_count = 0;
+    d->m_run.folderCount = d->m_run.fileCount = d->m_run.setCount = d->m_run.rowCount = 0;
     d->m_stats = {};
-    d->m_checksums.CB_usemd5 = d->m_run.Use_md5;
-    d->m_masks = MaskList(d->m_run.Mask_list);
+    d->m_checksums.CB_usemd5 = d->m_run.useMd5;
+    d->m_masks = MaskList(d->m_run.maskList);
     d->m_exclusions = Exclusions(d->m_options.Skipfolders, d->m_options.SkipFilemasks);
     d->FileDict.clear();
     d->SplitFileDict.clear();
     d->m_visited.clear();
     d->m_protectedRoots.clear();
-    d->m_pseudoMounts = Pseudo_mount_points();
+    d->m_pseudoMounts = pseudoMountPoints();
     for (const SearchFolder& folder : prepared.folders) {
         if (folder.isProtected)
             d->m_protectedRoots.append(QDir::cleanPath(folder.path) + u'/');
@@ -231,18 +231,18 @@ Search_run SearchEngine::run(const PreparedSearch& prepared)
     for (const SearchFolder& folder : prepared.folders) {
         if (d->aborted())
             break;
-        d->Show_scan_progress(folder.path);
+        d->showScanProgress(folder.path);
         if (!QFileInfo(folder.path).isDir()) {
             // The folder vanished since the criteria were checked: report it, search the others.
-            Show_error(u"路径不存在: "_s + folder.path);
+            showError(u"路径不存在: "_s + folder.path);
             continue;
         }
-        ++d->m_run.Folder_count;
+        ++d->m_run.folderCount;
         QString path = folder.path;
         if (!path.endsWith(u'/'))
             path += u'/';
-        d->Scan_folder(path, d->m_options.CB_subfolders, folder.isProtected,
-                       d->m_pseudoMounts.contains(QDir::cleanPath(path)));
+        d->scanFolder(path, d->m_options.CB_subfolders, folder.isProtected,
+                      d->m_pseudoMounts.contains(QDir::cleanPath(path)));
     }
     if (d->m_collecting) {
         if (!d->aborted())

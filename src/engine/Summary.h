@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Checksums.h"
-#include "SearchRun.h"
+#include "engine/Checksums.h"
+#include "engine/SearchRun.h"
 
 #include <QList>
 #include <QString>
@@ -9,7 +9,7 @@
 // What a finished search reports: activity-report lines, status texts and the summary box.
 struct SearchSummary
 {
-    QList<std::pair<QString, QString>> reportLines; // Log_operation(label, data)
+    QList<std::pair<QString, QString>> reportLines; // logOperation(label, data)
     QString statusAction;
     QString statusText;
     QString box; // the summary box's text; empty after a cancelled search
@@ -17,7 +17,7 @@ struct SearchSummary
 
 struct SummaryInput
 {
-    Search_run run;
+    SearchRun run;
     SearchStats stats;
     int64_t rows = 0;
     int64_t elapsedSeconds = 0;
@@ -25,12 +25,12 @@ struct SummaryInput
     bool CB_checkcrc = true;
     bool CB_showcrcinfo = true;
     bool CB_cachecrc = true;
-    bool Cmdline_debug = false;
+    bool cmdlineDebug = false;
     int64_t savings = 0;
 };
 
 // The checksum statistics line ("CRC 统计: ..."); empty when the cache is off.
-QString Crc_info(const SummaryInput& input);
-SearchSummary Summarize_search(const SummaryInput& input);
+QString crcInfo(const SummaryInput& input);
+SearchSummary summarizeSearch(const SummaryInput& input);
 // The totals written to the status line when the walk ends.
-QString Totals_text(int sets, int64_t rows);
+QString totalsText(int sets, int64_t rows);

@@ -1,8 +1,8 @@
-#include "Checksums.h"
-#include "FileFacts.h"
-#include "Formats.h"
-#include "Log.h"
-#include "SearchEngineImpl.h"
+#include "common/FileFacts.h"
+#include "common/Formats.h"
+#include "engine/Checksums.h"
+#include "engine/SearchEngineImpl.h"
+#include "log/Log.h"
 
 #include <QFile>
 
@@ -100,30 +100,30 @@ bool SearchEngine::Impl::underProtectedFolder(const QString& path) const
     return false;
 }
 
-void SearchEngine::Impl::Show_scan_progress(const QString& text)
+void SearchEngine::Impl::showScanProgress(const QString& text)
 {
     m_observer.progress(m_run, text);
     // The status line is another thread's window: ten updates a second are all a person reads.
     if (m_statusShown.isValid() && m_statusShown.elapsed() < 100)
         return;
     m_statusShown.start();
-    Set_status_action(u"正在搜索文件夹"_s);
+    setStatusAction(u"正在搜索文件夹"_s);
     if (!text.isEmpty()) {
         if (m_options.CB_showfolders)
-            Set_status_text(text);
+            setStatusText(text);
         else
-            Set_status_text(QString::number(m_run.Folder_count) + u' ');
+            setStatusText(QString::number(m_run.folderCount) + u' ');
     }
 }
 
-void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bool isProtected, bool inPseudo)
+void SearchEngine::Impl::scanFolder(const QString& folderIn, bool recursion, bool isProtected, bool inPseudo)
 {
-    if (m_exclusions.foldersOn() && m_exclusions.Is_skipped_folder(folderIn)) {
-        Log_scanning(u"跳过文件夹"_s, folderIn);
+    if (m_exclusions.foldersOn() && m_exclusions.isSkippedFolder(folderIn)) {
+        logScanning(u"跳过文件夹"_s, folderIn);
         return;
     }
-    Set_status_action(u"正在搜索文件夹"_s);
-    Log_scanning(u"文件夹扫描"_s, folderIn);
+    setStatusAction(u"正在搜索文件夹"_s);
+    logScanning(u"文件夹扫描"_s, folderIn);
 
     QString folder = folderIn;
     if (!folder.endsWith(u'/'))
@@ -134,7 +134,7 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
     OpenFolder open;
     const FolderRead read = readFolder(nativeFolder, m_visited, entries, error, open);
     if (read == FolderRead::Failed)
-        Log_debug(u"数据错误"_s, folder + u"   "_s + u"原因: "_s + error);
+        logDebug(u"数据错误"_s, folder + u"   "_s + u"原因: "_s + error);
     if (read != FolderRead::Ok)
         return;
 
@@ -147,26 +147,26 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
             continue;
         if (!entry.name.isValidUtf8()) {
             // A name that is not valid UTF-8 cannot round-trip through text.
-            Log_debug(u"数据错误"_s,
-                      folder + QString::fromUtf8(entry.name) + u"   "_s + u"原因: 文件名不是有效的 UTF-8"_s);
+            logDebug(u"数据错误"_s,
+                     folder + QString::fromUtf8(entry.name) + u"   "_s + u"原因: 文件名不是有效的 UTF-8"_s);
             continue;
         }
         const QString name = QString::fromUtf8(entry.name);
         const QString path = folder + name;
         if (++counter % 100 == 0)
-            Show_scan_progress(QString());
+            showScanProgress(QString());
         const bool hidden = name.startsWith(u'.');
 
         // The directory entry's type spares a stat of every folder, and of every regular file
         // its name alone rules out; the others need one for their size.
         bool isDir = entry.type == DT_DIR;
-        const QString ext = isDir ? QString() : Just_extension(name).toLower();
+        const QString ext = isDir ? QString() : justExtension(name).toLower();
         const bool isZip = ext == u"zip"_s;
         const bool archive = (isZip && m_options.CB_zips) || (m_options.CB_selfextract && ext == u"exe"_s);
         // A ZIP file searched inside is no candidate itself.
-        const bool byName = !isDir && !(isZip && m_options.CB_zips) && (!m_run.Mask_filter || m_masks.matches(name)) &&
-                            (m_run.Include_hidden || !hidden) &&
-                            (!m_exclusions.masksOn() || !m_exclusions.Is_skipped_file(path));
+        const bool byName = !isDir && !(isZip && m_options.CB_zips) && (!m_run.maskFilter || m_masks.matches(name)) &&
+                            (m_run.includeHidden || !hidden) &&
+                            (!m_exclusions.masksOn() || !m_exclusions.isSkippedFile(path));
         if (entry.type == DT_REG && !byName && !archive)
             continue;
         struct statx st
@@ -178,7 +178,7 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
             // While most files are read, opening one here and taking its stat from the
             // descriptor spares the hashing thread a second lookup by path.
             if (entry.type == DT_REG && byName && !inPseudo && m_collecting && m_openInWalk && m_options.CB_checkcrc) {
-                opened.fd = Open_entry(open.fd, entry.name.constData(), path);
+                opened.fd = openEntry(open.fd, entry.name.constData(), path);
                 if (opened.fd >= 0 &&
                     (::statx(opened.fd, "", AT_EMPTY_PATH, fields, &st) != 0 || !S_ISREG(st.stx_mode))) {
                     ::close(opened.fd);
@@ -186,7 +186,7 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
                 }
             }
             if (opened.fd < 0 && ::statx(open.fd, entry.name.constData(), AT_SYMLINK_NOFOLLOW, fields, &st) != 0) {
-                Log_debug(u"Fsiz 错误"_s, path + u"  "_s + u"原因: "_s + QString::fromLocal8Bit(std::strerror(errno)));
+                logDebug(u"Fsiz 错误"_s, path + u"  "_s + u"原因: "_s + QString::fromLocal8Bit(std::strerror(errno)));
                 continue;
             }
             if (S_ISLNK(st.stx_mode))
@@ -201,10 +201,10 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
             if (pseudo && !m_options.CB_sysfolders)
                 continue;
             if (recursion) {
-                Show_scan_progress(path);
-                ++m_run.Folder_count;
-                Scan_folder(path, recursion, isProtected, inPseudo || pseudo);
-                Show_scan_progress(folder);
+                showScanProgress(path);
+                ++m_run.folderCount;
+                scanFolder(path, recursion, isProtected, inPseudo || pseudo);
+                showScanProgress(folder);
             }
             continue;
         }
@@ -218,20 +218,20 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
         facts.onDisk = std::min<int64_t>(facts.size, int64_t(st.stx_blocks) * 512);
         const int64_t size = facts.size;
         bool candidate = byName && size != 0;
-        if (candidate && m_run.Size_filter)
-            candidate = size > 0 && m_run.Min_size <= size && size <= m_run.Max_size;
+        if (candidate && m_run.sizeFilter)
+            candidate = size > 0 && m_run.minSize <= size && size <= m_run.maxSize;
         QDateTime date;
         bool dateRead = false;
-        if (candidate && m_run.Date_filter) {
+        if (candidate && m_run.dateFilter) {
             date = localTime(st);
             dateRead = true;
-            candidate = (!m_run.Min_date.isValid() || m_run.Min_date <= date) && date <= m_run.Max_date;
+            candidate = (!m_run.minDate.isValid() || m_run.minDate <= date) && date <= m_run.maxDate;
         }
         // The system test of a regular file has nothing left to find: on Linux only special
         // files carry it, and they never get here.
 
         if (candidate) {
-            ++m_run.File_count;
+            ++m_run.fileCount;
             // The fast path keeps the time as a number: local time is made only when the key
             // or a listed row needs it.
             if (!dateRead && (!m_collecting || m_options.CB_date || m_options.CB_time))
@@ -244,19 +244,19 @@ void SearchEngine::Impl::Scan_folder(const QString& folderIn, bool recursion, bo
                 opened.size = size;
                 opened.mtimeSec = st.stx_mtime.tv_sec;
                 opened.mtimeNsec = st.stx_mtime.tv_nsec;
-                collect(path, facts, modifiedMs(st), m_sizeOnlyKey ? QString() : Match_key(path, size, date, m_options),
+                collect(path, facts, modifiedMs(st), m_sizeOnlyKey ? QString() : matchKey(path, size, date, m_options),
                         protectedFile, false, 0, opened);
                 opened.fd = -1;
             } else {
-                Detect_duplicate(path, facts, date, Match_key(path, size, date, m_options), protectedFile);
+                detectDuplicate(path, facts, date, matchKey(path, size, date, m_options), protectedFile);
             }
         }
         if (opened.fd >= 0)
             ::close(opened.fd);
 
-        if (archive && (isZip || Is_sfx_archive(path))) {
-            Scan_archive(path, ext, isProtected || underProtectedFolder(path));
-            Show_scan_progress(folder);
+        if (archive && (isZip || isSfxArchive(path))) {
+            scanArchive(path, ext, isProtected || underProtectedFolder(path));
+            showScanProgress(folder);
         }
     }
 }

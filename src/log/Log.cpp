@@ -1,6 +1,6 @@
-#include "Log.h"
+#include "log/Log.h"
 
-#include "Prompter.h"
+#include "common/Prompter.h"
 
 #include <QFile>
 #include <QLocale>
@@ -49,7 +49,7 @@ LogGate gate()
 void setLogFilePath(const QString& path)
 {
     QMutexLocker lock(&g_mutex);
-    g_gate.Log_file_path = path;
+    g_gate.logFilePath = path;
 }
 
 void setActivityReport(ActivityReportSink* sink)
@@ -118,21 +118,21 @@ QString reportLine(const QString& label, const QString& data)
 
 } // namespace Log
 
-QString Log_timestamp()
+QString logTimestamp()
 {
     return Log::timestamp(QDateTime::currentDateTime(), Log::systemDateSeparator());
 }
 
-void Log_debug(const QString& label, const QString& data)
+void logDebug(const QString& label, const QString& data)
 {
     QString error;
     QString path;
     {
         QMutexLocker lock(&g_mutex);
-        if (!(g_gate.Cmdline_debug || g_gate.CB_logfile) || g_gate.Log_file_path.isEmpty())
+        if (!(g_gate.cmdlineDebug || g_gate.CB_logfile) || g_gate.logFilePath.isEmpty())
             return;
-        path = g_gate.Log_file_path;
-        const QString line = Log_timestamp() + u"  "_s + Log::fileLineBody(label, data) + u'\n';
+        path = g_gate.logFilePath;
+        const QString line = logTimestamp() + u"  "_s + Log::fileLineBody(label, data) + u'\n';
         // Opened and closed for every line, so nothing is lost when the program ends abnormally.
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -146,15 +146,15 @@ void Log_debug(const QString& label, const QString& data)
     }
     // The box is shown outside the lock: a window thread answering it may log in the meantime.
     if (!error.isEmpty())
-        Show_error(u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + error);
+        showError(u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + error);
 }
 
-void Log_operation(const QString& label, const QString& data)
+void logOperation(const QString& label, const QString& data)
 {
     if (ActivityReportSink* report = g_report.load())
         report->appendLine(Log::reportLine(label, data));
     if (Log::gate().CB_logoper)
-        Log_debug(label, data);
+        logDebug(label, data);
 }
 
 bool Log::scanning()
@@ -162,13 +162,13 @@ bool Log::scanning()
     return g_scanning.load(std::memory_order_relaxed);
 }
 
-void Log_scanning(const QString& label, const QString& data)
+void logScanning(const QString& label, const QString& data)
 {
     if (Log::scanning())
-        Log_debug(label, data);
+        logDebug(label, data);
 }
 
-void Set_status_action(const QString& text)
+void setStatusAction(const QString& text)
 {
     if (StatusSink* status = g_status.load()) {
         status->setPanel(1, text + u' ');
@@ -176,13 +176,13 @@ void Set_status_action(const QString& text)
     }
 }
 
-void Set_status_text(const QString& text)
+void setStatusText(const QString& text)
 {
     if (StatusSink* status = g_status.load())
         status->setPanel(2, u' ' + text);
 }
 
-void Show_hourglass(bool on)
+void showHourglass(bool on)
 {
     if (StatusSink* status = g_status.load()) {
         status->setHourglass(on);
@@ -190,7 +190,7 @@ void Show_hourglass(bool on)
     }
 }
 
-QString Status_panel(int panel)
+QString statusPanel(int panel)
 {
     StatusSink* status = g_status.load();
     return status ? status->panel(panel) : QString();

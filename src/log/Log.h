@@ -6,11 +6,11 @@
 // What decides where an entry goes: the /D switch, the three logging options and the log file.
 struct LogGate
 {
-    bool Cmdline_debug = false;
+    bool cmdlineDebug = false;
     bool CB_logfile = false;
     bool CB_logoper = false;
     bool CB_logscan = false;
-    QString Log_file_path;
+    QString logFilePath;
 };
 
 // The activity report page; lines are appended in order. Any thread may call.
@@ -58,12 +58,12 @@ QString fileLineBody(const QString& label, const QString& data);
 QString reportLine(const QString& label, const QString& data);
 } // namespace Log
 
-QString Log_timestamp();
-void Log_debug(const QString& label, const QString& data);
-void Log_operation(const QString& label, const QString& data);
-void Log_scanning(const QString& label, const QString& data);
-void Set_status_action(const QString& text);
-void Set_status_text(const QString& text);
-void Show_hourglass(bool on);
+QString logTimestamp();
+void logDebug(const QString& label, const QString& data);
+void logOperation(const QString& label, const QString& data);
+void logScanning(const QString& label, const QString& data);
+void setStatusAction(const QString& text);
+void setStatusText(const QString& text);
+void showHourglass(bool on);
 // The text a status panel shows now (empty without a status bar).
-QString Status_panel(int panel);
+QString statusPanel(int panel);

@@ -1,7 +1,7 @@
-#include "CheckList.h"
+#include "options/CheckList.h"
 
-#include "PropertyCodec.h"
-#include "PropertyStore.h"
+#include "options/PropertyCodec.h"
+#include "options/PropertyStore.h"
 
 using namespace Qt::StringLiterals;
 

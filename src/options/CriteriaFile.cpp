@@ -1,8 +1,8 @@
-#include "CriteriaFile.h"
+#include "options/CriteriaFile.h"
 
-#include "IniFile.h"
-#include "Options.h"
-#include "PropertyCodec.h"
+#include "options/IniFile.h"
+#include "options/Options.h"
+#include "options/PropertyCodec.h"
 
 namespace CriteriaFile {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CheckList.h"
+#include "options/CheckList.h"
 
 #include <QString>
 

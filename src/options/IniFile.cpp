@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "options/IniFile.h"
 
 #include <QFile>
 #include <QSaveFile>

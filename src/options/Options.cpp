@@ -1,6 +1,6 @@
-#include "Options.h"
+#include "options/Options.h"
 
-#include "PropertyStore.h"
+#include "options/PropertyStore.h"
 
 #include <QStandardPaths>
 
@@ -174,7 +174,7 @@ void Options::visitDialogState(StateVisitor& v)
     v.item(u"CB_alwaysontop.Checked"_s, CB_alwaysontop);
     v.item(u"CB_hexdump.Checked"_s, CB_hexdump);
     v.item(u"CB_maxautoview.Checked"_s, CB_maxautoview);
-    v.item(u"Max_autoview.Text"_s, Max_autoview);
+    v.item(u"Max_autoview.Text"_s, maxAutoview);
     v.item(u"CB_zoomsmooth.Checked"_s, CB_zoomsmooth);
     v.item(u"CB_autorotate.Checked"_s, CB_autorotate);
 
@@ -262,7 +262,7 @@ void Options::saveMainWindowState(PropertyStore& store)
     visitMainWindowState(writer);
 }
 
-QString Strip_trailing_separator(const QString& folder)
+QString stripTrailingSeparator(const QString& folder)
 {
     if (folder.size() > 1 && folder.endsWith(u'/'))
         return folder.left(folder.size() - 1);
@@ -271,7 +271,7 @@ QString Strip_trailing_separator(const QString& folder)
 
 void Options::addSkipFolder(const QString& folder)
 {
-    const QString text = Strip_trailing_separator(folder);
+    const QString text = stripTrailingSeparator(folder);
     qsizetype at = CheckLists::indexOf(Skipfolders, text);
     if (at < 0)
         at = CheckLists::insertSorted(Skipfolders, text, CheckItem::Checked);

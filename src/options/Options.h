@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CheckList.h"
-#include "PropertyCodec.h"
+#include "options/CheckList.h"
+#include "options/PropertyCodec.h"
 
 #include <QMap>
 #include <QString>
@@ -105,7 +105,7 @@ struct Options
     bool CB_alwaysontop = true;
     bool CB_hexdump = false;
     bool CB_maxautoview = true;
-    QString Max_autoview = QStringLiteral("3000");
+    QString maxAutoview = QStringLiteral("3000");
     bool CB_zoomsmooth = true;
     bool CB_autorotate = false;
     bool CB_wordwrap = false;
@@ -191,4 +191,4 @@ inline const QString criteria = QStringLiteral("Criteria");
 } // namespace Sections
 
 // Drops one trailing "/" from a folder path longer than one character.
-QString Strip_trailing_separator(const QString& folder);
+QString stripTrailingSeparator(const QString& folder);

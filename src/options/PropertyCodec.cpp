@@ -1,6 +1,6 @@
-#include "PropertyCodec.h"
+#include "options/PropertyCodec.h"
 
-#include "PropertyStore.h"
+#include "options/PropertyStore.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "SettingsStore.h"
+#include "options/SettingsStore.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PropertyStore.h"
+#include "options/PropertyStore.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "ResultsModel.h"
+#include "results/ResultsModel.h"
 
-#include "Filters.h"
-#include "Formats.h"
-#include "Options.h"
-#include "Prompter.h"
+#include "common/Formats.h"
+#include "common/Prompter.h"
+#include "engine/Filters.h"
+#include "options/Options.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -74,7 +74,7 @@ QString cellText(const ResultRow& row, int column)
     case FRC_dsiz:
         return QString::number(row.dsiz);
     case FRC_date:
-        return Date_text(row.date);
+        return dateText(row.date);
     case FRC_csum:
         return row.csum;
     case FRC_attr:
@@ -150,9 +150,9 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         case FRC_mark:
             return QVariant();
         case FRC_size:
-            return Format_mask(r.size, u"###,###,###,##0"_s);
+            return formatMask(r.size, u"###,###,###,##0"_s);
         case FRC_dsiz:
-            return Format_mask(r.dsiz, u"###,###,###,##0"_s);
+            return formatMask(r.dsiz, u"###,###,###,##0"_s);
         default:
             return cellText(r, column);
         }
@@ -397,7 +397,7 @@ void ResultsModel::toggleRows(const QList<int>& rows)
     }
 }
 
-void Renumber_sets(std::vector<ResultRow>& rows, int groupCount)
+void renumberSets(std::vector<ResultRow>& rows, int groupCount)
 {
     // Every set number moves to its rank among the numbers in use, so the numbers run from 1
     // without holes and the sets keep their relative order: {1, 3, 4, 7} become {1, 2, 3, 4}.
@@ -413,14 +413,14 @@ void Renumber_sets(std::vector<ResultRow>& rows, int groupCount)
         row.set = int(std::lower_bound(used.begin(), used.end(), row.set) - used.begin()) + 1;
 }
 
-void ResultsModel::Renumber_sets(int groupCount)
+void ResultsModel::renumberSets(int groupCount)
 {
-    ::Renumber_sets(m_rows, groupCount);
+    ::renumberSets(m_rows, groupCount);
     if (!m_rows.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1));
 }
 
-int64_t ResultsModel::Possible_disk_space_savings() const
+int64_t ResultsModel::possibleDiskSpaceSavings() const
 {
     int64_t total = 0;
     int64_t firsts = 0;
@@ -446,7 +446,7 @@ ResultsModel::Total ResultsModel::TotalMarked(const QList<int>& selectedRows)
         const bool unmarkedSelected = std::any_of(selectedRows.begin(), selectedRows.end(), [this](int r) {
             return r >= 0 && r < int(m_rows.size()) && !m_rows[size_t(r)].mark;
         });
-        if (unmarkedSelected && Ask_warning(u"你还要标记选定的文件吗？"_s)) {
+        if (unmarkedSelected && askWarning(u"你还要标记选定的文件吗？"_s)) {
             markRows(selectedRows);
             total.selectionCleared = true;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResultRow.h"
+#include "engine/ResultRow.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -82,7 +82,7 @@ public:
     // Distinct set numbers in the list.
     int setCount() const;
 
-    // Marks the given rows (PM_markselectedClick's marking; the caller clears the selection).
+    // Marks the given rows (markSelected's marking; the caller clears the selection).
     void markRows(const QList<int>& rows);
     // Inverts the marks of the given rows.
     void toggleRows(const QList<int>& rows);
@@ -98,10 +98,10 @@ public:
     Total TotalMarked(const QList<int>& selectedRows);
 
     // Closes the gaps in the set numbers, keeping the sets' order; groupCount sizes the bit set.
-    void Renumber_sets(int groupCount);
+    void renumberSets(int groupCount);
 
     // What deleting all but the first listed file of every set would free.
-    int64_t Possible_disk_space_savings() const;
+    int64_t possibleDiskSpaceSavings() const;
 
     QColor backgroundOf(int row) const;
     QColor textColorOf(int row) const;
@@ -125,4 +125,4 @@ private:
 
 // Closes the gaps of set numbers in rows, keeping their order: sets {1, 3, 4, 7} become
 // {1, 2, 3, 4}.
-void Renumber_sets(std::vector<ResultRow>& rows, int groupCount);
+void renumberSets(std::vector<ResultRow>& rows, int groupCount);

@@ -1,7 +1,7 @@
-#include "ActivityReport.h"
+#include "ui/ActivityReport.h"
 
-#include "Prompter.h"
-#include "QtBridge.h"
+#include "common/Prompter.h"
+#include "ui/QtBridge.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,14 +24,13 @@ ActivityReport::ActivityReport(QWidget* parent) : QWidget(parent), m_text(new QP
     auto* toolbar = new QToolBar(this);
     toolbar->setObjectName(u"AR_toolbar"_s);
     toolbar->setIconSize(QSize(16, 16));
-    QAction* copy = toolbar->addAction(QtBridge::icon(u"copy"_s), u"复制"_s, this, &ActivityReport::TB_reportcopyClick);
+    QAction* copy = toolbar->addAction(QtBridge::icon(u"copy"_s), u"复制"_s, this, &ActivityReport::copyReport);
     copy->setObjectName(u"TB_reportcopy"_s);
     copy->setToolTip(u"复制到剪贴板"_s);
-    QAction* clear =
-        toolbar->addAction(QtBridge::icon(u"clear"_s), u"清除"_s, this, &ActivityReport::TB_reportclearClick);
+    QAction* clear = toolbar->addAction(QtBridge::icon(u"clear"_s), u"清除"_s, this, &ActivityReport::clearReport);
     clear->setObjectName(u"TB_reportclear"_s);
     clear->setToolTip(u"清除报告"_s);
-    QAction* font = toolbar->addAction(QtBridge::icon(u"font"_s), u"字体"_s, this, &ActivityReport::TB_reportfontClick);
+    QAction* font = toolbar->addAction(QtBridge::icon(u"font"_s), u"字体"_s, this, &ActivityReport::chooseFont);
     font->setObjectName(u"TB_reportfont"_s);
     font->setToolTip(u"选择字体"_s);
 
@@ -39,9 +38,9 @@ ActivityReport::ActivityReport(QWidget* parent) : QWidget(parent), m_text(new QP
     connect(m_text, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         menu.setObjectName(u"AP_menu"_s);
-        menu.addAction(u"复制(&C)"_s, this, &ActivityReport::TB_reportcopyClick)->setObjectName(u"AP_copy"_s);
-        menu.addAction(u"清除报告(&L)"_s, this, &ActivityReport::TB_reportclearClick)->setObjectName(u"AP_clear"_s);
-        menu.addAction(u"报告的字体(&F)..."_s, this, &ActivityReport::TB_reportfontClick)->setObjectName(u"AP_font"_s);
+        menu.addAction(u"复制(&C)"_s, this, &ActivityReport::copyReport)->setObjectName(u"AP_copy"_s);
+        menu.addAction(u"清除报告(&L)"_s, this, &ActivityReport::clearReport)->setObjectName(u"AP_clear"_s);
+        menu.addAction(u"报告的字体(&F)..."_s, this, &ActivityReport::chooseFont)->setObjectName(u"AP_font"_s);
         menu.exec(m_text->mapToGlobal(at));
     });
 
@@ -68,7 +67,7 @@ QStringList ActivityReport::lines() const
     return all.isEmpty() ? QStringList() : all.split(u'\n');
 }
 
-void ActivityReport::TB_reportcopyClick()
+void ActivityReport::copyReport()
 {
     QTextCursor cursor = m_text->textCursor();
     const bool hadSelection = cursor.hasSelection();
@@ -81,15 +80,15 @@ void ActivityReport::TB_reportcopyClick()
     }
 }
 
-void ActivityReport::TB_reportclearClick()
+void ActivityReport::clearReport()
 {
     if (m_text->document()->isEmpty())
         return;
-    if (Ask_warning(u"清除活动报告。你确定吗？"_s))
+    if (askWarning(u"清除活动报告。你确定吗？"_s))
         m_text->clear();
 }
 
-void ActivityReport::TB_reportfontClick()
+void ActivityReport::chooseFont()
 {
     if (const std::optional<QFont> chosen = QtBridge::chooseListFont(this, m_text->font(), u"报告的字体"_s)) {
         m_text->setFont(*chosen);

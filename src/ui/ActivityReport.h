@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Log.h"
+#include "log/Log.h"
 
 #include <QWidget>
 
@@ -21,9 +21,9 @@ public:
     QStringList lines() const;
 
 public slots:
-    void TB_reportcopyClick();
-    void TB_reportclearClick();
-    void TB_reportfontClick();
+    void copyReport();
+    void clearReport();
+    void chooseFont();
 
 signals:
     void fontChanged(const QFont& font);

@@ -1,12 +1,12 @@
-#include "CriteriaPage.h"
+#include "ui/CriteriaPage.h"
 
-#include "Options.h"
-#include "Prompter.h"
-#include "QtBridge.h"
-#include "SearchRun.h"
-#include "SideFiles.h"
-#include "TQuickPick.h"
-#include "TSelectPathDialog.h"
+#include "common/Prompter.h"
+#include "common/SideFiles.h"
+#include "engine/SearchRun.h"
+#include "options/Options.h"
+#include "ui/FolderPicker.h"
+#include "ui/QtBridge.h"
+#include "ui/QuickPickDialog.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -109,27 +109,27 @@ CriteriaPage::CriteriaPage(QWidget* parent)
         m_buttons[i] = b;
     }
     connect(m_buttons[0], &QToolButton::clicked, this, &CriteriaPage::addFolderRequested);
-    connect(m_buttons[1], &QToolButton::clicked, this, &CriteriaPage::SB_editClick);
-    connect(m_buttons[2], &QToolButton::clicked, this, &CriteriaPage::SB_removeClick);
-    connect(m_buttons[3], &QToolButton::clicked, this, &CriteriaPage::SB_moveupClick);
-    connect(m_buttons[4], &QToolButton::clicked, this, &CriteriaPage::SB_movedownClick);
-    connect(m_buttons[5], &QToolButton::clicked, this, &CriteriaPage::SB_maskClick);
+    connect(m_buttons[1], &QToolButton::clicked, this, &CriteriaPage::editFolder);
+    connect(m_buttons[2], &QToolButton::clicked, this, &CriteriaPage::removeFolder);
+    connect(m_buttons[3], &QToolButton::clicked, this, &CriteriaPage::moveFolderUp);
+    connect(m_buttons[4], &QToolButton::clicked, this, &CriteriaPage::moveFolderDown);
+    connect(m_buttons[5], &QToolButton::clicked, this, &CriteriaPage::pickFileGroup);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(u"FolderPopup"_s);
     const QList<std::tuple<const char16_t*, const char16_t*, void (CriteriaPage::*)()>> entries = {
         {u"FP_select", u"添加文件夹(&A)...", nullptr},
-        {u"FP_edit", u"编辑文件夹(&E)...", &CriteriaPage::SB_editClick},
-        {u"FP_remove", u"移除文件夹(&R)", &CriteriaPage::SB_removeClick},
+        {u"FP_edit", u"编辑文件夹(&E)...", &CriteriaPage::editFolder},
+        {u"FP_remove", u"移除文件夹(&R)", &CriteriaPage::removeFolder},
         {nullptr, nullptr, nullptr},
-        {u"FP_moveup", u"向上移动文件夹(&M)", &CriteriaPage::SB_moveupClick},
-        {u"FP_movedown", u"向下移动文件夹(&D)", &CriteriaPage::SB_movedownClick},
+        {u"FP_moveup", u"向上移动文件夹(&M)", &CriteriaPage::moveFolderUp},
+        {u"FP_movedown", u"向下移动文件夹(&D)", &CriteriaPage::moveFolderDown},
         {nullptr, nullptr, nullptr},
-        {u"FP_protect", u"保护/不保护(&P)", &CriteriaPage::FP_protectClick},
+        {u"FP_protect", u"保护/不保护(&P)", &CriteriaPage::protectFolder},
         {nullptr, nullptr, nullptr},
-        {u"FP_checkall", u"全部选中(&C)", &CriteriaPage::FP_checkallClick},
-        {u"FP_uncheckall", u"全部取消", &CriteriaPage::FP_uncheckallClick},
-        {u"FP_clearlist", u"清除列表", &CriteriaPage::FP_clearlistClick}};
+        {u"FP_checkall", u"全部选中(&C)", &CriteriaPage::checkAllFolders},
+        {u"FP_uncheckall", u"全部取消", &CriteriaPage::uncheckAllFolders},
+        {u"FP_clearlist", u"清除列表", &CriteriaPage::clearFolderList}};
     for (const auto& [name, caption, handler] : entries) {
         if (!name) {
             m_popup->addSeparator();
@@ -151,7 +151,7 @@ CriteriaPage::CriteriaPage(QWidget* parent)
         FolderPopupPopup();
         m_popup->exec(m_folderList->viewport()->mapToGlobal(at));
     });
-    connect(m_folderList, &QListWidget::itemDoubleClicked, this, [this] { SB_editClick(); });
+    connect(m_folderList, &QListWidget::itemDoubleClicked, this, [this] { editFolder(); });
     m_folderList->installEventFilter(this);
     m_fmindat->installEventFilter(this);
     m_fmaxdat->installEventFilter(this);
@@ -196,11 +196,11 @@ bool CriteriaPage::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::MouseButtonDblClick &&
                (watched == m_fmindat || watched == m_fmaxdat || watched == m_fmasks->lineEdit())) {
         if (watched == m_fmindat)
-            FmindatDblClick();
+            pickMinDate();
         else if (watched == m_fmaxdat)
-            FmaxdatDblClick();
+            pickMaxDate();
         else
-            SB_maskClick();
+            pickFileGroup();
         return true;
     } else if (watched == m_folderList && event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
@@ -209,7 +209,7 @@ bool CriteriaPage::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (text == u"-"_s) {
-            SB_removeClick();
+            removeFolder();
             return true;
         }
     } else if (event->type() == QEvent::KeyPress) {
@@ -387,15 +387,15 @@ int CriteriaPage::currentFolder() const
     return item && item->isSelected() ? m_folderList->row(item) : -1;
 }
 
-void CriteriaPage::M_selectClick()
+void CriteriaPage::addFolder()
 {
     if (!m_picker || !m_picker->pick(u"选择要搜索的文件夹"_s, true, false))
         return;
     emit showRequested();
-    addFolder(Strip_trailing_separator(m_picker->folder()), CheckItem::Checked);
+    addFolder(stripTrailingSeparator(m_picker->folder()), CheckItem::Checked);
 }
 
-void CriteriaPage::SB_editClick()
+void CriteriaPage::editFolder()
 {
     CheckList list = folders();
     if (list.isEmpty() || !m_picker)
@@ -405,7 +405,7 @@ void CriteriaPage::SB_editClick()
     m_picker->setFolder(old);
     if (!m_picker->pick(u"修改要搜索的文件夹"_s, true, false))
         return;
-    const QString edited = Strip_trailing_separator(m_picker->folder());
+    const QString edited = stripTrailingSeparator(m_picker->folder());
     // On Linux a folder whose name differs in letter case is another folder: paths compare
     // exactly here.
     if (edited != old) {
@@ -423,14 +423,14 @@ void CriteriaPage::SB_editClick()
     m_folderList->setCurrentRow(int(at));
 }
 
-void CriteriaPage::SB_removeClick()
+void CriteriaPage::removeFolder()
 {
     const int row = currentFolder();
     if (row >= 0)
         delete m_folderList->takeItem(row);
 }
 
-void CriteriaPage::SB_moveupClick()
+void CriteriaPage::moveFolderUp()
 {
     const int row = currentFolder();
     if (row <= 0 || m_folderList->count() < 2)
@@ -442,7 +442,7 @@ void CriteriaPage::SB_moveupClick()
     m_folderList->setCurrentRow(row - 1);
 }
 
-void CriteriaPage::SB_movedownClick()
+void CriteriaPage::moveFolderDown()
 {
     const int row = currentFolder();
     if (row < 0 || m_folderList->count() < 2 || row >= m_folderList->count() - 1)
@@ -453,7 +453,7 @@ void CriteriaPage::SB_movedownClick()
     m_folderList->setCurrentRow(row + 1);
 }
 
-void CriteriaPage::FP_protectClick()
+void CriteriaPage::protectFolder()
 {
     const int row = currentFolder();
     if (row < 0)
@@ -463,19 +463,19 @@ void CriteriaPage::FP_protectClick()
     showState(m_folderList->item(row), list[row].state);
 }
 
-void CriteriaPage::FP_checkallClick()
+void CriteriaPage::checkAllFolders()
 {
     for (int i = 0; i < m_folderList->count(); ++i)
         showState(m_folderList->item(i), CheckItem::Checked);
 }
 
-void CriteriaPage::FP_uncheckallClick()
+void CriteriaPage::uncheckAllFolders()
 {
     for (int i = 0; i < m_folderList->count(); ++i)
         showState(m_folderList->item(i), CheckItem::Unchecked);
 }
 
-void CriteriaPage::FP_clearlistClick()
+void CriteriaPage::clearFolderList()
 {
     m_folderList->clear();
 }
@@ -499,14 +499,14 @@ void CriteriaPage::FolderPopupPopup()
     set(u"FP_clearlist", n > 0);
 }
 
-void CriteriaPage::SB_maskClick()
+void CriteriaPage::pickFileGroup()
 {
     if (!m_quickPick)
         return;
     const QPoint corner = window()->geometry().topLeft() + m_buttons[5]->pos() + QPoint(42, 42);
     m_quickPick->move(corner);
     if (!m_filegroupsPath.isEmpty() && QFileInfo::exists(m_filegroupsPath))
-        m_quickPick->setGroups(Read_text_lines(m_filegroupsPath));
+        m_quickPick->setGroups(readTextLines(m_filegroupsPath));
     if (m_quickPick->exec() != QDialog::Accepted)
         return;
     if (const std::optional<QString> group = m_quickPick->selectedGroup())
@@ -517,7 +517,7 @@ void CriteriaPage::pickDate(QLineEdit* field)
 {
     QDate start = QDate::currentDate();
     if (!field->text().trimmed().isEmpty()) {
-        const QDateTime parsed = Parse_date_field(field->text());
+        const QDateTime parsed = parseDateField(field->text());
         if (!parsed.isValid())
             throw InvalidDate(field->text());
         start = parsed.date();
@@ -549,19 +549,19 @@ void CriteriaPage::pickDate(QLineEdit* field)
         field->setText(QLocale::system().toString(*chosen, QLocale::ShortFormat));
 }
 
-void CriteriaPage::FmindatDblClick()
+void CriteriaPage::pickMinDate()
 {
     pickDate(m_fmindat);
 }
 
-void CriteriaPage::FmaxdatDblClick()
+void CriteriaPage::pickMaxDate()
 {
     pickDate(m_fmaxdat);
 }
 
 void CriteriaPage::clearCriteria()
 {
-    FP_uncheckallClick();
+    uncheckAllFolders();
     while (m_folderList->count() > 7)
         delete m_folderList->takeItem(m_folderList->count() - 1);
     m_fmasks->setCurrentText(QString());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CheckList.h"
+#include "options/CheckList.h"
 
 #include <QDate>
 #include <QWidget>
@@ -26,8 +26,8 @@ class QPushButton;
 class QTextBrowser;
 class QMenu;
 class QToolButton;
-class TQuickPick;
-class TSelectPathDialog;
+class QuickPickDialog;
+class FolderPicker;
 
 // The page "搜索条件": the folder list with its three item states, the mask, size and date
 // fields, the two check boxes, the links to more options and the getting-started panel. The
@@ -53,27 +53,27 @@ public:
     void loadFields(const Options& options);
     void storeFields(Options& options) const;
 
-    void setPicker(TSelectPathDialog* picker) { m_picker = picker; }
-    void setQuickPick(TQuickPick* quickPick) { m_quickPick = quickPick; }
+    void setPicker(FolderPicker* picker) { m_picker = picker; }
+    void setQuickPick(QuickPickDialog* quickPick) { m_quickPick = quickPick; }
     void setFilegroupsPath(const QString& path) { m_filegroupsPath = path; }
     QMenu* folderPopup() const { return m_popup; }
     int currentFolder() const;
 
     // The criteria page's commands.
-    void M_selectClick();
-    void SB_editClick();
-    void SB_removeClick();
-    void SB_moveupClick();
-    void SB_movedownClick();
-    void FP_protectClick();
-    void FP_checkallClick();
-    void FP_uncheckallClick();
-    void FP_clearlistClick();
-    void SB_maskClick();
+    void addFolder();
+    void editFolder();
+    void removeFolder();
+    void moveFolderUp();
+    void moveFolderDown();
+    void protectFolder();
+    void checkAllFolders();
+    void uncheckAllFolders();
+    void clearFolderList();
+    void pickFileGroup();
     // Date fields: the calendar starts at the field's date; a text that is no date raises
     // InvalidDate and shows no calendar.
-    void FmindatDblClick();
-    void FmaxdatDblClick();
+    void pickMinDate();
+    void pickMaxDate();
     // Enables the folder popup's entries for the current list and selection.
     void FolderPopupPopup();
     // The criteria as after "清除搜索条件": folders unchecked, at most seven kept, fields cleared.
@@ -85,7 +85,7 @@ public:
     // The wide folder list (383 pixels) or the narrow one (182).
     void setWide(bool wide);
     bool isWide() const { return m_wide; }
-    // Panel rules: from Update_user_interface (visible above 50 pixels, width 20..420) and from
+    // Panel rules: from updateUserInterface (visible above 50 pixels, width 20..420) and from
     // a resize (visible above 80, width at least 50).
     void placeFirstHelp(bool show, bool fromResize);
     void setShowStart(bool show) { m_showStart = show; }
@@ -121,8 +121,8 @@ private:
     QLabel* m_moreOpts;
     QToolButton* m_buttons[6];
     QMenu* m_popup = nullptr;
-    TSelectPathDialog* m_picker = nullptr;
-    TQuickPick* m_quickPick = nullptr;
+    FolderPicker* m_picker = nullptr;
+    QuickPickDialog* m_quickPick = nullptr;
     QString m_filegroupsPath;
     bool m_wide = false;
     bool m_showStart = true;

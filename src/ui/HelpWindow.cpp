@@ -1,6 +1,6 @@
-#include "HelpWindow.h"
+#include "ui/HelpWindow.h"
 
-#include "Prompter.h"
+#include "common/Prompter.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -37,7 +37,7 @@ HelpWindow& HelpWindow::instance()
     return *window;
 }
 
-QString Help_topic_path(const QString& keyword)
+QString helpTopicPath(const QString& keyword)
 {
     QString topic = keyword;
     const qsizetype dot = topic.lastIndexOf(u'.');
@@ -48,7 +48,7 @@ QString Help_topic_path(const QString& keyword)
 
 bool HelpWindow::showTopic(const QString& topic)
 {
-    const QString path = Help_topic_path(topic);
+    const QString path = helpTopicPath(topic);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -60,13 +60,13 @@ bool HelpWindow::showTopic(const QString& topic)
     return true;
 }
 
-void Show_help_topic(const QString& keyword)
+void showHelpTopic(const QString& keyword)
 {
     if (!HelpWindow::instance().showTopic(keyword))
-        Show_error(u"此项目的帮助文本没有找到！"_s);
+        showError(u"此项目的帮助文本没有找到！"_s);
 }
 
-void Show_help_contents()
+void showHelpContents()
 {
-    Show_help_topic(u"Introduction"_s);
+    showHelpTopic(u"Introduction"_s);
 }

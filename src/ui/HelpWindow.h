@@ -21,8 +21,8 @@ private:
 
 // Opens the topic keyword + ".htm" (nothing added when the keyword already ends in .htm...);
 // a missing topic gives "此项目的帮助文本没有找到！".
-void Show_help_topic(const QString& keyword);
+void showHelpTopic(const QString& keyword);
 // The help's contents page.
-void Show_help_contents();
+void showHelpContents();
 // The resource path of a keyword's topic.
-QString Help_topic_path(const QString& keyword);
+QString helpTopicPath(const QString& keyword);

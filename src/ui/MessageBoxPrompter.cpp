@@ -1,6 +1,6 @@
-#include "MessageBoxPrompter.h"
+#include "ui/MessageBoxPrompter.h"
 
-#include "QtBridge.h"
+#include "ui/QtBridge.h"
 
 #include <QApplication>
 #include <QMessageBox>

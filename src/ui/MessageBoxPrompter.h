@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prompter.h"
+#include "common/Prompter.h"
 
 // The program's message boxes: modal, centred on the screen, with the fixed titles, icons and
 // button texts. Installs itself while it lives.

@@ -1,4 +1,4 @@
-#include "QtBridge.h"
+#include "ui/QtBridge.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PropertyCodec.h"
+#include "options/PropertyCodec.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,10 +1,10 @@
-#include "ResultsPage.h"
+#include "ui/ResultsPage.h"
 
-#include "Formats.h"
-#include "Log.h"
-#include "Options.h"
-#include "ProgramState.h"
-#include "QtBridge.h"
+#include "common/Formats.h"
+#include "common/ProgramState.h"
+#include "log/Log.h"
+#include "options/Options.h"
+#include "ui/QtBridge.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -148,8 +148,8 @@ ResultsPage::ResultsPage(Options& options, QWidget* parent)
     }
     action(u"PM_print"_s)->setVisible(false);
     action(u"PM_properties"_s)->setEnabled(false);
-    connect(action(u"PM_markselected"_s), &QAction::triggered, this, &ResultsPage::PM_markselectedClick);
-    connect(action(u"PM_toggle"_s), &QAction::triggered, this, &ResultsPage::PM_toggleClick);
+    connect(action(u"PM_markselected"_s), &QAction::triggered, this, &ResultsPage::markSelected);
+    connect(action(u"PM_toggle"_s), &QAction::triggered, this, &ResultsPage::toggleSelected);
     for (const QString& name : laterCommands) {
         if (QAction* a = action(name))
             a->setEnabled(false);
@@ -189,7 +189,7 @@ bool ResultsPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        PM_toggleClick();
+        toggleSelected();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -218,14 +218,14 @@ int ResultsPage::TotalMarked()
     return total.marked;
 }
 
-void ResultsPage::PM_markselectedClick()
+void ResultsPage::markSelected()
 {
     m_model->markRows(selectedRows());
     m_view->clearSelection();
     startSelectionTimer();
 }
 
-void ResultsPage::PM_toggleClick()
+void ResultsPage::toggleSelected()
 {
     m_model->toggleRows(selectedRows());
     startSelectionTimer();
@@ -239,49 +239,49 @@ void ResultsPage::startSelectionTimer()
 void ResultsPage::SelectionTimerTimer()
 {
     m_selectionTimer->stop();
-    Set_status_action(QString());
+    setStatusAction(QString());
     if (!selectedRows().isEmpty())
-        Set_status_action(u"文件标记"_s);
+        setStatusAction(u"文件标记"_s);
     const int m = m_model->MarkedCount();
     const int64_t sum = m > 0 ? m_model->markedDiskSize() : 0;
     const int n = m_model->rowCount();
     if (m_model->listKind() == ListKind::Empty)
-        Set_status_text(QString::number(m) + u" 个已标记 / 共 "_s + QString::number(n));
+        setStatusText(QString::number(m) + u" 个已标记 / 共 "_s + QString::number(n));
     else
-        Set_status_text(QString::number(m) + u" 个已标记 / 共 "_s + QString::number(n) + u"个。总计占用磁盘大小: "_s +
-                        Format_size(sum));
+        setStatusText(QString::number(m) + u" 个已标记 / 共 "_s + QString::number(n) + u"个。总计占用磁盘大小: "_s +
+                      formatSize(sum));
     if (m > 0) {
-        Update_buttons();
+        updateButtons();
         if (m_renumberPending)
-            Update_status();
+            updateStatus();
     } else {
-        Update_status();
+        updateStatus();
     }
 }
 
-void ResultsPage::Update_status()
+void ResultsPage::updateStatus()
 {
     const int n = m_model->rowCount();
     if (m_model->listKind() == ListKind::Duplicates) {
-        Show_hourglass(true);
-        Set_status_text(u"重新计算组数 ... 请稍候"_s);
+        showHourglass(true);
+        setStatusText(u"重新计算组数 ... 请稍候"_s);
         QElapsedTimer timer;
         timer.start();
         if (n > 0)
-            m_model->Renumber_sets(m_groupCount);
-        if (Program_state().Cmdline_debug)
-            Log_debug(u"Renumbering"_s, u"Time="_s + QString::number(timer.elapsed()) + u"ms"_s);
+            m_model->renumberSets(m_groupCount);
+        if (programState().cmdlineDebug)
+            logDebug(u"Renumbering"_s, u"Time="_s + QString::number(timer.elapsed()) + u"ms"_s);
         m_renumberPending = false;
-        Show_hourglass(false);
-        Set_status_text(u"总计: "_s + QString::number(m_model->setCount()) + u" 组和  "_s + QString::number(n) +
-                        u" 个文件"_s);
+        showHourglass(false);
+        setStatusText(u"总计: "_s + QString::number(m_model->setCount()) + u" 组和  "_s + QString::number(n) +
+                      u" 个文件"_s);
     } else {
-        Set_status_text(u"总计: "_s + QString::number(n) + u" 项目"_s);
+        setStatusText(u"总计: "_s + QString::number(n) + u" 项目"_s);
     }
-    Update_buttons();
+    updateButtons();
 }
 
-ResultsButtons Results_buttons(int rows, int selected, int marked, bool currentIsMember)
+ResultsButtons resultsButtons(int rows, int selected, int marked, bool currentIsMember)
 {
     ResultsButtons b;
     b.toolbar = rows > 0;
@@ -294,11 +294,11 @@ ResultsButtons Results_buttons(int rows, int selected, int marked, bool currentI
     return b;
 }
 
-void ResultsPage::Update_buttons()
+void ResultsPage::updateButtons()
 {
     const int current = CurrentItem();
-    const ResultsButtons b = Results_buttons(m_model->rowCount(), int(selectedRows().size()), m_model->MarkedCount(),
-                                             current >= 0 && m_model->row(current).izip);
+    const ResultsButtons b = resultsButtons(m_model->rowCount(), int(selectedRows().size()), m_model->MarkedCount(),
+                                            current >= 0 && m_model->row(current).izip);
     m_toolbar->setEnabled(b.toolbar && !m_searching);
     const QList<std::pair<const char16_t*, bool>> states = {{u"TB_explorefolder", b.explore},
                                                             {u"TB_openfolder", b.openFolder},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResultsModel.h"
+#include "results/ResultsModel.h"
 
 #include <QWidget>
 
@@ -20,7 +20,7 @@ struct ResultsButtons
     bool explore = false, openFolder = false, view = false, openZip = false, properties = false, open = false;
     bool move = false, remove = false, deleteFiles = false;
 };
-ResultsButtons Results_buttons(int rows, int selected, int marked, bool currentIsMember);
+ResultsButtons resultsButtons(int rows, int selected, int marked, bool currentIsMember);
 
 // The page "找到文件": the results list FileReport, its toolbar and its context menu. The
 // model holds the rows; the page handles marks, selection, sorting clicks and the status line.
@@ -42,12 +42,12 @@ public:
     // How many rows a file command is about to process (marks selected rows when needed).
     int TotalMarked();
 
-    void Update_buttons();
-    void Update_status();
+    void updateButtons();
+    void updateStatus();
     void SelectionTimerTimer();
     void RVPopupPopup();
-    void PM_markselectedClick();
-    void PM_toggleClick();
+    void markSelected();
+    void toggleSelected();
 
     // Column visibility from the list options; column order and widths from and to Options.
     void applyColumnOptions();

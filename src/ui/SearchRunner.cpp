@@ -1,7 +1,7 @@
-#include "SearchRunner.h"
+#include "ui/SearchRunner.h"
 
-#include "Log.h"
-#include "Prompter.h"
+#include "common/Prompter.h"
+#include "log/Log.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,12 +26,12 @@ public:
         if (m_rows <= 64 || m_sinceFlush.elapsed() >= 100)
             flush();
     }
-    void progress(const Search_run& run, const QString& folderText) override
+    void progress(const SearchRun& run, const QString& folderText) override
     {
         if (!folderText.isEmpty() || m_sinceProgress.isValid() == false || m_sinceProgress.elapsed() >= 100) {
             m_sinceProgress.start();
             flush();
-            emit m_runner->progress(run.Folder_count, m_rows, folderText);
+            emit m_runner->progress(run.folderCount, m_rows, folderText);
         }
     }
     void hashing(int64_t done, int64_t total) override { emit m_runner->hashing(done, total); }
@@ -57,7 +57,7 @@ private:
 SearchRunner::SearchRunner(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<QList<ResultRow>>();
-    qRegisterMetaType<Search_run>();
+    qRegisterMetaType<SearchRun>();
     qRegisterMetaType<SearchStats>();
 }
 
@@ -73,7 +73,7 @@ void SearchRunner::start(const PreparedSearch& prepared, const SearchEngine::Set
     m_abort = false;
     m_thread = QThread::create([this, prepared, settings] {
         BatchingObserver observer(this);
-        Search_run run = prepared.run;
+        SearchRun run = prepared.run;
         SearchStats stats;
         // An exception on the worker never reaches the event loop: it is handled here.
         try {
@@ -81,7 +81,7 @@ void SearchRunner::start(const PreparedSearch& prepared, const SearchEngine::Set
             run = engine.run(prepared);
             stats = engine.stats();
         } catch (const std::exception& e) {
-            Log_debug(u"异常"_s, QString::fromUtf8(e.what()));
+            logDebug(u"异常"_s, QString::fromUtf8(e.what()));
         }
         observer.flush();
         emit finished(run, stats, m_abort.load());

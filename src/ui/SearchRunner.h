@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Checksums.h"
-#include "ResultRow.h"
-#include "SearchRun.h"
+#include "engine/Checksums.h"
+#include "engine/ResultRow.h"
+#include "engine/SearchRun.h"
 
 #include <QObject>
 #include <QThread>
@@ -31,7 +31,7 @@ signals:
     void rowsFound(const QList<ResultRow>& rows);
     void progress(qint64 folderCount, qint64 rowCount, const QString& folderText);
     void hashing(qint64 done, qint64 total);
-    void finished(const Search_run& run, const SearchStats& stats, bool cancelled);
+    void finished(const SearchRun& run, const SearchStats& stats, bool cancelled);
 
 private:
     std::atomic<bool> m_abort{false};

@@ -1,4 +1,4 @@
-#include "Shell.h"
+#include "ui/Shell.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-void Shell_open(const QString& file, const QString& parameters)
+void shellOpen(const QString& file, const QString& parameters)
 {
     if (file.contains(u"://"_s) || file.startsWith(u"mailto:"_s)) {
         QDesktopServices::openUrl(QUrl(file));
@@ -23,7 +23,7 @@ void Shell_open(const QString& file, const QString& parameters)
     QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
-bool Shell_properties(const QString& file)
+bool shellProperties(const QString& file)
 {
     Q_UNUSED(file);
     return false;

@@ -1,4 +1,4 @@
-#include "StatusBarSink.h"
+#include "ui/StatusBarSink.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "Windows.h"
+#include "ui/Windows.h"
 
 #include <QApplication>
 #include <QFont>
@@ -40,14 +40,14 @@ QPixmap splashPicture()
 }
 } // namespace
 
-TSplashScreen::TSplashScreen() : QSplashScreen(splashPicture())
+SplashScreen::SplashScreen() : QSplashScreen(splashPicture())
 {
-    setObjectName(u"TSplashScreen"_s);
+    setObjectName(u"SplashScreen"_s);
 }
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(u"TAboutBox"_s);
+    setObjectName(u"AboutBox"_s);
     setWindowTitle(u"关于 Gemelloscan"_s);
     L_program = new QLabel(this);
     L_program->setObjectName(u"L_program"_s);

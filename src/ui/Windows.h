@@ -6,19 +6,19 @@
 class QLabel;
 
 // The splash window shown while the windows are created.
-class TSplashScreen : public QSplashScreen
+class SplashScreen : public QSplashScreen
 {
     Q_OBJECT
 public:
-    TSplashScreen();
+    SplashScreen();
 };
 
 // The about box: program line, version line, description and the maker's link.
-class TAboutBox : public QDialog
+class AboutBox : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
     QLabel* L_program;
     QLabel* L_version;
     QLabel* Description;

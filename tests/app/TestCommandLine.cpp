@@ -1,5 +1,5 @@
-#include "CommandLine.h"
-#include "Startup.h"
+#include "app/CommandLine.h"
+#include "app/Startup.h"
 
 #include <QTest>
 
@@ -88,12 +88,12 @@ private slots:
     void versionAndHelpNeedNoWindow()
     {
         int code = 1;
-        QVERIFY(Handle_info_arguments({u"--version"_s}, code));
+        QVERIFY(handleInfoArguments({u"--version"_s}, code));
         QCOMPARE(code, 0);
         code = 1;
-        QVERIFY(Handle_info_arguments({u"/F"_s, u"--help"_s}, code));
+        QVERIFY(handleInfoArguments({u"/F"_s, u"--help"_s}, code));
         QCOMPARE(code, 0);
-        QVERIFY(!Handle_info_arguments({u"/F"_s, u"/tmp"_s}, code));
+        QVERIFY(!handleInfoArguments({u"/F"_s, u"/tmp"_s}, code));
     }
 };
 

@@ -1,8 +1,8 @@
-#include "FileFacts.h"
-#include "FileMask.h"
-#include "Formats.h"
-#include "Options.h"
-#include "TempTree.h"
+#include "common/FileFacts.h"
+#include "common/FileMask.h"
+#include "common/Formats.h"
+#include "options/Options.h"
+#include "support/TempTree.h"
 
 #include <QTest>
 
@@ -25,32 +25,32 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(bool, program);
-        QCOMPARE(Is_program_file(path, Options::defaultProgramFiles()), program);
+        QCOMPARE(isProgramFile(path, Options::defaultProgramFiles()), program);
     }
 
     void programFileMaskWithUnclosedSetRaises()
     {
-        QVERIFY_THROWS_EXCEPTION(FileMaskError, Is_program_file(u"/x/a.txt"_s, {u"*.t[xt"_s}));
+        QVERIFY_THROWS_EXCEPTION(FileMaskError, isProgramFile(u"/x/a.txt"_s, {u"*.t[xt"_s}));
     }
 
     void zipOrExe()
     {
-        QVERIFY(Is_zip_or_exe(u"/a/B.ZIP"_s));
-        QVERIFY(Is_zip_or_exe(u"/a/setup.exe"_s));
-        QVERIFY(!Is_zip_or_exe(u"/a.zip/readme"_s));
-        QVERIFY(!Is_zip_or_exe(u"/a/archive.zipx"_s));
+        QVERIFY(isZipOrExe(u"/a/B.ZIP"_s));
+        QVERIFY(isZipOrExe(u"/a/setup.exe"_s));
+        QVERIFY(!isZipOrExe(u"/a.zip/readme"_s));
+        QVERIFY(!isZipOrExe(u"/a/archive.zipx"_s));
     }
 
     void systemEntries()
     {
-        QVERIFY(Is_system_entry(u"/nowhere/at/all"_s, u"HS"_s));
-        QVERIFY(!Is_system_entry(u"/nowhere/at/all"_s, u"H"_s));
-        QVERIFY(Is_system_path(u"/proc"_s));
-        QVERIFY(Is_system_path(u"/proc/"_s));
+        QVERIFY(isSystemEntry(u"/nowhere/at/all"_s, u"HS"_s));
+        QVERIFY(!isSystemEntry(u"/nowhere/at/all"_s, u"H"_s));
+        QVERIFY(isSystemPath(u"/proc"_s));
+        QVERIFY(isSystemPath(u"/proc/"_s));
         TempTree tree;
         tree.file(u"plain.txt"_s, "x");
-        QVERIFY(!Is_system_path(tree.path(u"plain.txt"_s)));
-        QVERIFY(!Is_system_path(u"/nowhere/at/all"_s));
+        QVERIFY(!isSystemPath(tree.path(u"plain.txt"_s)));
+        QVERIFY(!isSystemPath(u"/nowhere/at/all"_s));
     }
 
     void attributesOfLinuxFiles()
@@ -59,10 +59,10 @@ private slots:
         tree.file(u".hidden"_s, "x");
         tree.file(u"locked"_s, "x");
         tree.setMode(u"locked"_s, 0444);
-        QCOMPARE(File_attributes(tree.path(u".hidden"_s)).value(), uint16_t(faHidden));
-        QCOMPARE(File_attributes(tree.path(u"locked"_s)).value(), uint16_t(faReadOnly));
-        QCOMPARE(File_attributes(u"/dev/null"_s).value() & faSystem, int(faSystem));
-        QVERIFY(!File_attributes(tree.path(u"missing"_s)).has_value());
+        QCOMPARE(fileAttributes(tree.path(u".hidden"_s)).value(), uint16_t(faHidden));
+        QCOMPARE(fileAttributes(tree.path(u"locked"_s)).value(), uint16_t(faReadOnly));
+        QCOMPARE(fileAttributes(u"/dev/null"_s).value() & faSystem, int(faSystem));
+        QVERIFY(!fileAttributes(tree.path(u"missing"_s)).has_value());
     }
 };
 

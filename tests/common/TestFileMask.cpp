@@ -1,4 +1,4 @@
-#include "FileMask.h"
+#include "common/FileMask.h"
 
 #include <QTest>
 
@@ -37,14 +37,14 @@ private slots:
         QFETCH(QString, mask);
         QFETCH(QString, name);
         QFETCH(bool, matches);
-        QCOMPARE(Matches_mask(name, mask), matches);
+        QCOMPARE(matchesMask(name, mask), matches);
     }
 
     void unclosedSetIsAnErrorTheCallerSees()
     {
         QVERIFY_THROWS_EXCEPTION(FileMaskError, FileMask(u"*.[ab"_s));
         // Raised when the mask is compiled, whether or not a name would reach the set.
-        QVERIFY_THROWS_EXCEPTION(FileMaskError, Matches_mask(u"zzz"_s, u"a[b"_s));
+        QVERIFY_THROWS_EXCEPTION(FileMaskError, matchesMask(u"zzz"_s, u"a[b"_s));
     }
 };
 

@@ -1,5 +1,5 @@
-#include "Formats.h"
-#include "ZipPath.h"
+#include "common/Formats.h"
+#include "common/ZipPath.h"
 
 #include <QLocale>
 #include <QTest>
@@ -28,7 +28,7 @@ private slots:
     {
         QFETCH(qint64, bytes);
         QFETCH(QString, text);
-        QCOMPARE(Format_size(bytes), text);
+        QCOMPARE(formatSize(bytes), text);
     }
 
     void count_data()
@@ -44,20 +44,20 @@ private slots:
     {
         QFETCH(qint64, n);
         QFETCH(QString, text);
-        QCOMPARE(Format_count(n), text);
+        QCOMPARE(formatCount(n), text);
     }
 
     void listSizeMask()
     {
-        QCOMPARE(Format_mask(0, u"###,###,###,##0"_s), u"0"_s);
-        QCOMPARE(Format_mask(1234567, u"###,###,###,##0"_s), u"1,234,567"_s);
-        QCOMPARE(Format_mask(3221225472, u"###,###,###,##0"_s), u"3,221,225,472"_s);
+        QCOMPARE(formatMask(0, u"###,###,###,##0"_s), u"0"_s);
+        QCOMPARE(formatMask(1234567, u"###,###,###,##0"_s), u"1,234,567"_s);
+        QCOMPARE(formatMask(3221225472, u"###,###,###,##0"_s), u"3,221,225,472"_s);
     }
 
     void thousandsSeparatorIsTheUsers()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(Format_count(1234567), u"1.234.567"_s);
+        QCOMPARE(formatCount(1234567), u"1.234.567"_s);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
@@ -77,7 +77,7 @@ private slots:
     {
         QFETCH(qint64, s);
         QFETCH(QString, text);
-        QCOMPARE(Format_seconds(s), text);
+        QCOMPARE(formatSeconds(s), text);
     }
 
     void milliseconds_data()
@@ -94,7 +94,7 @@ private slots:
     {
         QFETCH(qint64, ms);
         QFETCH(QString, text);
-        QCOMPARE(Format_milliseconds(ms), text);
+        QCOMPARE(formatMilliseconds(ms), text);
     }
 
     void ratio_data()
@@ -114,25 +114,25 @@ private slots:
         QFETCH(qint64, uncompressed);
         QFETCH(qint64, compressed);
         QFETCH(QString, text);
-        QCOMPARE(Format_ratio(uncompressed, compressed), text);
+        QCOMPARE(formatRatio(uncompressed, compressed), text);
     }
 
     void attributesAndChecksums()
     {
-        QCOMPARE(Format_attributes(faReadOnly | faArchive), u"RA"_s);
-        QCOMPARE(Format_attributes(faHidden | faSystem | faArchive), u"HSA"_s);
-        QCOMPARE(Format_attributes(faArchive | faCompressed | faReadOnly | faSystem | faHidden), u"HSRCA"_s);
-        QCOMPARE(Format_attributes(0), QString());
-        QCOMPARE(Format_crc(0), u"(无)"_s);
-        QCOMPARE(Format_crc(0x1A2B), u"00001A2B"_s);
-        QCOMPARE(Format_crc(0xFFFFFFFF), u"FFFFFFFF"_s);
+        QCOMPARE(formatAttributes(faReadOnly | faArchive), u"RA"_s);
+        QCOMPARE(formatAttributes(faHidden | faSystem | faArchive), u"HSA"_s);
+        QCOMPARE(formatAttributes(faArchive | faCompressed | faReadOnly | faSystem | faHidden), u"HSRCA"_s);
+        QCOMPARE(formatAttributes(0), QString());
+        QCOMPARE(formatCrc(0), u"(无)"_s);
+        QCOMPARE(formatCrc(0x1A2B), u"00001A2B"_s);
+        QCOMPARE(formatCrc(0xFFFFFFFF), u"FFFFFFFF"_s);
     }
 
     void secondsBetweenDropsFractions()
     {
         const QDateTime start(QDate(2026, 1, 1), QTime(23, 59, 59, 900));
-        QCOMPARE(Seconds_between(start, start.addMSecs(999)), 0);
-        QCOMPARE(Seconds_between(start, start.addMSecs(86400 * 1000 + 3723500)), 86400 + 3723);
+        QCOMPARE(secondsBetween(start, start.addMSecs(999)), 0);
+        QCOMPARE(secondsBetween(start, start.addMSecs(86400 * 1000 + 3723500)), 86400 + 3723);
     }
 
     void archiveMemberPaths_data()
@@ -163,15 +163,15 @@ private slots:
         QFETCH(QString, archive);
         QFETCH(QString, member);
         QFETCH(QString, display);
-        QCOMPARE(Zip_archive_part(path), archive);
-        QCOMPARE(Zip_member_part(path), member);
-        QCOMPARE(Zip_display_name(path), display);
+        QCOMPARE(zipArchivePart(path), archive);
+        QCOMPARE(zipMemberPart(path), member);
+        QCOMPARE(zipDisplayName(path), display);
     }
 
     void longMemberNamesAreNeverCut()
     {
         const QString member = QString(300, u'm');
-        QCOMPARE(Zip_member_part(u"/d/a.zip/"_s + member), member);
+        QCOMPARE(zipMemberPart(u"/d/a.zip/"_s + member), member);
     }
 };
 

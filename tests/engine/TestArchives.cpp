@@ -1,8 +1,8 @@
-#include "ArchiveMaker.h"
-#include "Log.h"
-#include "RecordingObserver.h"
-#include "SearchRun.h"
-#include "TempTree.h"
+#include "engine/SearchRun.h"
+#include "log/Log.h"
+#include "support/ArchiveMaker.h"
+#include "support/RecordingObserver.h"
+#include "support/TempTree.h"
 
 #include <QLocale>
 #include <QStringEncoder>
@@ -14,7 +14,7 @@ namespace {
 
 struct Outcome
 {
-    Search_run run;
+    SearchRun run;
     SearchStats stats;
     QList<ResultRow> rows;
 };
@@ -33,7 +33,7 @@ Outcome search(const TempTree& tree, bool checkCrc = true, bool sfx = false)
     settings.options = options;
     SearchEngine engine(settings, observer, abort);
     const PreparedSearch prepared =
-        Prepare_search(options, {{tree.root(), CheckItem::Checked}}, QDateTime::currentDateTime());
+        prepareSearch(options, {{tree.root(), CheckItem::Checked}}, QDateTime::currentDateTime());
     Outcome outcome;
     outcome.run = engine.run(prepared);
     outcome.stats = engine.stats();
@@ -61,16 +61,16 @@ private slots:
     void sameMemberInTwoArchives()
     {
         TempTree tree;
-        QVERIFY(Make_zip(tree.path(u"A.zip"_s), {{"readme.txt", "read me first"}}));
-        QVERIFY(Make_zip(tree.path(u"B.zip"_s), {{"readme.txt", "read me first"}}));
+        QVERIFY(makeZip(tree.path(u"A.zip"_s), {{"readme.txt", "read me first"}}));
+        QVERIFY(makeZip(tree.path(u"B.zip"_s), {{"readme.txt", "read me first"}}));
         const Outcome outcome = search(tree);
         QCOMPARE(fulls(outcome, tree.root()), (QStringList{u"1:A.zip/readme.txt"_s, u"1:B.zip/readme.txt"_s}));
         QCOMPARE(outcome.rows[0].path, tree.path(u"A.zip"_s) + u" --> "_s);
         QCOMPARE(outcome.rows[1].path, tree.path(u"B.zip"_s) + u" --> "_s);
         QCOMPARE(outcome.rows[0].file, u"readme.txt"_s);
         QVERIFY(outcome.rows[0].izip && outcome.rows[1].izip);
-        QCOMPARE(outcome.run.File_count, 2);  // the archives themselves are not compared
-        QCOMPARE(outcome.stats.Crc_count, 0); // members are compared by their stored CRC
+        QCOMPARE(outcome.run.fileCount, 2);  // the archives themselves are not compared
+        QCOMPARE(outcome.stats.crcCount, 0); // members are compared by their stored CRC
     }
 
     void aDiskFileAndAMember()
@@ -79,18 +79,18 @@ private slots:
         tree.file(u"x/img.jpg"_s, "jpeg bytes");
         tree.setModified(u"x/img.jpg"_s, QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)));
         tree.folder(u"y"_s);
-        QVERIFY(Make_zip(tree.path(u"y/pics.zip"_s), {{"img.jpg", "jpeg bytes"}}));
+        QVERIFY(makeZip(tree.path(u"y/pics.zip"_s), {{"img.jpg", "jpeg bytes"}}));
         const Outcome outcome = search(tree);
         QCOMPARE(fulls(outcome, tree.root()), (QStringList{u"1:x/img.jpg"_s, u"1:y/pics.zip/img.jpg"_s}));
-        QCOMPARE(outcome.stats.Crc_count, 1);
+        QCOMPARE(outcome.stats.crcCount, 1);
         QCOMPARE(outcome.rows[0].csum, outcome.rows[1].csum);
     }
 
     void memberFoldersAndDisplay()
     {
         TempTree tree;
-        QVERIFY(Make_zip(tree.path(u"z.zip"_s),
-                         {{"docs/", {}}, {"docs/a.txt", "alpha"}, {"b.txt", "alpha"}, {"empty1", {}}, {"empty2", {}}}));
+        QVERIFY(makeZip(tree.path(u"z.zip"_s),
+                        {{"docs/", {}}, {"docs/a.txt", "alpha"}, {"b.txt", "alpha"}, {"empty1", {}}, {"empty2", {}}}));
         const Outcome outcome = search(tree);
         QCOMPARE(fulls(outcome, tree.root()), (QStringList{u"1:z.zip/docs/a.txt"_s, u"1:z.zip/b.txt"_s}));
         QCOMPARE(outcome.rows[0].path, tree.path(u"z.zip"_s) + u" --> /docs/"_s);
@@ -103,8 +103,8 @@ private slots:
         ArchiveMember secret{"s.txt", "the same secret text"};
         secret.encrypted = true;
         secret.zeroCrc = true;
-        QVERIFY(Make_zip(tree.path(u"e.zip"_s), {secret}));
-        QVERIFY(Make_zip(tree.path(u"f.zip"_s), {secret}));
+        QVERIFY(makeZip(tree.path(u"e.zip"_s), {secret}));
+        QVERIFY(makeZip(tree.path(u"f.zip"_s), {secret}));
         const Outcome withCrc = search(tree, true);
         const Outcome withoutCrc = search(tree, false);
         // AES members store no CRC: they cannot be compared by content, only by key.
@@ -144,10 +144,10 @@ private slots:
     {
         QFETCH(bool, adjusted);
         TempTree tree;
-        QVERIFY(Make_zip(tree.path(u"payload.tmp"_s), {{"tool/readme.txt", QByteArray(12000, 'r')}}));
+        QVERIFY(makeZip(tree.path(u"payload.tmp"_s), {{"tool/readme.txt", QByteArray(12000, 'r')}}));
         QByteArray stub(16384, '\x90');
         stub.replace(0, 2, "MZ");
-        QVERIFY(Make_sfx(tree.path(u"install.exe"_s), stub, tree.path(u"payload.tmp"_s), adjusted));
+        QVERIFY(makeSfx(tree.path(u"install.exe"_s), stub, tree.path(u"payload.tmp"_s), adjusted));
         QFile::remove(tree.path(u"payload.tmp"_s));
         tree.file(u"readme.txt"_s, QByteArray(12000, 'r'));
         tree.setModified(u"readme.txt"_s, QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)));
@@ -162,7 +162,7 @@ private slots:
         QStringEncoder gbk("GBK");
         ArchiveMember legacy{gbk.encode(u"报告.txt"_s), "report"};
         legacy.legacy = true;
-        QVERIFY(Make_zip(tree.path(u"old.zip"_s), {legacy, {"../../escape.txt", "report"}}));
+        QVERIFY(makeZip(tree.path(u"old.zip"_s), {legacy, {"../../escape.txt", "report"}}));
         const Outcome outcome = search(tree);
         QCOMPARE(fulls(outcome, tree.root()), (QStringList{u"1:old.zip/报告.txt"_s, u"1:old.zip/../../escape.txt"_s}));
         // The stored name stays text inside the archive's path: its display never leaves it.

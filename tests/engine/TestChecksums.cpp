@@ -1,6 +1,6 @@
-#include "Checksums.h"
-#include "Log.h"
-#include "TempTree.h"
+#include "engine/Checksums.h"
+#include "log/Log.h"
+#include "support/TempTree.h"
 
 #include <QFile>
 #include <QTest>
@@ -85,26 +85,26 @@ private slots:
     void standardCrc32()
     {
         TempTree tree;
-        QCOMPARE(Compute_file_crc(tree.file(u"abc"_s, "abc")).crc, 0x352441C2u);
-        QCOMPARE(Compute_file_crc(tree.file(u"copy of abc"_s, "abc")).crc, 0x352441C2u);
-        const CrcResult empty = Compute_file_crc(tree.file(u"empty"_s));
+        QCOMPARE(computeFileCrc(tree.file(u"abc"_s, "abc")).crc, 0x352441C2u);
+        QCOMPARE(computeFileCrc(tree.file(u"copy of abc"_s, "abc")).crc, 0x352441C2u);
+        const CrcResult empty = computeFileCrc(tree.file(u"empty"_s));
         QVERIFY(empty.ok);
         QCOMPARE(empty.crc, 0u);
         // The raw update: start FFFFFFFF and invert for the standard value.
-        QCOMPARE(~Crc32_update(0xFFFFFFFF, "abc", 3), 0x352441C2u);
-        QCOMPARE(Crc32_update(0, "", 0), 0u);
+        QCOMPARE(~crc32Update(0xFFFFFFFF, "abc", 3), 0x352441C2u);
+        QCOMPARE(crc32Update(0, "", 0), 0u);
     }
 
     void headChecksumNeedsTheMinimumSize()
     {
         TempTree tree;
         ChecksumContext c = context();
-        QCOMPARE(Head_crc(sparseFile(tree, u"small"_s, 4194303), 4194303, c), 0u);
-        QCOMPARE(m_stats.Head_crc_count, 0);
-        QVERIFY(Head_crc(sparseFile(tree, u"big"_s, 4194304), 4194304, c) != 0);
-        QCOMPARE(m_stats.Head_crc_count, 1);
+        QCOMPARE(headCrc(sparseFile(tree, u"small"_s, 4194303), 4194303, c), 0u);
+        QCOMPARE(m_stats.headCrcCount, 0);
+        QVERIFY(headCrc(sparseFile(tree, u"big"_s, 4194304), 4194304, c) != 0);
+        QCOMPARE(m_stats.headCrcCount, 1);
         c.CB_checkcrc = false;
-        QCOMPARE(Head_crc(tree.path(u"big"_s), 4194304, c), 0u);
+        QCOMPARE(headCrc(tree.path(u"big"_s), 4194304, c), 0u);
     }
 
     void headChecksumReadsOnlyTheEnds()
@@ -114,16 +114,16 @@ private slots:
         const qint64 five = 5 * 1024 * 1024;
         const QString a = sparseFile(tree, u"a"_s, five);
         const QString b = sparseFile(tree, u"b"_s, five, 100000);
-        QCOMPARE(Head_crc(a, five, c), Head_crc(b, five, c));
-        QVERIFY(Compute_file_crc(a).crc != Compute_file_crc(b).crc);
+        QCOMPARE(headCrc(a, five, c), headCrc(b, five, c));
+        QVERIFY(computeFileCrc(a).crc != computeFileCrc(b).crc);
 
         // From 1 GB on, the second block is the one ending at 1 GB: the end is never read.
         const qint64 two = qint64(2) * 1024 * 1024 * 1024;
         const QString c1 = sparseFile(tree, u"c1"_s, two);
         const QString c2 = sparseFile(tree, u"c2"_s, two, two - 1);
-        QCOMPARE(Head_crc(c1, two, c), Head_crc(c2, two, c));
+        QCOMPARE(headCrc(c1, two, c), headCrc(c2, two, c));
         const QString c3 = sparseFile(tree, u"c3"_s, two, 1073741824 - 10);
-        QVERIFY(Head_crc(c1, two, c) != Head_crc(c3, two, c));
+        QVERIFY(headCrc(c1, two, c) != headCrc(c3, two, c));
     }
 
     void wholeFileCrcGoesThroughTheCache()
@@ -131,29 +131,29 @@ private slots:
         TempTree tree;
         ChecksumContext c = context();
         const QString path = tree.file(u"abc"_s, "abc");
-        QCOMPARE(File_crc(path, u"2026/01/01"_s, 3, c), 0x352441C2u);
+        QCOMPARE(fileCrc(path, u"2026/01/01"_s, 3, c), 0x352441C2u);
         QCOMPARE(m_cache.entries.value(u"%1|3|2026/01/01"_s.arg(path)), 0x352441C2u);
         m_cache.entries[u"%1|3|2026/01/01"_s.arg(path)] = 0x1234;
-        QCOMPARE(File_crc(path, u"2026/01/01"_s, 3, c), 0x1234u);
-        QCOMPARE(m_stats.Cache_requests, 2);
-        QCOMPARE(m_stats.Cache_hits, 1);
+        QCOMPARE(fileCrc(path, u"2026/01/01"_s, 3, c), 0x1234u);
+        QCOMPARE(m_stats.cacheRequests, 2);
+        QCOMPARE(m_stats.cacheHits, 1);
         c.CB_checkcrc = false;
-        QCOMPARE(File_crc(path, u"2026/01/01"_s, 3, c), 0u);
-        QCOMPARE(m_stats.Cache_requests, 2);
+        QCOMPARE(fileCrc(path, u"2026/01/01"_s, 3, c), 0u);
+        QCOMPARE(m_stats.cacheRequests, 2);
     }
 
     void unreadableFileGivesFfffffffAndNoCacheEntry()
     {
         TempTree tree;
         const QString path = tree.file(u"locked"_s, "secret");
-        Set_read_refusal([&](const QString& p) { return p == path; });
+        setReadRefusal([&](const QString& p) { return p == path; });
         Log::setGate({false, true, false, false, tree.path(u"x.log"_s)});
         ChecksumContext c = context();
-        QCOMPARE(File_crc(path, QString(), 6, c), Crc_unreadable);
-        QCOMPARE(File_md5(path, c), QString()); // MD5 is off
+        QCOMPARE(fileCrc(path, QString(), 6, c), crcUnreadable);
+        QCOMPARE(fileMd5(path, c), QString()); // MD5 is off
         c.CB_usemd5 = true;
-        QCOMPARE(File_md5(path, c), u"(MD5 错误)"_s);
-        Set_read_refusal(nullptr);
+        QCOMPARE(fileMd5(path, c), u"(MD5 错误)"_s);
+        setReadRefusal(nullptr);
         Log::setGate({});
         QVERIFY(m_cache.entries.isEmpty());
         const QString log = QString::fromUtf8(tree.read(u"x.log"_s));
@@ -168,9 +168,9 @@ private slots:
         ChecksumContext c = context();
         c.abort = &abort;
         const QString path = sparseFile(tree, u"big"_s, 3 * 1024 * 1024);
-        QCOMPARE(File_crc(path, QString(), 3 * 1024 * 1024, c), Crc_unreadable);
+        QCOMPARE(fileCrc(path, QString(), 3 * 1024 * 1024, c), crcUnreadable);
         QVERIFY(m_cache.entries.isEmpty());
-        QVERIFY(Compute_file_crc(path, &abort).aborted);
+        QVERIFY(computeFileCrc(path, &abort).aborted);
     }
 
     void fileOpenedByTheWalk()
@@ -181,10 +181,10 @@ private slots:
         const int dir = ::open(QFile::encodeName(tree.path(u"d"_s)).constData(), O_RDONLY | O_DIRECTORY);
         QVERIFY(dir >= 0);
         // Never through a link, and the test seam refuses as for a path.
-        QCOMPARE(Open_entry(dir, "link", tree.path(u"d/link"_s)), -1);
-        Set_read_refusal([&](const QString& p) { return p == path; });
-        QCOMPARE(Open_entry(dir, "abc", path), -1);
-        Set_read_refusal(nullptr);
+        QCOMPARE(openEntry(dir, "link", tree.path(u"d/link"_s)), -1);
+        setReadRefusal([&](const QString& p) { return p == path; });
+        QCOMPARE(openEntry(dir, "abc", path), -1);
+        setReadRefusal(nullptr);
 
         struct stat st
         {
@@ -192,15 +192,15 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         const OpenedFile asWalked{-1, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
         OpenedFile same = asWalked;
-        same.fd = Open_entry(dir, "abc", path);
-        const CrcResult crc = Compute_opened_file_crc(same, nullptr, nullptr);
+        same.fd = openEntry(dir, "abc", path);
+        const CrcResult crc = computeOpenedFileCrc(same, nullptr, nullptr);
         QVERIFY(crc.ok);
         QCOMPARE(crc.crc, 0x352441C2u);
         // Written between the walk's stat and the read: no checksum.
         OpenedFile changed = asWalked;
         changed.mtimeSec -= 5;
-        changed.fd = Open_entry(dir, "abc", path);
-        const CrcResult stale = Compute_opened_file_crc(changed, nullptr, nullptr);
+        changed.fd = openEntry(dir, "abc", path);
+        const CrcResult stale = computeOpenedFileCrc(changed, nullptr, nullptr);
         QVERIFY(!stale.ok);
         QCOMPARE(stale.error, u"文件在读取时被修改"_s);
         ::close(dir);
@@ -211,7 +211,7 @@ private slots:
         TempTree tree;
         ChecksumContext c = context();
         c.CB_usemd5 = true;
-        QCOMPARE(File_md5(tree.file(u"abc"_s, "abc"), c), u"900150983CD24FB0D6963F7D28E17F72"_s);
+        QCOMPARE(fileMd5(tree.file(u"abc"_s, "abc"), c), u"900150983CD24FB0D6963F7D28E17F72"_s);
     }
 
     void showCrcPutsTheStatusLineBack()
@@ -224,7 +224,7 @@ private slots:
         ChecksumContext c = context();
         c.CB_showcrc = true;
         const QString path = tree.file(u"abc"_s, "abc");
-        File_crc(path, QString(), 3, c);
+        fileCrc(path, QString(), 3, c);
         Log::setStatusSink(nullptr);
         QVERIFY(status.history.contains(u"正在计算 CRC "_s));
         QVERIFY(status.history.contains(u" "_s + path));

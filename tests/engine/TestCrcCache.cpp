@@ -1,7 +1,7 @@
-#include "CacheDatabase.h"
-#include "CrcCache.h"
-#include "SearchRun.h"
-#include "TempTree.h"
+#include "engine/CacheDatabase.h"
+#include "engine/CrcCache.h"
+#include "engine/SearchRun.h"
+#include "support/TempTree.h"
 
 #include <QDir>
 #include <QProcess>
@@ -21,7 +21,7 @@ class NullObserver : public ScanObserver
 public:
     int rows = 0;
     void rowAdded(const ResultRow&) override { ++rows; }
-    void progress(const Search_run&, const QString&) override {}
+    void progress(const SearchRun&, const QString&) override {}
 };
 
 SearchStats searchWith(const TempTree& tree, ChecksumCache* cache, const QString& database = {})
@@ -36,7 +36,7 @@ SearchStats searchWith(const TempTree& tree, ChecksumCache* cache, const QString
     settings.cache = cache;
     settings.cacheDatabase = database;
     SearchEngine engine(settings, observer, abort);
-    engine.run(Prepare_search(options, {{tree.root(), CheckItem::Checked}}, QDateTime::currentDateTime()));
+    engine.run(prepareSearch(options, {{tree.root(), CheckItem::Checked}}, QDateTime::currentDateTime()));
     return engine.stats();
 }
 
@@ -211,15 +211,15 @@ private slots:
         tree.file(u"b"_s, "same");
         CrcCacheDict cache;
         const SearchStats first = searchWith(tree, &cache);
-        QCOMPARE(first.Cache_requests, 2);
-        QCOMPARE(first.Cache_hits, 0);
+        QCOMPARE(first.cacheRequests, 2);
+        QCOMPARE(first.cacheHits, 0);
         QCOMPARE(cache.count(), 2);
         const SearchStats second = searchWith(tree, &cache);
-        QCOMPARE(second.Cache_hits, 2);
-        QCOMPARE(second.Crc_count, 0);
+        QCOMPARE(second.cacheHits, 2);
+        QCOMPARE(second.crcCount, 0);
         tree.setModified(u"b"_s, QDateTime::currentDateTime().addDays(-3));
         const SearchStats third = searchWith(tree, &cache);
-        QCOMPARE(third.Cache_hits, 1);
+        QCOMPARE(third.cacheHits, 1);
         QCOMPARE(cache.count(), 3); // the old entry of b stays
     }
 
@@ -267,8 +267,8 @@ private slots:
         TempTree files;
         files.file(u"a"_s, "same");
         files.file(u"b"_s, "same");
-        QCOMPARE(searchWith(files, nullptr, connection).Cache_hits, 0);
-        QCOMPARE(searchWith(files, nullptr, connection).Cache_hits, 2);
+        QCOMPARE(searchWith(files, nullptr, connection).cacheHits, 0);
+        QCOMPARE(searchWith(files, nullptr, connection).cacheHits, 2);
     }
 
     void failedConnection()

@@ -1,9 +1,9 @@
-#include "ArchiveMaker.h"
-#include "Checksums.h"
-#include "CrcCache.h"
-#include "RecordingObserver.h"
-#include "SearchRun.h"
-#include "TempTree.h"
+#include "engine/Checksums.h"
+#include "engine/CrcCache.h"
+#include "engine/SearchRun.h"
+#include "support/ArchiveMaker.h"
+#include "support/RecordingObserver.h"
+#include "support/TempTree.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
@@ -19,7 +19,7 @@ struct Variant
 };
 
 QList<ResultRow> search(const Variant& v, int threads, const CheckList& folders, int64_t headBound,
-                        Search_run* run = nullptr)
+                        SearchRun* run = nullptr)
 {
     Options options;
     options.Fminsize.clear();
@@ -41,7 +41,7 @@ QList<ResultRow> search(const Variant& v, int threads, const CheckList& folders,
     settings.cache = &cache;
     settings.headDecisionMinSize = headBound;
     SearchEngine engine(settings, observer, abort);
-    const Search_run result = engine.run(Prepare_search(options, folders, QDateTime::currentDateTime()));
+    const SearchRun result = engine.run(prepareSearch(options, folders, QDateTime::currentDateTime()));
     if (run)
         *run = result;
     return observer.rows;
@@ -85,7 +85,7 @@ CheckList makeTree(TempTree& tree, quint32 seed, QStringList& unreadable)
     for (int i = 0; i < 300; ++i)
         tree.file(u"0uniq/u%1"_s.arg(i, 3, 10, QChar(u'0')), QByteArray(1000 + i, 'u'));
     tree.folder(u"z"_s);
-    Make_zip(tree.path(u"z/pack.zip"_s), {{"inner/one.txt", bases[0]}, {"two.bin", bases[1]}, {"three", bases[0]}});
+    makeZip(tree.path(u"z/pack.zip"_s), {{"inner/one.txt", bases[0]}, {"two.bin", bases[1]}, {"three", bases[0]}});
     return {{tree.path(u"a"_s), CheckItem::Checked},
             {tree.path(u"keep"_s), CheckItem::Protected},
             {tree.root(), CheckItem::Checked}};
@@ -99,7 +99,7 @@ class TestFastPath : public QObject
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
-    void cleanup() { Set_read_refusal(nullptr); }
+    void cleanup() { setReadRefusal(nullptr); }
 
     void aStoppedSearchListsOnlyTrueSets()
     {
@@ -111,7 +111,7 @@ private slots:
         public:
             std::atomic<bool>* abort = nullptr;
             int folders = 0;
-            void progress(const Search_run&, const QString& text) override
+            void progress(const SearchRun&, const QString& text) override
             {
                 if (!text.isEmpty() && ++folders == 20)
                     abort->store(true);
@@ -126,7 +126,7 @@ private slots:
         settings.options = options;
         settings.threads = 2;
         SearchEngine engine(settings, observer, abort);
-        engine.run(Prepare_search(options, {{tree.root(), CheckItem::Checked}}, QDateTime::currentDateTime()));
+        engine.run(prepareSearch(options, {{tree.root(), CheckItem::Checked}}, QDateTime::currentDateTime()));
         QVERIFY(abort.load());
         QMap<int, QSet<QString>> checksums;
         QMap<int, int> sizes;
@@ -163,10 +163,10 @@ private slots:
         TempTree tree;
         QStringList unreadable;
         const CheckList folders = makeTree(tree, seed, unreadable);
-        Set_read_refusal([&](const QString& path) { return unreadable.contains(path); });
+        setReadRefusal([&](const QString& path) { return unreadable.contains(path); });
         for (int64_t headBound : {int64_t(0), int64_t(65536)}) {
-            Search_run reference;
-            Search_run fast;
+            SearchRun reference;
+            SearchRun fast;
             const QList<ResultRow> expected = search(variants[variant], 0, folders, headBound, &reference);
             const QList<ResultRow> actual = search(variants[variant], 2, folders, headBound, &fast);
             if (variant != 2 && variant != 4)
@@ -178,8 +178,8 @@ private slots:
                          expected[i].full + u' ' + expected[i].csum + u' ' + QString::number(expected[i].set) + u' ' +
                              QString::number(expected[i].inum) + (expected[i].prot ? u" P"_s : u""_s));
             QCOMPARE(actual, expected);
-            QCOMPARE(fast.Set_count, reference.Set_count);
-            QCOMPARE(fast.File_count, reference.File_count);
+            QCOMPARE(fast.setCount, reference.setCount);
+            QCOMPARE(fast.fileCount, reference.fileCount);
         }
     }
 };

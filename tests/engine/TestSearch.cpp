@@ -1,8 +1,8 @@
-#include "Checksums.h"
-#include "Filters.h"
-#include "RecordingObserver.h"
-#include "SearchRun.h"
-#include "TempTree.h"
+#include "engine/Checksums.h"
+#include "engine/Filters.h"
+#include "engine/SearchRun.h"
+#include "support/RecordingObserver.h"
+#include "support/TempTree.h"
 
 #include <QFile>
 #include <QLocale>
@@ -25,7 +25,7 @@ Options plainOptions()
 
 struct Outcome
 {
-    Search_run run;
+    SearchRun run;
     QList<ResultRow> rows;
     QStringList summary;
 };
@@ -39,7 +39,7 @@ Outcome search(const TempTree& tree, const Options& options, CheckList folders =
     SearchEngine::Settings settings;
     settings.options = options;
     SearchEngine engine(settings, observer, abort);
-    const PreparedSearch prepared = Prepare_search(options, folders, QDateTime::currentDateTime());
+    const PreparedSearch prepared = prepareSearch(options, folders, QDateTime::currentDateTime());
     if (prepared.refused())
         return {};
     Outcome outcome;
@@ -57,7 +57,7 @@ class TestSearch : public QObject
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
-    void cleanup() { Set_read_refusal(nullptr); }
+    void cleanup() { setReadRefusal(nullptr); }
 
     void candidateFilters_data()
     {
@@ -102,7 +102,7 @@ private slots:
             options.CB_hidden = true;
         else if (option == u"skipmask"_s)
             options.SkipFilemasks = {{u"unins*.*"_s, CheckItem::Checked}};
-        QCOMPARE(search(tree, options).run.File_count, candidate ? 1 : 0);
+        QCOMPARE(search(tree, options).run.fileCount, candidate ? 1 : 0);
     }
 
     void specialFilesAreNeverOpened()
@@ -112,7 +112,7 @@ private slots:
         tree.file(u"plain"_s, "x");
         Options options = plainOptions();
         options.CB_system = true;
-        QCOMPARE(search(tree, options).run.File_count, 1);
+        QCOMPARE(search(tree, options).run.fileCount, 1);
     }
 
     void maximumDateIncludesTheWholeDay()
@@ -123,7 +123,7 @@ private slots:
         tree.setModified(u"late.txt"_s, QDateTime(day, QTime(23, 59, 59)));
         Options options = plainOptions();
         options.Fmindat = options.Fmaxdat = u"2024-05-17"_s;
-        QCOMPARE(search(tree, options).run.File_count, 1);
+        QCOMPARE(search(tree, options).run.fileCount, 1);
     }
 
     void hiddenAndExcludedFolders_data()
@@ -161,7 +161,7 @@ private slots:
             options.CB_subfolders = false;
         if (option == u"skiproot"_s)
             options.CB_hidfolders = true;
-        QCOMPARE(search(tree, options).run.File_count, files);
+        QCOMPARE(search(tree, options).run.fileCount, files);
     }
 
     void linksAreNeverCandidatesNorFollowed()
@@ -171,7 +171,7 @@ private slots:
         tree.link(u"alias.txt"_s, tree.path(u"real/a.txt"_s));
         tree.link(u"loop"_s, tree.root());
         const Outcome outcome = search(tree, plainOptions());
-        QCOMPARE(outcome.run.File_count, 1);
+        QCOMPARE(outcome.run.fileCount, 1);
         QVERIFY(outcome.rows.isEmpty());
     }
 
@@ -197,7 +197,7 @@ private slots:
         const Outcome outcome = search(tree, plainOptions());
         QCOMPARE(outcome.summary, (QStringList{u"1:a:1"_s, u"1:b:2"_s, u"1:c:3"_s}));
         QCOMPARE(outcome.rows[0].csum,
-                 u"%1"_s.arg(Compute_file_crc(tree.path(u"a"_s)).crc, 8, 16, QChar(u'0')).toUpper());
+                 u"%1"_s.arg(computeFileCrc(tree.path(u"a"_s)).crc, 8, 16, QChar(u'0')).toUpper());
         QCOMPARE(outcome.rows[0].path, tree.root() + u'/');
         QCOMPARE(outcome.rows[0].size, 7);
     }
@@ -218,7 +218,7 @@ private slots:
         tree.file(u"a"_s, "same");
         tree.file(u"b"_s, "same");
         tree.file(u"c"_s, "same");
-        Set_read_refusal([](const QString& path) { return !path.endsWith(u"/c"_s); });
+        setReadRefusal([](const QString& path) { return !path.endsWith(u"/c"_s); });
         const Outcome outcome = search(tree, plainOptions());
         QVERIFY(outcome.rows.isEmpty());
     }
@@ -301,7 +301,7 @@ private slots:
         const auto key = [&](const QString& spec, int64_t size) {
             const QStringList parts = spec.split(u'@');
             const QDateTime when(QDate(2024, 3, 1), QTime::fromString(parts[1], u"HH:mm"_s));
-            return Match_key(parts[0], size, when, o).toCaseFolded();
+            return matchKey(parts[0], size, when, o).toCaseFolded();
         };
         QCOMPARE(key(first, 10) == key(second, 10), equal);
     }
@@ -323,8 +323,8 @@ private slots:
             QDateTime(QDate(2024, 7, 1), QTime(10, 0)),        QDateTime(QDate(2024, 3, 1), QTime(10, 0)),
             QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)), QDateTime(QDate(2024, 3, 1), QTime(0, 0))};
         for (const QDateTime& d : dates)
-            QCOMPARE(Date_text(d), expected(d));
-        QCOMPARE(Date_text(QDateTime()), QString());
+            QCOMPARE(dateText(d), expected(d));
+        QCOMPARE(dateText(QDateTime()), QString());
     }
 
     void maskParsing_data()
@@ -342,21 +342,21 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, masks);
-        QCOMPARE(Parse_masks(text), masks);
+        QCOMPARE(parseMasks(text), masks);
     }
 
     void maskHistoryHoldsFifteen()
     {
         QStringList history;
         for (int i = 0; i < 15; ++i)
-            history = Mask_history(history, u"*.%1"_s.arg(i));
+            history = maskHistory(history, u"*.%1"_s.arg(i));
         QCOMPARE(history.size(), 15);
-        history = Mask_history(history, u"*.new"_s);
+        history = maskHistory(history, u"*.new"_s);
         QCOMPARE(history.size(), 15);
         QCOMPARE(history.first(), u"*.new"_s);
         QVERIFY(!history.contains(u"*.0"_s));
-        QCOMPARE(Mask_history(history, u"*.5"_s), history); // already there: not moved
-        QCOMPARE(Mask_history(history, u"*.NEW"_s), history);
+        QCOMPARE(maskHistory(history, u"*.5"_s), history); // already there: not moved
+        QCOMPARE(maskHistory(history, u"*.NEW"_s), history);
     }
 
     void criteriaChecks_data()
@@ -406,27 +406,27 @@ private slots:
             options.CB_usemd5 = options.CB_zips = true;
         else if (change == u"badmask"_s)
             options.Fmasks = u"*.[ab"_s;
-        const PreparedSearch prepared = Prepare_search(options, folders, QDateTime::currentDateTime());
+        const PreparedSearch prepared = prepareSearch(options, folders, QDateTime::currentDateTime());
         QStringList shown;
         for (const CriteriaCheck& check : prepared.checks)
             shown.append(check.text);
         QCOMPARE(shown, texts);
         if (change == u"md5zips"_s) {
-            QVERIFY(!prepared.run.Use_md5);
+            QVERIFY(!prepared.run.useMd5);
             QVERIFY(!prepared.refused());
         }
         if (change == u"max100"_s)
-            QCOMPARE(prepared.run.Max_size, Max_file_size);
+            QCOMPARE(prepared.run.maxSize, maxFileSize);
     }
 
     void sizeBoundsAreKilobytes()
     {
         Options options = plainOptions();
         options.Fminsize = u"3000000"_s;
-        const PreparedSearch prepared = Prepare_search(options, {{u"/tmp"_s, CheckItem::Checked}}, QDateTime());
-        QCOMPARE(prepared.run.Min_size, 3072000000);
-        QVERIFY(prepared.run.Size_filter);
-        QCOMPARE(prepared.run.Max_size, Max_file_size);
+        const PreparedSearch prepared = prepareSearch(options, {{u"/tmp"_s, CheckItem::Checked}}, QDateTime());
+        QCOMPARE(prepared.run.minSize, 3072000000);
+        QVERIFY(prepared.run.sizeFilter);
+        QCOMPARE(prepared.run.maxSize, maxFileSize);
     }
 };
 

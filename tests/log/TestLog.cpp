@@ -1,6 +1,6 @@
-#include "Log.h"
-#include "ScriptedPrompter.h"
-#include "TempTree.h"
+#include "log/Log.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempTree.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -81,9 +81,9 @@ private slots:
         RecordingReport report;
         Log::setActivityReport(&report);
         Log::setGate({debug, logfile, logoper, logscan, tree.path(u"g.log"_s)});
-        Log_debug(u"异常"_s, u"boom"_s);
-        Log_operation(u"删除"_s, u"/a"_s);
-        Log_scanning(u"文件 CRC"_s, u"/b"_s);
+        logDebug(u"异常"_s, u"boom"_s);
+        logOperation(u"删除"_s, u"/a"_s);
+        logScanning(u"文件 CRC"_s, u"/b"_s);
         Log::setActivityReport(nullptr);
         const QByteArray text = tree.read(u"g.log"_s);
         QCOMPARE(int(text.count('\n')), fileLines);
@@ -96,7 +96,7 @@ private slots:
         TempTree tree;
         tree.file(u"a.log"_s, "earlier line\n");
         Log::setGate({false, true, false, false, tree.path(u"a.log"_s)});
-        Log_debug(u"CRC 缓存"_s, QString());
+        logDebug(u"CRC 缓存"_s, QString());
         const QStringList lines = QString::fromUtf8(tree.read(u"a.log"_s)).split(u'\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], u"earlier line"_s);
@@ -110,8 +110,8 @@ private slots:
     {
         ScriptedPrompter prompter;
         Log::setGate({false, true, false, false, u"/nonexistent/folder/x.log"_s});
-        Log_debug(u"a"_s, u"b"_s);
-        Log_debug(u"a"_s, u"c"_s);
+        logDebug(u"a"_s, u"b"_s);
+        logDebug(u"a"_s, u"c"_s);
         QCOMPARE(prompter.boxes().size(), 2);
         QCOMPARE(prompter.boxes()[0].kind, Prompter::Kind::Error);
         QVERIFY(prompter.boxes()[0].text.startsWith(u"写入文件时发生错误/nonexistent/folder/x.log: \r\n原因: "_s));
@@ -121,7 +121,7 @@ private slots:
     {
         ScriptedPrompter prompter;
         Log::setGate({true, true, true, true, QString()});
-        Log_debug(u"a"_s, u"b"_s);
+        logDebug(u"a"_s, u"b"_s);
         QVERIFY(prompter.boxes().isEmpty());
     }
 };

@@ -1,6 +1,6 @@
-#include "CriteriaFile.h"
-#include "Options.h"
-#include "TempTree.h"
+#include "options/CriteriaFile.h"
+#include "options/Options.h"
+#include "support/TempTree.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "IniFile.h"
-#include "Options.h"
-#include "PropertyCodec.h"
-#include "SettingsStore.h"
+#include "options/IniFile.h"
+#include "options/Options.h"
+#include "options/PropertyCodec.h"
+#include "options/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

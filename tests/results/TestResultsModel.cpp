@@ -1,6 +1,6 @@
-#include "Options.h"
-#include "ResultsModel.h"
-#include "ScriptedPrompter.h"
+#include "options/Options.h"
+#include "results/ResultsModel.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QTest>
 
@@ -130,7 +130,7 @@ private slots:
         std::vector<ResultRow> rows;
         for (int set : before)
             rows.push_back(row(set, 1, u"/x"_s));
-        Renumber_sets(rows, 7);
+        renumberSets(rows, 7);
         QList<int> sets;
         for (const ResultRow& r : rows)
             sets.append(r.set);
@@ -166,7 +166,7 @@ private slots:
         ResultsModel model(m_options);
         model.appendRows({row(1, 1, u"/a"_s, 10), row(1, 2, u"/b"_s, 10), row(1, 3, u"/c"_s, 10), row(2, 1, u"/d"_s, 5),
                           row(2, 2, u"/e"_s, 5)});
-        QCOMPARE(model.Possible_disk_space_savings(), 25);
+        QCOMPARE(model.possibleDiskSpaceSavings(), 25);
         QCOMPARE(model.setCount(), 2);
     }
 

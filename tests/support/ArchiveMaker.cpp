@@ -1,4 +1,4 @@
-#include "ArchiveMaker.h"
+#include "support/ArchiveMaker.h"
 
 #include <QFile>
 #include <cstdlib>
@@ -50,7 +50,7 @@ bool zeroCrcs(const QString& path, const QList<ArchiveMember>& members)
 
 } // namespace
 
-bool Make_zip(const QString& path, const QList<ArchiveMember>& members)
+bool makeZip(const QString& path, const QList<ArchiveMember>& members)
 {
     int error = 0;
     zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -88,7 +88,7 @@ bool Make_zip(const QString& path, const QList<ArchiveMember>& members)
     return zeroCrcs(path, members);
 }
 
-bool Make_sfx(const QString& path, const QByteArray& stub, const QString& zipPath, bool adjust)
+bool makeSfx(const QString& path, const QByteArray& stub, const QString& zipPath, bool adjust)
 {
     QFile in(zipPath);
     if (!in.open(QIODevice::ReadOnly))

@@ -17,9 +17,9 @@ struct ArchiveMember
 };
 
 // Writes the archive; returns false when libzip refuses.
-bool Make_zip(const QString& path, const QList<ArchiveMember>& members);
+bool makeZip(const QString& path, const QList<ArchiveMember>& members);
 
 // A self-extracting program: stub followed by the archive. With adjust, the offsets in the
 // central directory and its end record are moved by the stub's length, as builders of
 // self-extracting programs do; without it, a plain concatenation.
-bool Make_sfx(const QString& path, const QByteArray& stub, const QString& zipPath, bool adjust);
+bool makeSfx(const QString& path, const QByteArray& stub, const QString& zipPath, bool adjust);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchRun.h"
+#include "engine/SearchRun.h"
 
 #include <QList>
 #include <QStringList>
@@ -12,7 +12,7 @@ public:
     QList<ResultRow> rows;
     int progressCalls = 0;
     void rowAdded(const ResultRow& row) override { rows.append(row); }
-    void progress(const Search_run&, const QString&) override { ++progressCalls; }
+    void progress(const SearchRun&, const QString&) override { ++progressCalls; }
 
     // "set:relative path:item" per row, paths relative to root.
     QStringList summary(const QString& root) const

@@ -1,18 +1,18 @@
 // Saves pictures of the program's windows and dialogs, for a person to look at.
 // Run under xvfb-run: gs_screens OUTDIR
-#include "CriteriaPage.h"
-#include "MessageBoxPrompter.h"
-#include "ProgramState.h"
-#include "SettingsStore.h"
-#include "SideFiles.h"
-#include "TConnectionDialog.h"
-#include "TDailyTipsDialog.h"
-#include "TForm1.h"
-#include "TQuickPick.h"
-#include "TScanProgress.h"
-#include "TSelectPathDialog.h"
-#include "TSettingsDialog.h"
-#include "Windows.h"
+#include "common/ProgramState.h"
+#include "common/SideFiles.h"
+#include "options/SettingsStore.h"
+#include "ui/ConnectionDialog.h"
+#include "ui/CriteriaPage.h"
+#include "ui/DailyTipsDialog.h"
+#include "ui/FolderPicker.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxPrompter.h"
+#include "ui/QuickPickDialog.h"
+#include "ui/ScanProgressDialog.h"
+#include "ui/SettingsDialog.h"
+#include "ui/Windows.h"
 #include <QListWidget>
 
 #include <QApplication>
@@ -53,17 +53,17 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QTemporaryDir config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    Derive_side_file_paths(Program_state(), config.path(), config.path());
+    deriveSideFilePaths(programState(), config.path(), config.path());
 
     MessageBoxPrompter prompter;
     SettingsStore store;
-    TForm1 form(store);
+    MainWindow form(store);
     form.restoreStoredState();
-    TSelectPathDialog picker(&form);
+    FolderPicker picker(&form);
     form.options().LoadSettings(store);
-    TSettingsDialog settings(form.options(), picker, &form);
-    TAboutBox about(&form);
-    TScanProgress progress(&form);
+    SettingsDialog settings(form.options(), picker, &form);
+    AboutBox about(&form);
+    ScanProgressDialog progress(&form);
     form.setWindows({nullptr, &picker, &settings, &about, &progress});
     form.criteria()->setFolders({{u"/home"_s, CheckItem::Checked},
                                  {u"/srv/archive"_s, CheckItem::Protected},
@@ -78,11 +78,11 @@ int main(int argc, char** argv)
             settings.loadControls();
             shoot(&settings, out + u"/settings%1.png"_s.arg(page));
         }
-        TQuickPick quick(&form);
+        QuickPickDialog quick(&form);
         quick.list()->setCurrentRow(4);
         shoot(&quick, out + u"/quickpick.png"_s);
         shoot(form.tipsDialog(), out + u"/tips.png"_s);
-        TConnectionDialog connection(&form);
+        ConnectionDialog connection(&form);
         connection.setConnection(u"postgresql://ann@db.example:5432/gemello"_s);
         shoot(&connection, out + u"/connection.png"_s);
         picker.setFolder(u"/usr/share"_s);
@@ -130,7 +130,7 @@ int main(int argc, char** argv)
             }
         });
         watcher->start(100);
-        form.M_findClick();
+        form.startSearch();
     });
     return QApplication::exec();
 }

@@ -1,4 +1,4 @@
-#include "ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 ScriptedPrompter::ScriptedPrompter(QList<bool> answers) : m_answers(std::move(answers))
 {

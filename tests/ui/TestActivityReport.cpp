@@ -1,6 +1,6 @@
-#include "ActivityReport.h"
-#include "Log.h"
-#include "ScriptedPrompter.h"
+#include "log/Log.h"
+#include "support/ScriptedPrompter.h"
+#include "ui/ActivityReport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,11 +19,11 @@ private slots:
         ActivityReport report;
         Log::setActivityReport(&report);
         Log::setGate({});
-        Log_operation(u"删除"_s, u"/a/x.txt"_s);
-        Log_operation(u"结束"_s, QString());
+        logOperation(u"删除"_s, u"/a/x.txt"_s);
+        logOperation(u"结束"_s, QString());
         Log::setActivityReport(nullptr);
 
-        report.TB_reportcopyClick();
+        report.copyReport();
         QCOMPARE(QGuiApplication::clipboard()->text(), u"删除            : /a/x.txt\n结束            "_s);
         QVERIFY(!report.text()->textCursor().hasSelection());
 
@@ -31,7 +31,7 @@ private slots:
         cursor.setPosition(0);
         cursor.setPosition(2, QTextCursor::KeepAnchor);
         report.text()->setTextCursor(cursor);
-        report.TB_reportcopyClick();
+        report.copyReport();
         QCOMPARE(QGuiApplication::clipboard()->text(), u"删除"_s);
         QVERIFY(report.text()->textCursor().hasSelection());
     }
@@ -40,12 +40,12 @@ private slots:
     {
         ActivityReport report;
         ScriptedPrompter prompter({false, true});
-        report.TB_reportclearClick();
+        report.clearReport();
         QVERIFY(prompter.boxes().isEmpty());
         report.appendLine(u"line"_s);
-        report.TB_reportclearClick();
+        report.clearReport();
         QCOMPARE(report.lines(), QStringList{u"line"_s});
-        report.TB_reportclearClick();
+        report.clearReport();
         QVERIFY(report.lines().isEmpty());
         QCOMPARE(prompter.texts(), (QStringList{u"清除活动报告。你确定吗？"_s, u"清除活动报告。你确定吗？"_s}));
     }

@@ -1,13 +1,13 @@
-#include "CriteriaPage.h"
-#include "ProgramState.h"
-#include "ResultsPage.h"
-#include "ScriptedPrompter.h"
-#include "SettingsStore.h"
-#include "SideFiles.h"
-#include "TForm1.h"
-#include "TQuickPick.h"
-#include "TSelectPathDialog.h"
-#include "TempTree.h"
+#include "common/ProgramState.h"
+#include "common/SideFiles.h"
+#include "options/SettingsStore.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempTree.h"
+#include "ui/CriteriaPage.h"
+#include "ui/FolderPicker.h"
+#include "ui/MainWindow.h"
+#include "ui/QuickPickDialog.h"
+#include "ui/ResultsPage.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,11 +36,11 @@ QStringList shown(const CriteriaPage& page)
 }
 
 // Answers the folder picker with text once it is open.
-void answerPicker(TSelectPathDialog& picker, const QString& text)
+void answerPicker(FolderPicker& picker, const QString& text)
 {
     QTimer::singleShot(0, &picker, [&picker, text] {
         picker.setFolder(text);
-        picker.B_selectClick();
+        picker.acceptFolder();
     });
 }
 
@@ -52,7 +52,7 @@ class TestCriteriaPage : public QObject
 
     std::unique_ptr<TempTree> m_tree;
     std::unique_ptr<CriteriaPage> m_page;
-    std::unique_ptr<TSelectPathDialog> m_picker;
+    std::unique_ptr<FolderPicker> m_picker;
 
 private slots:
     void init()
@@ -61,7 +61,7 @@ private slots:
         for (const QString& name : {u"data"_s, u"Data"_s, u"DATA"_s, u"photos"_s})
             m_tree->folder(name);
         m_page = std::make_unique<CriteriaPage>();
-        m_picker = std::make_unique<TSelectPathDialog>();
+        m_picker = std::make_unique<FolderPicker>();
         m_page->setPicker(m_picker.get());
     }
 
@@ -69,9 +69,9 @@ private slots:
     {
         m_page->setFolders({{m_tree->path(u"data"_s), CheckItem::Protected}});
         answerPicker(*m_picker, m_tree->path(u"Data"_s));
-        m_page->M_selectClick();
+        m_page->addFolder();
         answerPicker(*m_picker, m_tree->path(u"data"_s) + u'/');
-        m_page->M_selectClick();
+        m_page->addFolder();
         QCOMPARE(shown(*m_page), (QStringList{m_tree->path(u"data"_s) + u":C"_s, m_tree->path(u"Data"_s) + u":C"_s}));
     }
 
@@ -82,7 +82,7 @@ private slots:
         m_page->setFolders({{data, CheckItem::Unchecked}, {photos, CheckItem::Unchecked}});
         m_page->FolderList()->setCurrentRow(0);
         answerPicker(*m_picker, m_tree->path(u"DATA"_s));
-        m_page->SB_editClick();
+        m_page->editFolder();
         // Linux: the old text is found exactly and takes the new text in place.
         QCOMPARE(shown(*m_page), (QStringList{m_tree->path(u"DATA"_s) + u":C"_s, photos + u":U"_s}));
     }
@@ -92,21 +92,21 @@ private slots:
         m_page->setFolders(
             {{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Protected}, {u"/c"_s, CheckItem::Unchecked}});
         m_page->FolderList()->setCurrentRow(0);
-        m_page->SB_moveupClick();
+        m_page->moveFolderUp();
         QCOMPARE(shown(*m_page), (QStringList{u"/a:C"_s, u"/b:P"_s, u"/c:U"_s}));
         m_page->FolderList()->setCurrentRow(2);
-        m_page->SB_movedownClick();
+        m_page->moveFolderDown();
         QCOMPARE(shown(*m_page), (QStringList{u"/a:C"_s, u"/b:P"_s, u"/c:U"_s}));
         m_page->FolderList()->setCurrentRow(1);
-        m_page->SB_moveupClick(); // the protected folder keeps its protection
+        m_page->moveFolderUp(); // the protected folder keeps its protection
         QCOMPARE(shown(*m_page), (QStringList{u"/b:P"_s, u"/a:C"_s, u"/c:U"_s}));
         QCOMPARE(m_page->currentFolder(), 0);
         m_page->FolderList()->setCurrentRow(1);
-        m_page->FP_protectClick();
+        m_page->protectFolder();
         QCOMPARE(shown(*m_page).at(1), u"/a:P"_s);
-        m_page->FP_protectClick();
+        m_page->protectFolder();
         QCOMPARE(shown(*m_page).at(1), u"/a:C"_s);
-        m_page->FP_checkallClick();
+        m_page->checkAllFolders();
         QCOMPARE(shown(*m_page), (QStringList{u"/b:C"_s, u"/a:C"_s, u"/c:C"_s}));
     }
 
@@ -144,7 +144,7 @@ private slots:
 
     void fileGroupsFileWithAnEmptyLine()
     {
-        TQuickPick pick;
+        QuickPickDialog pick;
         QCOMPARE(pick.groups().size(), 13);
         m_tree->file(u"groups.txt"_s, "照片 (*.jpg *.png)\n\n文本 (*.txt)\n");
         m_page->setQuickPick(&pick);
@@ -154,7 +154,7 @@ private slots:
             pick.list()->setCurrentRow(1);
             pick.accept();
         });
-        m_page->SB_maskClick();
+        m_page->pickFileGroup();
         QCOMPARE(pick.groups(), (QStringList{u"照片 (*.jpg *.png)"_s, QString(), u"文本 (*.txt)"_s}));
         QCOMPARE(m_page->Fmasks()->currentText(), QString()); // the empty entry empties the field
     }
@@ -168,25 +168,25 @@ private slots:
             return std::optional<QDate>(QDate(2024, 2, 29));
         };
         minimum->setText(u"2023-07-01"_s);
-        m_page->FmindatDblClick();
+        m_page->pickMinDate();
         QCOMPARE(startedAt, QDate(2023, 7, 1));
         QCOMPARE(minimum->text(), QLocale::system().toString(QDate(2024, 2, 29), QLocale::ShortFormat));
         minimum->setText(u"yesterday"_s);
         startedAt = {};
-        QVERIFY_THROWS_EXCEPTION(InvalidDate, m_page->FmindatDblClick());
+        QVERIFY_THROWS_EXCEPTION(InvalidDate, m_page->pickMinDate());
         QVERIFY(!startedAt.isValid()); // no calendar for a text that is no date
         QCOMPARE(minimum->text(), u"yesterday"_s);
     }
 
     void resultsButtonsFollowMarksAndSelection()
     {
-        const ResultsButtons none = Results_buttons(5, 0, 0, false);
+        const ResultsButtons none = resultsButtons(5, 0, 0, false);
         QVERIFY(none.toolbar && !none.move && !none.remove && !none.deleteFiles && !none.view);
-        const ResultsButtons marked = Results_buttons(5, 0, 1, false);
+        const ResultsButtons marked = resultsButtons(5, 0, 1, false);
         QVERIFY(marked.move && marked.remove && marked.deleteFiles && !marked.view);
-        const ResultsButtons member = Results_buttons(5, 1, 0, true);
+        const ResultsButtons member = resultsButtons(5, 1, 0, true);
         QVERIFY(member.openZip && member.view && !member.open && !member.properties);
-        QVERIFY(!Results_buttons(0, 0, 0, false).toolbar);
+        QVERIFY(!resultsButtons(0, 0, 0, false).toolbar);
     }
 };
 

@@ -1,13 +1,13 @@
-#include "ActivityReport.h"
-#include "Application.h"
-#include "CriteriaPage.h"
-#include "ProgramState.h"
-#include "ScriptedPrompter.h"
-#include "SettingsStore.h"
-#include "SideFiles.h"
-#include "StatusBarSink.h"
-#include "TForm1.h"
-#include "TempTree.h"
+#include "app/Application.h"
+#include "common/ProgramState.h"
+#include "common/SideFiles.h"
+#include "options/SettingsStore.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempTree.h"
+#include "ui/ActivityReport.h"
+#include "ui/CriteriaPage.h"
+#include "ui/MainWindow.h"
+#include "ui/StatusBarSink.h"
 #include <QTextBrowser>
 
 #include <QAction>
@@ -34,9 +34,9 @@ class TestMainWindow : public QObject
     std::unique_ptr<TempTree> m_side;
 
     // A main window as start-up makes it: created, stored state restored, dialog options loaded.
-    std::unique_ptr<TForm1> makeForm(SettingsStore& store)
+    std::unique_ptr<MainWindow> makeForm(SettingsStore& store)
     {
-        auto form = std::make_unique<TForm1>(store);
+        auto form = std::make_unique<MainWindow>(store);
         form->restoreStoredState();
         form->options().LoadSettings(store);
         return form;
@@ -48,8 +48,8 @@ private slots:
         m_config = std::make_unique<TempTree>();
         m_side = std::make_unique<TempTree>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->root());
-        Program_state().reset();
-        Derive_side_file_paths(Program_state(), m_side->root(), m_side->path(u"data"_s));
+        programState().reset();
+        deriveSideFilePaths(programState(), m_side->root(), m_side->path(u"data"_s));
     }
 
     void firstStartShowsTheDefaults()
@@ -122,9 +122,9 @@ private slots:
         auto form = makeForm(store);
         form->criteria()->setFolders(
             {{m_side->path(u"Old"_s), CheckItem::Checked}, {m_side->path(u"keep"_s), CheckItem::Protected}});
-        ProgramState& state = Program_state();
-        state.Cmdline_folder = true;
-        state.Cmdline_folder_path = folder.isEmpty() ? u"/nonexistent/gemello"_s : m_side->path(folder) + u'/';
+        ProgramState& state = programState();
+        state.cmdlineFolder = true;
+        state.cmdlineFolderPath = folder.isEmpty() ? u"/nonexistent/gemello"_s : m_side->path(folder) + u'/';
         form->firstShow();
         QStringList shown;
         for (const CheckItem& item : form->criteria()->folders()) {
@@ -194,8 +194,8 @@ private slots:
         QVERIFY(form->report()->lines().isEmpty());
 
         form->show();
-        Program_state().Deleted_file_count = 3;
-        Program_state().Freed_byte_count = 3 * 1024 * 1024;
+        programState().deletedFileCount = 3;
+        programState().freedByteCount = 3 * 1024 * 1024;
         QVERIFY(form->close());
         QCOMPARE(form->report()->lines(),
                  QStringList{u"结束            : 3 个文件在此期间被删除。  磁盘空间总共释放: 3,072 kb"_s});
@@ -207,10 +207,10 @@ private slots:
         SettingsStore store;
         auto form = makeForm(store);
         ScriptedPrompter prompter;
-        Program_state().Log_file_path.clear();
-        form->M_logfileClick();
-        Program_state().Log_file_path = u"/nonexistent/g.log"_s;
-        form->M_logfileClick();
+        programState().logFilePath.clear();
+        form->showLogFile();
+        programState().logFilePath = u"/nonexistent/g.log"_s;
+        form->showLogFile();
         QCOMPARE(prompter.texts(), (QStringList{u"没有定义日志文件。请查看设置中的进程标签。"_s,
                                                 u"此日志文件  /nonexistent/g.log 不存在！"_s}));
     }
@@ -220,7 +220,7 @@ private slots:
         SettingsStore store;
         auto form = makeForm(store);
         form->show();
-        form->Update_user_interface();
+        form->updateUserInterface();
         auto* toolbar = form->findChild<QToolBar*>(u"ToolBar"_s);
         auto* topline = form->findChild<QFrame*>(u"Topline"_s);
         QCOMPARE(toolbar->height(), 56);
@@ -237,22 +237,22 @@ private slots:
     {
         SettingsStore store;
         auto form = makeForm(store);
-        ProgramState& state = Program_state();
+        ProgramState& state = programState();
         const auto enabled = [&](const QString& name) { return form->action(name)->isEnabled(); };
-        form->Enable_buttons();
+        form->enableButtons();
         QVERIFY(enabled(u"M_settings"_s) && enabled(u"M_select"_s) && !enabled(u"TB_abort"_s) &&
                 !enabled(u"M_abort"_s));
         state.Searching = true;
-        form->Enable_buttons();
+        form->enableButtons();
         QVERIFY(!enabled(u"M_settings"_s) && !enabled(u"M_select"_s));
         QVERIFY(enabled(u"TB_abort"_s) && enabled(u"M_abort"_s));
         QVERIFY(!form->criteria()->group()->isEnabled());
         state.Searching = false;
         state.Deleting = true;
-        form->Enable_buttons();
+        form->enableButtons();
         QVERIFY(enabled(u"TB_abort"_s) && !enabled(u"M_abort"_s));
         state.Deleting = false;
-        form->Enable_buttons();
+        form->enableButtons();
         QVERIFY(form->criteria()->group()->isEnabled());
     }
 
@@ -264,7 +264,7 @@ private slots:
         QStringEncoder utf16(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
         const QByteArray tips = utf16.encode(u"第一条提示\r\n<b>第二条</b>\r\n"_s);
         m_side->file(u"Gemelloscan_tips.txt"_s, tips);
-        Program_state().Cmdline_criteria_file = m_side->path(u"c.ini"_s);
+        programState().cmdlineCriteriaFile = m_side->path(u"c.ini"_s);
         SettingsStore store;
         auto form = makeForm(store);
         form->firstShow();
@@ -305,11 +305,11 @@ private slots:
         form->criteria()->Fmasks()->setCurrentText(u"*.iso"_s);
         form->options().CB_name = true;
         const QString path = m_side->path(u"mine.ini"_s);
-        QVERIFY(form->Save_criteria(path));
+        QVERIFY(form->saveCriteriaFile(path));
         form->criteria()->setFolders({});
         form->criteria()->Fmasks()->setCurrentText(QString());
         form->options().CB_name = false;
-        form->Load_criteria(path);
+        form->loadCriteriaFile(path);
         QCOMPARE(form->criteria()->folders(),
                  (CheckList{{u"/srv/keep"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Checked}}));
         QCOMPARE(form->criteria()->Fmasks()->currentText(), u"*.iso"_s);
@@ -320,7 +320,7 @@ private slots:
     {
         SettingsStore store;
         auto form = makeForm(store);
-        Program_state().Tips_pending = false; // no daily tip over the test
+        programState().tipsPending = false; // no daily tip over the test
         form->show();
         form->resize(1000, 600);
         QTRY_VERIFY(form->criteria()->FirstHelp()->isVisible());
@@ -341,9 +341,9 @@ private slots:
     void exceptionsAreShownOnlyOutsideASearch()
     {
         ScriptedPrompter prompter;
-        Handle_exception(u"boom"_s);
-        Program_state().Searching = true;
-        Handle_exception(u"quiet"_s);
+        handleException(u"boom"_s);
+        programState().Searching = true;
+        handleException(u"quiet"_s);
         QCOMPARE(prompter.texts(), QStringList{u"异常错误: \r\n\nboom"_s});
     }
 };

@@ -1,16 +1,16 @@
-#include "ActivityReport.h"
-#include "CacheStore.h"
-#include "CriteriaPage.h"
-#include "ProgramState.h"
-#include "ResultsPage.h"
-#include "ScriptedPrompter.h"
-#include "SearchRunner.h"
-#include "SettingsStore.h"
-#include "SideFiles.h"
-#include "StatusBarSink.h"
-#include "TForm1.h"
-#include "TScanProgress.h"
-#include "TempTree.h"
+#include "common/ProgramState.h"
+#include "common/SideFiles.h"
+#include "engine/CacheStore.h"
+#include "options/SettingsStore.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempTree.h"
+#include "ui/ActivityReport.h"
+#include "ui/CriteriaPage.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultsPage.h"
+#include "ui/ScanProgressDialog.h"
+#include "ui/SearchRunner.h"
+#include "ui/StatusBarSink.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,25 +29,25 @@ class TestSearchWindow : public QObject
 
     std::unique_ptr<TempTree> m_config;
     std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<TForm1> m_form;
-    TScanProgress* m_progress = nullptr;
+    std::unique_ptr<MainWindow> m_form;
+    ScanProgressDialog* m_progress = nullptr;
 
-    void waitForSearch() { QTRY_VERIFY_WITH_TIMEOUT(!Program_state().Searching, 20000); }
+    void waitForSearch() { QTRY_VERIFY_WITH_TIMEOUT(!programState().Searching, 20000); }
 
 private slots:
     void init()
     {
         m_config = std::make_unique<TempTree>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->root());
-        Program_state().reset();
-        Derive_side_file_paths(Program_state(), m_config->root(), m_config->root());
+        programState().reset();
+        deriveSideFilePaths(programState(), m_config->root(), m_config->root());
         m_store = std::make_unique<SettingsStore>();
-        m_form = std::make_unique<TForm1>(*m_store);
+        m_form = std::make_unique<MainWindow>(*m_store);
         m_form->restoreStoredState();
         m_form->options().LoadSettings(*m_store);
         m_form->options().CB_cachecrc = false;
-        m_progress = new TScanProgress(m_form.get());
-        TForm1::Windows windows;
+        m_progress = new ScanProgressDialog(m_form.get());
+        MainWindow::Windows windows;
         windows.scanProgress = m_progress;
         m_form->setWindows(windows);
         m_form->firstShow();
@@ -70,8 +70,8 @@ private slots:
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
         m_form->criteria()->Fmasks()->setCurrentText(u"*.txt"_s);
         ScriptedPrompter prompter;
-        m_form->M_findClick();
-        QVERIFY(Program_state().Searching);
+        m_form->startSearch();
+        QVERIFY(programState().Searching);
         QVERIFY(m_form->action(u"M_abort"_s)->isEnabled());
         waitForSearch();
 
@@ -106,7 +106,7 @@ private slots:
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
         m_form->criteria()->Fmasks()->setCurrentText(u"*.txt"_s);
         ScriptedPrompter prompter;
-        m_form->M_findClick();
+        m_form->startSearch();
         waitForSearch();
         QVERIFY(prompter.texts().first().startsWith(
             u"没有找到重复文件！\r\n尝试扩大搜索条件。\r\n\n已搜索 1 个文件夹和 1 个文件。"_s));
@@ -119,11 +119,11 @@ private slots:
         ScriptedPrompter prompter({false});
         m_form->criteria()->setFolders({{u"/tmp"_s, CheckItem::Checked}});
         m_form->options().CB_size = false;
-        m_form->M_findClick();
-        QVERIFY(!Program_state().Searching);
+        m_form->startSearch();
+        QVERIFY(!programState().Searching);
         QCOMPARE(prompter.texts(), QStringList{u"文件大小是列出真实重复必需的。你真的要继续吗？"_s});
         m_form->criteria()->setFolders({});
-        m_form->M_findClick();
+        m_form->startSearch();
         QCOMPARE(prompter.texts().last(), u"没有选择要搜索的文件夹！"_s);
     }
 
@@ -135,8 +135,8 @@ private slots:
         }
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
         ScriptedPrompter prompter;
-        m_form->M_findClick();
-        m_form->M_abortClick();
+        m_form->startSearch();
+        m_form->stopSearch();
         waitForSearch();
         QVERIFY(prompter.boxes().isEmpty());
         QCOMPARE(m_form->status()->panel(1), u"搜索被取消 "_s);
@@ -161,11 +161,11 @@ private slots:
         QCOMPARE(written.save(path), QString());
         m_config->setModified(u"Gemelloscan_cache.dat"_s, QDateTime::currentDateTime().addDays(-days));
         SettingsStore store;
-        TForm1 form(store);
-        Program_state().First_show_pending = true;
+        MainWindow form(store);
+        programState().firstShowPending = true;
         form.options().CB_keepcrc = true;
         form.options().CB_crcnosave = false;
-        Crc_cache().dict().clear();
+        crcCache().dict().clear();
         ScriptedPrompter prompter({true});
         form.firstShow();
         QCOMPARE(prompter.boxes().size(), asked ? 1 : 0);
@@ -173,10 +173,10 @@ private slots:
             QCOMPARE(
                 prompter.texts().first(),
                 u"CRC 缓存文件相当旧了 - 请考虑现在将其清除。\r\n\n1 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s);
-            QCOMPARE(Crc_cache().dict().count(), 0);
+            QCOMPARE(crcCache().dict().count(), 0);
             QVERIFY(!QFile::exists(path));
         } else {
-            QCOMPARE(Crc_cache().dict().count(), 1);
+            QCOMPARE(crcCache().dict().count(), 1);
         }
     }
 
@@ -185,31 +185,31 @@ private slots:
         TempTree tree;
         tree.file(u"a"_s, "same");
         tree.file(u"b"_s, "same");
-        Crc_cache().dict().clear();
+        crcCache().dict().clear();
         m_form->options().CB_cachecrc = true;
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
         ScriptedPrompter prompter;
-        m_form->M_findClick();
+        m_form->startSearch();
         waitForSearch();
-        m_form->M_findClick();
+        m_form->startSearch();
         waitForSearch();
         QVERIFY2(prompter.texts().last().contains(u"CRC 统计: 请求: 2  访问: 2 (100%)"_s),
                  qPrintable(prompter.texts().last()));
         m_form->close();
-        QVERIFY(!QFile::exists(Program_state().Cache_file_path));
+        QVERIFY(!QFile::exists(programState().cacheFilePath));
     }
 
     void keptCacheIsSavedAtClose()
     {
-        Crc_cache().dict().clear();
-        Crc_cache().dict().store(u"x|1|y"_s, 5);
+        crcCache().dict().clear();
+        crcCache().dict().store(u"x|1|y"_s, 5);
         m_form->options().CB_cachecrc = true;
         m_form->options().CB_keepcrc = true;
         m_form->options().CB_crcnosave = false;
         ScriptedPrompter prompter;
         m_form->close();
         CrcCacheDict back;
-        QCOMPARE(back.load(Program_state().Cache_file_path), QString());
+        QCOMPARE(back.load(programState().cacheFilePath), QString());
         QCOMPARE(back.lookup(u"x|1|y"_s), std::optional<uint32_t>(5));
     }
 
@@ -220,12 +220,12 @@ private slots:
         m_form->options().CB_crcnosave = false;
         m_form->options().DB_connect = u"postgresql://nobody@127.0.0.1:1/none"_s;
         ScriptedPrompter prompter;
-        m_form->Update_user_interface();
+        m_form->updateUserInterface();
         QCOMPARE(prompter.boxes().size(), 1);
         QVERIFY(prompter.texts().first().startsWith(u"无法连接到数据库！\r\n原因: "_s));
-        QVERIFY(Crc_cache().onDisk());
+        QVERIFY(crcCache().onDisk());
         m_form->options().DB_connect = u"DB_connect"_s; // the design text: no database, no question
-        m_form->Update_user_interface();
+        m_form->updateUserInterface();
         QCOMPARE(prompter.boxes().size(), 1);
     }
 
@@ -235,10 +235,10 @@ private slots:
         tree.file(u"a"_s, "x");
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
         ScriptedPrompter prompter;
-        m_form->M_findClick();
+        m_form->startSearch();
         m_progress->close();
         waitForSearch();
-        QVERIFY(Program_state().Abort_requested);
+        QVERIFY(programState().abortRequested);
     }
 };
 

@@ -1,12 +1,12 @@
-#include "CacheStore.h"
-#include "HelpWindow.h"
-#include "IniFile.h"
-#include "Options.h"
-#include "ProgramState.h"
-#include "ScriptedPrompter.h"
-#include "TSelectPathDialog.h"
-#include "TSettingsDialog.h"
-#include "TempTree.h"
+#include "common/ProgramState.h"
+#include "engine/CacheStore.h"
+#include "options/IniFile.h"
+#include "options/Options.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempTree.h"
+#include "ui/FolderPicker.h"
+#include "ui/HelpWindow.h"
+#include "ui/SettingsDialog.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -25,7 +25,7 @@ class TestSettingsDialog : public QObject
     Q_OBJECT
 
     // Runs the dialog; while it is open, edit acts on it and closeWith clicks that button.
-    static bool runWith(TSettingsDialog& dialog, IniFile& store, const std::function<void()>& edit,
+    static bool runWith(SettingsDialog& dialog, IniFile& store, const std::function<void()>& edit,
                         const QString& closeWith)
     {
         QTimer::singleShot(0, &dialog, [&] {
@@ -42,8 +42,8 @@ private slots:
         IniFile store;
         Options options;
         options.LoadSettings(store);
-        TSelectPathDialog picker;
-        TSettingsDialog dialog(options, picker);
+        FolderPicker picker;
+        SettingsDialog dialog(options, picker);
 
         QVERIFY(runWith(
             dialog, store,
@@ -72,8 +72,8 @@ private slots:
     {
         IniFile store;
         Options options;
-        TSelectPathDialog picker;
-        TSettingsDialog dialog(options, picker);
+        FolderPicker picker;
+        SettingsDialog dialog(options, picker);
         QTimer::singleShot(0, &dialog, [&] {
             dialog.findChild<QCheckBox*>(u"CB_recycle"_s)->setChecked(true);
             QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -90,8 +90,8 @@ private slots:
         options.CB_crcnosave = false;
         options.CB_cachedb = true;
         options.CB_colorall = true;
-        TSelectPathDialog picker;
-        TSettingsDialog dialog(options, picker);
+        FolderPicker picker;
+        SettingsDialog dialog(options, picker);
         dialog.loadControls();
         dialog.show();
         auto* clear = dialog.findChild<QPushButton*>(u"B_clearcache"_s);
@@ -113,8 +113,8 @@ private slots:
         IniFile store;
         Options options;
         options.Psetcolor2 = 0;
-        TSelectPathDialog picker;
-        TSettingsDialog dialog(options, picker);
+        FolderPicker picker;
+        SettingsDialog dialog(options, picker);
         ScriptedPrompter prompter({false, true});
         QVERIFY(runWith(
             dialog, store, [&] { dialog.findChild<QPushButton*>(u"B_resetcolors"_s)->click(); }, u"B_apply"_s));
@@ -129,8 +129,8 @@ private slots:
     {
         IniFile store;
         Options options;
-        TSelectPathDialog picker;
-        TSettingsDialog dialog(options, picker);
+        FolderPicker picker;
+        SettingsDialog dialog(options, picker);
         options.Skipfolders = {{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Unchecked}};
         QVERIFY(runWith(
             dialog, store,
@@ -148,56 +148,56 @@ private slots:
     void clearingTheCache()
     {
         TempTree tree;
-        Program_state().Cache_file_path = tree.file(u"cache.dat"_s, "x");
-        Crc_cache().dict().clear();
+        programState().cacheFilePath = tree.file(u"cache.dat"_s, "x");
+        crcCache().dict().clear();
         Options options;
-        TSelectPathDialog picker;
-        TSettingsDialog dialog(options, picker);
+        FolderPicker picker;
+        SettingsDialog dialog(options, picker);
         ScriptedPrompter prompter({false, true});
-        dialog.B_clearcacheClick();
-        Crc_cache().dict().store(u"a"_s, 1);
-        Crc_cache().dict().store(u"b"_s, 2);
-        dialog.B_clearcacheClick(); // No
-        QCOMPARE(Crc_cache().dict().count(), 2);
-        dialog.B_clearcacheClick(); // Yes
-        QCOMPARE(Crc_cache().dict().count(), 0);
-        QVERIFY(!QFile::exists(Program_state().Cache_file_path));
+        dialog.clearCache();
+        crcCache().dict().store(u"a"_s, 1);
+        crcCache().dict().store(u"b"_s, 2);
+        dialog.clearCache(); // No
+        QCOMPARE(crcCache().dict().count(), 2);
+        dialog.clearCache(); // Yes
+        QCOMPARE(crcCache().dict().count(), 0);
+        QVERIFY(!QFile::exists(programState().cacheFilePath));
         QCOMPARE(prompter.texts(),
                  (QStringList{u"CRC 缓存当前为空！"_s, u"2 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s,
                               u"2 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s}));
         dialog.findChild<QLineEdit*>(u"DB_connect"_s)->setText(u"DB_connect"_s);
-        dialog.B_testconnClick();
+        dialog.testConnection();
         QCOMPARE(prompter.texts().last(), u"没有定义数据库连接字串！"_s);
         dialog.findChild<QLineEdit*>(u"DB_connect"_s)->setText(u"sqlite:"_s + tree.path(u"c.db"_s));
-        dialog.B_testconnClick();
+        dialog.testConnection();
         QCOMPARE(prompter.texts().last(), u"连接数据库成功！"_s);
     }
 
     void helpContextsNameTheirPages()
     {
-        QCOMPARE(TSettingsDialog::helpKeyword(1001), u"Settings"_s);
-        QCOMPARE(TSettingsDialog::helpKeyword(1003), u"SettingsProgress"_s);
-        QCOMPARE(TSettingsDialog::helpKeyword(1008), u"SettingsPrograms"_s);
-        QCOMPARE(TSettingsDialog::helpKeyword(1009), QString());
+        QCOMPARE(SettingsDialog::helpKeyword(1001), u"Settings"_s);
+        QCOMPARE(SettingsDialog::helpKeyword(1003), u"SettingsProgress"_s);
+        QCOMPARE(SettingsDialog::helpKeyword(1008), u"SettingsPrograms"_s);
+        QCOMPARE(SettingsDialog::helpKeyword(1009), QString());
     }
 
     void helpTopicsComeFromTheResources()
     {
         ScriptedPrompter prompter;
-        QCOMPARE(Help_topic_path(u"Settings"_s), u":/help/Settings.htm"_s);
-        QCOMPARE(Help_topic_path(u"page.HTML"_s), u":/help/page.HTML"_s);
+        QCOMPARE(helpTopicPath(u"Settings"_s), u":/help/Settings.htm"_s);
+        QCOMPARE(helpTopicPath(u"page.HTML"_s), u":/help/page.HTML"_s);
         for (int context = 1001; context <= 1008; ++context)
-            QVERIFY(QFile::exists(Help_topic_path(TSettingsDialog::helpKeyword(context))));
-        Show_help_topic(u"Introduction"_s);
+            QVERIFY(QFile::exists(helpTopicPath(SettingsDialog::helpKeyword(context))));
+        showHelpTopic(u"Introduction"_s);
         QVERIFY(prompter.boxes().isEmpty());
-        Show_help_topic(u"NoSuchTopic"_s);
+        showHelpTopic(u"NoSuchTopic"_s);
         QCOMPARE(prompter.texts(), QStringList{u"此项目的帮助文本没有找到！"_s});
         HelpWindow::instance().hide();
     }
 
     void folderPickerRefusesWhatItMust()
     {
-        TSelectPathDialog picker;
+        FolderPicker picker;
         ScriptedPrompter prompter({false});
         const auto pickWith = [&](const QString& text, bool mustExist, bool mayCreate) {
             QTimer::singleShot(0, &picker, [&] {

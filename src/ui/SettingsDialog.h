@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Options.h"
+#include "options/Options.h"
 
 #include <QDialog>
 #include <QList>
@@ -14,17 +14,17 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
-class TSelectPathDialog;
+class FolderPicker;
 
 // The settings dialog: eight pages of options. It edits the program's Options: "应用(&A)"
 // stores them, any other close reloads them from the store, undoing every change since the
 // last save.
-class TSettingsDialog : public QDialog
+class SettingsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TSettingsDialog(Options& options, TSelectPathDialog& picker, QWidget* parent = nullptr);
+    SettingsDialog(Options& options, FolderPicker& picker, QWidget* parent = nullptr);
 
     enum Page
     {
@@ -48,15 +48,15 @@ public:
     void storeControls();
 
     // Returns the chosen program, or current when the choice is cancelled.
-    QString Select_program(const QString& current);
+    QString selectProgram(const QString& current);
 
     static QString helpKeyword(int context);
 
 public slots:
-    void B_clearcacheClick();
-    void B_dbconnClick();
-    void B_testconnClick();
-    void CB_cachecrcClick();
+    void clearCache();
+    void editConnection();
+    void testConnection();
+    void cacheOptionToggled();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -85,7 +85,7 @@ private:
     static void fillList(QListWidget* list, const CheckList& entries);
 
     Options& m_options;
-    TSelectPathDialog& m_picker;
+    FolderPicker& m_picker;
     QTabWidget* m_pages;
     QList<std::pair<QAbstractButton*, bool Options::*>> m_checks;
     QList<std::pair<QLineEdit*, QString Options::*>> m_fields;

@@ -1,14 +1,14 @@
-#include "TSettingsDialog.h"
+#include "ui/SettingsDialog.h"
 
-#include "CacheStore.h"
-#include "HelpWindow.h"
-#include "Log.h"
-#include "ProgramState.h"
-#include "Prompter.h"
-#include "PropertyStore.h"
-#include "QtBridge.h"
-#include "TConnectionDialog.h"
-#include "TSelectPathDialog.h"
+#include "common/ProgramState.h"
+#include "common/Prompter.h"
+#include "engine/CacheStore.h"
+#include "log/Log.h"
+#include "options/PropertyStore.h"
+#include "ui/ConnectionDialog.h"
+#include "ui/FolderPicker.h"
+#include "ui/HelpWindow.h"
+#include "ui/QtBridge.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -55,10 +55,10 @@ QWidget* page(const QString& name, std::initializer_list<QWidget*> groups)
 
 } // namespace
 
-TSettingsDialog::TSettingsDialog(Options& options, TSelectPathDialog& picker, QWidget* parent)
+SettingsDialog::SettingsDialog(Options& options, FolderPicker& picker, QWidget* parent)
     : QDialog(parent), m_options(options), m_picker(picker), m_pages(new QTabWidget(this))
 {
-    setObjectName(u"TSettingsDialog"_s);
+    setObjectName(u"SettingsDialog"_s);
     setWindowTitle(u"设置"_s);
     m_pages->setObjectName(u"PageControl"_s);
     m_pages->addTab(buildSearchPage(), u"搜索"_s);
@@ -90,7 +90,7 @@ TSettingsDialog::TSettingsDialog(Options& options, TSelectPathDialog& picker, QW
     selectPage(Search);
 }
 
-QPushButton* TSettingsDialog::button(const QString& name, const QString& caption)
+QPushButton* SettingsDialog::button(const QString& name, const QString& caption)
 {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
@@ -98,8 +98,8 @@ QPushButton* TSettingsDialog::button(const QString& name, const QString& caption
     return b;
 }
 
-QAbstractButton* TSettingsDialog::check(QVBoxLayout* layout, const QString& name, const QString& caption,
-                                        bool Options::*member)
+QAbstractButton* SettingsDialog::check(QVBoxLayout* layout, const QString& name, const QString& caption,
+                                       bool Options::*member)
 {
     auto* box = new QCheckBox(caption);
     box->setObjectName(name);
@@ -108,8 +108,8 @@ QAbstractButton* TSettingsDialog::check(QVBoxLayout* layout, const QString& name
     return box;
 }
 
-QAbstractButton* TSettingsDialog::radio(QVBoxLayout* layout, const QString& name, const QString& caption,
-                                        bool Options::*member)
+QAbstractButton* SettingsDialog::radio(QVBoxLayout* layout, const QString& name, const QString& caption,
+                                       bool Options::*member)
 {
     auto* button = new QRadioButton(caption);
     button->setObjectName(name);
@@ -118,7 +118,7 @@ QAbstractButton* TSettingsDialog::radio(QVBoxLayout* layout, const QString& name
     return button;
 }
 
-QLineEdit* TSettingsDialog::field(const QString& name, QString Options::*member)
+QLineEdit* SettingsDialog::field(const QString& name, QString Options::*member)
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
@@ -126,7 +126,7 @@ QLineEdit* TSettingsDialog::field(const QString& name, QString Options::*member)
     return edit;
 }
 
-QWidget* TSettingsDialog::buildSearchPage()
+QWidget* SettingsDialog::buildSearchPage()
 {
     QVBoxLayout* match = nullptr;
     QGroupBox* matchGroup = group(u"GB_match"_s, u"根据下面的内容搜索"_s, match, this);
@@ -152,8 +152,8 @@ QWidget* TSettingsDialog::buildSearchPage()
     return page(u"TS_search"_s, {matchGroup, otherGroup});
 }
 
-QWidget* TSettingsDialog::exclusionGroup(const QString& title, QListWidget*& list, const QString& addCaption,
-                                         const QString& prefix)
+QWidget* SettingsDialog::exclusionGroup(const QString& title, QListWidget*& list, const QString& addCaption,
+                                        const QString& prefix)
 {
     auto* box = new QGroupBox(title);
     box->setObjectName(u"GB_"_s + prefix);
@@ -202,7 +202,7 @@ QWidget* TSettingsDialog::exclusionGroup(const QString& title, QListWidget*& lis
     return box;
 }
 
-QWidget* TSettingsDialog::buildExcludePage()
+QWidget* SettingsDialog::buildExcludePage()
 {
     QWidget* folders =
         exclusionGroup(u"搜索时排除下列文件夹"_s, m_skipFolders, u"添加文件夹(&A)..."_s, u"Skipfolders"_s);
@@ -215,7 +215,7 @@ QWidget* TSettingsDialog::buildExcludePage()
     return widget;
 }
 
-QWidget* TSettingsDialog::buildProgressPage()
+QWidget* SettingsDialog::buildProgressPage()
 {
     QVBoxLayout* progress = nullptr;
     QGroupBox* progressGroup = group(u"GB_progress"_s, u"搜索进程设置"_s, progress, this);
@@ -236,9 +236,9 @@ QWidget* TSettingsDialog::buildProgressPage()
     QPushButton* connectDb = button(u"B_dbconn"_s, u"连接..."_s);
     QPushButton* testConn = button(u"B_testconn"_s, u"测试连接"_s);
     testConn->setVisible(false);
-    connect(clearCache, &QPushButton::clicked, this, &TSettingsDialog::B_clearcacheClick);
-    connect(connectDb, &QPushButton::clicked, this, &TSettingsDialog::B_dbconnClick);
-    connect(testConn, &QPushButton::clicked, this, &TSettingsDialog::B_testconnClick);
+    connect(clearCache, &QPushButton::clicked, this, &SettingsDialog::clearCache);
+    connect(connectDb, &QPushButton::clicked, this, &SettingsDialog::editConnection);
+    connect(testConn, &QPushButton::clicked, this, &SettingsDialog::testConnection);
     auto* cacheButtons = new QHBoxLayout;
     cacheButtons->setContentsMargins(20, 0, 0, 0);
     cacheButtons->addWidget(clearCache);
@@ -252,9 +252,9 @@ QWidget* TSettingsDialog::buildProgressPage()
     QLineEdit* crcLabel = field(u"CRClabel"_s, &Options::CRClabel);
     crcLabel->setVisible(false);
     progress->addWidget(crcLabel);
-    connect(cache, &QAbstractButton::clicked, this, &TSettingsDialog::CB_cachecrcClick);
-    connect(cache, &QAbstractButton::toggled, this, &TSettingsDialog::updateEnabling);
-    connect(db, &QAbstractButton::toggled, this, &TSettingsDialog::updateEnabling);
+    connect(cache, &QAbstractButton::clicked, this, &SettingsDialog::cacheOptionToggled);
+    connect(cache, &QAbstractButton::toggled, this, &SettingsDialog::updateEnabling);
+    connect(db, &QAbstractButton::toggled, this, &SettingsDialog::updateEnabling);
 
     QVBoxLayout* log = nullptr;
     QGroupBox* logGroup = group(u"GB_log"_s, u"日志选项"_s, log, this);
@@ -269,7 +269,7 @@ QWidget* TSettingsDialog::buildProgressPage()
     return page(u"TS_other"_s, {progressGroup, logGroup});
 }
 
-QWidget* TSettingsDialog::buildFileListPage()
+QWidget* SettingsDialog::buildFileListPage()
 {
     QVBoxLayout* show = nullptr;
     QGroupBox* showGroup = group(u"GB_show"_s, u"显示在列表上的内容"_s, show, this);
@@ -291,7 +291,7 @@ QWidget* TSettingsDialog::buildFileListPage()
     QAbstractButton* colorAll =
         check(colors, u"CB_colorall"_s, u"文件组排序时显示的颜色 (见帮助获取更多信息)"_s, &Options::CB_colorall);
     check(colors, u"CB_altcolors"_s, u"其它类型排序时使用替代颜色"_s, &Options::CB_altcolors);
-    connect(colorAll, &QAbstractButton::toggled, this, &TSettingsDialog::updateEnabling);
+    connect(colorAll, &QAbstractButton::toggled, this, &SettingsDialog::updateEnabling);
     auto* swatches = new QHBoxLayout;
     swatches->setContentsMargins(20, 0, 0, 0);
     for (int i = 0; i < 4; ++i) {
@@ -309,7 +309,7 @@ QWidget* TSettingsDialog::buildFileListPage()
     }
     QPushButton* reset = button(u"B_resetcolors"_s, u"重置"_s);
     connect(reset, &QPushButton::clicked, this, [this] {
-        if (!Ask_warning(u"您确定要改变背景颜色吗？"_s))
+        if (!askWarning(u"您确定要改变背景颜色吗？"_s))
             return;
         const int defaults[] = {Options::defaultColor1, Options::defaultColor2, Options::defaultColor3,
                                 Options::defaultColor4};
@@ -324,7 +324,7 @@ QWidget* TSettingsDialog::buildFileListPage()
     return page(u"TS_filelist"_s, {showGroup, colorGroup});
 }
 
-QWidget* TSettingsDialog::buildOperationsPage()
+QWidget* SettingsDialog::buildOperationsPage()
 {
     QVBoxLayout* ops = nullptr;
     QGroupBox* opsGroup = group(u"GB_operations"_s, u"操作设置"_s, ops, this);
@@ -337,7 +337,7 @@ QWidget* TSettingsDialog::buildOperationsPage()
     return page(u"TS_operations"_s, {opsGroup});
 }
 
-QWidget* TSettingsDialog::buildWarningsPage()
+QWidget* SettingsDialog::buildWarningsPage()
 {
     QVBoxLayout* warn = nullptr;
     QGroupBox* warnGroup = group(u"GB_warnings"_s, u"选择警告选项"_s, warn, this);
@@ -364,7 +364,7 @@ QWidget* TSettingsDialog::buildWarningsPage()
     return widget;
 }
 
-QWidget* TSettingsDialog::buildViewerPage()
+QWidget* SettingsDialog::buildViewerPage()
 {
     QVBoxLayout* viewer = nullptr;
     QGroupBox* viewerGroup = group(u"GB_viewer"_s, u"内置文件查看器选项"_s, viewer, this);
@@ -374,7 +374,7 @@ QWidget* TSettingsDialog::buildViewerPage()
     auto* autoBox = new QVBoxLayout;
     check(autoBox, u"CB_maxautoview"_s, u"自动查看文件只要小于:"_s, &Options::CB_maxautoview);
     autoRow->addLayout(autoBox);
-    QLineEdit* maxView = field(u"Max_autoview"_s, &Options::Max_autoview);
+    QLineEdit* maxView = field(u"Max_autoview"_s, &Options::maxAutoview);
     maxView->setMaximumWidth(80);
     autoRow->addWidget(maxView);
     autoRow->addWidget(new QLabel(u"KB"_s));
@@ -398,7 +398,7 @@ QWidget* TSettingsDialog::buildViewerPage()
     return page(u"TS_viewer"_s, {viewerGroup});
 }
 
-QWidget* TSettingsDialog::buildToolsPage()
+QWidget* SettingsDialog::buildToolsPage()
 {
     auto* box = new QGroupBox(u"辅助程序"_s);
     box->setObjectName(u"GB_tools"_s);
@@ -414,7 +414,7 @@ QWidget* TSettingsDialog::buildToolsPage()
         QLineEdit* edit = field(control, member);
         label->setBuddy(edit);
         QPushButton* choose = button(u"SB_"_s + control, u"选择程序"_s);
-        connect(choose, &QPushButton::clicked, this, [this, edit] { edit->setText(Select_program(edit->text())); });
+        connect(choose, &QPushButton::clicked, this, [this, edit] { edit->setText(selectProgram(edit->text())); });
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(choose, row, 2);
@@ -423,7 +423,7 @@ QWidget* TSettingsDialog::buildToolsPage()
     return page(u"TS_tools"_s, {box});
 }
 
-CheckList TSettingsDialog::listOf(const QListWidget* list)
+CheckList SettingsDialog::listOf(const QListWidget* list)
 {
     CheckList entries;
     for (int i = 0; i < list->count(); ++i) {
@@ -433,7 +433,7 @@ CheckList TSettingsDialog::listOf(const QListWidget* list)
     return entries;
 }
 
-void TSettingsDialog::fillList(QListWidget* list, const CheckList& entries)
+void SettingsDialog::fillList(QListWidget* list, const CheckList& entries)
 {
     list->clear();
     for (const CheckItem& entry : entries) {
@@ -443,7 +443,7 @@ void TSettingsDialog::fillList(QListWidget* list, const CheckList& entries)
     }
 }
 
-void TSettingsDialog::loadControls()
+void SettingsDialog::loadControls()
 {
     for (const auto& [button, member] : m_checks)
         button->setChecked(m_options.*member);
@@ -461,7 +461,7 @@ void TSettingsDialog::loadControls()
     updateEnabling();
 }
 
-void TSettingsDialog::storeControls()
+void SettingsDialog::storeControls()
 {
     for (const auto& [button, member] : m_checks)
         m_options.*member = button->isChecked();
@@ -481,14 +481,14 @@ void TSettingsDialog::storeControls()
     m_options.TextView_Font = m_viewerFont;
 }
 
-void TSettingsDialog::showColor(int index)
+void SettingsDialog::showColor(int index)
 {
     const QColor color = QtBridge::toColor(m_colors[index]);
     const QString text = color.lightness() > 128 ? u"black"_s : u"white"_s;
     m_colorButtons[index]->setStyleSheet(u"background-color: %1; color: %2;"_s.arg(color.name(), text));
 }
 
-void TSettingsDialog::updateEnabling()
+void SettingsDialog::updateEnabling()
 {
     const auto checked = [this](const QString& name) {
         auto* b = findChild<QAbstractButton*>(name);
@@ -500,18 +500,18 @@ void TSettingsDialog::updateEnabling()
     findChild<QAbstractButton*>(u"CB_altcolors"_s)->setEnabled(!checked(u"CB_colorall"_s));
 }
 
-void TSettingsDialog::selectPage(int page)
+void SettingsDialog::selectPage(int page)
 {
     if (page >= Search && page <= Tools)
         m_pages->setCurrentIndex(page - 1);
 }
 
-int TSettingsDialog::currentPage() const
+int SettingsDialog::currentPage() const
 {
     return m_pages->currentIndex() + 1;
 }
 
-bool TSettingsDialog::run(PropertyStore& store)
+bool SettingsDialog::run(PropertyStore& store)
 {
     loadControls();
     const bool applied = exec() == QDialog::Accepted;
@@ -525,13 +525,13 @@ bool TSettingsDialog::run(PropertyStore& store)
     return applied;
 }
 
-void TSettingsDialog::showEvent(QShowEvent* event)
+void SettingsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     updateEnabling();
 }
 
-void TSettingsDialog::keyPressEvent(QKeyEvent* event)
+void SettingsDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         requestHelp(1000);
@@ -540,7 +540,7 @@ void TSettingsDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event); // Esc rejects
 }
 
-QString TSettingsDialog::helpKeyword(int context)
+QString SettingsDialog::helpKeyword(int context)
 {
     static const QStringList keywords = {u"Settings"_s,       u"SettingsExclude"_s,    u"SettingsProgress"_s,
                                          u"SettingsFiles"_s,  u"SettingsOperations"_s, u"SettingsWarnings"_s,
@@ -549,19 +549,19 @@ QString TSettingsDialog::helpKeyword(int context)
     return index >= 0 && index < keywords.size() ? keywords[index] : QString();
 }
 
-void TSettingsDialog::requestHelp(int context)
+void SettingsDialog::requestHelp(int context)
 {
     if (context == 1000)
         context += currentPage();
     const QString keyword = helpKeyword(context);
-    if (Program_state().Cmdline_debug)
-        Log_debug(u"Help"_s,
-                  u"Command=1  Data=%1 CallHelp=%2"_s.arg(context).arg(keyword.isEmpty() ? u"false"_s : u"true"_s));
+    if (programState().cmdlineDebug)
+        logDebug(u"Help"_s,
+                 u"Command=1  Data=%1 CallHelp=%2"_s.arg(context).arg(keyword.isEmpty() ? u"false"_s : u"true"_s));
     if (!keyword.isEmpty())
-        Show_help_topic(keyword);
+        showHelpTopic(keyword);
 }
 
-QString TSettingsDialog::Select_program(const QString& current)
+QString SettingsDialog::selectProgram(const QString& current)
 {
     QFileDialog dialog(this, u"选择程序"_s, current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
     dialog.setObjectName(u"SelectProgram"_s);
@@ -584,7 +584,7 @@ QString TSettingsDialog::Select_program(const QString& current)
     return dialog.selectedFiles().first();
 }
 
-void TSettingsDialog::CB_cachecrcClick()
+void SettingsDialog::cacheOptionToggled()
 {
     updateEnabling();
     const bool anyRadio = findChild<QAbstractButton*>(u"CB_crcnosave"_s)->isChecked() ||
@@ -594,9 +594,9 @@ void TSettingsDialog::CB_cachecrcClick()
         findChild<QAbstractButton*>(u"CB_crcnosave"_s)->setChecked(true);
 }
 
-void TSettingsDialog::B_clearcacheClick()
+void SettingsDialog::clearCache()
 {
-    CacheStore& cache = Crc_cache();
+    CacheStore& cache = crcCache();
     qint64 n = 0;
     if (cache.inDatabase()) {
         QString error;
@@ -605,41 +605,41 @@ void TSettingsDialog::B_clearcacheClick()
         n = cache.dict().count();
     }
     if (n == 0) {
-        Show_warning(u"CRC 缓存当前为空！"_s);
+        showWarning(u"CRC 缓存当前为空！"_s);
         return;
     }
-    if (!Ask_warning(QString::number(n) + u" 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s))
+    if (!askWarning(QString::number(n) + u" 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s))
         return;
     if (cache.onDisk())
         cache.dict().clear();
-    const QString error = cache.Clear_cache_store(Program_state().Cache_file_path);
+    const QString error = cache.clearCacheStore(programState().cacheFilePath);
     if (!error.isEmpty())
-        Show_error(u"Database error: "_s + error);
+        showError(u"Database error: "_s + error);
 }
 
-void TSettingsDialog::B_dbconnClick()
+void SettingsDialog::editConnection()
 {
     auto* field = findChild<QLineEdit*>(u"DB_connect"_s);
-    TConnectionDialog dialog(this);
+    ConnectionDialog dialog(this);
     dialog.setConnection(field->text());
     if (dialog.exec() == QDialog::Accepted)
         field->setText(dialog.connection());
 }
 
-void TSettingsDialog::B_testconnClick()
+void SettingsDialog::testConnection()
 {
     const QString text = findChild<QLineEdit*>(u"DB_connect"_s)->text().trimmed();
     if (!CacheDatabase::isConfigured(text)) {
-        Show_error(u"没有定义数据库连接字串！"_s);
+        showError(u"没有定义数据库连接字串！"_s);
         return;
     }
     CacheDatabase probe;
     QString error;
-    Set_status_text(u"正在连接到数据库 ..."_s);
+    setStatusText(u"正在连接到数据库 ..."_s);
     const bool connected = probe.open(text, &error);
-    Set_status_text(QString());
+    setStatusText(QString());
     if (connected)
-        Show_info(u"连接数据库成功！"_s);
+        showInfo(u"连接数据库成功！"_s);
     else
-        Show_error(u"无法连接到数据库！\r\n原因: "_s + error);
+        showError(u"无法连接到数据库！\r\n原因: "_s + error);
 }

@@ -6,12 +6,12 @@ class QListWidget;
 class QPushButton;
 
 // The file-group picker: a list of named mask groups, one per line; a double click chooses.
-class TQuickPick : public QDialog
+class QuickPickDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TQuickPick(QWidget* parent = nullptr);
+    explicit QuickPickDialog(QWidget* parent = nullptr);
 
     static QStringList builtInGroups();
     void setGroups(const QStringList& groups);

@@ -1,6 +1,6 @@
-#include "TScanProgress.h"
+#include "ui/ScanProgressDialog.h"
 
-#include "Formats.h"
+#include "common/Formats.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,10 +11,10 @@
 
 using namespace Qt::StringLiterals;
 
-TScanProgress::TScanProgress(QWidget* parent)
+ScanProgressDialog::ScanProgressDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(u"TScanProgress"_s);
+    setObjectName(u"ScanProgressDialog"_s);
     setWindowTitle(u"搜索中..."_s);
     setModal(false);
     m_folders = new QLabel(u"正在搜索文件夹: 1"_s, this);
@@ -39,22 +39,22 @@ TScanProgress::TScanProgress(QWidget* parent)
     setFixedWidth(300);
 }
 
-void TScanProgress::showProgress(qint64 folderCount, qint64 rowCount)
+void ScanProgressDialog::showProgress(qint64 folderCount, qint64 rowCount)
 {
     m_folders->setText(folderCount != 0 ? u"正在搜索文件夹: "_s + QString::number(folderCount) : u"正在搜索文件夹: "_s);
     m_found->setText(u"找到重复文件: "_s + QString::number(rowCount));
 }
 
-void TScanProgress::showHashing(qint64 done, qint64 total)
+void ScanProgressDialog::showHashing(qint64 done, qint64 total)
 {
-    m_found->setText(u"正在计算校验: "_s + Format_size(done) + u" / "_s + Format_size(total));
+    m_found->setText(u"正在计算校验: "_s + formatSize(done) + u" / "_s + formatSize(total));
     if (total > 0) {
         m_bar->setRange(0, 1000);
         m_bar->setValue(int(done * 1000 / total));
     }
 }
 
-void TScanProgress::begin()
+void ScanProgressDialog::begin()
 {
     m_running = true;
     m_folders->setText(u"正在搜索文件夹: 1"_s);
@@ -67,21 +67,21 @@ void TScanProgress::begin()
     show();
 }
 
-void TScanProgress::end()
+void ScanProgressDialog::end()
 {
     m_running = false;
     m_bar->setRange(0, 1);
     hide();
 }
 
-void TScanProgress::closeEvent(QCloseEvent* event)
+void ScanProgressDialog::closeEvent(QCloseEvent* event)
 {
     if (m_running)
         emit stopRequested();
     QDialog::closeEvent(event);
 }
 
-void TScanProgress::keyPressEvent(QKeyEvent* event)
+void ScanProgressDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         close();

@@ -1,6 +1,6 @@
-#include "TDailyTipsDialog.h"
+#include "ui/DailyTipsDialog.h"
 
-#include "QtBridge.h"
+#include "ui/QtBridge.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-TDailyTipsDialog::TDailyTipsDialog(QWidget* parent)
+DailyTipsDialog::DailyTipsDialog(QWidget* parent)
     : QDialog(parent), m_text(new QTextBrowser(this)), m_showNextTime(new QCheckBox(u"启动时显示每日提示(&S)"_s, this))
 {
     setObjectName(u"DailyTipsDialog"_s);
@@ -23,7 +23,7 @@ TDailyTipsDialog::TDailyTipsDialog(QWidget* parent)
     m_text->setObjectName(u"TipText"_s);
     m_text->setOpenLinks(false);
     m_text->document()->setDefaultStyleSheet(u"a { color: blue; font-weight: bold; text-decoration: underline; }"_s);
-    connect(m_text, &QTextBrowser::anchorClicked, this, &TDailyTipsDialog::linkClicked);
+    connect(m_text, &QTextBrowser::anchorClicked, this, &DailyTipsDialog::linkClicked);
     m_showNextTime->setObjectName(u"CB_shownexttime"_s);
     auto* previous = new QPushButton(u"上一条(&P)"_s, this);
     previous->setObjectName(u"B_previous"_s);
@@ -55,13 +55,13 @@ TDailyTipsDialog::TDailyTipsDialog(QWidget* parent)
     showTip(QDate::currentDate().dayOfYear());
 }
 
-void TDailyTipsDialog::setTips(const QStringList& tips)
+void DailyTipsDialog::setTips(const QStringList& tips)
 {
     m_tips = tips;
     showTip(m_index);
 }
 
-void TDailyTipsDialog::showTip(int index)
+void DailyTipsDialog::showTip(int index)
 {
     if (m_tips.isEmpty()) {
         m_text->clear();
@@ -72,17 +72,17 @@ void TDailyTipsDialog::showTip(int index)
     m_text->setHtml(m_tips[m_index]);
 }
 
-bool TDailyTipsDialog::showNextTime() const
+bool DailyTipsDialog::showNextTime() const
 {
     return m_showNextTime->isChecked();
 }
 
-void TDailyTipsDialog::setShowNextTime(bool on)
+void DailyTipsDialog::setShowNextTime(bool on)
 {
     m_showNextTime->setChecked(on);
 }
 
-QStringList TDailyTipsDialog::builtInTips()
+QStringList DailyTipsDialog::builtInTips()
 {
     return {
         u"先删除重复的<b>存档文件</b>: 一个 ZIP 文件往往包含许多其它地方也有的文件，删除整个存档文件释放的空间最多。"_s,

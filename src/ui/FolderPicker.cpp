@@ -1,6 +1,6 @@
-#include "TSelectPathDialog.h"
+#include "ui/FolderPicker.h"
 
-#include "Prompter.h"
+#include "common/Prompter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,10 +15,10 @@
 
 using namespace Qt::StringLiterals;
 
-TSelectPathDialog::TSelectPathDialog(QWidget* parent)
+FolderPicker::FolderPicker(QWidget* parent)
     : QDialog(parent), m_folder(new QLineEdit(this)), m_tree(new QTreeView(this)), m_model(new QFileSystemModel(this))
 {
-    setObjectName(u"TSelectPathDialog"_s);
+    setObjectName(u"FolderPicker"_s);
     setWindowTitle(u"选择文件夹"_s);
     setMinimumSize(260, 260);
     setMaximumSize(800, 800);
@@ -54,7 +54,7 @@ TSelectPathDialog::TSelectPathDialog(QWidget* parent)
             [copyPath](const QModelIndex& current) { copyPath(current); });
     connect(m_tree, &QTreeView::doubleClicked, this, [this, copyPath](const QModelIndex& index) {
         copyPath(index);
-        B_selectClick();
+        acceptFolder();
     });
 
     auto* home = new QPushButton(u"主文件夹(&H)"_s, this);
@@ -67,7 +67,7 @@ TSelectPathDialog::TSelectPathDialog(QWidget* parent)
     auto* select = new QPushButton(u"选择(&S)"_s, this);
     select->setObjectName(u"B_select"_s);
     select->setDefault(true);
-    connect(select, &QPushButton::clicked, this, &TSelectPathDialog::B_selectClick);
+    connect(select, &QPushButton::clicked, this, &FolderPicker::acceptFolder);
     auto* cancel = new QPushButton(u"取消(&C)"_s, this);
     cancel->setObjectName(u"B_cancel"_s);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -84,17 +84,17 @@ TSelectPathDialog::TSelectPathDialog(QWidget* parent)
     layout->addLayout(buttons);
 }
 
-QString TSelectPathDialog::folder() const
+QString FolderPicker::folder() const
 {
     return m_folder->text().trimmed();
 }
 
-void TSelectPathDialog::setFolder(const QString& path)
+void FolderPicker::setFolder(const QString& path)
 {
     m_folder->setText(path);
 }
 
-bool TSelectPathDialog::pick(const QString& caption, bool mustExist, bool mayCreate)
+bool FolderPicker::pick(const QString& caption, bool mustExist, bool mayCreate)
 {
     setWindowTitle(caption);
     m_mustExist = mustExist;
@@ -103,14 +103,14 @@ bool TSelectPathDialog::pick(const QString& caption, bool mustExist, bool mayCre
     return exec() == QDialog::Accepted;
 }
 
-void TSelectPathDialog::showEvent(QShowEvent* event)
+void FolderPicker::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (QFileInfo(folder()).isDir())
         selectInTree(folder());
 }
 
-void TSelectPathDialog::selectInTree(const QString& path)
+void FolderPicker::selectInTree(const QString& path)
 {
     const QModelIndex index = m_model->index(QDir::cleanPath(path));
     if (!index.isValid())
@@ -121,23 +121,23 @@ void TSelectPathDialog::selectInTree(const QString& path)
     m_tree->expand(index);
 }
 
-void TSelectPathDialog::B_selectClick()
+void FolderPicker::acceptFolder()
 {
     const QString text = folder();
     if (text.isEmpty()) {
-        Show_error(u"选择文件夹或取消"_s);
+        showError(u"选择文件夹或取消"_s);
         m_folder->setFocus();
         return;
     }
     const bool existed = QFileInfo(text).isDir();
     if (m_mustExist && !existed) {
-        Show_error(u"此文件夹不存在！\r\n\n"_s + text);
+        showError(u"此文件夹不存在！\r\n\n"_s + text);
         m_folder->setFocus();
         return;
     }
-    if (m_mayCreate && !existed && Ask_warning(u"你要创建新的文件夹吗？"_s)) {
+    if (m_mayCreate && !existed && askWarning(u"你要创建新的文件夹吗？"_s)) {
         if (!QDir().mkpath(text)) {
-            Show_error(u"无法创建文件夹！"_s + text);
+            showError(u"无法创建文件夹！"_s + text);
             m_folder->setFocus();
             return;
         }

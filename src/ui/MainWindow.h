@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Options.h"
+#include "options/Options.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -22,37 +22,37 @@ class QTreeView;
 class ResultsPage;
 class SearchRunner;
 class StatusBarSink;
-class TScanProgress;
-struct Search_run;
+class ScanProgressDialog;
+struct SearchRun;
 struct SearchStats;
 struct ResultRow;
-class TAboutBox;
-class TDailyTipsDialog;
-class TQuickPick;
-class TSelectPathDialog;
-class TSettingsDialog;
-class TSplashScreen;
+class AboutBox;
+class DailyTipsDialog;
+class QuickPickDialog;
+class FolderPicker;
+class SettingsDialog;
+class SplashScreen;
 struct ProgramState;
 
 // The main window: menus, toolbar, five pages and the status bar. It owns the options and the
 // folder list, and carries out first show, close and destruction.
-class TForm1 : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(PropertyStore& store, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(PropertyStore& store, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The windows created after this one, which the main window opens.
     struct Windows
     {
-        TSplashScreen* splash = nullptr;
-        TSelectPathDialog* picker = nullptr;
-        TSettingsDialog* settings = nullptr;
-        TAboutBox* about = nullptr;
-        TScanProgress* scanProgress = nullptr;
-        TQuickPick* quickPick = nullptr;
+        SplashScreen* splash = nullptr;
+        FolderPicker* picker = nullptr;
+        SettingsDialog* settings = nullptr;
+        AboutBox* about = nullptr;
+        ScanProgressDialog* scanProgress = nullptr;
+        QuickPickDialog* quickPick = nullptr;
     };
     void setWindows(const Windows& windows);
 
@@ -66,22 +66,22 @@ public:
     QTabWidget* pages() const { return m_pages; }
     QAction* action(const QString& name) const { return m_actions.value(name); }
     QStringList tips() const;
-    TDailyTipsDialog* tipsDialog() const { return m_tipsDialog; }
+    DailyTipsDialog* tipsDialog() const { return m_tipsDialog; }
 
     // The stored state of the window (options it keeps, placement); restored right after
     // creation, saved when a close is allowed and at destruction if not saved by then.
     void restoreStoredState();
     void saveStoredState();
 
-    void Update_user_interface();
-    void Enable_buttons();
-    void Update_buttons();
-    void Assign_fonts();
-    // Applies the logging options and Log_file_path to the logger.
+    void updateUserInterface();
+    void enableButtons();
+    void updateButtons();
+    void assignFonts();
+    // Applies the logging options and logFilePath to the logger.
     void applyLogGate();
 
     // Loads a criteria file into the criteria page, the matching options and the folder list.
-    void Load_criteria(const QString& path);
+    void loadCriteriaFile(const QString& path);
 
     // Writes the folder list to its section of the store.
     void saveFolderList();
@@ -91,21 +91,21 @@ public:
     void firstShow();
 
 public slots:
-    void M_findClick();
-    void M_abortClick();
-    void M_settingsClick(int page = 0);
-    void M_exitClick();
-    void M_logfileClick();
-    void M_selectClick();
-    void M_loadClick();
-    void M_saveasClick();
-    void M_clearClick();
+    void startSearch();
+    void stopSearch();
+    void showSettings(int page = 0);
+    void exitProgram();
+    void showLogFile();
+    void addFolder();
+    void openCriteria();
+    void saveCriteriaAs();
+    void clearCriteria();
     // Writes the criteria file: the criteria page, the matching options and the folder list.
-    bool Save_criteria(const QString& path);
-    void M_fontClick();
-    void M_fontarClick();
-    void M_aboutClick();
-    void FirstHelpLinkClick(const QUrl& link);
+    bool saveCriteriaFile(const QString& path);
+    void chooseFileListFont();
+    void chooseReportFont();
+    void showAbout();
+    void openGettingStartedLink(const QUrl& link);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -130,16 +130,16 @@ private:
     void logCriteria(const struct PreparedSearch& prepared);
     void rowsFound(const QList<ResultRow>& rows);
     void searchProgress(qint64 folderCount, qint64 rowCount, const QString& folderText);
-    void searchFinished(const Search_run& run, const SearchStats& stats, bool cancelled);
+    void searchFinished(const SearchRun& run, const SearchStats& stats, bool cancelled);
 
     // Work of later parts of the program, called at their places; they do nothing until then.
-    void Load_checksum_cache();
-    void Save_checksum_cache();
-    void Select_cache_store();
-    bool Is_shell_integrated() const;
-    void Print_list();
-    void Start_deletion_watch();
-    void Show_daily_tips();
+    void loadChecksumCache();
+    void saveChecksumCache();
+    void selectCacheStore();
+    bool isShellIntegrated() const;
+    void printList();
+    void startDeletionWatch();
+    void showDailyTips();
 
     PropertyStore& m_store;
     ProgramState& m_state;
@@ -166,7 +166,7 @@ private:
     QTreeView* m_folderDetail = nullptr;
     QTimer* m_scanTimer = nullptr;
     QStringList m_tips;
-    TDailyTipsDialog* m_tipsDialog = nullptr;
+    DailyTipsDialog* m_tipsDialog = nullptr;
     QString m_criteriaFileName;  // the criteria store's file name
     QString m_lastSavedCriteria; // where the save dialog starts next time
     bool m_stateSaved = false;

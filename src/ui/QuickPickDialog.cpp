@@ -1,6 +1,6 @@
-#include "TQuickPick.h"
+#include "ui/QuickPickDialog.h"
 
-#include "QtBridge.h"
+#include "ui/QtBridge.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -8,11 +8,11 @@
 
 using namespace Qt::StringLiterals;
 
-TQuickPick::TQuickPick(QWidget* parent)
+QuickPickDialog::QuickPickDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool), m_list(new QListWidget(this)), m_ok(new QPushButton(u"确定(&O)"_s, this)),
       m_cancel(new QPushButton(u"取消(&C)"_s, this))
 {
-    setObjectName(u"TQuickPick"_s);
+    setObjectName(u"QuickPickDialog"_s);
     setWindowTitle(u"选择文件组:"_s);
     QtBridge::setHint(this, u"双击选择"_s);
     setMinimumSize(200, 140);
@@ -29,7 +29,7 @@ TQuickPick::TQuickPick(QWidget* parent)
     setGroups(builtInGroups());
 }
 
-QStringList TQuickPick::builtInGroups()
+QStringList QuickPickDialog::builtInGroups()
 {
     return {u"任何文件 (*.*)"_s,
             u"数据文件 (*.dat *.db *.dbf *.mdb *.my?)"_s,
@@ -46,13 +46,13 @@ QStringList TQuickPick::builtInGroups()
             u"网页 (*.htm *.html *.php *.asp *.xml)"_s};
 }
 
-void TQuickPick::setGroups(const QStringList& groups)
+void QuickPickDialog::setGroups(const QStringList& groups)
 {
     m_list->clear();
     m_list->addItems(groups);
 }
 
-QStringList TQuickPick::groups() const
+QStringList QuickPickDialog::groups() const
 {
     QStringList out;
     for (int i = 0; i < m_list->count(); ++i)
@@ -60,7 +60,7 @@ QStringList TQuickPick::groups() const
     return out;
 }
 
-std::optional<QString> TQuickPick::selectedGroup() const
+std::optional<QString> QuickPickDialog::selectedGroup() const
 {
     const QListWidgetItem* item = m_list->currentItem();
     if (!item || !item->isSelected())
@@ -68,7 +68,7 @@ std::optional<QString> TQuickPick::selectedGroup() const
     return item->text();
 }
 
-void TQuickPick::resizeEvent(QResizeEvent* event)
+void QuickPickDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     // The list fills the window but for a strip at the bottom where the buttons sit.

@@ -8,12 +8,12 @@ class QTreeView;
 
 // The folder picker: a folder field and a tree of the file system. The caller sets the caption
 // and the two flags, shows it, then reads the folder and whether it exists.
-class TSelectPathDialog : public QDialog
+class FolderPicker : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TSelectPathDialog(QWidget* parent = nullptr);
+    explicit FolderPicker(QWidget* parent = nullptr);
 
     void setMustExist(bool on) { m_mustExist = on; }
     void setMayCreate(bool on) { m_mayCreate = on; }
@@ -26,7 +26,7 @@ public:
     bool pick(const QString& caption, bool mustExist, bool mayCreate);
 
 public slots:
-    void B_selectClick();
+    void acceptFolder();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -7,12 +7,12 @@ class QProgressBar;
 
 // The small progress window of a search: shown without modality, above the main window.
 // Closing it in any way during a search stops the search.
-class TScanProgress : public QDialog
+class ScanProgressDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TScanProgress(QWidget* parent = nullptr);
+    explicit ScanProgressDialog(QWidget* parent = nullptr);
     void showProgress(qint64 folderCount, qint64 rowCount);
     // While fingerprints are computed: bytes hashed of the bytes to hash.
     void showHashing(qint64 done, qint64 total);

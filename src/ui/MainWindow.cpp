@@ -1,28 +1,28 @@
-#include "TForm1.h"
+#include "ui/MainWindow.h"
 
-#include "ActivityReport.h"
-#include "CacheStore.h"
-#include "CriteriaFile.h"
-#include "CriteriaPage.h"
-#include "Formats.h"
-#include "HelpWindow.h"
-#include "Log.h"
-#include "ProgramState.h"
-#include "Prompter.h"
-#include "PropertyStore.h"
-#include "QtBridge.h"
-#include "ResultsPage.h"
-#include "SearchRunner.h"
-#include "Shell.h"
-#include "SideFiles.h"
-#include "StatusBarSink.h"
-#include "Summary.h"
-#include "TDailyTipsDialog.h"
-#include "TQuickPick.h"
-#include "TScanProgress.h"
-#include "TSelectPathDialog.h"
-#include "TSettingsDialog.h"
-#include "Windows.h"
+#include "common/Formats.h"
+#include "common/ProgramState.h"
+#include "common/Prompter.h"
+#include "common/SideFiles.h"
+#include "engine/CacheStore.h"
+#include "engine/Summary.h"
+#include "log/Log.h"
+#include "options/CriteriaFile.h"
+#include "options/PropertyStore.h"
+#include "ui/ActivityReport.h"
+#include "ui/CriteriaPage.h"
+#include "ui/DailyTipsDialog.h"
+#include "ui/FolderPicker.h"
+#include "ui/HelpWindow.h"
+#include "ui/QtBridge.h"
+#include "ui/QuickPickDialog.h"
+#include "ui/ResultsPage.h"
+#include "ui/ScanProgressDialog.h"
+#include "ui/SearchRunner.h"
+#include "ui/SettingsDialog.h"
+#include "ui/Shell.h"
+#include "ui/StatusBarSink.h"
+#include "ui/Windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,14 +86,15 @@ const QList<std::pair<QString, bool Options::*>>& viewToggles()
 
 } // namespace
 
-TForm1::TForm1(PropertyStore& store, QWidget* parent) : QMainWindow(parent), m_store(store), m_state(Program_state())
+MainWindow::MainWindow(PropertyStore& store, QWidget* parent)
+    : QMainWindow(parent), m_store(store), m_state(programState())
 {
-    setObjectName(u"TForm1"_s);
+    setObjectName(u"MainWindow"_s);
     setWindowTitle(u"Gemelloscan - 查找重复文件"_s);
 
     // Creation, before any stored option is read: counters and flags start afresh.
-    m_state.Deleted_file_count = 0;
-    m_state.Freed_byte_count = 0;
+    m_state.deletedFileCount = 0;
+    m_state.freedByteCount = 0;
     m_state.Searching = false;
     m_state.Deleting = false;
 
@@ -109,9 +110,9 @@ TForm1::TForm1(PropertyStore& store, QWidget* parent) : QMainWindow(parent), m_s
     m_scanTimer = new QTimer(this);
     m_scanTimer->setObjectName(u"ScanTimer"_s);
     m_scanTimer->setInterval(1000);
-    connect(m_scanTimer, &QTimer::timeout, this, &TForm1::scanTimerTick);
+    connect(m_scanTimer, &QTimer::timeout, this, &MainWindow::scanTimerTick);
 
-    action(u"M_integrate"_s)->setChecked(Is_shell_integrated());
+    action(u"M_integrate"_s)->setChecked(isShellIntegrated());
     m_pages->setCurrentIndex(0);
     restoreFolderList();
     action(u"M_about"_s)->setText(u"&关于 "_s + u"Gemelloscan"_s + u"..."_s);
@@ -122,14 +123,14 @@ TForm1::TForm1(PropertyStore& store, QWidget* parent) : QMainWindow(parent), m_s
     setMinimumWidth(570);
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     formDestroy();
     Log::setStatusSink(nullptr);
     Log::setActivityReport(nullptr);
 }
 
-QAction* TForm1::makeAction(const QString& name, const QString& caption, const QKeySequence& shortcut)
+QAction* MainWindow::makeAction(const QString& name, const QString& caption, const QKeySequence& shortcut)
 {
     auto* a = new QAction(caption, this);
     a->setObjectName(name);
@@ -139,7 +140,7 @@ QAction* TForm1::makeAction(const QString& name, const QString& caption, const Q
     return a;
 }
 
-void TForm1::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(u"MainMenu"_s);
@@ -260,21 +261,21 @@ void TForm1::buildMenus()
                                                                                        {u"M_fontar", u"font"},
                                                                                        {u"M_helpinfo", u"help"}})
         action(QString::fromUtf16(name))->setIcon(QtBridge::icon(QString::fromUtf16(icon)));
-    connect(action(u"M_exit"_s), &QAction::triggered, this, &TForm1::M_exitClick);
-    connect(action(u"M_find"_s), &QAction::triggered, this, &TForm1::M_findClick);
-    connect(action(u"M_load"_s), &QAction::triggered, this, &TForm1::M_loadClick);
-    connect(action(u"M_saveas"_s), &QAction::triggered, this, &TForm1::M_saveasClick);
-    connect(action(u"M_clear"_s), &QAction::triggered, this, &TForm1::M_clearClick);
-    connect(action(u"M_helptip"_s), &QAction::triggered, this, &TForm1::Show_daily_tips);
-    connect(action(u"M_abort"_s), &QAction::triggered, this, &TForm1::M_abortClick);
-    connect(action(u"M_logfile"_s), &QAction::triggered, this, &TForm1::M_logfileClick);
-    connect(action(u"M_select"_s), &QAction::triggered, this, &TForm1::M_selectClick);
-    connect(action(u"M_settings"_s), &QAction::triggered, this, [this] { M_settingsClick(); });
-    connect(action(u"M_toolsdef"_s), &QAction::triggered, this, [this] { M_settingsClick(TSettingsDialog::Tools); });
-    connect(action(u"M_font"_s), &QAction::triggered, this, &TForm1::M_fontClick);
-    connect(action(u"M_fontar"_s), &QAction::triggered, this, &TForm1::M_fontarClick);
-    connect(action(u"M_about"_s), &QAction::triggered, this, &TForm1::M_aboutClick);
-    connect(action(u"M_helpinfo"_s), &QAction::triggered, this, [] { Show_help_contents(); });
+    connect(action(u"M_exit"_s), &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(action(u"M_find"_s), &QAction::triggered, this, &MainWindow::startSearch);
+    connect(action(u"M_load"_s), &QAction::triggered, this, &MainWindow::openCriteria);
+    connect(action(u"M_saveas"_s), &QAction::triggered, this, &MainWindow::saveCriteriaAs);
+    connect(action(u"M_clear"_s), &QAction::triggered, this, &MainWindow::clearCriteria);
+    connect(action(u"M_helptip"_s), &QAction::triggered, this, &MainWindow::showDailyTips);
+    connect(action(u"M_abort"_s), &QAction::triggered, this, &MainWindow::stopSearch);
+    connect(action(u"M_logfile"_s), &QAction::triggered, this, &MainWindow::showLogFile);
+    connect(action(u"M_select"_s), &QAction::triggered, this, &MainWindow::addFolder);
+    connect(action(u"M_settings"_s), &QAction::triggered, this, [this] { showSettings(); });
+    connect(action(u"M_toolsdef"_s), &QAction::triggered, this, [this] { showSettings(SettingsDialog::Tools); });
+    connect(action(u"M_font"_s), &QAction::triggered, this, &MainWindow::chooseFileListFont);
+    connect(action(u"M_fontar"_s), &QAction::triggered, this, &MainWindow::chooseReportFont);
+    connect(action(u"M_about"_s), &QAction::triggered, this, &MainWindow::showAbout);
+    connect(action(u"M_helpinfo"_s), &QAction::triggered, this, [] { showHelpContents(); });
 
     // Commands whose work is not part of the program yet: their entries exist, disabled.
     m_laterCommands = {u"M_wizard"_s,       u"M_preview"_s,   u"M_print"_s,       u"M_printer"_s,  u"M_export"_s,
@@ -285,7 +286,7 @@ void TForm1::buildMenus()
                        u"M_checkupdates"_s, u"TB_wizard"_s,   u"TB_preview"_s,    u"TB_print"_s,   u"TB_export"_s};
 }
 
-void TForm1::buildToolbar()
+void MainWindow::buildToolbar()
 {
     m_toolbar = addToolBar(u"工具栏"_s);
     m_toolbar->setObjectName(u"ToolBar"_s);
@@ -321,15 +322,15 @@ void TForm1::buildToolbar()
             w->setObjectName(a->objectName());
     }
     action(u"TB_preview"_s)->setVisible(false);
-    connect(action(u"TB_select"_s), &QAction::triggered, this, &TForm1::M_selectClick);
-    connect(action(u"TB_find"_s), &QAction::triggered, this, &TForm1::M_findClick);
-    connect(action(u"TB_abort"_s), &QAction::triggered, this, &TForm1::M_abortClick);
-    connect(action(u"TB_logfile"_s), &QAction::triggered, this, &TForm1::M_logfileClick);
-    connect(action(u"TB_settings"_s), &QAction::triggered, this, [this] { M_settingsClick(); });
-    connect(action(u"TB_help"_s), &QAction::triggered, this, [] { Show_help_contents(); });
+    connect(action(u"TB_select"_s), &QAction::triggered, this, &MainWindow::addFolder);
+    connect(action(u"TB_find"_s), &QAction::triggered, this, &MainWindow::startSearch);
+    connect(action(u"TB_abort"_s), &QAction::triggered, this, &MainWindow::stopSearch);
+    connect(action(u"TB_logfile"_s), &QAction::triggered, this, &MainWindow::showLogFile);
+    connect(action(u"TB_settings"_s), &QAction::triggered, this, [this] { showSettings(); });
+    connect(action(u"TB_help"_s), &QAction::triggered, this, [] { showHelpContents(); });
 }
 
-void TForm1::buildPages()
+void MainWindow::buildPages()
 {
     auto* central = new QWidget(this);
     central->setObjectName(u"Central"_s);
@@ -348,29 +349,27 @@ void TForm1::buildPages()
     setCentralWidget(central);
 
     m_criteria = new CriteriaPage;
-    m_tipsDialog = new TDailyTipsDialog(this);
-    connect(m_tipsDialog, &TDailyTipsDialog::linkClicked, this, &TForm1::FirstHelpLinkClick);
-    connect(m_criteria, &CriteriaPage::moreOptionsRequested, this,
-            [this] { M_settingsClick(TSettingsDialog::Search); });
-    connect(m_criteria, &CriteriaPage::exclusionsRequested, this,
-            [this] { M_settingsClick(TSettingsDialog::Exclude); });
-    connect(m_criteria, &CriteriaPage::addFolderRequested, this, &TForm1::M_selectClick);
+    m_tipsDialog = new DailyTipsDialog(this);
+    connect(m_tipsDialog, &DailyTipsDialog::linkClicked, this, &MainWindow::openGettingStartedLink);
+    connect(m_criteria, &CriteriaPage::moreOptionsRequested, this, [this] { showSettings(SettingsDialog::Search); });
+    connect(m_criteria, &CriteriaPage::exclusionsRequested, this, [this] { showSettings(SettingsDialog::Exclude); });
+    connect(m_criteria, &CriteriaPage::addFolderRequested, this, &MainWindow::addFolder);
     connect(m_criteria, &CriteriaPage::showRequested, this, [this] { m_pages->setCurrentIndex(0); });
-    connect(m_criteria->FirstHelp(), &QTextBrowser::anchorClicked, this, &TForm1::FirstHelpLinkClick);
+    connect(m_criteria->FirstHelp(), &QTextBrowser::anchorClicked, this, &MainWindow::openGettingStartedLink);
     m_criteria->FirstHelp()->setHtml(gettingStarted);
 
     m_results = new ResultsPage(m_options);
     m_fileReport = m_results->FileReport();
     QWidget* results = m_results;
     m_runner = new SearchRunner(this);
-    connect(m_runner, &SearchRunner::rowsFound, this, &TForm1::rowsFound);
-    connect(m_runner, &SearchRunner::progress, this, &TForm1::searchProgress);
+    connect(m_runner, &SearchRunner::rowsFound, this, &MainWindow::rowsFound);
+    connect(m_runner, &SearchRunner::progress, this, &MainWindow::searchProgress);
     connect(m_runner, &SearchRunner::hashing, this, [this](qint64 done, qint64 total) {
         if (m_windows.scanProgress)
             m_windows.scanProgress->showHashing(done, total);
     });
-    connect(m_runner, &SearchRunner::finished, this, &TForm1::searchFinished);
-    connect(m_criteria, &CriteriaPage::findRequested, this, &TForm1::M_findClick);
+    connect(m_runner, &SearchRunner::finished, this, &MainWindow::searchFinished);
+    connect(m_criteria, &CriteriaPage::findRequested, this, &MainWindow::startSearch);
 
     auto* zip = new QWidget;
     zip->setObjectName(u"TS_zipview"_s);
@@ -426,11 +425,11 @@ void TForm1::buildPages()
             [this] { m_results->toolbar()->setEnabled(m_results->model()->rowCount() > 0 && !m_state.Searching); });
 }
 
-void TForm1::setWindows(const Windows& windows)
+void MainWindow::setWindows(const Windows& windows)
 {
     m_windows = windows;
     if (m_windows.scanProgress)
-        connect(m_windows.scanProgress, &TScanProgress::stopRequested, this, &TForm1::M_abortClick);
+        connect(m_windows.scanProgress, &ScanProgressDialog::stopRequested, this, &MainWindow::stopSearch);
     m_criteria->setPicker(m_windows.picker);
     m_criteria->setQuickPick(m_windows.quickPick);
     if (m_windows.quickPick) {
@@ -442,17 +441,17 @@ void TForm1::setWindows(const Windows& windows)
     }
 }
 
-void TForm1::restoreFolderList()
+void MainWindow::restoreFolderList()
 {
     m_criteria->setFolders(CheckLists::read(m_store, Sections::folderList, true));
 }
 
-void TForm1::saveFolderList()
+void MainWindow::saveFolderList()
 {
     CheckLists::write(m_store, Sections::folderList, m_criteria->folders());
 }
 
-void TForm1::restoreStoredState()
+void MainWindow::restoreStoredState()
 {
     m_options.loadMainWindowState(m_store);
     for (const auto& [name, member] : viewToggles())
@@ -465,7 +464,7 @@ void TForm1::restoreStoredState()
     restorePlacement();
 }
 
-void TForm1::saveStoredState()
+void MainWindow::saveStoredState()
 {
     for (const auto& [name, member] : viewToggles())
         m_options.*member = action(name)->isChecked();
@@ -483,7 +482,7 @@ void TForm1::saveStoredState()
     m_stateSaved = true;
 }
 
-void TForm1::restorePlacement()
+void MainWindow::restorePlacement()
 {
     WindowPlacement placement;
     PropertyCodec::readPlacement(m_store, Sections::settings, placement);
@@ -498,7 +497,7 @@ void TForm1::restorePlacement()
         setWindowState(Qt::WindowMaximized);
 }
 
-void TForm1::savePlacement()
+void MainWindow::savePlacement()
 {
     WindowPlacement placement;
     placement.NormalPos = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
@@ -507,27 +506,27 @@ void TForm1::savePlacement()
     PropertyCodec::writePlacement(m_store, Sections::settings, placement);
 }
 
-void TForm1::applyLogGate()
+void MainWindow::applyLogGate()
 {
-    Log::setGate({m_state.Cmdline_debug, m_options.CB_logfile, m_options.CB_logoper, m_options.CB_logscan,
-                  m_state.Log_file_path});
+    Log::setGate(
+        {m_state.cmdlineDebug, m_options.CB_logfile, m_options.CB_logoper, m_options.CB_logscan, m_state.logFilePath});
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (m_state.First_show_pending)
+    if (m_state.firstShowPending)
         firstShow();
 }
 
-void TForm1::firstShow()
+void MainWindow::firstShow()
 {
-    if (!m_state.First_show_pending)
+    if (!m_state.firstShowPending)
         return;
-    m_state.First_show_pending = false;
+    m_state.firstShowPending = false;
 
     // 1. Labels and fonts.
-    Assign_fonts();
+    assignFonts();
     for (const QString& name : {u"L_exclude"_s, u"L_moreopts"_s}) {
         if (auto* link = findChild<QLabel*>(name)) {
             QFont font = link->font();
@@ -544,25 +543,25 @@ void TForm1::firstShow()
 
     // 2. Option-dependent side-file paths.
     if (!m_options.Loglabel.isEmpty())
-        m_state.Log_file_path = Side_file_path(m_state, m_options.Loglabel);
+        m_state.logFilePath = sideFilePath(m_state, m_options.Loglabel);
     if (!m_options.CRClabel.isEmpty())
-        m_state.Cache_file_path = Side_file_path(m_state, m_options.CRClabel);
+        m_state.cacheFilePath = sideFilePath(m_state, m_options.CRClabel);
     applyLogGate();
 
     // 3. Log size check.
-    const QFileInfo log(m_state.Log_file_path);
-    if (!m_state.Log_file_path.isEmpty() && log.exists() && log.size() > 104857600) {
-        if (Ask_warning(u"日志文件已经变得很大，所以你应该可以清除或开始一个新的文件了。\r\n当前大小为: "_s +
-                        Format_size(log.size()) + u".  "_s + u"你现在要清除吗？"_s))
-            QFile::remove(m_state.Log_file_path);
+    const QFileInfo log(m_state.logFilePath);
+    if (!m_state.logFilePath.isEmpty() && log.exists() && log.size() > 104857600) {
+        if (askWarning(u"日志文件已经变得很大，所以你应该可以清除或开始一个新的文件了。\r\n当前大小为: "_s +
+                       formatSize(log.size()) + u".  "_s + u"你现在要清除吗？"_s))
+            QFile::remove(m_state.logFilePath);
     }
 
     // 4.
-    if (m_state.Cmdline_debug)
-        Log_debug(u"------------"_s, u"Starting Gemelloscan "_s + QApplication::applicationVersion());
+    if (m_state.cmdlineDebug)
+        logDebug(u"------------"_s, u"Starting Gemelloscan "_s + QApplication::applicationVersion());
 
     // 5.
-    Load_checksum_cache();
+    loadChecksumCache();
 
     // 6. About box.
     if (m_windows.about) {
@@ -574,19 +573,19 @@ void TForm1::firstShow()
     }
 
     // 7, 8.
-    Update_user_interface();
+    updateUserInterface();
     if (m_windows.settings)
         m_windows.settings->setWindowTitle(u"Gemelloscan"_s + u" 设置"_s);
 
     // 9. Getting-started text: the hints file replaces the built-in one.
-    if (QFileInfo::exists(m_state.Hints_file_path))
-        m_criteria->FirstHelp()->setHtml(Read_text_file(m_state.Hints_file_path));
+    if (QFileInfo::exists(m_state.hintsFilePath))
+        m_criteria->FirstHelp()->setHtml(readTextFile(m_state.hintsFilePath));
 
     // 10. Daily tips file.
     m_tipsDialog->setShowNextTime(m_options.DailyTipsDialog_ShowNextTime);
-    if (QFileInfo::exists(m_state.Tips_file_path))
-        m_tipsDialog->setTips(Read_text_lines(m_state.Tips_file_path));
-    m_criteria->setFilegroupsPath(m_state.Filegroups_file_path);
+    if (QFileInfo::exists(m_state.tipsFilePath))
+        m_tipsDialog->setTips(readTextLines(m_state.tipsFilePath));
+    m_criteria->setFilegroupsPath(m_state.filegroupsFilePath);
 
     // 11.
     if (m_windows.splash) {
@@ -596,16 +595,16 @@ void TForm1::firstShow()
     }
 
     // 12. Criteria file named on the command line.
-    const QString criteriaFile = m_state.Cmdline_criteria_file;
+    const QString criteriaFile = m_state.cmdlineCriteriaFile;
     if (!criteriaFile.isEmpty() && criteriaFile.toLower().endsWith(u".ini"_s) && QFileInfo::exists(criteriaFile))
-        Load_criteria(criteriaFile);
+        loadCriteriaFile(criteriaFile);
 
     // 13. Folder named with /F: the only checked folder.
-    if (m_state.Cmdline_folder && QFileInfo(m_state.Cmdline_folder_path).isDir()) {
+    if (m_state.cmdlineFolder && QFileInfo(m_state.cmdlineFolderPath).isDir()) {
         CheckList folders = m_criteria->folders();
         for (CheckItem& item : folders)
             item.state = CheckItem::Unchecked;
-        const QString path = Strip_trailing_separator(m_state.Cmdline_folder_path);
+        const QString path = stripTrailingSeparator(m_state.cmdlineFolderPath);
         const qsizetype at = CheckLists::indexOf(folders, path);
         if (at < 0)
             folders.prepend({path, CheckItem::Checked});
@@ -621,17 +620,17 @@ void TForm1::firstShow()
     // /S starts the search when the window is first activated. A display without a window
     // manager (an unattended run under Xvfb) never activates a window, so the search starts
     // anyway once the window has been shown for a moment.
-    if (m_state.Cmdline_start) {
+    if (m_state.cmdlineStart) {
         QTimer::singleShot(1000, this, [this] {
-            if (m_state.Cmdline_start) {
-                m_state.Cmdline_start = false;
-                M_findClick();
+            if (m_state.cmdlineStart) {
+                m_state.cmdlineStart = false;
+                startSearch();
             }
         });
     }
 }
 
-void TForm1::Load_criteria(const QString& path)
+void MainWindow::loadCriteriaFile(const QString& path)
 {
     m_criteriaFileName = path;
     m_criteria->storeFields(m_options);
@@ -641,44 +640,44 @@ void TForm1::Load_criteria(const QString& path)
     m_criteria->setFolders(folders);
 }
 
-void TForm1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
-    if (m_state.Tips_pending)
+    if (m_state.tipsPending)
         m_scanTimer->start();
-    if (m_state.Cmdline_start) {
-        m_state.Cmdline_start = false;
+    if (m_state.cmdlineStart) {
+        m_state.cmdlineStart = false;
         // After the activation has been handled, so the window is on screen when the search starts.
-        QTimer::singleShot(0, this, &TForm1::M_findClick);
+        QTimer::singleShot(0, this, &MainWindow::startSearch);
     }
 }
 
-void TForm1::scanTimerTick()
+void MainWindow::scanTimerTick()
 {
     if (m_state.Searching) {
-        m_status->setPanel(0, Format_seconds(Seconds_since(m_searchStart)));
+        m_status->setPanel(0, formatSeconds(secondsSince(m_searchStart)));
         return;
     }
-    if (m_state.Tips_pending) {
-        m_state.Tips_pending = false;
+    if (m_state.tipsPending) {
+        m_state.tipsPending = false;
         m_scanTimer->stop();
-        if (m_options.DailyTipsDialog_ShowNextTime && !m_state.Cmdline_quiet)
-            Show_daily_tips();
+        if (m_options.DailyTipsDialog_ShowNextTime && !m_state.cmdlineQuiet)
+            showDailyTips();
     }
 }
 
-bool TForm1::closeQuery()
+bool MainWindow::closeQuery()
 {
-    const bool allowed = !m_options.CB_warnexit || Ask_warning(u"你现在要退出 Gemelloscan 吗？"_s);
+    const bool allowed = !m_options.CB_warnexit || askWarning(u"你现在要退出 Gemelloscan 吗？"_s);
     m_options.FirstRun = false;
     if (allowed)
         saveStoredState();
     return allowed;
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!closeQuery()) {
         event->ignore();
@@ -688,26 +687,26 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm1::formClose()
+void MainWindow::formClose()
 {
     m_closing = true;
     if (m_state.Searching) {
         // The worker must have ended before the cache is saved and anything is freed.
-        M_abortClick();
+        stopSearch();
         m_runner->wait();
         QCoreApplication::processEvents();
     }
-    Save_checksum_cache();
-    if (m_state.Deleted_file_count != 0) {
-        const QString count = Format_count(m_state.Deleted_file_count) + u" 个文件在此期间被删除。"_s;
-        const QString freed = u"磁盘空间总共释放: "_s + Format_size(m_state.Freed_byte_count);
-        Log_operation(u"结束"_s, count + u"  "_s + freed);
-        if (m_options.CB_showclaimed && !m_state.Cmdline_close && !m_state.Cmdline_quiet)
-            Show_info(count + u"\r\n\n"_s + freed);
+    saveChecksumCache();
+    if (m_state.deletedFileCount != 0) {
+        const QString count = formatCount(m_state.deletedFileCount) + u" 个文件在此期间被删除。"_s;
+        const QString freed = u"磁盘空间总共释放: "_s + formatSize(m_state.freedByteCount);
+        logOperation(u"结束"_s, count + u"  "_s + freed);
+        if (m_options.CB_showclaimed && !m_state.cmdlineClose && !m_state.cmdlineQuiet)
+            showInfo(count + u"\r\n\n"_s + freed);
     }
 }
 
-void TForm1::formDestroy()
+void MainWindow::formDestroy()
 {
     if (m_destroyed)
         return;
@@ -717,14 +716,14 @@ void TForm1::formDestroy()
         saveStoredState();
 }
 
-void TForm1::M_exitClick()
+void MainWindow::exitProgram()
 {
-    M_abortClick();
+    stopSearch();
     QCoreApplication::processEvents();
     close();
 }
 
-void TForm1::M_settingsClick(int page)
+void MainWindow::showSettings(int page)
 {
     if (!m_windows.settings)
         return;
@@ -732,30 +731,30 @@ void TForm1::M_settingsClick(int page)
         m_windows.settings->selectPage(page);
     m_windows.settings->run(m_store);
     if (!m_options.Loglabel.isEmpty())
-        m_state.Log_file_path = Side_file_path(m_state, m_options.Loglabel);
+        m_state.logFilePath = sideFilePath(m_state, m_options.Loglabel);
     applyLogGate();
-    Update_user_interface();
+    updateUserInterface();
 }
 
-void TForm1::M_logfileClick()
+void MainWindow::showLogFile()
 {
-    if (m_state.Log_file_path.isEmpty()) {
-        Show_error(u"没有定义日志文件。请查看设置中的进程标签。"_s);
+    if (m_state.logFilePath.isEmpty()) {
+        showError(u"没有定义日志文件。请查看设置中的进程标签。"_s);
         return;
     }
-    if (!QFileInfo::exists(m_state.Log_file_path)) {
-        Show_error(u"此日志文件  "_s + m_state.Log_file_path + u" 不存在！"_s);
+    if (!QFileInfo::exists(m_state.logFilePath)) {
+        showError(u"此日志文件  "_s + m_state.logFilePath + u" 不存在！"_s);
         return;
     }
-    Shell_open(m_state.Log_file_path);
+    shellOpen(m_state.logFilePath);
 }
 
-void TForm1::M_selectClick()
+void MainWindow::addFolder()
 {
-    m_criteria->M_selectClick();
+    m_criteria->addFolder();
 }
 
-void TForm1::M_loadClick()
+void MainWindow::openCriteria()
 {
     QFileDialog dialog(this, u"载入搜索条件"_s);
     dialog.setObjectName(u"LoadCriteria"_s);
@@ -766,22 +765,22 @@ void TForm1::M_loadClick()
     dialog.selectFile(m_criteriaFileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    Load_criteria(dialog.selectedFiles().first());
+    loadCriteriaFile(dialog.selectedFiles().first());
 }
 
-bool TForm1::Save_criteria(const QString& path)
+bool MainWindow::saveCriteriaFile(const QString& path)
 {
     m_criteria->storeFields(m_options);
     const QString error = CriteriaFile::save(path, m_options, m_criteria->folders());
     if (!error.isEmpty()) {
-        Show_error(u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + error);
+        showError(u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + error);
         return false;
     }
     m_criteriaFileName = path;
     return true;
 }
 
-void TForm1::M_saveasClick()
+void MainWindow::saveCriteriaAs()
 {
     QFileDialog dialog(this, u"保存搜索条件"_s);
     dialog.setObjectName(u"SaveCriteria"_s);
@@ -793,67 +792,67 @@ void TForm1::M_saveasClick()
         return;
     const QString path = dialog.selectedFiles().first();
     m_lastSavedCriteria = path;
-    if (Save_criteria(path))
-        Show_info(u"搜索条件保存到: "_s + path);
+    if (saveCriteriaFile(path))
+        showInfo(u"搜索条件保存到: "_s + path);
 }
 
-void TForm1::M_clearClick()
+void MainWindow::clearCriteria()
 {
-    if (Ask_warning(u"你要清除搜索条件吗？"_s))
+    if (askWarning(u"你要清除搜索条件吗？"_s))
         m_criteria->clearCriteria();
 }
 
-void TForm1::M_fontClick()
+void MainWindow::chooseFileListFont()
 {
     const std::optional<QFont> font = QtBridge::chooseListFont(this, m_fileReport->font(), u"文件列表字体"_s);
     if (!font)
         return;
     m_fileReport->setFont(*font);
     m_options.FileReport_Font = QtBridge::fromFont(*font, m_options.FileReport_Font);
-    Assign_fonts();
+    assignFonts();
 }
 
-void TForm1::M_fontarClick()
+void MainWindow::chooseReportFont()
 {
-    m_report->TB_reportfontClick();
+    m_report->chooseFont();
 }
 
-void TForm1::M_aboutClick()
+void MainWindow::showAbout()
 {
     if (m_windows.about)
         m_windows.about->exec();
 }
 
-void TForm1::FirstHelpLinkClick(const QUrl& link)
+void MainWindow::openGettingStartedLink(const QUrl& link)
 {
     const QString target = link.toString();
     if (target.contains(u'/')) {
-        Shell_open(target);
+        shellOpen(target);
         return;
     }
     if (target == u"Help"_s)
-        Show_help_contents();
+        showHelpContents();
     else if (target == u"Quick"_s)
-        m_criteria->SB_maskClick();
+        m_criteria->pickFileGroup();
     else if (target == u"Search"_s)
-        M_settingsClick(TSettingsDialog::Search);
+        showSettings(SettingsDialog::Search);
     else if (target == u"Settings"_s)
-        M_settingsClick();
+        showSettings();
     else if (target == u"Exclude"_s)
-        M_settingsClick(TSettingsDialog::Exclude);
+        showSettings(SettingsDialog::Exclude);
     else if (target == u"Cache"_s)
-        M_settingsClick(TSettingsDialog::Progress);
+        showSettings(SettingsDialog::Progress);
 }
 
-void TForm1::viewToggled(const QString& name)
+void MainWindow::viewToggled(const QString& name)
 {
     const int page = name == u"M_showzip"_s ? 2 : name == u"M_showtree"_s ? 3 : name == u"M_showreport"_s ? 4 : -1;
-    Update_user_interface();
+    updateUserInterface();
     if (page > 0 && action(name)->isChecked())
         m_pages->setCurrentIndex(page);
 }
 
-void TForm1::Assign_fonts()
+void MainWindow::assignFonts()
 {
     const QFont font = m_fileReport->font();
     for (QWidget* w : {static_cast<QWidget*>(m_folderTree), static_cast<QWidget*>(m_folderDetail),
@@ -861,7 +860,7 @@ void TForm1::Assign_fonts()
         w->setFont(font);
 }
 
-void TForm1::Update_user_interface()
+void MainWindow::updateUserInterface()
 {
     const auto on = [this](const QString& name) { return action(name)->isChecked(); };
 
@@ -883,7 +882,7 @@ void TForm1::Update_user_interface()
     m_criteria->placeFirstHelp(on(u"M_showstart"_s), false);
 
     // 7.
-    Enable_buttons();
+    enableButtons();
 
     // 8: toolbar.
     if (on(u"M_toolbar"_s)) {
@@ -909,10 +908,10 @@ void TForm1::Update_user_interface()
 
     // 13: the viewer window applies its options when it is built.
     // 14: checksum cache store.
-    Select_cache_store();
+    selectCacheStore();
 }
 
-void TForm1::Enable_buttons()
+void MainWindow::enableButtons()
 {
     const bool idle = !m_state.Searching && !m_state.Deleting;
     const auto enable = [this](const QString& name, bool on) {
@@ -939,35 +938,35 @@ void TForm1::Enable_buttons()
         enable(name, false);
 }
 
-void TForm1::Update_buttons()
+void MainWindow::updateButtons()
 {
-    m_results->Update_buttons();
+    m_results->updateButtons();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (m_pages->currentIndex() == 2)
         m_zipName->setGeometry(100, m_zipName->y(), std::max(0, m_zipViewer->width() - 120), m_zipName->height());
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event)
+void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         // Help context 2000 + the active page + 1.
         const int context = 2000 + m_pages->currentIndex() + 1;
-        Show_help_topic(context == 2001 ? u"Criteria"_s : context == 2002 ? u"FileReport"_s : u"Introduction"_s);
+        showHelpTopic(context == 2001 ? u"Criteria"_s : context == 2002 ? u"FileReport"_s : u"Introduction"_s);
         return;
     }
     QMainWindow::keyPressEvent(event);
 }
 
-bool TForm1::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         if (action(u"M_hints"_s)->isChecked() && isActiveWindow() && !tip.isEmpty())
-            Set_status_text(tip);
+            setStatusText(tip);
         return true;
     }
     return QMainWindow::event(event);
@@ -975,30 +974,30 @@ bool TForm1::event(QEvent* event)
 
 // --- The search run ---------------------------------------------------------------------------
 
-void TForm1::M_findClick()
+void MainWindow::startSearch()
 {
     if (m_state.Searching)
         return;
     m_criteria->storeFields(m_options);
     m_pages->setCurrentIndex(0);
-    const PreparedSearch prepared = Prepare_search(m_options, m_criteria->folders(), QDateTime::currentDateTime());
+    const PreparedSearch prepared = prepareSearch(m_options, m_criteria->folders(), QDateTime::currentDateTime());
     for (const CriteriaCheck& check : prepared.checks) {
         switch (check.kind) {
         case CriteriaCheck::Error:
-            Show_error(check.text);
+            showError(check.text);
             if (QWidget* focus = check.focus.isEmpty() ? nullptr : findChild<QWidget*>(check.focus))
                 focus->setFocus();
             return;
         case CriteriaCheck::AskError:
-            if (!Ask_error(check.text))
+            if (!askError(check.text))
                 return;
             break;
         case CriteriaCheck::AskWarning:
-            if (!Ask_warning(check.text))
+            if (!askWarning(check.text))
                 return;
             break;
         case CriteriaCheck::Warning:
-            Show_warning(check.text);
+            showWarning(check.text);
             break;
         }
     }
@@ -1011,14 +1010,14 @@ void TForm1::M_findClick()
     QStringList items;
     for (int i = 0; i < masks->count(); ++i)
         items.append(masks->itemText(i));
-    const QStringList history = Mask_history(items, maskText);
+    const QStringList history = maskHistory(items, maskText);
     if (history != items) {
         masks->clear();
         masks->addItems(history);
         masks->setCurrentText(maskText);
     }
 
-    m_state.Abort_requested = false;
+    m_state.abortRequested = false;
     m_results->model()->setListKind(ListKind::Duplicates);
     m_results->model()->clear();
     m_results->setPopupAttached(false);
@@ -1026,10 +1025,10 @@ void TForm1::M_findClick()
     m_searchStart = QDateTime::currentDateTime();
     m_state.Searching = true;
     m_results->setSearching(true);
-    Enable_buttons();
+    enableButtons();
 
     logCriteria(prepared);
-    Set_status_action(u"正在搜索文件夹"_s);
+    setStatusAction(u"正在搜索文件夹"_s);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     if (m_windows.scanProgress)
         m_windows.scanProgress->begin();
@@ -1038,75 +1037,75 @@ void TForm1::M_findClick()
 
     SearchEngine::Settings settings;
     settings.options = m_options;
-    settings.Head_crc_min_size = m_state.Head_crc_min_size;
+    settings.headCrcMinSize = m_state.headCrcMinSize;
     settings.threads = std::max(1, int(std::thread::hardware_concurrency()));
-    settings.cache = Crc_cache().forSearch(m_options.CB_cachecrc);
-    if (m_options.CB_cachecrc && Crc_cache().inDatabase())
+    settings.cache = crcCache().forSearch(m_options.CB_cachecrc);
+    if (m_options.CB_cachecrc && crcCache().inDatabase())
         settings.cacheDatabase = m_options.DB_connect;
     m_runner->start(prepared, settings);
 }
 
-void TForm1::logCriteria(const PreparedSearch& prepared)
+void MainWindow::logCriteria(const PreparedSearch& prepared)
 {
     const QStringList lines = m_report->lines();
     if (!lines.isEmpty() && !lines.last().isEmpty())
         m_report->appendLine(QString());
-    Log_operation(u"----------------"_s, QString());
-    Log_operation(u"正在搜索文件夹"_s, prepared.folderText);
+    logOperation(u"----------------"_s, QString());
+    logOperation(u"正在搜索文件夹"_s, prepared.folderText);
     if (!m_options.Fmasks.isEmpty())
-        Log_operation(u" - 文件类型"_s, m_options.Fmasks);
-    if (prepared.run.Min_size > 0)
-        Log_operation(u" - 最小尺寸"_s, Format_size(prepared.run.Min_size));
-    if (prepared.run.Max_size < Max_file_size)
-        Log_operation(u" - 最大尺寸"_s, Format_size(prepared.run.Max_size));
+        logOperation(u" - 文件类型"_s, m_options.Fmasks);
+    if (prepared.run.minSize > 0)
+        logOperation(u" - 最小尺寸"_s, formatSize(prepared.run.minSize));
+    if (prepared.run.maxSize < maxFileSize)
+        logOperation(u" - 最大尺寸"_s, formatSize(prepared.run.maxSize));
     if (!m_options.Fmindat.isEmpty())
-        Log_operation(u" - 最早日期"_s, m_options.Fmindat);
+        logOperation(u" - 最早日期"_s, m_options.Fmindat);
     if (!m_options.Fmaxdat.isEmpty())
-        Log_operation(u" - 最晚日期"_s, m_options.Fmaxdat);
+        logOperation(u" - 最晚日期"_s, m_options.Fmaxdat);
     if (m_options.CB_zips)
-        Log_operation(u" - 在 ZIP 文件中？"_s, u"Yes"_s);
+        logOperation(u" - 在 ZIP 文件中？"_s, u"Yes"_s);
 }
 
-void TForm1::M_abortClick()
+void MainWindow::stopSearch()
 {
-    m_state.Abort_requested = true;
+    m_state.abortRequested = true;
     m_runner->requestStop();
 }
 
-void TForm1::rowsFound(const QList<ResultRow>& rows)
+void MainWindow::rowsFound(const QList<ResultRow>& rows)
 {
     m_results->model()->appendRows(rows);
 }
 
-void TForm1::searchProgress(qint64 folderCount, qint64 rowCount, const QString& folderText)
+void MainWindow::searchProgress(qint64 folderCount, qint64 rowCount, const QString& folderText)
 {
     Q_UNUSED(folderText);
     if (m_windows.scanProgress)
         m_windows.scanProgress->showProgress(folderCount, rowCount);
 }
 
-void TForm1::searchFinished(const Search_run& run, const SearchStats& stats, bool cancelled)
+void MainWindow::searchFinished(const SearchRun& run, const SearchStats& stats, bool cancelled)
 {
     m_runner->wait();
-    const int64_t elapsed = Seconds_since(m_searchStart);
+    const int64_t elapsed = secondsSince(m_searchStart);
     m_state.Searching = false;
     m_results->setSearching(false);
     if (m_windows.scanProgress)
         m_windows.scanProgress->end();
-    Set_status_action(u"清理"_s);
-    Set_status_text(QString());
-    Set_status_action(QString());
-    Enable_buttons();
+    setStatusAction(u"清理"_s);
+    setStatusText(QString());
+    setStatusAction(QString());
+    enableButtons();
     QApplication::restoreOverrideCursor();
     const int64_t rows = m_results->model()->rowCount();
     m_results->setPopupAttached(true);
     if (m_pages->currentIndex() == 1)
         m_fileReport->setFocus();
-    m_results->setGroupCount(run.Set_count);
-    Set_status_text(Totals_text(run.Set_count, rows));
+    m_results->setGroupCount(run.setCount);
+    setStatusText(totalsText(run.setCount, rows));
     m_results->model()->sortAscending(FRC_sett);
     m_fileReport->horizontalHeader()->setSortIndicator(FRC_sett, Qt::AscendingOrder);
-    m_results->Update_buttons();
+    m_results->updateButtons();
     m_scanTimer->stop();
     m_status->setPanel(0, QString());
 
@@ -1115,125 +1114,125 @@ void TForm1::searchFinished(const Search_run& run, const SearchStats& stats, boo
     input.stats = stats;
     input.rows = rows;
     input.elapsedSeconds = elapsed;
-    input.cancelled = cancelled || m_state.Abort_requested;
+    input.cancelled = cancelled || m_state.abortRequested;
     input.CB_checkcrc = m_options.CB_checkcrc;
     input.CB_showcrcinfo = m_options.CB_showcrcinfo;
     input.CB_cachecrc = m_options.CB_cachecrc;
-    input.Cmdline_debug = m_state.Cmdline_debug;
-    if (!input.cancelled && run.Set_count > 0) {
-        Show_hourglass(true);
-        Set_status_text(u"正在计算如果所有额外的副本被删除后可能获得的空间 ..."_s);
-        input.savings = m_results->model()->Possible_disk_space_savings();
-        Set_status_text(QString());
-        Show_hourglass(false);
+    input.cmdlineDebug = m_state.cmdlineDebug;
+    if (!input.cancelled && run.setCount > 0) {
+        showHourglass(true);
+        setStatusText(u"正在计算如果所有额外的副本被删除后可能获得的空间 ..."_s);
+        input.savings = m_results->model()->possibleDiskSpaceSavings();
+        setStatusText(QString());
+        showHourglass(false);
     }
-    const SearchSummary summary = Summarize_search(input);
+    const SearchSummary summary = summarizeSearch(input);
     for (const auto& [label, data] : summary.reportLines)
-        Log_operation(label, data);
-    Set_status_action(summary.statusAction);
-    const bool showBox = !summary.box.isEmpty() && m_options.CB_showresults && !m_state.Cmdline_quiet;
+        logOperation(label, data);
+    setStatusAction(summary.statusAction);
+    const bool showBox = !summary.box.isEmpty() && m_options.CB_showresults && !m_state.cmdlineQuiet;
     if (showBox)
-        Show_info(summary.box);
-    if (!input.cancelled && run.Set_count == 0 && showBox)
+        showInfo(summary.box);
+    if (!input.cancelled && run.setCount == 0 && showBox)
         m_pages->setCurrentIndex(0);
-    Set_status_text(summary.statusText);
+    setStatusText(summary.statusText);
 
-    if (rows > 10000 && m_options.CB_warncriteria && !m_state.Cmdline_quiet)
-        Show_warning(u"当上千个文件被列出时，性能可能会很慢。\r\n尝试缩小搜索条件，同一时间出来少一些文件。"_s);
-    if (m_state.Cmdline_print) {
-        Log_operation(u"打印列表"_s, u"被命令行选项 /P 触发"_s);
-        Print_list();
-        m_state.Cmdline_print = false;
+    if (rows > 10000 && m_options.CB_warncriteria && !m_state.cmdlineQuiet)
+        showWarning(u"当上千个文件被列出时，性能可能会很慢。\r\n尝试缩小搜索条件，同一时间出来少一些文件。"_s);
+    if (m_state.cmdlinePrint) {
+        logOperation(u"打印列表"_s, u"被命令行选项 /P 触发"_s);
+        printList();
+        m_state.cmdlinePrint = false;
     }
-    if (run.Set_count > 0 && !m_state.Cmdline_close)
-        Start_deletion_watch();
-    if (m_state.Cmdline_close && !m_closing)
+    if (run.setCount > 0 && !m_state.cmdlineClose)
+        startDeletionWatch();
+    if (m_state.cmdlineClose && !m_closing)
         close();
 }
 
 // --- Work of later parts -------------------------------------------------------------------
 
-void TForm1::Load_checksum_cache()
+void MainWindow::loadChecksumCache()
 {
-    const QString path = m_state.Cache_file_path;
+    const QString path = m_state.cacheFilePath;
     if (!m_options.CB_cachecrc || !m_options.CB_keepcrc || path.isEmpty() || !QFileInfo::exists(path))
         return;
-    const bool detail = m_state.Cmdline_debug || m_options.CB_logscan;
+    const bool detail = m_state.cmdlineDebug || m_options.CB_logscan;
     if (detail)
-        Log_debug(u"CRC 缓存"_s, u"加载文件 "_s + path);
-    CrcCacheDict& dict = Crc_cache().dict();
+        logDebug(u"CRC 缓存"_s, u"加载文件 "_s + path);
+    CrcCacheDict& dict = crcCache().dict();
     // A damaged file still gives what could be read; the program starts either way.
     const QString error = dict.load(path);
     if (!error.isEmpty())
-        Log_debug(u"CRC 缓存"_s, path + u"   "_s + u"原因: "_s + error);
+        logDebug(u"CRC 缓存"_s, path + u"   "_s + u"原因: "_s + error);
     const QString count = QString::number(dict.count());
     if (detail)
-        Log_debug(u"CRC 缓存"_s, u"缓存中项目 = "_s + count);
+        logDebug(u"CRC 缓存"_s, u"缓存中项目 = "_s + count);
     const QDateTime modified = QFileInfo(path).lastModified();
     if (modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > qint64(30) * 86400 * 1000) {
-        if (Ask_warning(u"CRC 缓存文件相当旧了 - 请考虑现在将其清除。"_s + u"\r\n\n"_s + count +
-                        u" 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s)) {
-            Log_operation(u"CRC 缓存"_s, count + u" 个项目已从 CRC 缓存中清除！"_s);
+        if (askWarning(u"CRC 缓存文件相当旧了 - 请考虑现在将其清除。"_s + u"\r\n\n"_s + count +
+                       u" 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s)) {
+            logOperation(u"CRC 缓存"_s, count + u" 个项目已从 CRC 缓存中清除！"_s);
             dict.clear();
             QFile::remove(path);
         }
     }
 }
 
-void TForm1::Save_checksum_cache()
+void MainWindow::saveChecksumCache()
 {
-    CacheStore& cache = Crc_cache();
+    CacheStore& cache = crcCache();
     if (m_options.CB_cachecrc && m_options.CB_keepcrc) {
-        Show_hourglass(true);
-        Set_status_text(u"CRC 缓存"_s + u": "_s + u"正在保存到文件 "_s);
-        Log_scanning(u"CRC 缓存"_s, u"正在保存到文件 "_s + m_state.Cache_file_path);
+        showHourglass(true);
+        setStatusText(u"CRC 缓存"_s + u": "_s + u"正在保存到文件 "_s);
+        logScanning(u"CRC 缓存"_s, u"正在保存到文件 "_s + m_state.cacheFilePath);
         if (cache.onDisk()) {
             // A file that cannot be written must not keep the program from closing.
-            const QString error = cache.dict().save(m_state.Cache_file_path);
+            const QString error = cache.dict().save(m_state.cacheFilePath);
             if (!error.isEmpty())
-                Log_debug(u"CRC 缓存"_s, m_state.Cache_file_path + u"   "_s + u"原因: "_s + error);
+                logDebug(u"CRC 缓存"_s, m_state.cacheFilePath + u"   "_s + u"原因: "_s + error);
         }
-        Show_hourglass(false);
-        Set_status_text(QString());
+        showHourglass(false);
+        setStatusText(QString());
     }
     if (m_options.CB_cachecrc && m_options.CB_cachedb) {
-        Set_status_text(u"CRC 缓存"_s + u": "_s + u"正在关闭 CRC 缓存数据库"_s);
-        Log_scanning(u"CRC 缓存"_s, u"正在关闭 CRC 缓存数据库"_s);
+        setStatusText(u"CRC 缓存"_s + u": "_s + u"正在关闭 CRC 缓存数据库"_s);
+        logScanning(u"CRC 缓存"_s, u"正在关闭 CRC 缓存数据库"_s);
         cache.closeDatabase();
     }
 }
 
-void TForm1::Select_cache_store()
+void MainWindow::selectCacheStore()
 {
     const bool wantDatabase =
         m_options.CB_cachecrc && m_options.CB_cachedb && CacheDatabase::isConfigured(m_options.DB_connect);
     if (wantDatabase)
-        Set_status_text(u"正在连接到数据库 ..."_s);
+        setStatusText(u"正在连接到数据库 ..."_s);
     QString error;
-    const bool ok = Crc_cache().Connect_cache_database(wantDatabase, m_options.DB_connect, &error);
+    const bool ok = crcCache().connectCacheDatabase(wantDatabase, m_options.DB_connect, &error);
     if (wantDatabase)
-        Set_status_text(QString());
+        setStatusText(QString());
     // A failed connection leaves the in-memory store in charge.
     if (!ok)
-        Show_error(u"无法连接到数据库！\r\n原因: "_s + error);
+        showError(u"无法连接到数据库！\r\n原因: "_s + error);
 }
 
-void TForm1::Print_list()
+void MainWindow::printList()
 {
     // Printing the list arrives with export and print.
 }
 
-void TForm1::Start_deletion_watch()
+void MainWindow::startDeletionWatch()
 {
     // Following deletions by other programs arrives with list maintenance.
 }
 
-bool TForm1::Is_shell_integrated() const
+bool MainWindow::isShellIntegrated() const
 {
     return false; // the file-manager service menu arrives with the integration tools
 }
 
-void TForm1::Show_daily_tips()
+void MainWindow::showDailyTips()
 {
     m_tipsDialog->setShowNextTime(m_options.DailyTipsDialog_ShowNextTime);
     m_tipsDialog->exec();
@@ -1241,7 +1240,7 @@ void TForm1::Show_daily_tips()
     m_tipsDialog->showTip(m_tipsDialog->currentTip() + 1);
 }
 
-QStringList TForm1::tips() const
+QStringList MainWindow::tips() const
 {
     return m_tipsDialog->tips();
 }

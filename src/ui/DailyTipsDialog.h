@@ -6,12 +6,12 @@ class QCheckBox;
 class QTextBrowser;
 
 // The daily tips: one tip at a time as HTML, with a show-at-start setting.
-class TDailyTipsDialog : public QDialog
+class DailyTipsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TDailyTipsDialog(QWidget* parent = nullptr);
+    explicit DailyTipsDialog(QWidget* parent = nullptr);
 
     static QStringList builtInTips();
     void setTips(const QStringList& tips);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CacheDatabase.h"
+#include "engine/CacheDatabase.h"
 
 #include <QDialog>
 
@@ -12,12 +12,12 @@ class QStackedWidget;
 // Edits the checksum cache's database connection: SQLite file, or PostgreSQL host, port,
 // database and user. It never asks for a password: PostgreSQL's client library takes it from
 // ~/.pgpass or PGPASSWORD, so no secret ever reaches the settings file.
-class TConnectionDialog : public QDialog
+class ConnectionDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TConnectionDialog(QWidget* parent = nullptr);
+    explicit ConnectionDialog(QWidget* parent = nullptr);
     // Fills the fields from a connection text; an unconfigured text proposes an SQLite file in
     // the per-user data folder.
     void setConnection(const QString& text);

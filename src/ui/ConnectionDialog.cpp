@@ -1,4 +1,4 @@
-#include "TConnectionDialog.h"
+#include "ui/ConnectionDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -16,9 +16,9 @@
 
 using namespace Qt::StringLiterals;
 
-TConnectionDialog::TConnectionDialog(QWidget* parent) : QDialog(parent)
+ConnectionDialog::ConnectionDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(u"TConnectionDialog"_s);
+    setObjectName(u"ConnectionDialog"_s);
     setWindowTitle(u"CRC 缓存数据库连接"_s);
     m_backend = new QComboBox(this);
     m_backend->setObjectName(u"CB_backend"_s);
@@ -82,12 +82,12 @@ TConnectionDialog::TConnectionDialog(QWidget* parent) : QDialog(parent)
     setMinimumWidth(420);
 }
 
-QString TConnectionDialog::defaultSqliteFile()
+QString ConnectionDialog::defaultSqliteFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/Gemelloscan_cache.db"_s;
 }
 
-void TConnectionDialog::setConnection(const QString& text)
+void ConnectionDialog::setConnection(const QString& text)
 {
     const std::optional<CacheDatabase::Connection> connection =
         CacheDatabase::isConfigured(text) ? CacheDatabase::parse(text) : std::nullopt;
@@ -103,7 +103,7 @@ void TConnectionDialog::setConnection(const QString& text)
     m_user->setText(connection->user);
 }
 
-QString TConnectionDialog::connection() const
+QString ConnectionDialog::connection() const
 {
     CacheDatabase::Connection c;
     if (m_backend->currentIndex() == 0) {
