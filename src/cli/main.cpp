@@ -2,10 +2,12 @@
 #include "cli/CliOptions.h"
 #include "common/FileFacts.h"
 #include "common/Formats.h"
+#include "common/Prompter.h"
 #include "engine/CacheDatabase.h"
 #include "engine/CrcCache.h"
 #include "engine/PathStore.h"
-#include "engine/SearchRun.h"
+#include "engine/SearchEngine.h"
+#include "options/SearchPreparation.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -74,7 +76,7 @@ private:
     PathStore m_paths;
 };
 
-class CollectingObserver : public ScanObserver
+class CollectingObserver : public SearchObserver
 {
 public:
     CollectingObserver(bool showProgress, bool pathsOnly) : m_showProgress(showProgress), m_pathsOnly(pathsOnly)
@@ -88,7 +90,7 @@ public:
         else
             rows.append(row);
     }
-    void progress(const SearchRun& run, const QString&) override
+    void progress(const SearchCounts& run, const QString&) override
     {
         if (!m_showProgress || m_timer.elapsed() < 200)
             return;
@@ -97,6 +99,11 @@ public:
                      static_cast<long long>(run.folderCount), static_cast<long long>(run.fileCount),
                      static_cast<long long>(m_pathsOnly ? paths.size() : rows.size()));
         std::fflush(stderr);
+    }
+    // What a window would show in a box goes to standard error; the search goes on.
+    void warning(const QString& text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(Prompter::title(Prompter::Kind::Error)), qPrintable(text));
     }
     void finish()
     {
@@ -147,7 +154,7 @@ QByteArray tsvText(const QList<ResultRow>& rows)
     return out;
 }
 
-QJsonObject statisticsOf(const SearchRun& run, const SearchStats& stats, int64_t elapsedMs, bool stopped)
+QJsonObject statisticsOf(const SearchCounts& run, const SearchStats& stats, int64_t elapsedMs, bool stopped)
 {
     return {{u"completed"_s, !stopped},
             {u"folders"_s, qint64(run.folderCount)},
@@ -215,7 +222,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const PreparedSearch prepared = prepareSearch(cli.options, cli.folders, QDateTime::currentDateTime());
+    PreparedSearch prepared = prepareSearch(cli.options, cli.folders, QDateTime::currentDateTime());
     for (const CriteriaCheck& check : prepared.checks) {
         const char* kind = check.kind == CriteriaCheck::Error ? "错误" : "警告";
         QString text = check.text;
@@ -227,34 +234,32 @@ int main(int argc, char** argv)
 
     std::signal(SIGINT, onInterrupt);
     CollectingObserver observer(!cli.quiet && ::isatty(STDERR_FILENO), cli.format == CliOptions::Format::Fdupes);
-    SearchEngine::Settings settings;
-    settings.options = cli.options;
-    settings.threads = cli.threads > 0 ? cli.threads : std::max(1, int(std::thread::hardware_concurrency()));
+    HashPolicy& hashing = prepared.criteria.hashing;
+    hashing.threads = cli.threads > 0 ? cli.threads : std::max(1, int(std::thread::hardware_concurrency()));
     if (cli.headDecisionMinSize >= 0)
-        settings.headDecisionMinSize = cli.headDecisionMinSize;
+        hashing.headDecisionMinSize = cli.headDecisionMinSize;
     CrcCacheDict cache;
     if (!cli.cacheFile.isEmpty()) {
         const QString error = cache.load(cli.cacheFile);
         if (!error.isEmpty())
             std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(error));
-        settings.options.CB_cachecrc = true;
-        settings.cache = &cache;
+        hashing.useCache = true;
+        hashing.cache = &cache;
     }
     if (!cli.cacheDatabase.isEmpty()) {
         CacheDatabase probe;
-        QString error;
-        if (!probe.open(cli.cacheDatabase, &error)) {
-            std::fprintf(stderr, "gemelloscan-cli: 无法连接到数据库！ %s\n", qPrintable(error));
+        if (const Result<void> opened = probe.open(cli.cacheDatabase); !opened) {
+            std::fprintf(stderr, "gemelloscan-cli: 无法连接到数据库！ %s\n", qPrintable(opened.error()));
             return 1;
         }
-        settings.options.CB_cachecrc = true;
-        settings.cache = nullptr;
-        settings.cacheDatabase = cli.cacheDatabase;
+        hashing.useCache = true;
+        hashing.cache = nullptr;
+        hashing.cacheDatabase = cli.cacheDatabase;
     }
-    SearchEngine engine(settings, observer, g_abort);
+    SearchEngine engine(prepared.criteria, observer, g_abort);
     QElapsedTimer timer;
     timer.start();
-    const SearchRun run = engine.run(prepared);
+    const SearchCounts run = engine.run();
     const int64_t elapsed = timer.elapsed();
     observer.finish();
     const bool stopped = g_abort.load();

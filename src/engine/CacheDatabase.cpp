@@ -76,15 +76,13 @@ CacheDatabase::~CacheDatabase()
     close();
 }
 
-bool CacheDatabase::open(const QString& text, QString* error)
+Result<void> CacheDatabase::open(const QString& text)
 {
     close();
     QString parseError;
     const std::optional<Connection> connection = parse(text, &parseError);
     if (!connection) {
-        if (error)
-            *error = parseError;
-        return false;
+        return Result<void>::failure(parseError);
     }
     QSqlDatabase db;
     m_added = true;
@@ -102,23 +100,21 @@ bool CacheDatabase::open(const QString& text, QString* error)
         db.setConnectOptions(u"connect_timeout=5"_s);
     }
     if (!db.isValid() || !db.open()) {
-        if (error)
-            *error = db.isValid() ? db.lastError().text() : u"没有可用的数据库驱动"_s;
+        const QString error = db.isValid() ? db.lastError().text() : u"没有可用的数据库驱动"_s;
         close();
-        return false;
+        return Result<void>::failure(error);
     }
     if (!db.tables().contains(u"crccache"_s, Qt::CaseInsensitive)) {
         QSqlQuery create(db);
         // The index is not unique: two rows for one key are possible and count as not found.
         if (!create.exec(u"CREATE TABLE CRCcache (Name TEXT NOT NULL, CRC INTEGER NOT NULL, Added TEXT)"_s) ||
             !create.exec(u"CREATE INDEX CRCcache_Name ON CRCcache (Name)"_s)) {
-            if (error)
-                *error = create.lastError().text();
+            const QString error = create.lastError().text();
             close();
-            return false;
+            return Result<void>::failure(error);
         }
     }
-    return true;
+    return {};
 }
 
 void CacheDatabase::close()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "engine/Checksums.h"
 
 #include <QString>
@@ -40,7 +41,7 @@ public:
     CacheDatabase& operator=(const CacheDatabase&) = delete;
 
     // Opens the connection and creates the table and its index when they are missing.
-    bool open(const QString& text, QString* error);
+    Result<void> open(const QString& text);
     void close();
     bool isOpen() const;
 

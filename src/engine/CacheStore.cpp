@@ -7,8 +7,12 @@ bool CacheStore::connectCacheDatabase(bool wantDatabase, const QString& connecti
     closeDatabase();
     if (!wantDatabase || !CacheDatabase::isConfigured(connection))
         return true;
-    if (!m_database.open(connection, error))
+    const Result<void> opened = m_database.open(connection);
+    if (!opened) {
+        if (error)
+            *error = opened.error();
         return false;
+    }
     m_inDatabase = true;
     return true;
 }

@@ -1,8 +1,8 @@
 #include "engine/Filters.h"
 
 #include "common/FileFacts.h"
-#include "log/Log.h"
-#include "options/Options.h"
+#include "common/UniqueFd.h"
+#include "engine/SearchCriteria.h"
 
 #include <QFile>
 #include <QHash>
@@ -69,27 +69,27 @@ QString dateText(const QDateTime& date)
     return *dayText + u' ' + *timeText;
 }
 
-QString matchKey(const QString& path, int64_t size, const QDateTime& date, const Options& options)
+QString matchKey(const QString& path, int64_t size, const QDateTime& date, const MatchKeys& keys)
 {
     QString key;
-    if (options.CB_size)
+    if (keys.size)
         key = QString::number(size);
-    if (options.CB_name && options.CB_type) {
+    if (keys.name && keys.type) {
         key += Key_separator + fileNamePart(path);
     } else {
-        if (options.CB_name)
+        if (keys.name)
             key += Key_separator + justName(path);
-        if (options.CB_type) {
+        if (keys.type) {
             const QString extension = justExtension(path);
             key += Key_separator + (extension.isEmpty() ? QString() : u'.' + extension);
         }
     }
-    if (options.CB_date && options.CB_time) {
+    if (keys.date && keys.time) {
         key += Key_separator + dateText(date);
-    } else if (options.CB_date) {
+    } else if (keys.date) {
         static const QString dateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
         key += Key_separator + QLocale::system().toString(date.date(), dateFormat);
-    } else if (options.CB_time) {
+    } else if (keys.time) {
         static const QString timeFormat = QLocale::system().timeFormat(QLocale::LongFormat);
         const QTime time = date.time();
         key += Key_separator + QLocale::system().toString(QTime(time.hour(), time.minute(), time.second()), timeFormat);
@@ -112,20 +112,11 @@ bool MaskList::matches(const QString& name) const
     return false;
 }
 
-Exclusions::Exclusions(const CheckList& folders, const CheckList& masks)
+Exclusions::Exclusions(const QStringList& folders, const QStringList& fileMasks)
+    : m_folders(folders), m_fileMasks(fileMasks)
 {
-    QStringList fileMasks;
-    for (const CheckItem& item : folders) {
-        if (item.state == CheckItem::Unchecked)
-            continue;
-        m_folders.append(item.text);
-        m_folderMasks.append(FileMask(item.text));
-    }
-    for (const CheckItem& item : masks) {
-        if (item.state != CheckItem::Unchecked)
-            fileMasks.append(item.text);
-    }
-    m_fileMasks = MaskList(fileMasks);
+    for (const QString& folder : folders)
+        m_folderMasks.append(FileMask(folder));
 }
 
 bool Exclusions::isSkippedFolder(const QString& folder) const
@@ -143,32 +134,19 @@ bool Exclusions::isSkippedFile(const QString& path) const
     return m_fileMasks.matches(fileNamePart(path));
 }
 
-bool isSfxArchive(const QString& path)
+SfxCheck checkSfxArchive(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
+    const UniqueFd fd(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st
     {
     };
-    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    QByteArray tail;
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0 && st.st_size >= 10240) {
-        tail.resize(10240);
-        const ssize_t n = ::pread(fd, tail.data(), 10240, st.st_size - 10240);
-        tail.resize(n > 0 ? n : 0);
-    }
-    if (fd >= 0)
-        ::close(fd);
-    if (fd < 0 || st.st_size < 10240) {
-        logScanning(u"ZIP/SFX 读取错误！"_s, path);
-        return false;
-    }
-    if (tail.contains(QByteArrayView("PK\x05\x06", 4))) {
-        logScanning(u"File archive"_s, path);
-        return true;
-    }
-    return false;
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 10240)
+        return SfxCheck::Unreadable;
+    QByteArray tail(10240, Qt::Uninitialized);
+    const ssize_t n = ::pread(fd.get(), tail.data(), 10240, st.st_size - 10240);
+    tail.resize(n > 0 ? n : 0);
+    return tail.contains(QByteArrayView("PK\x05\x06", 4)) ? SfxCheck::Yes : SfxCheck::No;
 }
 
 uint64_t diskSize(const QString& path)

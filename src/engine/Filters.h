@@ -1,14 +1,13 @@
 #pragma once
 
 #include "common/FileMask.h"
-#include "options/CheckList.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <cstdint>
 
-struct Options;
+struct MatchKeys;
 
 // The separator inside match keys: the character with code 1.
 inline constexpr QChar Key_separator = QChar(1);
@@ -24,8 +23,8 @@ QString folderPart(const QString& path);
 // exactly midnight). Second resolution.
 QString dateText(const QDateTime& date);
 
-// The key under which detection files a disk file, from the matching options.
-QString matchKey(const QString& path, int64_t size, const QDateTime& date, const Options& options);
+// The key under which a file is compared with others: the properties the keys ask for.
+QString matchKey(const QString& path, int64_t size, const QDateTime& date, const MatchKeys& keys);
 
 // Compiled mask lists. Entries that fail to compile are reported by the caller before a run.
 class MaskList
@@ -46,7 +45,8 @@ class Exclusions
 {
 public:
     Exclusions() = default;
-    Exclusions(const CheckList& folders, const CheckList& masks); // throws FileMaskError
+    // folders: exact folder paths or masks over whole paths; fileMasks: masks over names.
+    Exclusions(const QStringList& folders, const QStringList& fileMasks); // throws FileMaskError
     bool foldersOn() const { return !m_folders.isEmpty(); }
     bool masksOn() const { return !m_fileMasks.isEmpty(); }
     // The folder equals a checked entry, or the whole path matches a checked entry as a mask.
@@ -60,9 +60,15 @@ private:
     MaskList m_fileMasks;
 };
 
-// The file is a self-extracting ZIP program: its last 10240 bytes hold the end-of-central-
-// directory signature.
-bool isSfxArchive(const QString& path);
+// Whether the file is a self-extracting ZIP program: its last 10240 bytes hold the
+// end-of-central-directory signature. Unreadable also stands for a file too short to hold one.
+enum class SfxCheck
+{
+    No,
+    Yes,
+    Unreadable
+};
+SfxCheck checkSfxArchive(const QString& path);
 // Space the file's data occupies on disk: min(size, allocated blocks × 512); 0 when unknown.
 uint64_t diskSize(const QString& path);
 // The size from the file's directory entry; 0 when there is none.

@@ -30,7 +30,7 @@ QString crcInfo(const SummaryInput& input)
 SearchSummary summarizeSearch(const SummaryInput& input)
 {
     SearchSummary summary;
-    const SearchRun& run = input.run;
+    const SearchCounts& run = input.run;
     if (input.cancelled) {
         summary.reportLines.append({u"搜索被取消"_s, QString()});
         summary.statusAction = u"搜索被取消"_s;
@@ -55,7 +55,7 @@ SearchSummary summarizeSearch(const SummaryInput& input)
         if (showCrc)
             summary.reportLines.append({u"CRC 缓存"_s, crcLine});
         QString box = u"没有找到重复文件！"_s;
-        if (run.maskFilter || run.sizeFilter || run.dateFilter)
+        if (input.narrowed)
             box += u"\r\n"_s + u"尝试扩大搜索条件。"_s;
         box += u"\r\n\n"_s + scanned + u"\r\n"_s + boxTime + u"\r\n"_s;
         if (showCrc) {

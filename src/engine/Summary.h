@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/Checksums.h"
-#include "engine/SearchRun.h"
+#include "engine/SearchObserver.h"
 
 #include <QList>
 #include <QString>
@@ -17,8 +16,9 @@ struct SearchSummary
 
 struct SummaryInput
 {
-    SearchRun run;
+    SearchCounts run;
     SearchStats stats;
+    bool narrowed = false; // masks, a size range or a date range limited the search
     int64_t rows = 0;
     int64_t elapsedSeconds = 0;
     bool cancelled = false;

@@ -634,12 +634,11 @@ void SettingsDialog::testConnection()
         return;
     }
     CacheDatabase probe;
-    QString error;
     setStatusText(u"正在连接到数据库 ..."_s);
-    const bool connected = probe.open(text, &error);
+    const Result<void> connected = probe.open(text);
     setStatusText(QString());
     if (connected)
         showInfo(u"连接数据库成功！"_s);
     else
-        showError(u"无法连接到数据库！\r\n原因: "_s + error);
+        showError(u"无法连接到数据库！\r\n原因: "_s + connected.error());
 }

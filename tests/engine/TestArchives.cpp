@@ -1,5 +1,4 @@
-#include "engine/SearchRun.h"
-#include "log/Log.h"
+#include "engine/SearchEngine.h"
 #include "support/ArchiveMaker.h"
 #include "support/RecordingObserver.h"
 #include "support/TempTree.h"
@@ -14,30 +13,29 @@ namespace {
 
 struct Outcome
 {
-    SearchRun run;
+    SearchCounts run;
     SearchStats stats;
     QList<ResultRow> rows;
+    QStringList log;
 };
 
 Outcome search(const TempTree& tree, bool checkCrc = true, bool sfx = false)
 {
-    Options options;
-    options.Fminsize.clear();
-    options.CB_cachecrc = false;
-    options.CB_zips = true;
-    options.CB_selfextract = sfx;
-    options.CB_checkcrc = checkCrc;
+    SearchCriteria criteria;
+    criteria.folders = {{tree.root(), false}};
+    criteria.zipArchives = true;
+    criteria.selfExtracting = sfx;
+    criteria.hashing.crc = checkCrc;
+    criteria.hashing.useCache = false;
+    criteria.hashing.threads = 2;
     RecordingObserver observer;
     std::atomic<bool> abort{false};
-    SearchEngine::Settings settings;
-    settings.options = options;
-    SearchEngine engine(settings, observer, abort);
-    const PreparedSearch prepared =
-        prepareSearch(options, {{tree.root(), CheckItem::Checked}}, QDateTime::currentDateTime());
+    SearchEngine engine(criteria, observer, abort);
     Outcome outcome;
-    outcome.run = engine.run(prepared);
+    outcome.run = engine.run();
     outcome.stats = engine.stats();
     outcome.rows = observer.rows;
+    outcome.log = observer.logLines;
     return outcome;
 }
 
@@ -123,12 +121,10 @@ private slots:
         tree.file(u"setup2.exe"_s, fake);
         tree.file(u"cabinet.cab"_s, "MSCF same");
         tree.file(u"copy.cab"_s, "MSCF same");
-        Log::setGate({false, true, false, false, tree.path(u"log.txt"_s)});
         const Outcome outcome = search(tree, true, true);
-        Log::setGate({});
-        const QString log = QString::fromUtf8(tree.read(u"log.txt"_s));
-        QCOMPARE(log.count(u"ZIP 错误"_s), 1);
-        QVERIFY(log.contains(tree.path(u"broken.zip"_s)));
+        const QStringList zipErrors = outcome.log.filter(u"ZIP 错误"_s);
+        QCOMPARE(zipErrors.size(), 1);
+        QVERIFY(zipErrors[0].contains(tree.path(u"broken.zip"_s)));
         // The setup programs and the cabinets are compared as ordinary files.
         QCOMPARE(fulls(outcome, tree.root()),
                  (QStringList{u"1:cabinet.cab"_s, u"1:copy.cab"_s, u"2:setup.exe"_s, u"2:setup2.exe"_s}));

@@ -1,6 +1,6 @@
 #include "engine/CacheDatabase.h"
 #include "engine/CrcCache.h"
-#include "engine/SearchRun.h"
+#include "engine/SearchEngine.h"
 #include "support/TempTree.h"
 
 #include <QDir>
@@ -16,27 +16,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class NullObserver : public ScanObserver
-{
-public:
-    int rows = 0;
-    void rowAdded(const ResultRow&) override { ++rows; }
-    void progress(const SearchRun&, const QString&) override {}
-};
-
 SearchStats searchWith(const TempTree& tree, ChecksumCache* cache, const QString& database = {})
 {
-    Options options;
-    options.Fminsize.clear();
-    options.CB_cachecrc = true;
-    NullObserver observer;
+    SearchCriteria criteria;
+    criteria.folders = {{tree.root(), false}};
+    criteria.hashing.cache = cache;
+    criteria.hashing.cacheDatabase = database;
+    SearchObserver observer;
     std::atomic<bool> abort{false};
-    SearchEngine::Settings settings;
-    settings.options = options;
-    settings.cache = cache;
-    settings.cacheDatabase = database;
-    SearchEngine engine(settings, observer, abort);
-    engine.run(prepareSearch(options, {{tree.root(), CheckItem::Checked}}, QDateTime::currentDateTime()));
+    SearchEngine engine(criteria, observer, abort);
+    engine.run();
     return engine.stats();
 }
 
@@ -247,8 +236,8 @@ private slots:
         TempTree tree;
         const QString connection = u"sqlite:"_s + tree.path(u"db/cache.db"_s);
         CacheDatabase db;
-        QString error;
-        QVERIFY2(db.open(connection, &error), qPrintable(error));
+        const Result<void> opened = db.open(connection);
+        QVERIFY2(opened.ok(), qPrintable(opened.error()));
         const QString key = u"/home/ann/it's a file|12|2024/01/01"_s;
         db.store(key, 0xFFFFFFFE);
         QCOMPARE(db.lookup(key).value(), 0xFFFFFFFEu);
@@ -274,9 +263,9 @@ private slots:
     void failedConnection()
     {
         CacheDatabase db;
-        QString error;
-        QVERIFY(!db.open(u"postgresql://nobody@127.0.0.1:1/none"_s, &error));
-        QVERIFY(!error.isEmpty());
+        const Result<void> opened = db.open(u"postgresql://nobody@127.0.0.1:1/none"_s);
+        QVERIFY(!opened.ok());
+        QVERIFY(!opened.error().isEmpty());
         QVERIFY(!db.lookup(u"x"_s));
     }
 
@@ -286,8 +275,8 @@ private slots:
         if (!server.ready())
             QSKIP(qPrintable(u"no PostgreSQL server could be started here: "_s + server.why()));
         CacheDatabase db;
-        QString error;
-        QVERIFY2(db.open(server.connection(), &error), qPrintable(error));
+        const Result<void> opened = db.open(server.connection());
+        QVERIFY2(opened.ok(), qPrintable(opened.error()));
         const QString key = u"/srv/o'brien/报告.txt|5|2024/01/01"_s;
         db.store(key, 0x80000001);
         QCOMPARE(db.lookup(key).value(), 0x80000001u);

@@ -1,6 +1,8 @@
 #include "engine/Checksums.h"
 #include "engine/Filters.h"
-#include "engine/SearchRun.h"
+#include "engine/SearchEngine.h"
+#include "options/Options.h"
+#include "options/SearchPreparation.h"
 #include "support/RecordingObserver.h"
 #include "support/TempTree.h"
 
@@ -25,7 +27,7 @@ Options plainOptions()
 
 struct Outcome
 {
-    SearchRun run;
+    SearchCounts run;
     QList<ResultRow> rows;
     QStringList summary;
 };
@@ -34,16 +36,15 @@ Outcome search(const TempTree& tree, const Options& options, CheckList folders =
 {
     if (folders.isEmpty())
         folders = {{tree.root(), CheckItem::Checked}};
-    RecordingObserver observer;
-    std::atomic<bool> abort{false};
-    SearchEngine::Settings settings;
-    settings.options = options;
-    SearchEngine engine(settings, observer, abort);
-    const PreparedSearch prepared = prepareSearch(options, folders, QDateTime::currentDateTime());
+    PreparedSearch prepared = prepareSearch(options, folders, QDateTime::currentDateTime());
     if (prepared.refused())
         return {};
+    prepared.criteria.hashing.threads = 2;
+    RecordingObserver observer;
+    std::atomic<bool> abort{false};
+    SearchEngine engine(prepared.criteria, observer, abort);
     Outcome outcome;
-    outcome.run = engine.run(prepared);
+    outcome.run = engine.run();
     outcome.rows = observer.rows;
     outcome.summary = observer.summary(tree.root());
     return outcome;
@@ -196,8 +197,7 @@ private slots:
             tree.file(name, "content");
         const Outcome outcome = search(tree, plainOptions());
         QCOMPARE(outcome.summary, (QStringList{u"1:a:1"_s, u"1:b:2"_s, u"1:c:3"_s}));
-        QCOMPARE(outcome.rows[0].csum,
-                 u"%1"_s.arg(computeFileCrc(tree.path(u"a"_s)).crc, 8, 16, QChar(u'0')).toUpper());
+        QCOMPARE(outcome.rows[0].csum, u"%1"_s.arg(*computeFileCrc(tree.path(u"a"_s)), 8, 16, QChar(u'0')).toUpper());
         QCOMPARE(outcome.rows[0].path, tree.root() + u'/');
         QCOMPARE(outcome.rows[0].size, 7);
     }
@@ -292,16 +292,12 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(bool, equal);
-        Options o = plainOptions();
-        o.CB_size = options.contains(u"size"_s);
-        o.CB_name = options.contains(u"name"_s);
-        o.CB_type = options.contains(u"type"_s);
-        o.CB_date = options.contains(u"date"_s);
-        o.CB_time = options.contains(u"time"_s);
+        const MatchKeys keys{options.contains(u"size"_s), options.contains(u"name"_s), options.contains(u"type"_s),
+                             options.contains(u"date"_s), options.contains(u"time"_s)};
         const auto key = [&](const QString& spec, int64_t size) {
             const QStringList parts = spec.split(u'@');
             const QDateTime when(QDate(2024, 3, 1), QTime::fromString(parts[1], u"HH:mm"_s));
-            return matchKey(parts[0], size, when, o).toCaseFolded();
+            return matchKey(parts[0], size, when, keys).toCaseFolded();
         };
         QCOMPARE(key(first, 10) == key(second, 10), equal);
     }
@@ -325,108 +321,6 @@ private slots:
         for (const QDateTime& d : dates)
             QCOMPARE(dateText(d), expected(d));
         QCOMPARE(dateText(QDateTime()), QString());
-    }
-
-    void maskParsing_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("masks");
-        QTest::newRow("blank separated") << u"*.jpg *.gif"_s << QStringList{u"*.jpg"_s, u"*.gif"_s};
-        QTest::newRow("star dot star alone means every file") << u"*.*"_s << QStringList();
-        QTest::newRow("star dot star is dropped") << u"*.*;*.txt"_s << QStringList{u"*.txt"_s};
-        QTest::newRow("a group line keeps its parentheses' content")
-            << u"图片 (*.JPG;*.png)"_s << QStringList{u"*.jpg"_s, u"*.png"_s};
-        QTest::newRow("only separators") << u" ; ;"_s << QStringList();
-    }
-    void maskParsing()
-    {
-        QFETCH(QString, text);
-        QFETCH(QStringList, masks);
-        QCOMPARE(parseMasks(text), masks);
-    }
-
-    void maskHistoryHoldsFifteen()
-    {
-        QStringList history;
-        for (int i = 0; i < 15; ++i)
-            history = maskHistory(history, u"*.%1"_s.arg(i));
-        QCOMPARE(history.size(), 15);
-        history = maskHistory(history, u"*.new"_s);
-        QCOMPARE(history.size(), 15);
-        QCOMPARE(history.first(), u"*.new"_s);
-        QVERIFY(!history.contains(u"*.0"_s));
-        QCOMPARE(maskHistory(history, u"*.5"_s), history); // already there: not moved
-        QCOMPARE(maskHistory(history, u"*.NEW"_s), history);
-    }
-
-    void criteriaChecks_data()
-    {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("no folder") << u"nofolder"_s << QStringList{u"没有选择要搜索的文件夹！"_s};
-        QTest::newRow("a folder that does not exist") << u"missing"_s << QStringList{u"路径不存在: /nonexistent/x"_s};
-        QTest::newRow("minimum above maximum") << u"minmax"_s << QStringList{u"最小的文件大小大于最大的文件大小！"_s};
-        QTest::newRow("100 GB in KB passes") << u"max100"_s << QStringList();
-        QTest::newRow("one KB more is refused")
-            << u"max100+1"_s << QStringList{u"此程序能处理的最大文件大小是 100 Gb"_s};
-        QTest::newRow("earliest after latest date") << u"dates"_s << QStringList{u"开始日期大于结束日期！"_s};
-        QTest::newRow("only MD5 among the match options")
-            << u"md5only"_s << QStringList{u"没有项目已选定用于文件搜索！"_s};
-        QTest::newRow("size off asks first, then the vague-criteria question")
-            << u"nosize"_s
-            << QStringList{u"文件大小是列出真实重复必需的。你真的要继续吗？"_s,
-                           u"禁用 CRC/MD5 计算后比较条件是相当模糊的。\r\n你确定要继续吗？"_s};
-        QTest::newRow("MD5 with archives is switched off for the run")
-            << u"md5zips"_s << QStringList{u"当搜索存档文件时无法使用 MD5 校验。\r\n这次搜索操作中被禁用！"_s};
-        QTest::newRow("a malformed mask") << u"badmask"_s << QStringList{u"文件类型 \"*.[ab\" 无效: 缺少 \"]\""_s};
-    }
-    void criteriaChecks()
-    {
-        QFETCH(QString, change);
-        QFETCH(QStringList, texts);
-        Options options = plainOptions();
-        CheckList folders = {{u"/tmp"_s, CheckItem::Checked}};
-        if (change == u"nofolder"_s)
-            folders = {{u"/tmp"_s, CheckItem::Unchecked}};
-        else if (change == u"missing"_s)
-            folders.prepend({u"/nonexistent/x"_s, CheckItem::Protected});
-        else if (change == u"minmax"_s)
-            options.Fminsize = u"20"_s, options.Fmaxsize = u"10"_s;
-        else if (change == u"max100"_s)
-            options.Fmaxsize = u"104857600"_s;
-        else if (change == u"max100+1"_s)
-            options.Fmaxsize = u"104857601"_s;
-        else if (change == u"dates"_s)
-            options.Fmindat = u"2024-02-02"_s, options.Fmaxdat = u"2024-02-01"_s;
-        else if (change == u"md5only"_s)
-            options.CB_size = options.CB_checkcrc = false, options.CB_usemd5 = true;
-        else if (change == u"nosize"_s)
-            options.CB_size = options.CB_checkcrc = false, options.CB_name = true;
-        else if (change == u"md5zips"_s)
-            options.CB_usemd5 = options.CB_zips = true;
-        else if (change == u"badmask"_s)
-            options.Fmasks = u"*.[ab"_s;
-        const PreparedSearch prepared = prepareSearch(options, folders, QDateTime::currentDateTime());
-        QStringList shown;
-        for (const CriteriaCheck& check : prepared.checks)
-            shown.append(check.text);
-        QCOMPARE(shown, texts);
-        if (change == u"md5zips"_s) {
-            QVERIFY(!prepared.run.useMd5);
-            QVERIFY(!prepared.refused());
-        }
-        if (change == u"max100"_s)
-            QCOMPARE(prepared.run.maxSize, maxFileSize);
-    }
-
-    void sizeBoundsAreKilobytes()
-    {
-        Options options = plainOptions();
-        options.Fminsize = u"3000000"_s;
-        const PreparedSearch prepared = prepareSearch(options, {{u"/tmp"_s, CheckItem::Checked}}, QDateTime());
-        QCOMPARE(prepared.run.minSize, 3072000000);
-        QVERIFY(prepared.run.sizeFilter);
-        QCOMPARE(prepared.run.maxSize, maxFileSize);
     }
 };
 

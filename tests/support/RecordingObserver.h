@@ -1,18 +1,27 @@
 #pragma once
 
-#include "engine/SearchRun.h"
+#include "engine/SearchObserver.h"
 
 #include <QList>
 #include <QStringList>
 
-// Keeps every row a search reports; tests that link the engine use it.
-class RecordingObserver : public ScanObserver
+// Keeps every row, log line and warning a search reports; tests that run the engine use it.
+class RecordingObserver : public SearchObserver
 {
 public:
     QList<ResultRow> rows;
+    QStringList logLines; // "label: data"
+    QStringList warnings;
     int progressCalls = 0;
+    bool scanning = false;
     void rowAdded(const ResultRow& row) override { rows.append(row); }
-    void progress(const SearchRun&, const QString&) override { ++progressCalls; }
+    void progress(const SearchCounts&, const QString&) override { ++progressCalls; }
+    void logLine(LogKind, const QString& label, const QString& data) override
+    {
+        logLines.append(label + QStringLiteral(": ") + data);
+    }
+    bool scanLogging() const override { return scanning; }
+    void warning(const QString& text) override { warnings.append(text); }
 
     // "set:relative path:item" per row, paths relative to root.
     QStringList summary(const QString& root) const

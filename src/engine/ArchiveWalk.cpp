@@ -1,8 +1,11 @@
+#include "engine/Walk.h"
+
 #include "common/FileFacts.h"
 #include "common/Formats.h"
 #include "common/ZipPath.h"
-#include "engine/SearchEngineImpl.h"
-#include "log/Log.h"
+#include "engine/Candidates.h"
+#include "engine/Filters.h"
+#include "engine/SearchState.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -138,21 +141,22 @@ uint16_t memberAttributes(zip_t* zip, zip_uint64_t index)
 
 } // namespace
 
-void SearchEngine::Impl::scanArchive(const QString& archive, const QString& ext, bool isProtected)
+void Walk::scanArchive(const QString& archive, const QString& ext, bool isProtected)
 {
-    logScanning(u"ZIP 扫描"_s, archive);
-    showScanProgress(archive);
+    const SearchCriteria& criteria = m_state.criteria;
+    m_state.logScanning(u"ZIP 扫描"_s, archive);
+    m_state.progress(archive);
     QString error;
     ZipArchive opened;
     opened.zip = openArchive(archive, error);
     if (!opened.zip) {
         if (ext == u"zip"_s)
-            logDebug(u"ZIP 错误"_s, archive + u"   "_s + u"原因: "_s + error);
+            m_state.logError(u"ZIP 错误"_s, archive + u"   "_s + u"原因: "_s + error);
         return;
     }
-    ++m_run.folderCount;
+    ++m_state.counts.folderCount;
     const zip_int64_t count = zip_get_num_entries(opened.zip, 0);
-    for (zip_int64_t i = 0; i < count && !aborted(); ++i) {
+    for (zip_int64_t i = 0; i < count && !m_state.aborted(); ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(opened.zip, zip_uint64_t(i), 0, &st) != 0)
@@ -169,94 +173,36 @@ void SearchEngine::Impl::scanArchive(const QString& archive, const QString& ext,
             date = QDateTime::fromSecsSinceEpoch(st.mtime, Qt::LocalTime);
         if (!date.isValid()) {
             date = QDateTime::currentDateTime();
-            logDebug(u"数据错误"_s, stored + u"   "_s + u"原因: 无效的日期"_s);
+            m_state.logError(u"数据错误"_s, stored + u"   "_s + u"原因: 无效的日期"_s);
         }
         const uint16_t attributes = memberAttributes(opened.zip, zip_uint64_t(i));
 
-        bool candidate = size > 0 && m_run.minSize <= size && size <= m_run.maxSize;
-        if (candidate && m_run.dateFilter)
-            candidate = (!m_run.minDate.isValid() || m_run.minDate <= date) && date <= m_run.maxDate;
-        if (candidate && m_run.maskFilter)
-            candidate = m_masks.matches(name);
-        if (candidate && !m_run.includeSystem)
+        bool candidate = size > 0 && criteria.minSize <= size && size <= criteria.maxSize;
+        if (candidate && criteria.dateFilter())
+            candidate = criteria.inDateRange(date);
+        if (candidate && !criteria.masks.isEmpty())
+            candidate = criteria.masks.matches(name);
+        if (candidate && !criteria.systemFiles)
             candidate = !(attributes & faSystem);
-        if (candidate && m_exclusions.masksOn())
-            candidate = !m_exclusions.isSkippedFile(name);
+        if (candidate && criteria.exclusions.masksOn())
+            candidate = !criteria.exclusions.isSkippedFile(name);
         if (!candidate)
             continue;
 
-        ++m_run.fileCount;
-        if (m_run.fileCount % 100 == 0)
-            showScanProgress(QString());
+        ++m_state.counts.fileCount;
+        if (m_state.counts.fileCount % 100 == 0)
+            m_state.progress(QString());
         // The stored name is kept as it is: a name with "..", a leading "/" or a backslash is
         // text inside this archive's path, never a way out of it.
         const QString memberPath = archive + u'/' + stored;
         const uint32_t storedCrc = (st.valid & ZIP_STAT_CRC) ? st.crc : 0;
         const bool encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
-        if (storedCrc == 0 && encrypted && m_options.CB_checkcrc)
+        if (storedCrc == 0 && encrypted && criteria.hashing.crc)
             continue;
-        const QString key = matchKey(name, size, date, m_options);
-        const uint32_t w = m_options.CB_checkcrc ? storedCrc : 0;
+        const QString key = matchKey(name, size, date, criteria.keys);
+        const uint32_t crc = criteria.hashing.crc ? storedCrc : 0;
         const int64_t compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? int64_t(st.comp_size) : size;
-        if (m_collecting) {
-            collect(memberPath, FileFactsOfWalk{size, compressed, attributes}, date.toMSecsSinceEpoch(), key,
-                    isProtected, true, w);
-            continue;
-        }
-
-        const auto newMember = [&](uint32_t checksum) {
-            auto record = std::make_unique<TFileDictRec>();
-            record->Path = memberPath;
-            record->Attributes = attributes;
-            record->Size = size;
-            record->sizeOnDisk = compressed;
-            record->Modified = date;
-            record->Checksum = checksum;
-            record->inArchive = true;
-            record->Protected = isProtected;
-            return record;
-        };
-        Member member{memberPath, size, compressed, date, attributes, w};
-
-        TFileDictRec* R = FileDict.find(key);
-        if (!R) {
-            FileDict.add(key, newMember(w));
-            continue;
-        }
-        if (R->Path == memberPath)
-            continue;
-        if (R->Checksum == 0 && !R->inArchive)
-            R->Checksum = fileCrc(R->Path, dateText(R->Modified), R->Size, m_checksums);
-        if (R->Checksum == w && R->Checksum != crcUnreadable) {
-            addArchiveDuplicate(*R, member, isProtected);
-            continue;
-        }
-        const QString key2 = key + Key_separator + u"%1"_s.arg(w, 8, 16, QChar(u'0')).toUpper();
-        if (TFileDictRec* S = SplitFileDict.find(key2)) {
-            if (S->Path != memberPath && S->Checksum != crcUnreadable)
-                addArchiveDuplicate(*S, member, isProtected);
-        } else {
-            SplitFileDict.add(key2, newMember(w));
-        }
+        m_candidates.add(memberPath, FileFactsOfWalk{size, compressed, attributes}, date.toMSecsSinceEpoch(), key,
+                         isProtected, true, crc);
     }
-}
-
-void SearchEngine::Impl::addArchiveDuplicate(TFileDictRec& R, const Member& member, bool isProtected)
-{
-    if (R.setNumber == 0)
-        R.setNumber = ++m_run.setCount;
-    if (R.Members == 1) {
-        logScanning(u"重复文件"_s, R.Path);
-        ResultRow reference = rowOf(R);
-        reference.csum = formatCrc(R.Checksum);
-        m_observer.rowAdded(reference);
-        ++m_run.rowCount;
-    }
-    R.Members += 1;
-    logScanning(u"重复文件"_s, member.path);
-    const ResultRow row = makeRow(member.path, true, member.size, member.compressed, member.attributes, member.date,
-                                  formatCrc(member.crc), isProtected, R.setNumber, R.Members);
-    m_observer.rowAdded(row);
-    ++m_run.rowCount;
-    showScanProgress(QString());
 }

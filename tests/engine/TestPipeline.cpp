@@ -1,8 +1,9 @@
 #include "engine/Checksums.h"
 #include "engine/CrcCache.h"
-#include "engine/SearchRun.h"
+#include "engine/SearchEngine.h"
 #include "support/ArchiveMaker.h"
 #include "support/RecordingObserver.h"
+#include "support/SimpleGrouping.h"
 #include "support/TempTree.h"
 
 #include <QLocale>
@@ -18,38 +19,40 @@ struct Variant
     bool name = false, type = false, date = false, size = true, crc = true, md5 = false, zips = false;
 };
 
-QList<ResultRow> search(const Variant& v, int threads, const CheckList& folders, int64_t headBound,
-                        SearchRun* run = nullptr)
+SearchCriteria criteriaOf(const Variant& v, const QList<SearchFolder>& folders, int64_t headBound)
 {
-    Options options;
-    options.Fminsize.clear();
-    options.CB_cachecrc = true;
-    options.CB_name = v.name;
-    options.CB_type = v.type;
-    options.CB_date = v.date;
-    options.CB_size = v.size;
-    options.CB_checkcrc = v.crc;
-    options.CB_usemd5 = v.md5;
-    options.CB_zips = v.zips;
-    options.CB_hidden = true;
+    SearchCriteria criteria;
+    criteria.folders = folders;
+    criteria.hiddenFiles = true;
+    criteria.zipArchives = v.zips;
+    criteria.keys = {v.size, v.name, v.type, v.date, false};
+    criteria.hashing.crc = v.crc;
+    criteria.hashing.md5 = v.md5;
+    criteria.hashing.threads = 2;
+    criteria.hashing.headDecisionMinSize = headBound;
+    return criteria;
+}
+
+QList<SimpleRow> search(const SearchCriteria& criteria, SearchCounts* counts = nullptr)
+{
     RecordingObserver observer;
     std::atomic<bool> abort{false};
     CrcCacheDict cache;
-    SearchEngine::Settings settings;
-    settings.options = options;
-    settings.threads = threads;
-    settings.cache = &cache;
-    settings.headDecisionMinSize = headBound;
-    SearchEngine engine(settings, observer, abort);
-    const SearchRun result = engine.run(prepareSearch(options, folders, QDateTime::currentDateTime()));
-    if (run)
-        *run = result;
-    return observer.rows;
+    SearchCriteria cached = criteria;
+    cached.hashing.cache = &cache;
+    SearchEngine engine(cached, observer, abort);
+    const SearchCounts result = engine.run();
+    if (counts)
+        *counts = result;
+    QList<SimpleRow> rows;
+    for (const ResultRow& row : observer.rows)
+        rows.append({row.full, row.csum, row.set, row.inum, row.prot});
+    return rows;
 }
 
 // A random tree: files in nested folders, many sizes shared, copies with other names, files
 // that differ from a base in one byte at the start, middle or end, archives, unreadable files.
-CheckList makeTree(TempTree& tree, quint32 seed, QStringList& unreadable)
+QList<SearchFolder> makeTree(TempTree& tree, quint32 seed, QStringList& unreadable)
 {
     QRandomGenerator random(seed);
     const QStringList folders = {u"a"_s, u"a/b"_s, u"c"_s, u"c/d/e"_s, u"keep"_s, u".hid"_s};
@@ -86,14 +89,12 @@ CheckList makeTree(TempTree& tree, quint32 seed, QStringList& unreadable)
         tree.file(u"0uniq/u%1"_s.arg(i, 3, 10, QChar(u'0')), QByteArray(1000 + i, 'u'));
     tree.folder(u"z"_s);
     makeZip(tree.path(u"z/pack.zip"_s), {{"inner/one.txt", bases[0]}, {"two.bin", bases[1]}, {"three", bases[0]}});
-    return {{tree.path(u"a"_s), CheckItem::Checked},
-            {tree.path(u"keep"_s), CheckItem::Protected},
-            {tree.root(), CheckItem::Checked}};
+    return {{tree.path(u"a"_s), false}, {tree.path(u"keep"_s), true}, {tree.root(), false}};
 }
 
 } // namespace
 
-class TestFastPath : public QObject
+class TestPipeline : public QObject
 {
     Q_OBJECT
 
@@ -111,7 +112,7 @@ private slots:
         public:
             std::atomic<bool>* abort = nullptr;
             int folders = 0;
-            void progress(const SearchRun&, const QString& text) override
+            void progress(const SearchCounts&, const QString& text) override
             {
                 if (!text.isEmpty() && ++folders == 20)
                     abort->store(true);
@@ -119,14 +120,11 @@ private slots:
         } observer;
         std::atomic<bool> abort{false};
         observer.abort = &abort;
-        Options options;
-        options.Fminsize.clear();
-        options.CB_cachecrc = false;
-        SearchEngine::Settings settings;
-        settings.options = options;
-        settings.threads = 2;
-        SearchEngine engine(settings, observer, abort);
-        engine.run(prepareSearch(options, {{tree.root(), CheckItem::Checked}}, QDateTime::currentDateTime()));
+        SearchCriteria criteria;
+        criteria.folders = {{tree.root(), false}};
+        criteria.hashing.threads = 2;
+        SearchEngine engine(criteria, observer, abort);
+        engine.run();
         QVERIFY(abort.load());
         QMap<int, QSet<QString>> checksums;
         QMap<int, int> sizes;
@@ -141,7 +139,7 @@ private slots:
         }
     }
 
-    void sameListsAsTheReference_data()
+    void sameListsAsTheOracle_data()
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("variant");
@@ -150,7 +148,7 @@ private slots:
                 QTest::addRow("seed %u, options %d", seed, variant) << seed << variant;
         }
     }
-    void sameListsAsTheReference()
+    void sameListsAsTheOracle()
     {
         QFETCH(quint32, seed);
         QFETCH(int, variant);
@@ -162,27 +160,30 @@ private slots:
                                     {false, true, false, false, false, false, false}}; // type alone
         TempTree tree;
         QStringList unreadable;
-        const CheckList folders = makeTree(tree, seed, unreadable);
+        const QList<SearchFolder> folders = makeTree(tree, seed, unreadable);
         setReadRefusal([&](const QString& path) { return unreadable.contains(path); });
+        // 0: every file of a shared key is told apart by its head and tail first.
         for (int64_t headBound : {int64_t(0), int64_t(65536)}) {
-            SearchRun reference;
-            SearchRun fast;
-            const QList<ResultRow> expected = search(variants[variant], 0, folders, headBound, &reference);
-            const QList<ResultRow> actual = search(variants[variant], 2, folders, headBound, &fast);
+            const SearchCriteria criteria = criteriaOf(variants[variant], folders, headBound);
+            const QList<SimpleRow> expected = simpleGroups(criteria, unreadable);
+            SearchCounts counts;
+            const QList<SimpleRow> actual = search(criteria, &counts);
             if (variant != 2 && variant != 4)
                 QVERIFY(!expected.isEmpty()); // every tree holds copies by content
+            const auto text = [](const SimpleRow& r) {
+                return r.full + u' ' + r.checksum + u' ' + QString::number(r.set) + u' ' + QString::number(r.item) +
+                       (r.isProtected ? u" P"_s : u""_s);
+            };
             QCOMPARE(actual.size(), expected.size());
             for (qsizetype i = 0; i < expected.size(); ++i)
-                QCOMPARE(actual[i].full + u' ' + actual[i].csum + u' ' + QString::number(actual[i].set) + u' ' +
-                             QString::number(actual[i].inum) + (actual[i].prot ? u" P"_s : u""_s),
-                         expected[i].full + u' ' + expected[i].csum + u' ' + QString::number(expected[i].set) + u' ' +
-                             QString::number(expected[i].inum) + (expected[i].prot ? u" P"_s : u""_s));
-            QCOMPARE(actual, expected);
-            QCOMPARE(fast.setCount, reference.setCount);
-            QCOMPARE(fast.fileCount, reference.fileCount);
+                QCOMPARE(text(actual[i]), text(expected[i]));
+            QSet<int> sets;
+            for (const SimpleRow& row : expected)
+                sets.insert(row.set);
+            QCOMPARE(counts.setCount, int(sets.size()));
         }
     }
 };
 
-QTEST_GUILESS_MAIN(TestFastPath)
-#include "TestFastPath.moc"
+QTEST_GUILESS_MAIN(TestPipeline)
+#include "TestPipeline.moc"

@@ -1,0 +1,106 @@
+#include "engine/Candidates.h"
+
+#include "engine/EarlyHashing.h"
+#include "engine/Filters.h"
+
+using namespace Qt::StringLiterals;
+
+CandidateList::CandidateList(SearchState& state) : m_state(state) {}
+
+CandidateList::~CandidateList() = default;
+
+void CandidateList::add(const QString& path, const FileFactsOfWalk& facts, qint64 modifiedMs, const QString& key,
+                        bool isProtected, bool member, uint32_t memberCrc, OpenedFile opened)
+{
+    std::vector<int>& sizes = m_state.keyGroupSizes;
+    const auto groupOf = [&sizes](auto& groups, const auto& value) {
+        auto it = groups.constFind(value);
+        if (it != groups.cend())
+            return *it;
+        const int group = int(sizes.size());
+        groups.insert(value, group);
+        sizes.push_back(0);
+        return group;
+    };
+    const int group =
+        m_state.criteria.keys.sizeOnly() ? groupOf(m_sizeGroups, facts.size) : groupOf(m_keyGroups, key.toCaseFolded());
+    ++sizes[size_t(group)];
+    Candidate c;
+    c.path = m_state.paths.add(path);
+    c.modifiedMs = modifiedMs;
+    c.facts = facts;
+    c.keyGroup = group;
+    c.isProtected = isProtected;
+    c.member = member;
+    c.crc = memberCrc;
+    if (member)
+        c.content = memberCrc == crcUnreadable ? Candidate::Content::Unique : Candidate::Content::Known;
+    m_state.candidates.push_back(std::move(c));
+    // The second file of a key makes both worth hashing, and every later one too.
+    if (size_t(group) >= m_firstOfKey.size())
+        m_firstOfKey.resize(size_t(group) + 1, -1);
+    const int count = sizes[size_t(group)];
+    bool read = false;
+    if (count == 1) {
+        m_firstOfKey[size_t(group)] = qsizetype(m_state.candidates.size() - 1);
+    } else {
+        if (count == 2)
+            hashEarly(m_state.candidates[size_t(m_firstOfKey[size_t(group)])]);
+        read = hashEarly(m_state.candidates.back(), std::move(opened));
+    }
+    if (!member) {
+        m_walkFilesRead += read ? 1 : 0;
+        if (++m_walkFiles == 64) {
+            m_openInWalk = m_walkFilesRead * 2 >= m_walkFiles;
+            m_walkFiles = 0;
+            m_walkFilesRead = 0;
+        }
+    }
+}
+
+bool CandidateList::hashEarly(Candidate& c, OpenedFile opened)
+{
+    const HashPolicy& hashing = m_state.criteria.hashing;
+    // Only disk files below the head bound: larger ones wait until every file of their key is
+    // known, so that their head and tail can decide.
+    if (c.member || c.hashedEarly || !hashing.crc || c.facts.size >= hashing.headDecisionMinSize)
+        return false;
+    c.hashedEarly = true;
+    // The path text is made only when something needs it, and then once.
+    QString path;
+    const auto text = [&]() -> const QString& {
+        if (path.isNull())
+            path = m_state.pathOf(c);
+        return path;
+    };
+    if (ChecksumCache* cache = m_state.cache()) {
+        const QString key = cacheKey(text(), c.facts.size, dateText(c.date()));
+        m_state.stats.cacheRequests += 1;
+        if (const std::optional<uint32_t> cached = cache->lookup(key)) {
+            m_state.stats.cacheHits += 1;
+            c.crc = *cached;
+            c.content = *cached == crcUnreadable ? Candidate::Content::Unique : Candidate::Content::Known;
+            return false;
+        }
+        m_state.earlyCacheKeys.insert(&c, key);
+    }
+    if (!m_hashing)
+        m_hashing = std::make_unique<EarlyHashing>(std::max(0, hashing.threads - 1), m_state);
+    if (m_state.scanLogging())
+        m_state.logScanning(u"文件 CRC"_s, text());
+    const bool byDescriptor = opened.fd.isOpen();
+    m_hashing->submit(&c, byDescriptor ? QString() : text(), std::move(opened));
+    return true;
+}
+
+void CandidateList::finishEarlyHashing()
+{
+    if (!m_hashing)
+        return;
+    m_hashing->finish();
+    for (const auto& [c, error] : m_hashing->failures())
+        m_state.logError(u"CRC 错误"_s, m_state.pathOf(*c) + u"   "_s + u"原因: "_s + error);
+    m_state.stats.bytesRead += m_hashing->bytesRead.load();
+    m_state.stats.crcCount += m_hashing->crcCount.load();
+    m_hashing.reset();
+}

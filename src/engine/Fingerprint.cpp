@@ -1,0 +1,213 @@
+#include "engine/Fingerprint.h"
+
+#include "engine/Checksums.h"
+#include "engine/Filters.h"
+#include "engine/SearchState.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs job(i) for i in [0, count) on up to threads threads, the calling one included; the
+// calling thread reports progress every 100 ms.
+template <typename Job, typename Report>
+void parallelFor(size_t count, int threads, const std::atomic<bool>& abort, Job job, Report report)
+{
+    std::atomic<size_t> next{0};
+    const auto work = [&](bool reporter) {
+        QElapsedTimer timer;
+        timer.start();
+        for (size_t i = next++; i < count && !abort.load(std::memory_order_relaxed); i = next++) {
+            job(i);
+            if (reporter && timer.elapsed() >= 100) {
+                report();
+                timer.restart();
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    const int extra = std::max(0, std::min<int>(threads, int(count)) - 1);
+    for (int t = 0; t < extra; ++t)
+        helpers.emplace_back(work, false);
+    work(true);
+    for (std::thread& helper : helpers)
+        helper.join();
+    report();
+}
+
+} // namespace
+
+void fingerprint(SearchState& state)
+{
+    const SearchCriteria& criteria = state.criteria;
+    const int threads = std::max(1, criteria.hashing.threads);
+    std::deque<Candidate>& candidates = state.candidates;
+    // The files of every key that more than one candidate shares, by key.
+    std::vector<std::vector<uint32_t>> groups(state.keyGroupSizes.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (state.keyGroupSizes[g] > 1)
+            groups[g].reserve(size_t(state.keyGroupSizes[g]));
+    }
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (state.keyGroupSizes[size_t(candidates[i].keyGroup)] > 1)
+            groups[size_t(candidates[i].keyGroup)].push_back(uint32_t(i));
+    }
+    std::atomic<int64_t> hashed{0};
+    int64_t toHash = 0;
+    const auto report = [&] { state.hashing(hashed.load(), toHash); };
+    std::atomic<int64_t> crcCount{0};
+    std::atomic<int64_t> bytesRead{0};
+    const auto crcOf = [&](Candidate& c) {
+        const QString path = state.pathOf(c);
+        const Result<uint32_t> crc = computeFileCrc(path, &state.abort, &bytesRead);
+        crcCount++;
+        hashed += c.facts.size;
+        settleCrc(c, crc);
+        if (!crc && !state.aborted())
+            state.logError(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + crc.error());
+    };
+
+    QElapsedTimer crcTimer;
+    crcTimer.start();
+    if (criteria.hashing.crc) {
+        // The cache first: a key whose files are all cached reads nothing.
+        std::vector<size_t> misses;
+        ChecksumCache* const cache = state.cache();
+        std::vector<QString> cacheKeys(cache ? candidates.size() : 0);
+        std::vector<size_t> headCheck;
+        for (const std::vector<uint32_t>& group : groups) {
+            if (group.empty())
+                continue;
+            bool anyMember = false;
+            bool anyCached = false;
+            std::vector<size_t> groupMisses;
+            for (size_t i : group) {
+                Candidate& c = candidates[i];
+                if (c.member) {
+                    anyMember = true;
+                    continue;
+                }
+                if (c.hashedEarly) {
+                    // Known already; its head was never taken, so it counts as cached here.
+                    anyCached = true;
+                    const auto key = state.earlyCacheKeys.constFind(&c);
+                    if (c.content == Candidate::Content::Known && key != state.earlyCacheKeys.cend())
+                        cache->store(*key, c.crc);
+                    continue;
+                }
+                state.stats.cacheRequests += 1;
+                std::optional<uint32_t> cached;
+                if (cache) {
+                    cacheKeys[i] = cacheKey(state.pathOf(c), c.facts.size, dateText(c.date()));
+                    cached = cache->lookup(cacheKeys[i]);
+                }
+                if (cached) {
+                    state.stats.cacheHits += 1;
+                    c.crc = *cached;
+                    c.content = *cached == crcUnreadable ? Candidate::Content::Unique : Candidate::Content::Known;
+                    anyCached = true;
+                } else {
+                    groupMisses.push_back(i);
+                }
+            }
+            // A file whose head-and-tail checksum differs from every other file of its key
+            // cannot be a copy. Members and cached files show no head, so then all is read.
+            const bool headsDecide = !anyMember && !anyCached && groupMisses.size() > 1;
+            for (size_t i : groupMisses) {
+                if (headsDecide && candidates[i].facts.size >= criteria.hashing.headDecisionMinSize)
+                    headCheck.push_back(i);
+                else
+                    misses.push_back(i);
+            }
+        }
+
+        // Head-and-tail checksums, then full CRCs only where a head is shared.
+        std::vector<std::optional<uint32_t>> heads(headCheck.size());
+        parallelFor(
+            headCheck.size(), threads, state.abort,
+            [&](size_t k) {
+                const Candidate& c = candidates[headCheck[k]];
+                if (const Result<uint32_t> head = headAndTailCrc(state.pathOf(c), c.facts.size, &bytesRead))
+                    heads[k] = *head;
+            },
+            [] {});
+        state.stats.headCrcCount += int64_t(headCheck.size());
+        QHash<std::pair<int, uint32_t>, int> headUse;
+        for (size_t k = 0; k < headCheck.size(); ++k) {
+            if (heads[k])
+                headUse[{candidates[headCheck[k]].keyGroup, *heads[k]}] += 1;
+        }
+        for (size_t k = 0; k < headCheck.size(); ++k) {
+            Candidate& c = candidates[headCheck[k]];
+            if (heads[k] && headUse.value({c.keyGroup, *heads[k]}) == 1)
+                c.content = Candidate::Content::Unique; // nothing else can be equal
+            else
+                misses.push_back(headCheck[k]);
+        }
+
+        for (size_t i : misses)
+            toHash += candidates[i].facts.size;
+        parallelFor(
+            misses.size(), threads, state.abort, [&](size_t k) { crcOf(candidates[misses[k]]); }, report);
+        for (size_t i : misses) {
+            const Candidate& c = candidates[i];
+            if (state.scanLogging())
+                state.logScanning(u"文件 CRC"_s, state.pathOf(c));
+            if (c.content == Candidate::Content::Known && cache && !cacheKeys[i].isEmpty())
+                cache->store(cacheKeys[i], c.crc);
+        }
+    }
+    state.stats.crcTimeMs += crcTimer.elapsed();
+    state.stats.crcCount += crcCount.load();
+
+    if (criteria.hashing.md5 && !state.aborted()) {
+        // MD5 confirms only files whose key and CRC another file shares.
+        QHash<std::pair<int, uint32_t>, int> sameCrc;
+        for (const std::vector<uint32_t>& group : groups) {
+            for (size_t i : group) {
+                const Candidate& c = candidates[i];
+                if (!c.member && (c.content == Candidate::Content::Known || !criteria.hashing.crc))
+                    sameCrc[{c.keyGroup, c.crc}] += 1;
+            }
+        }
+        state.md5s.assign(candidates.size(), QString());
+        std::vector<size_t> md5Needed;
+        for (const std::vector<uint32_t>& group : groups) {
+            for (size_t i : group) {
+                const Candidate& c = candidates[i];
+                if (!c.member && (c.content == Candidate::Content::Known || !criteria.hashing.crc) &&
+                    sameCrc.value({c.keyGroup, c.crc}) > 1)
+                    md5Needed.push_back(i);
+            }
+        }
+        QElapsedTimer md5Timer;
+        md5Timer.start();
+        hashed = 0;
+        toHash = 0;
+        for (size_t i : md5Needed)
+            toHash += candidates[i].facts.size;
+        parallelFor(
+            md5Needed.size(), threads, state.abort,
+            [&](size_t k) {
+                const size_t index = md5Needed[k];
+                Candidate& c = candidates[index];
+                const QString path = state.pathOf(c);
+                const Result<QByteArray> digest = computeFileMd5(path, &state.abort, &bytesRead);
+                hashed += c.facts.size;
+                if (digest) {
+                    state.md5s[index] = QString::fromLatin1(digest->toHex().toUpper());
+                } else {
+                    state.logError(u"MD5 错误"_s, path + u"   "_s + u"原因: "_s + digest.error());
+                    state.md5s[index] = md5Failed;
+                }
+            },
+            report);
+        state.stats.md5TimeMs += md5Timer.elapsed();
+    }
+    state.stats.bytesRead += bytesRead.load();
+}

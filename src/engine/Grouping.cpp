@@ -1,0 +1,90 @@
+#include "engine/Grouping.h"
+
+#include "common/Formats.h"
+#include "engine/Rows.h"
+#include "engine/SearchState.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString hexCrc(uint32_t crc)
+{
+    return u"%1"_s.arg(crc, 8, 16, QChar(u'0')).toUpper();
+}
+
+ResultRow rowOfCandidate(const SearchState& state, size_t index, int set, int inum)
+{
+    const Candidate& c = state.candidates[index];
+    const uint32_t crc = state.criteria.hashing.crc ? c.crc : 0;
+    return makeRow(state.pathOf(c), c.member, c.facts.size, c.facts.onDisk, c.facts.attributes, c.date(),
+                   c.member ? formatCrc(crc) : formatChecksum(crc, state.md5Of(index)), c.isProtected, set, inum);
+}
+
+} // namespace
+
+void groupDuplicates(SearchState& state)
+{
+    // Detection in walk order with every fingerprint known: files group by key and content,
+    // a set is numbered when its second file arrives, rows come in the order files came.
+    struct Group
+    {
+        size_t reference = 0;
+        int set = 0;
+        int members = 0;
+    };
+    const SearchCriteria& criteria = state.criteria;
+    const std::deque<Candidate>& candidates = state.candidates;
+    std::vector<qsizetype> firstOfKey(state.keyGroupSizes.size(), -1);
+    // Content is the CRC, or the MD5 text when MD5 confirms: the common case keys groups by
+    // number, which keeps the table small on millions of files.
+    QHash<quint64, Group> byCrc;
+    QHash<QString, Group> byText;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        if (state.keyGroupSizes[size_t(c.keyGroup)] < 2)
+            continue;
+        qsizetype& first = firstOfKey[size_t(c.keyGroup)];
+        if (first < 0)
+            first = qsizetype(i);
+        else if (state.paths.same(candidates[size_t(first)].path, c.path))
+            continue; // the same file reached again
+        // A file no other can equal (unreadable, or alone with its head and tail) starts a
+        // group nobody joins: it needs no entry.
+        const QString md5 = state.md5Of(i);
+        if (c.content == Candidate::Content::Unique || md5 == md5Failed)
+            continue;
+        // A file a stop left without its fingerprint is compared with nothing.
+        if (criteria.hashing.crc && c.content == Candidate::Content::None)
+            continue;
+        const bool byMd5 = criteria.hashing.md5 && !c.member;
+        if (byMd5 && md5.isEmpty())
+            continue;
+        Group& group =
+            byMd5
+                ? byText[QString::number(c.keyGroup) + u'|' + (criteria.hashing.crc ? hexCrc(c.crc) : QString()) + md5]
+                : byCrc[(quint64(uint32_t(c.keyGroup)) << 32) | (criteria.hashing.crc ? c.crc : 0)];
+        if (group.members == 0) {
+            group.reference = i;
+            group.members = 1;
+            continue;
+        }
+        if (state.paths.same(candidates[group.reference].path, c.path))
+            continue;
+        if (group.set == 0)
+            group.set = ++state.counts.setCount;
+        if (group.members == 1) {
+            if (state.scanLogging())
+                state.logScanning(u"重复文件"_s, state.pathOf(candidates[group.reference]));
+            state.rowAdded(rowOfCandidate(state, group.reference, group.set, 1));
+            ++state.counts.rowCount;
+        }
+        ++group.members;
+        if (state.scanLogging())
+            state.logScanning(u"重复文件"_s, state.pathOf(c));
+        state.rowAdded(rowOfCandidate(state, i, group.set, group.members));
+        ++state.counts.rowCount;
+    }
+}

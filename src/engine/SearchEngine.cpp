@@ -1,0 +1,100 @@
+#include "engine/SearchEngine.h"
+
+#include "engine/Candidates.h"
+#include "engine/Fingerprint.h"
+#include "engine/Grouping.h"
+#include "engine/SearchState.h"
+#include "engine/Walk.h"
+
+using namespace Qt::StringLiterals;
+
+SearchEngine::SearchEngine(const SearchCriteria& criteria, SearchObserver& observer, const std::atomic<bool>& abort)
+    : m_criteria(criteria), m_observer(observer), m_abort(abort)
+{}
+
+SearchCounts SearchEngine::run()
+{
+    SearchState state(m_criteria, m_observer, m_abort);
+    {
+        CandidateList candidates(state);
+        Walk(state, candidates).run();
+        // A stopped walk still waits for its hashing threads.
+        candidates.finishEarlyHashing();
+    }
+    if (!state.aborted())
+        fingerprint(state);
+    // Also after a stop: the sets whose files were fingerprinted in time are listed.
+    groupDuplicates(state);
+    m_stats = state.stats;
+    return state.counts;
+}
+
+SearchState::SearchState(const SearchCriteria& criteria, SearchObserver& observer, const std::atomic<bool>& abort)
+    : criteria(criteria), abort(abort), m_observer(observer), m_scanLogging(observer.scanLogging())
+{
+    if (!criteria.hashing.useCache)
+        return;
+    m_cache = criteria.hashing.cache;
+    if (!criteria.hashing.cacheDatabase.isEmpty()) {
+        m_database = std::make_unique<CacheDatabase>();
+        const Result<void> opened = m_database->open(criteria.hashing.cacheDatabase);
+        if (opened) {
+            m_database->setStoreErrorHandler([this](const QString& text) { warning(u"Database error: "_s + text); });
+            m_cache = m_database.get();
+        } else {
+            logError(u"CRC 缓存"_s, u"无法连接到数据库！"_s + u"   "_s + u"原因: "_s + opened.error());
+            m_database.reset();
+        }
+    }
+}
+
+SearchState::~SearchState() = default;
+
+void settleCrc(Candidate& c, const Result<uint32_t>& crc)
+{
+    if (crc) {
+        c.crc = *crc;
+        c.content = Candidate::Content::Known;
+    } else {
+        c.crc = crcUnreadable;
+        c.content = Candidate::Content::Unique;
+    }
+}
+
+void SearchState::logError(const QString& label, const QString& data)
+{
+    std::lock_guard lock(m_observerMutex);
+    m_observer.logLine(SearchObserver::LogKind::Error, label, data);
+}
+
+void SearchState::logScanning(const QString& label, const QString& data)
+{
+    if (!m_scanLogging)
+        return;
+    std::lock_guard lock(m_observerMutex);
+    m_observer.logLine(SearchObserver::LogKind::Scanning, label, data);
+}
+
+void SearchState::warning(const QString& text)
+{
+    std::lock_guard lock(m_observerMutex);
+    m_observer.warning(text);
+}
+
+void SearchState::rowAdded(const ResultRow& row)
+{
+    std::lock_guard lock(m_observerMutex);
+    m_observer.rowAdded(row);
+}
+
+void SearchState::hashing(int64_t done, int64_t total)
+{
+    std::lock_guard lock(m_observerMutex);
+    m_observer.hashing(done, total);
+}
+
+void SearchState::progress(const QString& folderText)
+{
+    std::lock_guard lock(m_observerMutex);
+    m_observer.progress(counts, folderText);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// What the stages of one search share; private to the engine.
+
+#include "engine/CacheDatabase.h"
+#include "engine/PathStore.h"
+#include "engine/SearchCriteria.h"
+#include "engine/SearchObserver.h"
+
+#include <QHash>
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+// What the walk learned about a file from its one stat, handed on so nothing asks again.
+struct FileFactsOfWalk
+{
+    int64_t size = 0;
+    int64_t onDisk = 0;
+    uint16_t attributes = 0;
+};
+
+// A file the walk met that may have copies.
+struct Candidate
+{
+    PathStore::Ref path;
+    qint64 modifiedMs = 0; // local time is made only for the files that are listed
+    QDateTime date() const { return QDateTime::fromMSecsSinceEpoch(modifiedMs, Qt::LocalTime); }
+    FileFactsOfWalk facts;
+    int keyGroup = 0;
+    bool isProtected = false;
+    bool member = false;
+    uint32_t crc = 0; // a member's stored CRC, or the computed one
+    enum class Content : uint8_t
+    {
+        None,  // not fingerprinted (yet)
+        Known, // crc holds its CRC
+        Unique // no other file can be equal: unreadable, or alone with its head and tail
+    } content = Content::None;
+    bool hashedEarly = false; // its CRC was computed while the walk went on
+};
+
+// The one decision on a computed CRC: a file that could not be read equals nothing.
+void settleCrc(Candidate& candidate, const Result<uint32_t>& crc);
+
+class SearchState
+{
+public:
+    SearchState(const SearchCriteria& criteria, SearchObserver& observer, const std::atomic<bool>& abort);
+    ~SearchState();
+
+    const SearchCriteria& criteria;
+    const std::atomic<bool>& abort;
+    bool aborted() const { return abort.load(std::memory_order_relaxed); }
+
+    SearchCounts counts;
+    SearchStats stats;
+
+    // The cache CRCs are asked from, or null when none is used.
+    ChecksumCache* cache() const { return m_cache; }
+
+    // The candidates in walk order. A deque: hashing threads write into candidates while the
+    // walk appends more.
+    std::deque<Candidate> candidates;
+    PathStore paths;
+    QString pathOf(const Candidate& c) const { return paths.text(c.path); }
+    // Per key group, how many candidates share it.
+    std::vector<int> keyGroupSizes;
+    // Cache keys of the candidates hashed while the walk went on, for storing their CRCs.
+    QHash<const Candidate*, QString> earlyCacheKeys;
+    // The MD5 texts of candidates that needed one, by index.
+    std::vector<QString> md5s;
+    QString md5Of(size_t index) const { return index < md5s.size() ? md5s[index] : QString(); }
+
+    // The observer, called one thread at a time whichever thread reports.
+    void logError(const QString& label, const QString& data);
+    void logScanning(const QString& label, const QString& data);
+    bool scanLogging() const { return m_scanLogging; }
+    void warning(const QString& text);
+    void rowAdded(const ResultRow& row);
+    void hashing(int64_t done, int64_t total);
+    // folderText empty: the periodic refresh.
+    void progress(const QString& folderText);
+
+private:
+    SearchObserver& m_observer;
+    std::mutex m_observerMutex;
+    const bool m_scanLogging;
+    std::unique_ptr<CacheDatabase> m_database;
+    ChecksumCache* m_cache = nullptr;
+};

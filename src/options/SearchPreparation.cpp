@@ -1,0 +1,176 @@
+#include "options/SearchPreparation.h"
+
+#include "options/Options.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+QStringList parseMasks(const QString& text)
+{
+    QString masks = (text + u';').toLower();
+    const qsizetype open = masks.indexOf(u'(');
+    if (open >= 0) {
+        masks = masks.mid(open + 1, 255);
+        const qsizetype close = masks.indexOf(u')');
+        if (close >= 0)
+            masks.truncate(close);
+        masks.replace(u' ', u';');
+        masks += u';';
+    }
+    static const QRegularExpression separators(u"[; ]"_s);
+    QStringList list;
+    for (const QString& piece : masks.split(separators, Qt::SkipEmptyParts)) {
+        if (piece != u"*.*"_s)
+            list.append(piece);
+    }
+    return list;
+}
+
+QStringList maskHistory(const QStringList& items, const QString& text)
+{
+    QStringList history = items;
+    if (text.isEmpty())
+        return history;
+    for (const QString& item : items) {
+        if (item.compare(text, Qt::CaseInsensitive) == 0)
+            return history;
+    }
+    history.prepend(text);
+    while (history.size() > 15)
+        history.removeLast();
+    return history;
+}
+
+QDateTime parseDateField(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QDateTime();
+    const QLocale locale = QLocale::system();
+    QDateTime value = locale.toDateTime(trimmed, locale.dateTimeFormat(QLocale::ShortFormat));
+    if (!value.isValid()) {
+        const QDate date = locale.toDate(trimmed, QLocale::ShortFormat);
+        if (date.isValid())
+            value = QDateTime(date, QTime(0, 0));
+    }
+    // Dates as the program itself writes them are always understood, whatever the locale.
+    for (const QString& format :
+         {u"yyyy-MM-dd HH:mm:ss"_s, u"yyyy-MM-dd"_s, u"yyyy/MM/dd HH:mm:ss"_s, u"yyyy/MM/dd"_s, u"yyyy/M/d"_s}) {
+        if (value.isValid())
+            break;
+        value = QDateTime::fromString(trimmed, format);
+    }
+    return value;
+}
+
+namespace {
+
+int64_t kilobytes(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok, 10);
+    return ok ? value * 1024 : 0;
+}
+
+QStringList checkedTexts(const CheckList& list)
+{
+    QStringList texts;
+    for (const CheckItem& item : list) {
+        if (item.state != CheckItem::Unchecked)
+            texts.append(item.text);
+    }
+    return texts;
+}
+
+} // namespace
+
+PreparedSearch prepareSearch(const Options& options, const CheckList& folderList, const QDateTime& now)
+{
+    PreparedSearch prepared;
+    SearchCriteria& criteria = prepared.criteria;
+    const auto fail = [&](const QString& text, CriteriaField field) {
+        prepared.checks.append({CriteriaCheck::Error, text, field});
+        return prepared;
+    };
+
+    criteria.minSize = kilobytes(options.Fminsize);
+    criteria.maxSize = kilobytes(options.Fmaxsize);
+    if (criteria.maxSize == 0)
+        criteria.maxSize = maxFileSize;
+    // An empty latest date is tomorrow, so a date range stays closed; a latest date without a
+    // time takes in its whole day.
+    QDateTime minDate = parseDateField(options.Fmindat);
+    QDateTime maxDate = parseDateField(options.Fmaxdat);
+    if (!maxDate.isValid())
+        maxDate = now.addDays(1);
+    else if (maxDate.time() == QTime(0, 0))
+        maxDate = maxDate.addSecs(23 * 3600 + 59 * 60 + 59);
+
+    QStringList folderTexts;
+    for (const CheckItem& item : folderList) {
+        if (item.state == CheckItem::Unchecked)
+            continue;
+        if (!QFileInfo(item.text).isDir())
+            return fail(u"路径不存在: "_s + item.text, CriteriaField::FolderList);
+        criteria.folders.append({item.text, item.state == CheckItem::Protected});
+        folderTexts.append(item.text);
+    }
+    prepared.folderText = folderTexts.join(u';');
+
+    if (criteria.folders.isEmpty())
+        return fail(u"没有选择要搜索的文件夹！"_s, CriteriaField::FolderList);
+    if (criteria.minSize > criteria.maxSize)
+        return fail(u"最小的文件大小大于最大的文件大小！"_s, CriteriaField::MinSize);
+    if (criteria.minSize > maxFileSize || criteria.maxSize > maxFileSize)
+        return fail(u"此程序能处理的最大文件大小是 100 Gb"_s, CriteriaField::MaxSize);
+    if (minDate.isValid() && minDate > maxDate)
+        return fail(u"开始日期大于结束日期！"_s, CriteriaField::MinDate);
+    if (!options.CB_checkcrc && !options.CB_size && !options.CB_name && !options.CB_type && !options.CB_date &&
+        !options.CB_time)
+        return fail(u"没有项目已选定用于文件搜索！"_s, CriteriaField::None);
+
+    if (options.CB_warncriteria) {
+        if (!options.CB_size)
+            prepared.checks.append({CriteriaCheck::AskError, u"文件大小是列出真实重复必需的。你真的要继续吗？"_s});
+        if (!options.CB_checkcrc && !options.CB_usemd5 &&
+            !(options.CB_name && options.CB_type && options.CB_date && options.CB_time))
+            prepared.checks.append(
+                {CriteriaCheck::AskWarning, u"禁用 CRC/MD5 计算后比较条件是相当模糊的。\r\n你确定要继续吗？"_s});
+    }
+
+    HashPolicy& hashing = criteria.hashing;
+    hashing.crc = options.CB_checkcrc;
+    hashing.md5 = options.CB_usemd5;
+    hashing.useCache = options.CB_cachecrc;
+    if (hashing.md5 && (options.CB_zips || options.CB_selfextract)) {
+        prepared.checks.append(
+            {CriteriaCheck::Warning, u"当搜索存档文件时无法使用 MD5 校验。\r\n这次搜索操作中被禁用！"_s});
+        hashing.md5 = false;
+    }
+
+    // A malformed mask is an error the user sees before anything is walked.
+    try {
+        criteria.masks = MaskList(parseMasks(options.Fmasks));
+        criteria.exclusions = Exclusions(checkedTexts(options.Skipfolders), checkedTexts(options.SkipFilemasks));
+    } catch (const FileMaskError& error) {
+        return fail(QString::fromUtf8(error.what()), CriteriaField::Masks);
+    }
+
+    // A date field with text, even text that is no date, closes the range.
+    if (!options.Fmindat.trimmed().isEmpty() || !options.Fmaxdat.trimmed().isEmpty()) {
+        criteria.minDate = minDate;
+        criteria.maxDate = maxDate;
+    }
+    criteria.subfolders = options.CB_subfolders;
+    criteria.hiddenFiles = options.CB_hidden;
+    criteria.systemFiles = options.CB_system;
+    criteria.hiddenFolders = options.CB_hidfolders;
+    criteria.systemFolders = options.CB_sysfolders;
+    criteria.zipArchives = options.CB_zips;
+    criteria.selfExtracting = options.CB_selfextract;
+    criteria.keys = {options.CB_size, options.CB_name, options.CB_type, options.CB_date, options.CB_time};
+    return prepared;
+}
