@@ -6,13 +6,14 @@
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
 #include "options/SettingsStore.h"
+#include "ui/AboutBox.h"
 #include "ui/FolderPicker.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxPrompter.h"
 #include "ui/QuickPickDialog.h"
 #include "ui/ScanProgressDialog.h"
 #include "ui/SettingsDialog.h"
-#include "ui/Windows.h"
+#include "ui/SplashScreen.h"
 
 #include <QDir>
 #include <QIcon>
@@ -127,19 +128,11 @@ int runProgram(int argc, char** argv)
     windows.splash = splash;
     auto* picker = new FolderPicker(form.get());
     windows.picker = picker;
-    new TFindEmptyDialog(form.get());
-    new TSearchWizard(form.get());
-    new TFileViewer(form.get());
-    new TPrintOptions(form.get());
-    new TVersionCheckDialog(form.get());
     app.installExceptionHandler();
     form->options().LoadSettings(store);
     windows.settings = new SettingsDialog(form->options(), *picker, form.get());
-    new TDeleteProgress(form.get());
     windows.about = new AboutBox(form.get());
     windows.scanProgress = new ScanProgressDialog(form.get());
-    new TExportWizard(form.get());
-    new TChecksumDialog(form.get());
     windows.quickPick = new QuickPickDialog(form.get());
     form->setWindows(windows);
 

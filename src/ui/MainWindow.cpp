@@ -9,6 +9,7 @@
 #include "log/Log.h"
 #include "options/CriteriaFile.h"
 #include "options/PropertyStore.h"
+#include "ui/AboutBox.h"
 #include "ui/ActivityReport.h"
 #include "ui/CriteriaPage.h"
 #include "ui/DailyTipsDialog.h"
@@ -21,8 +22,8 @@
 #include "ui/SearchRunner.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Shell.h"
+#include "ui/SplashScreen.h"
 #include "ui/StatusBarSink.h"
-#include "ui/Windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -562,15 +563,6 @@ void MainWindow::firstShow()
 
     // 5.
     loadChecksumCache();
-
-    // 6. About box.
-    if (m_windows.about) {
-        m_windows.about->L_version->setText(u"版本 "_s + QApplication::applicationVersion());
-        m_windows.about->L_program->setText(u"Gemelloscan"_s + u" - "_s + u"查找重复文件"_s);
-        m_windows.about->Description->setText(
-            u"查找内容相同的文件，按组列出，并帮助你安全地删除或移动不需要的副本。"_s);
-        m_windows.about->ProducerURL->setText(u"<a href=\"https://www.tovrel.example/\">Tovrel</a>"_s);
-    }
 
     // 7, 8.
     updateUserInterface();

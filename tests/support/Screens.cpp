@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
 #include "options/SettingsStore.h"
+#include "ui/AboutBox.h"
 #include "ui/ConnectionDialog.h"
 #include "ui/CriteriaPage.h"
 #include "ui/DailyTipsDialog.h"
@@ -12,7 +13,6 @@
 #include "ui/QuickPickDialog.h"
 #include "ui/ScanProgressDialog.h"
 #include "ui/SettingsDialog.h"
-#include "ui/Windows.h"
 #include <QListWidget>
 
 #include <QApplication>
