@@ -27,6 +27,6 @@ bool Application::notify(QObject* receiver, QEvent* event)
 void handleException(const QString& message)
 {
     logDebug(u"异常"_s, message);
-    if (!programState().Searching)
+    if (!programState().searching)
         showError(u"异常错误: "_s + u"\r\n\n"_s + message);
 }

@@ -18,7 +18,7 @@ void ProgramState::reset()
     filegroupsFilePath.clear();
     hintsFilePath.clear();
     tipsFilePath.clear();
-    Searching = Deleting = false;
+    searching = deleting = false;
     abortRequested = false;
     firstShowPending = tipsPending = true;
     deletedFileCount = 0;

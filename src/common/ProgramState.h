@@ -25,8 +25,8 @@ struct ProgramState
     QString hintsFilePath;
     QString tipsFilePath;
 
-    bool Searching = false;
-    bool Deleting = false;
+    bool searching = false;
+    bool deleting = false;
     std::atomic<bool> abortRequested{false};
     bool firstShowPending = true;
     bool tipsPending = true;

@@ -148,7 +148,7 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     QtBridge::setHint(m_popup->findChild<QAction*>(u"FP_protect"_s),
                       u"保护/不保护在选定文件夹中找到的文件以免被删除"_s);
     connect(m_folderList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        FolderPopupPopup();
+        updateFolderPopup();
         m_popup->exec(m_folderList->viewport()->mapToGlobal(at));
     });
     connect(m_folderList, &QListWidget::itemDoubleClicked, this, [this] { editFolder(); });
@@ -480,7 +480,7 @@ void CriteriaPage::clearFolderList()
     m_folderList->clear();
 }
 
-void CriteriaPage::FolderPopupPopup()
+void CriteriaPage::updateFolderPopup()
 {
     const int n = m_folderList->count();
     const int row = currentFolder();

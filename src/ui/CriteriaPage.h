@@ -40,9 +40,9 @@ public:
     explicit CriteriaPage(QWidget* parent = nullptr);
 
     QGroupBox* group() const { return m_group; }
-    QListWidget* FolderList() const { return m_folderList; }
-    QComboBox* Fmasks() const { return m_fmasks; }
-    QTextBrowser* FirstHelp() const { return m_firstHelp; }
+    QListWidget* folderList() const { return m_folderList; }
+    QComboBox* masks() const { return m_fmasks; }
+    QTextBrowser* firstHelp() const { return m_firstHelp; }
     QPushButton* B_find() const { return m_find; }
 
     CheckList folders() const;
@@ -75,7 +75,7 @@ public:
     void pickMinDate();
     void pickMaxDate();
     // Enables the folder popup's entries for the current list and selection.
-    void FolderPopupPopup();
+    void updateFolderPopup();
     // The criteria as after "清除搜索条件": folders unchecked, at most seven kept, fields cleared.
     void clearCriteria();
 

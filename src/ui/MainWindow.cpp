@@ -96,8 +96,8 @@ MainWindow::MainWindow(PropertyStore& store, QWidget* parent)
     // Creation, before any stored option is read: counters and flags start afresh.
     m_state.deletedFileCount = 0;
     m_state.freedByteCount = 0;
-    m_state.Searching = false;
-    m_state.Deleting = false;
+    m_state.searching = false;
+    m_state.deleting = false;
 
     buildMenus();
     buildToolbar();
@@ -356,11 +356,11 @@ void MainWindow::buildPages()
     connect(m_criteria, &CriteriaPage::exclusionsRequested, this, [this] { showSettings(SettingsDialog::Exclude); });
     connect(m_criteria, &CriteriaPage::addFolderRequested, this, &MainWindow::addFolder);
     connect(m_criteria, &CriteriaPage::showRequested, this, [this] { m_pages->setCurrentIndex(0); });
-    connect(m_criteria->FirstHelp(), &QTextBrowser::anchorClicked, this, &MainWindow::openGettingStartedLink);
-    m_criteria->FirstHelp()->setHtml(gettingStarted);
+    connect(m_criteria->firstHelp(), &QTextBrowser::anchorClicked, this, &MainWindow::openGettingStartedLink);
+    m_criteria->firstHelp()->setHtml(gettingStarted);
 
     m_results = new ResultsPage(m_options);
-    m_fileReport = m_results->FileReport();
+    m_fileReport = m_results->fileReport();
     QWidget* results = m_results;
     m_runner = new SearchRunner(this);
     connect(m_runner, &SearchRunner::rowsFound, this, &MainWindow::rowsFound);
@@ -423,7 +423,7 @@ void MainWindow::buildPages()
     m_pages->addTab(tree, u"文件夹浏览器"_s);
     m_pages->addTab(m_report, u"活动报告"_s);
     connect(m_pages, &QTabWidget::currentChanged, this,
-            [this] { m_results->toolbar()->setEnabled(m_results->model()->rowCount() > 0 && !m_state.Searching); });
+            [this] { m_results->toolbar()->setEnabled(m_results->model()->rowCount() > 0 && !m_state.searching); });
 }
 
 void MainWindow::setWindows(const Windows& windows)
@@ -571,7 +571,7 @@ void MainWindow::firstShow()
 
     // 9. Getting-started text: the hints file replaces the built-in one.
     if (QFileInfo::exists(m_state.hintsFilePath))
-        m_criteria->FirstHelp()->setHtml(readTextFile(m_state.hintsFilePath));
+        m_criteria->firstHelp()->setHtml(readTextFile(m_state.hintsFilePath));
 
     // 10. Daily tips file.
     m_tipsDialog->setShowNextTime(m_options.DailyTipsDialog_ShowNextTime);
@@ -606,7 +606,7 @@ void MainWindow::firstShow()
     }
 
     // 14.
-    if (auto* edit = m_criteria->Fmasks()->lineEdit())
+    if (auto* edit = m_criteria->masks()->lineEdit())
         edit->deselect();
 
     // /S starts the search when the window is first activated. A display without a window
@@ -648,7 +648,7 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::scanTimerTick()
 {
-    if (m_state.Searching) {
+    if (m_state.searching) {
         m_status->setPanel(0, formatSeconds(secondsSince(m_searchStart)));
         return;
     }
@@ -682,7 +682,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::formClose()
 {
     m_closing = true;
-    if (m_state.Searching) {
+    if (m_state.searching) {
         // The worker must have ended before the cache is saved and anything is freed.
         stopSearch();
         m_runner->wait();
@@ -905,7 +905,7 @@ void MainWindow::updateUserInterface()
 
 void MainWindow::enableButtons()
 {
-    const bool idle = !m_state.Searching && !m_state.Deleting;
+    const bool idle = !m_state.searching && !m_state.deleting;
     const auto enable = [this](const QString& name, bool on) {
         if (QAction* a = action(name))
             a->setEnabled(on && !m_laterCommands.contains(name));
@@ -917,7 +917,7 @@ void MainWindow::enableButtons()
           u"M_print"_s, u"TB_print"_s, u"M_export"_s, u"TB_export"_s, u"M_settings"_s, u"TB_settings"_s})
         enable(name, idle);
     m_criteria->B_find()->setEnabled(idle);
-    enable(u"M_abort"_s, m_state.Searching);
+    enable(u"M_abort"_s, m_state.searching);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_fileReport->setEnabled(idle);
     m_results->toolbar()->setEnabled(idle && m_results->model()->rowCount() > 0);
@@ -968,7 +968,7 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::startSearch()
 {
-    if (m_state.Searching)
+    if (m_state.searching)
         return;
     m_criteria->storeFields(m_options);
     m_pages->setCurrentIndex(0);
@@ -997,7 +997,7 @@ void MainWindow::startSearch()
                                       [](const SearchFolder& folder) { return folder.isProtected; });
 
     // The mask history: the text goes first unless the list has it already; fifteen at most.
-    QComboBox* masks = m_criteria->Fmasks();
+    QComboBox* masks = m_criteria->masks();
     const QString maskText = masks->currentText();
     QStringList items;
     for (int i = 0; i < masks->count(); ++i)
@@ -1015,7 +1015,7 @@ void MainWindow::startSearch()
     m_results->setPopupAttached(false);
     m_pages->setCurrentIndex(1);
     m_searchStart = QDateTime::currentDateTime();
-    m_state.Searching = true;
+    m_state.searching = true;
     m_results->setSearching(true);
     enableButtons();
 
@@ -1080,7 +1080,7 @@ void MainWindow::searchFinished(const SearchRun& run, const SearchStats& stats, 
 {
     m_runner->wait();
     const int64_t elapsed = secondsSince(m_searchStart);
-    m_state.Searching = false;
+    m_state.searching = false;
     m_results->setSearching(false);
     if (m_windows.scanProgress)
         m_windows.scanProgress->end();

@@ -81,7 +81,7 @@ ResultsPage::ResultsPage(Options& options, QWidget* parent)
     m_selectionTimer->setObjectName(u"SelectionTimer"_s);
     m_selectionTimer->setInterval(300);
     m_selectionTimer->setSingleShot(true);
-    connect(m_selectionTimer, &QTimer::timeout, this, &ResultsPage::SelectionTimerTimer);
+    connect(m_selectionTimer, &QTimer::timeout, this, &ResultsPage::showMarkStatus);
 
     m_toolbar->setObjectName(u"FR_toolbar"_s);
     m_toolbar->setIconSize(QSize(16, 16));
@@ -157,7 +157,7 @@ ResultsPage::ResultsPage(Options& options, QWidget* parent)
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (!m_popupAttached)
             return;
-        RVPopupPopup();
+        updateListPopup();
         m_popup->exec(m_view->viewport()->mapToGlobal(at));
     });
 
@@ -195,7 +195,7 @@ bool ResultsPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-int ResultsPage::CurrentItem() const
+int ResultsPage::currentRow() const
 {
     const QModelIndex current = m_view->currentIndex();
     return current.isValid() ? current.row() : -1;
@@ -210,7 +210,7 @@ QList<int> ResultsPage::selectedRows() const
     return rows;
 }
 
-int ResultsPage::TotalMarked()
+int ResultsPage::totalMarked()
 {
     const ResultsModel::Total total = m_model->TotalMarked(selectedRows());
     if (total.selectionCleared)
@@ -236,7 +236,7 @@ void ResultsPage::startSelectionTimer()
     m_selectionTimer->start();
 }
 
-void ResultsPage::SelectionTimerTimer()
+void ResultsPage::showMarkStatus()
 {
     m_selectionTimer->stop();
     setStatusAction(QString());
@@ -296,7 +296,7 @@ ResultsButtons resultsButtons(int rows, int selected, int marked, bool currentIs
 
 void ResultsPage::updateButtons()
 {
-    const int current = CurrentItem();
+    const int current = currentRow();
     const ResultsButtons b = resultsButtons(m_model->rowCount(), int(selectedRows().size()), m_model->MarkedCount(),
                                             current >= 0 && m_model->row(current).izip);
     m_toolbar->setEnabled(b.toolbar && !m_searching);
@@ -317,11 +317,11 @@ void ResultsPage::updateButtons()
     }
 }
 
-void ResultsPage::RVPopupPopup()
+void ResultsPage::updateListPopup()
 {
     const int s = int(selectedRows().size());
     const int m = m_model->MarkedCount();
-    const int current = CurrentItem();
+    const int current = currentRow();
     const bool z = current >= 0 && m_model->row(current).izip;
     const bool f = current >= 0 && m_model->row(current).type == u"[folder]"_s;
     const auto set = [this](const QString& name, std::optional<bool> visible, std::optional<bool> enabled) {

@@ -32,20 +32,20 @@ public:
     ResultsPage(Options& options, QWidget* parent = nullptr);
 
     ResultsModel* model() const { return m_model; }
-    QTableView* FileReport() const { return m_view; }
+    QTableView* fileReport() const { return m_view; }
     QToolBar* toolbar() const { return m_toolbar; }
     QMenu* popup() const { return m_popup; }
     QAction* action(const QString& name) const;
 
-    int CurrentItem() const;
+    int currentRow() const;
     QList<int> selectedRows() const;
     // How many rows a file command is about to process (marks selected rows when needed).
-    int TotalMarked();
+    int totalMarked();
 
     void updateButtons();
     void updateStatus();
-    void SelectionTimerTimer();
-    void RVPopupPopup();
+    void showMarkStatus();
+    void updateListPopup();
     void markSelected();
     void toggleSelected();
 

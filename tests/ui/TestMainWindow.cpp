@@ -56,9 +56,9 @@ private slots:
     {
         SettingsStore store;
         auto form = makeForm(store);
-        QCOMPARE(form->criteria()->FolderList()->count(), 0);
-        QCOMPARE(form->criteria()->Fmasks()->count(), 4);
-        QCOMPARE(form->criteria()->Fmasks()->currentText(), QString());
+        QCOMPARE(form->criteria()->folderList()->count(), 0);
+        QCOMPARE(form->criteria()->masks()->count(), 4);
+        QCOMPARE(form->criteria()->masks()->currentText(), QString());
         QVERIFY(form->options().Skipfolders.isEmpty() && form->options().SkipFilemasks.isEmpty());
         QCOMPARE(form->options().ProgramFiles.size(), 22);
         QVERIFY(form->action(u"M_showreport"_s)->isChecked());
@@ -96,7 +96,7 @@ private slots:
         }
         SettingsStore store;
         auto form = makeForm(store);
-        QCOMPARE(form->criteria()->FolderList()->count(), 0);
+        QCOMPARE(form->criteria()->folderList()->count(), 0);
     }
 
     void folderFromTheCommandLine_data()
@@ -242,16 +242,16 @@ private slots:
         form->enableButtons();
         QVERIFY(enabled(u"M_settings"_s) && enabled(u"M_select"_s) && !enabled(u"TB_abort"_s) &&
                 !enabled(u"M_abort"_s));
-        state.Searching = true;
+        state.searching = true;
         form->enableButtons();
         QVERIFY(!enabled(u"M_settings"_s) && !enabled(u"M_select"_s));
         QVERIFY(enabled(u"TB_abort"_s) && enabled(u"M_abort"_s));
         QVERIFY(!form->criteria()->group()->isEnabled());
-        state.Searching = false;
-        state.Deleting = true;
+        state.searching = false;
+        state.deleting = true;
         form->enableButtons();
         QVERIFY(enabled(u"TB_abort"_s) && !enabled(u"M_abort"_s));
-        state.Deleting = false;
+        state.deleting = false;
         form->enableButtons();
         QVERIFY(form->criteria()->group()->isEnabled());
     }
@@ -268,7 +268,7 @@ private slots:
         SettingsStore store;
         auto form = makeForm(store);
         form->firstShow();
-        QCOMPARE(form->criteria()->Fmasks()->currentText(), u"*.iso"_s);
+        QCOMPARE(form->criteria()->masks()->currentText(), u"*.iso"_s);
         QCOMPARE(form->criteria()->folders(), (CheckList{{u"/srv"_s, CheckItem::Protected}}));
         QCOMPARE(form->tips(), (QStringList{u"第一条提示"_s, u"<b>第二条</b>"_s}));
     }
@@ -302,17 +302,17 @@ private slots:
         SettingsStore store;
         auto form = makeForm(store);
         form->criteria()->setFolders({{u"/srv/keep"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Checked}});
-        form->criteria()->Fmasks()->setCurrentText(u"*.iso"_s);
+        form->criteria()->masks()->setCurrentText(u"*.iso"_s);
         form->options().CB_name = true;
         const QString path = m_side->path(u"mine.ini"_s);
         QVERIFY(form->saveCriteriaFile(path));
         form->criteria()->setFolders({});
-        form->criteria()->Fmasks()->setCurrentText(QString());
+        form->criteria()->masks()->setCurrentText(QString());
         form->options().CB_name = false;
         form->loadCriteriaFile(path);
         QCOMPARE(form->criteria()->folders(),
                  (CheckList{{u"/srv/keep"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Checked}}));
-        QCOMPARE(form->criteria()->Fmasks()->currentText(), u"*.iso"_s);
+        QCOMPARE(form->criteria()->masks()->currentText(), u"*.iso"_s);
         QVERIFY(form->options().CB_name);
     }
 
@@ -323,12 +323,12 @@ private slots:
         programState().tipsPending = false; // no daily tip over the test
         form->show();
         form->resize(1000, 600);
-        QTRY_VERIFY(form->criteria()->FirstHelp()->isVisible());
+        QTRY_VERIFY(form->criteria()->firstHelp()->isVisible());
         form->setMinimumWidth(0);
         form->action(u"M_widefolder"_s)->trigger(); // the wide list leaves the panel little room
         form->setMinimumWidth(0);
         form->resize(560, 600);
-        QTRY_VERIFY(!form->criteria()->FirstHelp()->isVisible());
+        QTRY_VERIFY(!form->criteria()->firstHelp()->isVisible());
     }
 
     void thirtyTipsUnlessTheTipsFileSaysOtherwise()
@@ -342,7 +342,7 @@ private slots:
     {
         ScriptedPrompter prompter;
         handleException(u"boom"_s);
-        programState().Searching = true;
+        programState().searching = true;
         handleException(u"quiet"_s);
         QCOMPARE(prompter.texts(), QStringList{u"异常错误: \r\n\nboom"_s});
     }

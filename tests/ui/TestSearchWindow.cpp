@@ -32,7 +32,7 @@ class TestSearchWindow : public QObject
     std::unique_ptr<MainWindow> m_form;
     ScanProgressDialog* m_progress = nullptr;
 
-    void waitForSearch() { QTRY_VERIFY_WITH_TIMEOUT(!programState().Searching, 20000); }
+    void waitForSearch() { QTRY_VERIFY_WITH_TIMEOUT(!programState().searching, 20000); }
 
 private slots:
     void init()
@@ -68,10 +68,10 @@ private slots:
         tree.file(u"c/four.txt"_s, "other");
         tree.file(u"c/alone.txt"_s, "alone!");
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
-        m_form->criteria()->Fmasks()->setCurrentText(u"*.txt"_s);
+        m_form->criteria()->masks()->setCurrentText(u"*.txt"_s);
         ScriptedPrompter prompter;
         m_form->startSearch();
-        QVERIFY(programState().Searching);
+        QVERIFY(programState().searching);
         QVERIFY(m_form->action(u"M_abort"_s)->isEnabled());
         waitForSearch();
 
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(report.contains(u"正在搜索文件夹  : "_s + tree.root()));
         QVERIFY(report.contains(u" - 文件类型     : *.txt"_s));
         QVERIFY(report.contains(u"已搜索          : 4 个文件夹和 5 个文件。"_s));
-        QCOMPARE(m_form->criteria()->Fmasks()->itemText(0), u"*.txt"_s);
+        QCOMPARE(m_form->criteria()->masks()->itemText(0), u"*.txt"_s);
         QVERIFY(!m_form->action(u"M_abort"_s)->isEnabled());
     }
 
@@ -104,7 +104,7 @@ private slots:
         TempTree tree;
         tree.file(u"x.txt"_s, "x");
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
-        m_form->criteria()->Fmasks()->setCurrentText(u"*.txt"_s);
+        m_form->criteria()->masks()->setCurrentText(u"*.txt"_s);
         ScriptedPrompter prompter;
         m_form->startSearch();
         waitForSearch();
@@ -120,7 +120,7 @@ private slots:
         m_form->criteria()->setFolders({{u"/tmp"_s, CheckItem::Checked}});
         m_form->options().CB_size = false;
         m_form->startSearch();
-        QVERIFY(!programState().Searching);
+        QVERIFY(!programState().searching);
         QCOMPARE(prompter.texts(), QStringList{u"文件大小是列出真实重复必需的。你真的要继续吗？"_s});
         m_form->criteria()->setFolders({});
         m_form->startSearch();
