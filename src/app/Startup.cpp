@@ -5,6 +5,7 @@
 #include "common/FileFacts.h"
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
+#include "engine/CacheStore.h"
 #include "options/SettingsStore.h"
 #include "ui/AboutBox.h"
 #include "ui/FolderPicker.h"
@@ -104,7 +105,7 @@ int runProgram(int argc, char** argv)
     QCoreApplication::processEvents();
 
     // Main window creation: command line, side files, then the window itself.
-    ProgramState& state = programState();
+    ProgramState state;
     const CommandLine line = CommandLine::parse(QCoreApplication::arguments().mid(1), QDir::currentPath());
     for (const QString& warning : line.warnings)
         std::fprintf(stderr, "%s\n", qPrintable(warning));
@@ -122,15 +123,16 @@ int runProgram(int argc, char** argv)
                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     SettingsStore store;
-    auto form = std::make_unique<MainWindow>(store);
+    CacheStore cache;
+    auto form = std::make_unique<MainWindow>(store, state, cache);
     form->restoreStoredState();
     MainWindow::Windows windows;
     windows.splash = splash;
     auto* picker = new FolderPicker(form.get());
     windows.picker = picker;
-    app.installExceptionHandler();
+    app.installExceptionHandler(state);
     form->options().LoadSettings(store);
-    windows.settings = new SettingsDialog(form->options(), *picker, form.get());
+    windows.settings = new SettingsDialog(form->options(), *picker, cache, state, form.get());
     windows.about = new AboutBox(form.get());
     windows.scanProgress = new ScanProgressDialog(form.get());
     windows.quickPick = new QuickPickDialog(form.get());

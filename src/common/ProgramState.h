@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <atomic>
 #include <cstdint>
 
-// The program-wide state: command-line switches, side-file paths, run flags and the counters
-// since start. One instance lives for the whole run (programState()).
+// The program's state: command-line switches, side-file paths, run flags and the counters
+// since start. The application makes one and hands it to the windows; tests make their own.
 struct ProgramState
 {
     bool cmdlineFolder = false;
@@ -27,15 +26,9 @@ struct ProgramState
 
     bool searching = false;
     bool deleting = false;
-    std::atomic<bool> abortRequested{false};
     bool firstShowPending = true;
     bool tipsPending = true;
 
     uint32_t deletedFileCount = 0;
     int64_t freedByteCount = 0;
-
-    // Back to the values at program start.
-    void reset();
 };
-
-ProgramState& programState();

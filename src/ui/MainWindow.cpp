@@ -87,8 +87,8 @@ const QList<std::pair<QString, bool Options::*>>& viewToggles()
 
 } // namespace
 
-MainWindow::MainWindow(PropertyStore& store, QWidget* parent)
-    : QMainWindow(parent), m_store(store), m_state(programState())
+MainWindow::MainWindow(PropertyStore& store, ProgramState& state, CacheStore& cache, QWidget* parent)
+    : QMainWindow(parent), m_store(store), m_state(state), m_cache(cache)
 {
     setObjectName(u"MainWindow"_s);
     setWindowTitle(u"Gemelloscan - 查找重复文件"_s);
@@ -359,7 +359,7 @@ void MainWindow::buildPages()
     connect(m_criteria->firstHelp(), &QTextBrowser::anchorClicked, this, &MainWindow::openGettingStartedLink);
     m_criteria->firstHelp()->setHtml(gettingStarted);
 
-    m_results = new ResultsPage(m_options);
+    m_results = new ResultsPage(m_options, m_state);
     m_fileReport = m_results->fileReport();
     QWidget* results = m_results;
     m_runner = new SearchRunner(this);
@@ -1009,7 +1009,6 @@ void MainWindow::startSearch()
         masks->setCurrentText(maskText);
     }
 
-    m_state.abortRequested = false;
     m_results->model()->setListKind(ListKind::Duplicates);
     m_results->model()->clear();
     m_results->setPopupAttached(false);
@@ -1031,8 +1030,8 @@ void MainWindow::startSearch()
     settings.options = m_options;
     settings.headCrcMinSize = m_state.headCrcMinSize;
     settings.threads = std::max(1, int(std::thread::hardware_concurrency()));
-    settings.cache = crcCache().forSearch(m_options.CB_cachecrc);
-    if (m_options.CB_cachecrc && crcCache().inDatabase())
+    settings.cache = m_cache.forSearch(m_options.CB_cachecrc);
+    if (m_options.CB_cachecrc && m_cache.inDatabase())
         settings.cacheDatabase = m_options.DB_connect;
     m_runner->start(prepared, settings);
 }
@@ -1060,7 +1059,6 @@ void MainWindow::logCriteria(const PreparedSearch& prepared)
 
 void MainWindow::stopSearch()
 {
-    m_state.abortRequested = true;
     m_runner->requestStop();
 }
 
@@ -1106,7 +1104,7 @@ void MainWindow::searchFinished(const SearchRun& run, const SearchStats& stats, 
     input.stats = stats;
     input.rows = rows;
     input.elapsedSeconds = elapsed;
-    input.cancelled = cancelled || m_state.abortRequested;
+    input.cancelled = cancelled || m_runner->abortFlag().load();
     input.CB_checkcrc = m_options.CB_checkcrc;
     input.CB_showcrcinfo = m_options.CB_showcrcinfo;
     input.CB_cachecrc = m_options.CB_cachecrc;
@@ -1152,7 +1150,7 @@ void MainWindow::loadChecksumCache()
     const bool detail = m_state.cmdlineDebug || m_options.CB_logscan;
     if (detail)
         logDebug(u"CRC 缓存"_s, u"加载文件 "_s + path);
-    CrcCacheDict& dict = crcCache().dict();
+    CrcCacheDict& dict = m_cache.dict();
     // A damaged file still gives what could be read; the program starts either way.
     const QString error = dict.load(path);
     if (!error.isEmpty())
@@ -1173,7 +1171,7 @@ void MainWindow::loadChecksumCache()
 
 void MainWindow::saveChecksumCache()
 {
-    CacheStore& cache = crcCache();
+    CacheStore& cache = m_cache;
     if (m_options.CB_cachecrc && m_options.CB_keepcrc) {
         showHourglass(true);
         setStatusText(u"CRC 缓存"_s + u": "_s + u"正在保存到文件 "_s);
@@ -1201,7 +1199,7 @@ void MainWindow::selectCacheStore()
     if (wantDatabase)
         setStatusText(u"正在连接到数据库 ..."_s);
     QString error;
-    const bool ok = crcCache().connectCacheDatabase(wantDatabase, m_options.DB_connect, &error);
+    const bool ok = m_cache.connectCacheDatabase(wantDatabase, m_options.DB_connect, &error);
     if (wantDatabase)
         setStatusText(QString());
     // A failed connection leaves the in-memory store in charge.

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class ActivityReport;
+class CacheStore;
 class CriteriaPage;
 class PropertyStore;
 class QAction;
@@ -41,7 +42,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(PropertyStore& store, QWidget* parent = nullptr);
+    MainWindow(PropertyStore& store, ProgramState& state, CacheStore& cache, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The windows created after this one, which the main window opens.
@@ -143,6 +144,7 @@ private:
 
     PropertyStore& m_store;
     ProgramState& m_state;
+    CacheStore& m_cache;
     Options m_options;
     Windows m_windows;
     QHash<QString, QAction*> m_actions;

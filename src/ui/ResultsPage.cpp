@@ -31,9 +31,10 @@ const QStringList laterCommands = {
     u"TB_move"_s,          u"TB_remove"_s,      u"TB_delete"_s,     u"TB_selectmany"_s};
 } // namespace
 
-ResultsPage::ResultsPage(Options& options, QWidget* parent)
-    : QWidget(parent), m_options(options), m_model(new ResultsModel(options, this)), m_view(new QTableView(this)),
-      m_toolbar(new QToolBar(this)), m_popup(new QMenu(this)), m_selectionTimer(new QTimer(this))
+ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* parent)
+    : QWidget(parent), m_options(options), m_state(state), m_model(new ResultsModel(options, this)),
+      m_view(new QTableView(this)), m_toolbar(new QToolBar(this)), m_popup(new QMenu(this)),
+      m_selectionTimer(new QTimer(this))
 {
     setObjectName(u"TS_results"_s);
     m_view->setObjectName(u"FileReport"_s);
@@ -269,7 +270,7 @@ void ResultsPage::updateStatus()
         timer.start();
         if (n > 0)
             m_model->renumberSets(m_groupCount);
-        if (programState().cmdlineDebug)
+        if (m_state.cmdlineDebug)
             logDebug(u"Renumbering"_s, u"Time="_s + QString::number(timer.elapsed()) + u"ms"_s);
         m_renumberPending = false;
         showHourglass(false);

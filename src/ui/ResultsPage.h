@@ -5,6 +5,7 @@
 #include <QWidget>
 
 struct Options;
+struct ProgramState;
 class QAction;
 class QCheckBox;
 class QMenu;
@@ -29,7 +30,7 @@ class ResultsPage : public QWidget
     Q_OBJECT
 
 public:
-    ResultsPage(Options& options, QWidget* parent = nullptr);
+    ResultsPage(Options& options, const ProgramState& state, QWidget* parent = nullptr);
 
     ResultsModel* model() const { return m_model; }
     QTableView* fileReport() const { return m_view; }
@@ -68,6 +69,7 @@ private:
     QAction* addCommand(QToolBar* bar, const QString& name, const QString& caption, const QString& hint);
 
     Options& m_options;
+    const ProgramState& m_state;
     ResultsModel* m_model;
     QTableView* m_view;
     QToolBar* m_toolbar;

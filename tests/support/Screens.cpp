@@ -2,6 +2,7 @@
 // Run under xvfb-run: gs_screens OUTDIR
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
+#include "engine/CacheStore.h"
 #include "options/SettingsStore.h"
 #include "ui/AboutBox.h"
 #include "ui/ConnectionDialog.h"
@@ -53,15 +54,17 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QTemporaryDir config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    deriveSideFilePaths(programState(), config.path(), config.path());
+    ProgramState state;
+    CacheStore cache;
+    deriveSideFilePaths(state, config.path(), config.path());
 
     MessageBoxPrompter prompter;
     SettingsStore store;
-    MainWindow form(store);
+    MainWindow form(store, state, cache);
     form.restoreStoredState();
     FolderPicker picker(&form);
     form.options().LoadSettings(store);
-    SettingsDialog settings(form.options(), picker, &form);
+    SettingsDialog settings(form.options(), picker, cache, state, &form);
     AboutBox about(&form);
     ScanProgressDialog progress(&form);
     form.setWindows({nullptr, &picker, &settings, &about, &progress});

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
+#include "engine/CacheStore.h"
 #include "options/SettingsStore.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
@@ -32,11 +33,13 @@ class TestMainWindow : public QObject
 
     std::unique_ptr<TempTree> m_config;
     std::unique_ptr<TempTree> m_side;
+    ProgramState m_state;
+    CacheStore m_cache;
 
     // A main window as start-up makes it: created, stored state restored, dialog options loaded.
     std::unique_ptr<MainWindow> makeForm(SettingsStore& store)
     {
-        auto form = std::make_unique<MainWindow>(store);
+        auto form = std::make_unique<MainWindow>(store, m_state, m_cache);
         form->restoreStoredState();
         form->options().LoadSettings(store);
         return form;
@@ -48,8 +51,8 @@ private slots:
         m_config = std::make_unique<TempTree>();
         m_side = std::make_unique<TempTree>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->root());
-        programState().reset();
-        deriveSideFilePaths(programState(), m_side->root(), m_side->path(u"data"_s));
+        m_state = ProgramState();
+        deriveSideFilePaths(m_state, m_side->root(), m_side->path(u"data"_s));
     }
 
     void firstStartShowsTheDefaults()
@@ -122,7 +125,7 @@ private slots:
         auto form = makeForm(store);
         form->criteria()->setFolders(
             {{m_side->path(u"Old"_s), CheckItem::Checked}, {m_side->path(u"keep"_s), CheckItem::Protected}});
-        ProgramState& state = programState();
+        ProgramState& state = m_state;
         state.cmdlineFolder = true;
         state.cmdlineFolderPath = folder.isEmpty() ? u"/nonexistent/gemello"_s : m_side->path(folder) + u'/';
         form->firstShow();
@@ -194,8 +197,8 @@ private slots:
         QVERIFY(form->report()->lines().isEmpty());
 
         form->show();
-        programState().deletedFileCount = 3;
-        programState().freedByteCount = 3 * 1024 * 1024;
+        m_state.deletedFileCount = 3;
+        m_state.freedByteCount = 3 * 1024 * 1024;
         QVERIFY(form->close());
         QCOMPARE(form->report()->lines(),
                  QStringList{u"结束            : 3 个文件在此期间被删除。  磁盘空间总共释放: 3,072 kb"_s});
@@ -207,9 +210,9 @@ private slots:
         SettingsStore store;
         auto form = makeForm(store);
         ScriptedPrompter prompter;
-        programState().logFilePath.clear();
+        m_state.logFilePath.clear();
         form->showLogFile();
-        programState().logFilePath = u"/nonexistent/g.log"_s;
+        m_state.logFilePath = u"/nonexistent/g.log"_s;
         form->showLogFile();
         QCOMPARE(prompter.texts(), (QStringList{u"没有定义日志文件。请查看设置中的进程标签。"_s,
                                                 u"此日志文件  /nonexistent/g.log 不存在！"_s}));
@@ -237,7 +240,7 @@ private slots:
     {
         SettingsStore store;
         auto form = makeForm(store);
-        ProgramState& state = programState();
+        ProgramState& state = m_state;
         const auto enabled = [&](const QString& name) { return form->action(name)->isEnabled(); };
         form->enableButtons();
         QVERIFY(enabled(u"M_settings"_s) && enabled(u"M_select"_s) && !enabled(u"TB_abort"_s) &&
@@ -264,7 +267,7 @@ private slots:
         QStringEncoder utf16(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
         const QByteArray tips = utf16.encode(u"第一条提示\r\n<b>第二条</b>\r\n"_s);
         m_side->file(u"Gemelloscan_tips.txt"_s, tips);
-        programState().cmdlineCriteriaFile = m_side->path(u"c.ini"_s);
+        m_state.cmdlineCriteriaFile = m_side->path(u"c.ini"_s);
         SettingsStore store;
         auto form = makeForm(store);
         form->firstShow();
@@ -320,7 +323,7 @@ private slots:
     {
         SettingsStore store;
         auto form = makeForm(store);
-        programState().tipsPending = false; // no daily tip over the test
+        m_state.tipsPending = false; // no daily tip over the test
         form->show();
         form->resize(1000, 600);
         QTRY_VERIFY(form->criteria()->firstHelp()->isVisible());
@@ -341,9 +344,9 @@ private slots:
     void exceptionsAreShownOnlyOutsideASearch()
     {
         ScriptedPrompter prompter;
-        handleException(u"boom"_s);
-        programState().searching = true;
-        handleException(u"quiet"_s);
+        handleException(u"boom"_s, m_state);
+        m_state.searching = true;
+        handleException(u"quiet"_s, m_state);
         QCOMPARE(prompter.texts(), QStringList{u"异常错误: \r\n\nboom"_s});
     }
 };

@@ -28,21 +28,23 @@ class TestSearchWindow : public QObject
     Q_OBJECT
 
     std::unique_ptr<TempTree> m_config;
+    ProgramState m_state;
+    CacheStore m_cache;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<MainWindow> m_form;
     ScanProgressDialog* m_progress = nullptr;
 
-    void waitForSearch() { QTRY_VERIFY_WITH_TIMEOUT(!programState().searching, 20000); }
+    void waitForSearch() { QTRY_VERIFY_WITH_TIMEOUT(!m_state.searching, 20000); }
 
 private slots:
     void init()
     {
         m_config = std::make_unique<TempTree>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->root());
-        programState().reset();
-        deriveSideFilePaths(programState(), m_config->root(), m_config->root());
+        m_state = ProgramState();
+        deriveSideFilePaths(m_state, m_config->root(), m_config->root());
         m_store = std::make_unique<SettingsStore>();
-        m_form = std::make_unique<MainWindow>(*m_store);
+        m_form = std::make_unique<MainWindow>(*m_store, m_state, m_cache);
         m_form->restoreStoredState();
         m_form->options().LoadSettings(*m_store);
         m_form->options().CB_cachecrc = false;
@@ -71,7 +73,7 @@ private slots:
         m_form->criteria()->masks()->setCurrentText(u"*.txt"_s);
         ScriptedPrompter prompter;
         m_form->startSearch();
-        QVERIFY(programState().searching);
+        QVERIFY(m_state.searching);
         QVERIFY(m_form->action(u"M_abort"_s)->isEnabled());
         waitForSearch();
 
@@ -120,7 +122,7 @@ private slots:
         m_form->criteria()->setFolders({{u"/tmp"_s, CheckItem::Checked}});
         m_form->options().CB_size = false;
         m_form->startSearch();
-        QVERIFY(!programState().searching);
+        QVERIFY(!m_state.searching);
         QCOMPARE(prompter.texts(), QStringList{u"文件大小是列出真实重复必需的。你真的要继续吗？"_s});
         m_form->criteria()->setFolders({});
         m_form->startSearch();
@@ -161,11 +163,11 @@ private slots:
         QCOMPARE(written.save(path), QString());
         m_config->setModified(u"Gemelloscan_cache.dat"_s, QDateTime::currentDateTime().addDays(-days));
         SettingsStore store;
-        MainWindow form(store);
-        programState().firstShowPending = true;
+        MainWindow form(store, m_state, m_cache);
+        m_state.firstShowPending = true;
         form.options().CB_keepcrc = true;
         form.options().CB_crcnosave = false;
-        crcCache().dict().clear();
+        m_cache.dict().clear();
         ScriptedPrompter prompter({true});
         form.firstShow();
         QCOMPARE(prompter.boxes().size(), asked ? 1 : 0);
@@ -173,10 +175,10 @@ private slots:
             QCOMPARE(
                 prompter.texts().first(),
                 u"CRC 缓存文件相当旧了 - 请考虑现在将其清除。\r\n\n1 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s);
-            QCOMPARE(crcCache().dict().count(), 0);
+            QCOMPARE(m_cache.dict().count(), 0);
             QVERIFY(!QFile::exists(path));
         } else {
-            QCOMPARE(crcCache().dict().count(), 1);
+            QCOMPARE(m_cache.dict().count(), 1);
         }
     }
 
@@ -185,7 +187,7 @@ private slots:
         TempTree tree;
         tree.file(u"a"_s, "same");
         tree.file(u"b"_s, "same");
-        crcCache().dict().clear();
+        m_cache.dict().clear();
         m_form->options().CB_cachecrc = true;
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
         ScriptedPrompter prompter;
@@ -196,20 +198,20 @@ private slots:
         QVERIFY2(prompter.texts().last().contains(u"CRC 统计: 请求: 2  访问: 2 (100%)"_s),
                  qPrintable(prompter.texts().last()));
         m_form->close();
-        QVERIFY(!QFile::exists(programState().cacheFilePath));
+        QVERIFY(!QFile::exists(m_state.cacheFilePath));
     }
 
     void keptCacheIsSavedAtClose()
     {
-        crcCache().dict().clear();
-        crcCache().dict().store(u"x|1|y"_s, 5);
+        m_cache.dict().clear();
+        m_cache.dict().store(u"x|1|y"_s, 5);
         m_form->options().CB_cachecrc = true;
         m_form->options().CB_keepcrc = true;
         m_form->options().CB_crcnosave = false;
         ScriptedPrompter prompter;
         m_form->close();
         CrcCacheDict back;
-        QCOMPARE(back.load(programState().cacheFilePath), QString());
+        QCOMPARE(back.load(m_state.cacheFilePath), QString());
         QCOMPARE(back.lookup(u"x|1|y"_s), std::optional<uint32_t>(5));
     }
 
@@ -223,7 +225,7 @@ private slots:
         m_form->updateUserInterface();
         QCOMPARE(prompter.boxes().size(), 1);
         QVERIFY(prompter.texts().first().startsWith(u"无法连接到数据库！\r\n原因: "_s));
-        QVERIFY(crcCache().onDisk());
+        QVERIFY(m_cache.onDisk());
         m_form->options().DB_connect = u"DB_connect"_s; // the design text: no database, no question
         m_form->updateUserInterface();
         QCOMPARE(prompter.boxes().size(), 1);
@@ -238,7 +240,7 @@ private slots:
         m_form->startSearch();
         m_progress->close();
         waitForSearch();
-        QVERIFY(programState().abortRequested);
+        QCOMPARE(m_form->status()->panel(1), u"搜索被取消 "_s);
     }
 };
 
