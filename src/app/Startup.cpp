@@ -7,13 +7,8 @@
 #include "common/SideFiles.h"
 #include "engine/CacheStore.h"
 #include "options/SettingsStore.h"
-#include "ui/AboutBox.h"
-#include "ui/FolderPicker.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxPrompter.h"
-#include "ui/QuickPickDialog.h"
-#include "ui/ScanProgressDialog.h"
-#include "ui/SettingsDialog.h"
 #include "ui/SplashScreen.h"
 
 #include <QDir>
@@ -92,6 +87,8 @@ int runProgram(int argc, char** argv)
         return exitCode;
 
     settleTimeZone();
+    // Made before the application object, whose exception handler reads it to the end.
+    ProgramState state;
     Application app(argc, argv);
     QApplication::setOrganizationName(u"Tovrel"_s);
     QApplication::setApplicationName(u"Gemelloscan"_s);
@@ -105,7 +102,6 @@ int runProgram(int argc, char** argv)
     QCoreApplication::processEvents();
 
     // Main window creation: command line, side files, then the window itself.
-    ProgramState state;
     const CommandLine line = CommandLine::parse(QCoreApplication::arguments().mid(1), QDir::currentPath());
     for (const QString& warning : line.warnings)
         std::fprintf(stderr, "%s\n", qPrintable(warning));
@@ -126,19 +122,12 @@ int runProgram(int argc, char** argv)
     CacheStore cache;
     auto form = std::make_unique<MainWindow>(store, state, cache);
     form->restoreStoredState();
-    MainWindow::Windows windows;
-    windows.splash = splash;
-    auto* picker = new FolderPicker(form.get());
-    windows.picker = picker;
     app.installExceptionHandler(state);
     form->options().LoadSettings(store);
-    windows.settings = new SettingsDialog(form->options(), *picker, cache, state, form.get());
-    windows.about = new AboutBox(form.get());
-    windows.scanProgress = new ScanProgressDialog(form.get());
-    windows.quickPick = new QuickPickDialog(form.get());
-    form->setWindows(windows);
 
     form->show();
+    splash->finish(form.get());
+    splash->deleteLater();
     const int result = QApplication::exec();
 
     // The settings dialog stores its options at program end, then the main window its own.

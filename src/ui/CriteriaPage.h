@@ -39,11 +39,22 @@ class CriteriaPage : public QWidget
 public:
     explicit CriteriaPage(QWidget* parent = nullptr);
 
-    QGroupBox* group() const { return m_group; }
     QListWidget* folderList() const { return m_folderList; }
     QComboBox* masks() const { return m_fmasks; }
     QTextBrowser* firstHelp() const { return m_firstHelp; }
-    QPushButton* B_find() const { return m_find; }
+
+    // While a search or a delete batch runs the criteria cannot be changed.
+    void setBusy(bool busy);
+    // Puts the mask text first in the field's history (fifteen entries at most) unless the
+    // history has it already.
+    void rememberMaskText();
+    void deselectMaskText();
+    // Focuses the control named name (a refused criterion).
+    void focusControl(const QString& name);
+    // Replaces the built-in getting-started text.
+    void setGettingStarted(const QString& html);
+    // The two links to more options look like links.
+    void polishLinks();
 
     CheckList folders() const;
     void setFolders(const CheckList& folders);
@@ -53,8 +64,9 @@ public:
     void loadFields(const Options& options);
     void storeFields(Options& options) const;
 
-    void setPicker(FolderPicker* picker) { m_picker = picker; }
-    void setQuickPick(QuickPickDialog* quickPick) { m_quickPick = quickPick; }
+    // Where the page finds its dialogs, which are made when first needed.
+    void setPicker(std::function<FolderPicker&()> picker) { m_picker = std::move(picker); }
+    void setQuickPick(std::function<QuickPickDialog&()> quickPick) { m_quickPick = std::move(quickPick); }
     void setFilegroupsPath(const QString& path) { m_filegroupsPath = path; }
     QMenu* folderPopup() const { return m_popup; }
     int currentFolder() const;
@@ -96,6 +108,7 @@ signals:
     void exclusionsRequested();
     void findRequested();
     void addFolderRequested();
+    void gettingStartedLinkClicked(const QUrl& link);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -121,8 +134,8 @@ private:
     QLabel* m_moreOpts;
     QToolButton* m_buttons[6];
     QMenu* m_popup = nullptr;
-    FolderPicker* m_picker = nullptr;
-    QuickPickDialog* m_quickPick = nullptr;
+    std::function<FolderPicker&()> m_picker;
+    std::function<QuickPickDialog&()> m_quickPick;
     QString m_filegroupsPath;
     bool m_wide = false;
     bool m_showStart = true;

@@ -390,3 +390,47 @@ void ResultsPage::setSearching(bool on)
     m_view->setEnabled(!on);
     m_toolbar->setEnabled(!on && m_model->rowCount() > 0);
 }
+
+void ResultsPage::beginSearch()
+{
+    setPopupAttached(false);
+    setSearching(true);
+}
+
+void ResultsPage::endSearch(int setCount, bool focusList)
+{
+    setSearching(false);
+    setPopupAttached(true);
+    if (focusList)
+        m_view->setFocus();
+    setGroupCount(setCount);
+    m_model->sortAscending(FRC_sett);
+    m_view->horizontalHeader()->setSortIndicator(FRC_sett, Qt::AscendingOrder);
+    updateButtons();
+}
+
+void ResultsPage::setBusy(bool busy)
+{
+    m_view->setEnabled(!busy);
+    allowToolbar(!busy);
+}
+
+void ResultsPage::allowToolbar(bool allowed)
+{
+    m_toolbar->setEnabled(allowed && m_model->rowCount() > 0);
+}
+
+QFont ResultsPage::listFont() const
+{
+    return m_view->font();
+}
+
+void ResultsPage::setListFont(const QFont& font)
+{
+    m_view->setFont(font);
+}
+
+void ResultsPage::setShowGrid(bool on)
+{
+    m_view->setShowGrid(on);
+}

@@ -33,7 +33,6 @@ public:
     ResultsPage(Options& options, const ProgramState& state, QWidget* parent = nullptr);
 
     ResultsModel* model() const { return m_model; }
-    QTableView* fileReport() const { return m_view; }
     QToolBar* toolbar() const { return m_toolbar; }
     QMenu* popup() const { return m_popup; }
     QAction* action(const QString& name) const;
@@ -56,6 +55,18 @@ public:
     void storeColumnLayout();
 
     void setSearching(bool on);
+    // A search starts: the list is empty, its menu detached until the search ends.
+    void beginSearch();
+    // The search ended with setCount sets: sorted by set, buttons for the rows; focusList puts
+    // the focus in the list.
+    void endSearch(int setCount, bool focusList);
+    // While a search or a delete batch runs the list takes no input.
+    void setBusy(bool busy);
+    // The toolbar works when allowed and there are rows.
+    void allowToolbar(bool allowed);
+    QFont listFont() const;
+    void setListFont(const QFont& font);
+    void setShowGrid(bool on);
     bool renumberPending() const { return m_renumberPending; }
     void setRenumberPending(bool on) { m_renumberPending = on; }
     void setGroupCount(int count) { m_groupCount = count; }

@@ -1,11 +1,10 @@
 #include "ui/SearchRunner.h"
 
-#include "common/Prompter.h"
 #include "log/Log.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMetaObject>
+#include <QMutexLocker>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -39,7 +38,7 @@ public:
     {
         if (m_pending.isEmpty())
             return;
-        emit m_runner->rowsFound(m_pending);
+        m_runner->post(std::move(m_pending));
         m_pending.clear();
         m_sinceFlush.restart();
     }
@@ -64,35 +63,38 @@ SearchRunner::SearchRunner(QObject* parent) : QObject(parent)
 SearchRunner::~SearchRunner()
 {
     requestStop();
-    wait();
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+    }
 }
 
 void SearchRunner::start(const PreparedSearch& prepared, const SearchEngine::Settings& settings)
 {
-    wait();
+    if (m_thread) {
+        m_thread->wait();
+        collect();
+    }
     m_abort = false;
+    m_run = prepared.run;
+    m_stats = {};
     m_thread = QThread::create([this, prepared, settings] {
         BatchingObserver observer(this);
-        SearchRun run = prepared.run;
-        SearchStats stats;
         // An exception on the worker never reaches the event loop: it is handled here.
         try {
             SearchEngine engine(settings, observer, m_abort);
-            run = engine.run(prepared);
-            stats = engine.stats();
+            m_run = engine.run(prepared);
+            m_stats = engine.stats();
         } catch (const std::exception& e) {
             logDebug(u"异常"_s, QString::fromUtf8(e.what()));
         }
         observer.flush();
-        emit finished(run, stats, m_abort.load());
     });
     m_thread->setObjectName(u"search"_s);
+    // Queued behind the worker's last rows; a finish already delivered by stopAndWait leaves
+    // nothing to collect.
+    connect(m_thread, &QThread::finished, this, &SearchRunner::collect, Qt::QueuedConnection);
     m_thread->start();
-}
-
-bool SearchRunner::isRunning() const
-{
-    return m_thread && m_thread->isRunning();
 }
 
 void SearchRunner::requestStop()
@@ -100,14 +102,45 @@ void SearchRunner::requestStop()
     m_abort = true;
 }
 
-void SearchRunner::wait()
+void SearchRunner::stopAndWait()
 {
+    requestStop();
     if (!m_thread)
         return;
-    // Events keep flowing while waiting: the worker may need the window thread, for a message
-    // box about an unwritable log file, before it can end.
-    while (!m_thread->wait(50))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_thread->wait();
+    collect();
+}
+
+void SearchRunner::post(QList<ResultRow> rows)
+{
+    bool first = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        first = m_pending.isEmpty();
+        m_pending.append(std::move(rows));
+    }
+    if (first)
+        QMetaObject::invokeMethod(this, &SearchRunner::deliverRows, Qt::QueuedConnection);
+}
+
+void SearchRunner::deliverRows()
+{
+    QList<ResultRow> rows;
+    {
+        QMutexLocker lock(&m_mutex);
+        rows.swap(m_pending);
+    }
+    if (!rows.isEmpty())
+        emit rowsFound(rows);
+}
+
+void SearchRunner::collect()
+{
+    if (!m_thread || !m_thread->isFinished())
+        return;
+    m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
+    deliverRows();
+    emit finished(m_run, m_stats, m_abort.load());
 }

@@ -4,13 +4,14 @@
 #include "engine/ResultRow.h"
 #include "engine/SearchRun.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QThread>
 #include <atomic>
-#include <memory>
 
-// Runs a search on a worker thread. Rows and progress reach the window thread as queued
-// signals, in order, in small batches; finished() comes after the last rows.
+// Runs a search on a worker thread. Rows reach the window thread in order, in small batches;
+// finished() comes after the last rows. Nothing on the window thread ever waits for the worker
+// except stopAndWait(), after the stop flag is set.
 class SearchRunner : public QObject
 {
     Q_OBJECT
@@ -20,12 +21,16 @@ public:
     ~SearchRunner() override;
 
     void start(const PreparedSearch& prepared, const SearchEngine::Settings& settings);
-    bool isRunning() const;
+    bool isRunning() const { return m_thread != nullptr; }
     // Sets the stop flag; the engine tests it after every entry and every read block.
     void requestStop();
-    // Waits until the worker has ended (closing the window during a search).
-    void wait();
-    std::atomic<bool>& abortFlag() { return m_abort; }
+    bool stopRequested() const { return m_abort.load(); }
+    // Sets the stop flag, waits until the worker has ended and delivers its last rows and
+    // finished() before returning (closing the window during a search).
+    void stopAndWait();
+
+    // Called on the worker: queues rows for the window thread.
+    void post(QList<ResultRow> rows);
 
 signals:
     void rowsFound(const QList<ResultRow>& rows);
@@ -34,6 +39,14 @@ signals:
     void finished(const SearchRun& run, const SearchStats& stats, bool cancelled);
 
 private:
+    void deliverRows();
+    void collect();
+
     std::atomic<bool> m_abort{false};
     QThread* m_thread = nullptr;
+    QMutex m_mutex; // guards m_pending, filled by the worker
+    QList<ResultRow> m_pending;
+    // Written by the worker before it ends, read after QThread::wait.
+    SearchRun m_run;
+    SearchStats m_stats;
 };

@@ -8,6 +8,7 @@
 #include "ui/ConnectionDialog.h"
 #include "ui/CriteriaPage.h"
 #include "ui/DailyTipsDialog.h"
+#include "ui/Dialogs.h"
 #include "ui/FolderPicker.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxPrompter.h"
@@ -62,12 +63,10 @@ int main(int argc, char** argv)
     SettingsStore store;
     MainWindow form(store, state, cache);
     form.restoreStoredState();
-    FolderPicker picker(&form);
     form.options().LoadSettings(store);
-    SettingsDialog settings(form.options(), picker, cache, state, &form);
-    AboutBox about(&form);
-    ScanProgressDialog progress(&form);
-    form.setWindows({nullptr, &picker, &settings, &about, &progress});
+    SettingsDialog& settings = form.dialogs().settings();
+    FolderPicker& picker = form.dialogs().folderPicker();
+    AboutBox& about = form.dialogs().about();
     form.criteria()->setFolders({{u"/home"_s, CheckItem::Checked},
                                  {u"/srv/archive"_s, CheckItem::Protected},
                                  {u"/mnt/old disk"_s, CheckItem::Unchecked}});
@@ -84,7 +83,7 @@ int main(int argc, char** argv)
         QuickPickDialog quick(&form);
         quick.list()->setCurrentRow(4);
         shoot(&quick, out + u"/quickpick.png"_s);
-        shoot(form.tipsDialog(), out + u"/tips.png"_s);
+        shoot(&form.dialogs().tips(), out + u"/tips.png"_s);
         ConnectionDialog connection(&form);
         connection.setConnection(u"postgresql://ann@db.example:5432/gemello"_s);
         shoot(&connection, out + u"/connection.png"_s);

@@ -62,7 +62,7 @@ private slots:
             m_tree->folder(name);
         m_page = std::make_unique<CriteriaPage>();
         m_picker = std::make_unique<FolderPicker>();
-        m_page->setPicker(m_picker.get());
+        m_page->setPicker([this]() -> FolderPicker& { return *m_picker; });
     }
 
     void sameFolderInAnotherCaseIsAnotherFolderOnLinux()
@@ -147,7 +147,7 @@ private slots:
         QuickPickDialog pick;
         QCOMPARE(pick.groups().size(), 13);
         m_tree->file(u"groups.txt"_s, "照片 (*.jpg *.png)\n\n文本 (*.txt)\n");
-        m_page->setQuickPick(&pick);
+        m_page->setQuickPick([&pick]() -> QuickPickDialog& { return pick; });
         m_page->setFilegroupsPath(m_tree->path(u"groups.txt"_s));
         m_page->masks()->setCurrentText(u"*.doc"_s);
         QTimer::singleShot(0, &pick, [&pick] {

@@ -6,6 +6,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
 #include "ui/ActivityReport.h"
+#include "ui/CriteriaFileHandler.h"
 #include "ui/CriteriaPage.h"
 #include "ui/MainWindow.h"
 #include "ui/StatusBarSink.h"
@@ -26,6 +27,13 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+QAction* action(const MainWindow& form, const QString& name)
+{
+    return form.findChild<QAction*>(name);
+}
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -64,10 +72,10 @@ private slots:
         QCOMPARE(form->criteria()->masks()->currentText(), QString());
         QVERIFY(form->options().Skipfolders.isEmpty() && form->options().SkipFilemasks.isEmpty());
         QCOMPARE(form->options().ProgramFiles.size(), 22);
-        QVERIFY(form->action(u"M_showreport"_s)->isChecked());
-        QVERIFY(!form->action(u"M_showzip"_s)->isChecked());
+        QVERIFY(action(*form, u"M_showreport"_s)->isChecked());
+        QVERIFY(!action(*form, u"M_showzip"_s)->isChecked());
         QCOMPARE(form->windowTitle(), u"Gemelloscan - 查找重复文件"_s);
-        QCOMPARE(form->action(u"M_about"_s)->text(), u"&关于 Gemelloscan..."_s);
+        QCOMPARE(action(*form, u"M_about"_s)->text(), u"&关于 Gemelloscan..."_s);
         QCOMPARE(form->status()->panel(1), u"就绪"_s);
         QCOMPARE(form->status()->panel(2), u" 输入搜索条件然后按开始按钮"_s);
     }
@@ -228,11 +236,11 @@ private slots:
         auto* topline = form->findChild<QFrame*>(u"Topline"_s);
         QCOMPARE(toolbar->height(), 56);
         QVERIFY(topline->isHidden());
-        form->action(u"M_toolbar"_s)->trigger();
+        action(*form, u"M_toolbar"_s)->trigger();
         QVERIFY(toolbar->isHidden());
         QVERIFY(!topline->isHidden());
-        form->action(u"M_toolbar"_s)->trigger();
-        form->action(u"M_largeicons"_s)->trigger();
+        action(*form, u"M_toolbar"_s)->trigger();
+        action(*form, u"M_largeicons"_s)->trigger();
         QCOMPARE(toolbar->height(), 64);
     }
 
@@ -241,7 +249,7 @@ private slots:
         SettingsStore store;
         auto form = makeForm(store);
         ProgramState& state = m_state;
-        const auto enabled = [&](const QString& name) { return form->action(name)->isEnabled(); };
+        const auto enabled = [&](const QString& name) { return action(*form, name)->isEnabled(); };
         form->enableButtons();
         QVERIFY(enabled(u"M_settings"_s) && enabled(u"M_select"_s) && !enabled(u"TB_abort"_s) &&
                 !enabled(u"M_abort"_s));
@@ -249,14 +257,14 @@ private slots:
         form->enableButtons();
         QVERIFY(!enabled(u"M_settings"_s) && !enabled(u"M_select"_s));
         QVERIFY(enabled(u"TB_abort"_s) && enabled(u"M_abort"_s));
-        QVERIFY(!form->criteria()->group()->isEnabled());
+        QVERIFY(!form->criteria()->findChild<QGroupBox*>(u"GB_criteria"_s)->isEnabled());
         state.searching = false;
         state.deleting = true;
         form->enableButtons();
         QVERIFY(enabled(u"TB_abort"_s) && !enabled(u"M_abort"_s));
         state.deleting = false;
         form->enableButtons();
-        QVERIFY(form->criteria()->group()->isEnabled());
+        QVERIFY(form->criteria()->findChild<QGroupBox*>(u"GB_criteria"_s)->isEnabled());
     }
 
     void sideFilesAtFirstShow()
@@ -308,11 +316,11 @@ private slots:
         form->criteria()->masks()->setCurrentText(u"*.iso"_s);
         form->options().CB_name = true;
         const QString path = m_side->path(u"mine.ini"_s);
-        QVERIFY(form->saveCriteriaFile(path));
+        QVERIFY(form->criteriaFiles().save(path));
         form->criteria()->setFolders({});
         form->criteria()->masks()->setCurrentText(QString());
         form->options().CB_name = false;
-        form->loadCriteriaFile(path);
+        form->criteriaFiles().load(path);
         QCOMPARE(form->criteria()->folders(),
                  (CheckList{{u"/srv/keep"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Checked}}));
         QCOMPARE(form->criteria()->masks()->currentText(), u"*.iso"_s);
@@ -328,7 +336,7 @@ private slots:
         form->resize(1000, 600);
         QTRY_VERIFY(form->criteria()->firstHelp()->isVisible());
         form->setMinimumWidth(0);
-        form->action(u"M_widefolder"_s)->trigger(); // the wide list leaves the panel little room
+        action(*form, u"M_widefolder"_s)->trigger(); // the wide list leaves the panel little room
         form->setMinimumWidth(0);
         form->resize(560, 600);
         QTRY_VERIFY(!form->criteria()->firstHelp()->isVisible());

@@ -6,6 +6,8 @@
 #include "support/TempTree.h"
 #include "ui/ActivityReport.h"
 #include "ui/CriteriaPage.h"
+#include "ui/Dialogs.h"
+#include "ui/MainActions.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultsPage.h"
 #include "ui/ScanProgressDialog.h"
@@ -48,10 +50,7 @@ private slots:
         m_form->restoreStoredState();
         m_form->options().LoadSettings(*m_store);
         m_form->options().CB_cachecrc = false;
-        m_progress = new ScanProgressDialog(m_form.get());
-        MainWindow::Windows windows;
-        windows.scanProgress = m_progress;
-        m_form->setWindows(windows);
+        m_progress = &m_form->dialogs().scanProgress();
         m_form->firstShow();
         m_form->criteria()->findChild<QLineEdit*>(u"Fminsize"_s)->clear();
     }
@@ -74,7 +73,7 @@ private slots:
         ScriptedPrompter prompter;
         m_form->startSearch();
         QVERIFY(m_state.searching);
-        QVERIFY(m_form->action(u"M_abort"_s)->isEnabled());
+        QVERIFY(m_form->actions().abort->isEnabled());
         waitForSearch();
 
         ResultsModel* model = m_form->results()->model();
@@ -98,7 +97,7 @@ private slots:
         QVERIFY(report.contains(u" - 文件类型     : *.txt"_s));
         QVERIFY(report.contains(u"已搜索          : 4 个文件夹和 5 个文件。"_s));
         QCOMPARE(m_form->criteria()->masks()->itemText(0), u"*.txt"_s);
-        QVERIFY(!m_form->action(u"M_abort"_s)->isEnabled());
+        QVERIFY(!m_form->actions().abort->isEnabled());
     }
 
     void noSetsReportsItAndShowsTheCriteria()
