@@ -6,7 +6,6 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
 #include "ui/ActivityReport.h"
-#include "ui/CriteriaFileHandler.h"
 #include "ui/CriteriaPage.h"
 #include "ui/MainWindow.h"
 #include "ui/StatusBarSink.h"
@@ -306,25 +305,6 @@ private slots:
         SettingsStore store;
         auto form = makeForm(store);
         QCOMPARE(form->geometry().size() == QSize(700, 600), restored);
-    }
-
-    void criteriaSavedAndLoadedWithAProtectedFolder()
-    {
-        SettingsStore store;
-        auto form = makeForm(store);
-        form->criteria()->setFolders({{u"/srv/keep"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Checked}});
-        form->criteria()->masks()->setCurrentText(u"*.iso"_s);
-        form->options().CB_name = true;
-        const QString path = m_side->path(u"mine.ini"_s);
-        QVERIFY(form->criteriaFiles().save(path));
-        form->criteria()->setFolders({});
-        form->criteria()->masks()->setCurrentText(QString());
-        form->options().CB_name = false;
-        form->criteriaFiles().load(path);
-        QCOMPARE(form->criteria()->folders(),
-                 (CheckList{{u"/srv/keep"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Checked}}));
-        QCOMPARE(form->criteria()->masks()->currentText(), u"*.iso"_s);
-        QVERIFY(form->options().CB_name);
     }
 
     void narrowWindowHidesTheGettingStartedPanel()

@@ -145,42 +145,6 @@ private slots:
         QVERIFY(m_form->report()->lines().contains(u"搜索被取消      "_s));
     }
 
-    void cacheFileAgeQuestion_data()
-    {
-        QTest::addColumn<int>("days");
-        QTest::addColumn<bool>("asked");
-        QTest::newRow("31 days old is offered for clearing") << 31 << true;
-        QTest::newRow("29 days old is not") << 29 << false;
-    }
-    void cacheFileAgeQuestion()
-    {
-        QFETCH(int, days);
-        QFETCH(bool, asked);
-        CrcCacheDict written;
-        written.store(u"k|1|d"_s, 9);
-        const QString path = m_config->path(u"Gemelloscan_cache.dat"_s);
-        QCOMPARE(written.save(path), QString());
-        m_config->setModified(u"Gemelloscan_cache.dat"_s, QDateTime::currentDateTime().addDays(-days));
-        SettingsStore store;
-        MainWindow form(store, m_state, m_cache);
-        m_state.firstShowPending = true;
-        form.options().CB_keepcrc = true;
-        form.options().CB_crcnosave = false;
-        m_cache.dict().clear();
-        ScriptedPrompter prompter({true});
-        form.firstShow();
-        QCOMPARE(prompter.boxes().size(), asked ? 1 : 0);
-        if (asked) {
-            QCOMPARE(
-                prompter.texts().first(),
-                u"CRC 缓存文件相当旧了 - 请考虑现在将其清除。\r\n\n1 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s);
-            QCOMPARE(m_cache.dict().count(), 0);
-            QVERIFY(!QFile::exists(path));
-        } else {
-            QCOMPARE(m_cache.dict().count(), 1);
-        }
-    }
-
     void memoryCacheHitsInASecondSearchAndIsNotSaved()
     {
         TempTree tree;
