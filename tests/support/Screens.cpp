@@ -13,7 +13,6 @@
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxPrompter.h"
 #include "ui/QuickPickDialog.h"
-#include "ui/ScanProgressDialog.h"
 #include "ui/SettingsDialog.h"
 #include <QListWidget>
 
