@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -66,6 +67,7 @@ private slots:
     {
         SettingsStore store;
         auto form = makeForm(store);
+        QVERIFY(form->findChildren<QDialog*>().isEmpty()); // each dialog is made when first needed
         QCOMPARE(form->criteria()->folderList()->count(), 0);
         QCOMPARE(form->criteria()->masks()->count(), 4);
         QCOMPARE(form->criteria()->masks()->currentText(), QString());

@@ -128,8 +128,15 @@ private slots:
         QCOMPARE(prompter.texts().last(), u"没有选择要搜索的文件夹！"_s);
     }
 
+    void cancellingKeepsTheRowsFoundSoFar_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("the stop command ends the search with its report") << false;
+        QTest::newRow("closing the window has ended the search when the close returns") << true;
+    }
     void cancellingKeepsTheRowsFoundSoFar()
     {
+        QFETCH(bool, closing);
         TempTree tree;
         for (int i = 0; i < 40; ++i) {
             tree.file(u"d%1/a.bin"_s.arg(i, 2, 10, QChar(u'0')), QByteArray(64, char('a' + i % 3)));
@@ -137,8 +144,13 @@ private slots:
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
         ScriptedPrompter prompter;
         m_form->startSearch();
-        m_form->stopSearch();
-        waitForSearch();
+        if (closing) {
+            QVERIFY(m_form->close());
+            QVERIFY(!m_state.searching);
+        } else {
+            m_form->stopSearch();
+            waitForSearch();
+        }
         QVERIFY(prompter.boxes().isEmpty());
         QCOMPARE(m_form->status()->panel(1), u"搜索被取消 "_s);
         QVERIFY(m_form->status()->panel(2).startsWith(u" 总计: "_s));
