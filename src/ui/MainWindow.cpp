@@ -98,12 +98,9 @@ MainWindow::MainWindow(PropertyStore& store, ProgramState& state, CacheStore& ca
 
 MainWindow::~MainWindow()
 {
-    if (!m_destroyed) {
-        m_destroyed = true;
-        CheckLists::write(m_store, Sections::folderList, m_criteria->folders());
-        if (!m_stateSaved)
-            saveStoredState();
-    }
+    CheckLists::write(m_store, Sections::folderList, m_criteria->folders());
+    if (!m_stateSaved)
+        saveStoredState();
     Log::setStatusSink(nullptr);
     Log::setActivityReport(nullptr);
 }

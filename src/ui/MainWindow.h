@@ -120,5 +120,4 @@ private:
     QTreeView* m_folderDetail = nullptr;
     QTimer* m_scanTimer = nullptr;
     bool m_stateSaved = false;
-    bool m_destroyed = false;
 };

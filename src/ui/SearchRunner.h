@@ -21,10 +21,8 @@ public:
     ~SearchRunner() override;
 
     void start(const PreparedSearch& prepared, const SearchEngine::Settings& settings);
-    bool isRunning() const { return m_thread != nullptr; }
     // Sets the stop flag; the engine tests it after every entry and every read block.
     void requestStop();
-    bool stopRequested() const { return m_abort.load(); }
     // Sets the stop flag, waits until the worker has ended and delivers its last rows and
     // finished() before returning (closing the window during a search).
     void stopAndWait();
