@@ -5,14 +5,11 @@
 #include "common/FileFacts.h"
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
+#include "engine/CacheStore.h"
 #include "options/SettingsStore.h"
-#include "ui/FolderPicker.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxPrompter.h"
-#include "ui/QuickPickDialog.h"
-#include "ui/ScanProgressDialog.h"
-#include "ui/SettingsDialog.h"
-#include "ui/Windows.h"
+#include "ui/SplashScreen.h"
 
 #include <QDir>
 #include <QIcon>
@@ -90,6 +87,8 @@ int runProgram(int argc, char** argv)
         return exitCode;
 
     settleTimeZone();
+    // Made before the application object, whose exception handler reads it to the end.
+    ProgramState state;
     Application app(argc, argv);
     QApplication::setOrganizationName(u"Tovrel"_s);
     QApplication::setApplicationName(u"Gemelloscan"_s);
@@ -103,7 +102,6 @@ int runProgram(int argc, char** argv)
     QCoreApplication::processEvents();
 
     // Main window creation: command line, side files, then the window itself.
-    ProgramState& state = programState();
     const CommandLine line = CommandLine::parse(QCoreApplication::arguments().mid(1), QDir::currentPath());
     for (const QString& warning : line.warnings)
         std::fprintf(stderr, "%s\n", qPrintable(warning));
@@ -113,37 +111,22 @@ int runProgram(int argc, char** argv)
     state.cmdlinePrint = line.print;
     state.cmdlineClose = line.close;
     state.cmdlineDebug = line.debug;
-    if (line.headCrcMinSize)
-        state.headCrcMinSize = *line.headCrcMinSize;
+    state.headCrcMinSize = line.headCrcMinSize;
     state.cmdlineCriteriaFile = line.criteriaFile;
     state.cmdlineFolderPath = line.folderPath;
     deriveSideFilePaths(state, QCoreApplication::applicationDirPath(),
                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     SettingsStore store;
-    auto form = std::make_unique<MainWindow>(store);
+    CacheStore cache;
+    auto form = std::make_unique<MainWindow>(store, state, cache);
     form->restoreStoredState();
-    MainWindow::Windows windows;
-    windows.splash = splash;
-    auto* picker = new FolderPicker(form.get());
-    windows.picker = picker;
-    new TFindEmptyDialog(form.get());
-    new TSearchWizard(form.get());
-    new TFileViewer(form.get());
-    new TPrintOptions(form.get());
-    new TVersionCheckDialog(form.get());
-    app.installExceptionHandler();
+    app.installExceptionHandler(state);
     form->options().LoadSettings(store);
-    windows.settings = new SettingsDialog(form->options(), *picker, form.get());
-    new TDeleteProgress(form.get());
-    windows.about = new AboutBox(form.get());
-    windows.scanProgress = new ScanProgressDialog(form.get());
-    new TExportWizard(form.get());
-    new TChecksumDialog(form.get());
-    windows.quickPick = new QuickPickDialog(form.get());
-    form->setWindows(windows);
 
     form->show();
+    splash->finish(form.get());
+    splash->deleteLater();
     const int result = QApplication::exec();
 
     // The settings dialog stores its options at program end, then the main window its own.

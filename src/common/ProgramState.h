@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <atomic>
 #include <cstdint>
+#include <optional>
 
-// The program-wide state: command-line switches, side-file paths, run flags and the counters
-// since start. One instance lives for the whole run (programState()).
+// The program's state: command-line switches, side-file paths, run flags and the counters
+// since start. The application makes one and hands it to the windows; tests make their own.
 struct ProgramState
 {
     bool cmdlineFolder = false;
@@ -14,7 +14,8 @@ struct ProgramState
     bool cmdlinePrint = false;
     bool cmdlineClose = false;
     bool cmdlineDebug = false;
-    uint32_t headCrcMinSize = 4194304;
+    // /M: files from this size on are first told apart by their head and tail checksum.
+    std::optional<uint32_t> headCrcMinSize;
     QString cmdlineCriteriaFile;
     QString cmdlineFolderPath;
 
@@ -25,17 +26,11 @@ struct ProgramState
     QString hintsFilePath;
     QString tipsFilePath;
 
-    bool Searching = false;
-    bool Deleting = false;
-    std::atomic<bool> abortRequested{false};
+    bool searching = false;
+    bool deleting = false;
     bool firstShowPending = true;
     bool tipsPending = true;
 
     uint32_t deletedFileCount = 0;
     int64_t freedByteCount = 0;
-
-    // Back to the values at program start.
-    void reset();
 };
-
-ProgramState& programState();

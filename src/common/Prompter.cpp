@@ -1,8 +1,5 @@
 #include "common/Prompter.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <atomic>
 #include <cstdio>
 
@@ -80,17 +77,4 @@ bool askWarning(const QString& text)
 bool askError(const QString& text)
 {
     return Prompter::current().ask(Prompter::Kind::Error, text);
-}
-
-void waitMs(int ms)
-{
-    if (ms <= 0) {
-        QCoreApplication::processEvents();
-        return;
-    }
-    // A local loop sleeps until the timer fires instead of spinning; the steady clock behind
-    // QTimer never wraps.
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }

@@ -33,6 +33,3 @@ void showWarning(const QString& text);
 bool askInfo(const QString& text);
 bool askWarning(const QString& text);
 bool askError(const QString& text);
-
-// Waits ms milliseconds while the event loop keeps running, so the window stays responsive.
-void waitMs(int ms);

@@ -50,10 +50,3 @@ ChecksumCache* CacheStore::forSearch(bool cacheCrc)
 {
     return cacheCrc && !m_inDatabase ? &m_dict : nullptr;
 }
-
-CacheStore& crcCache()
-{
-    // Never destroyed: a database connection must not outlive Qt SQL's own registry at exit.
-    static CacheStore* store = new CacheStore;
-    return *store;
-}

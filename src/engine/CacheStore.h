@@ -36,6 +36,3 @@ private:
     CacheDatabase m_database;
     bool m_inDatabase = false;
 };
-
-// The program-wide cache, created before any window.
-CacheStore& crcCache();

@@ -144,7 +144,7 @@ void logDebug(const QString& label, const QString& data)
             file.close();
         }
     }
-    // The box is shown outside the lock: a window thread answering it may log in the meantime.
+    // The box is shown outside the lock: the window thread may log again while it is open.
     if (!error.isEmpty())
         showError(u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + error);
 }
@@ -170,10 +170,8 @@ void logScanning(const QString& label, const QString& data)
 
 void setStatusAction(const QString& text)
 {
-    if (StatusSink* status = g_status.load()) {
+    if (StatusSink* status = g_status.load())
         status->setPanel(1, text + u' ');
-        status->processEvents();
-    }
 }
 
 void setStatusText(const QString& text)
@@ -184,10 +182,8 @@ void setStatusText(const QString& text)
 
 void showHourglass(bool on)
 {
-    if (StatusSink* status = g_status.load()) {
+    if (StatusSink* status = g_status.load())
         status->setHourglass(on);
-        status->processEvents();
-    }
 }
 
 QString statusPanel(int panel)

@@ -95,3 +95,15 @@ void ActivityReport::chooseFont()
         emit fontChanged(*chosen);
     }
 }
+
+void ActivityReport::beginSection()
+{
+    const QStringList all = lines();
+    if (!all.isEmpty() && !all.last().isEmpty())
+        appendLine(QString());
+}
+
+void ActivityReport::setTextFont(const QFont& font)
+{
+    m_text->setFont(font);
+}

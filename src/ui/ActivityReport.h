@@ -19,6 +19,9 @@ public:
 
     QPlainTextEdit* text() const { return m_text; }
     QStringList lines() const;
+    // A blank line, unless the report is empty or ends with one: a new block of lines follows.
+    void beginSection();
+    void setTextFont(const QFont& font);
 
 public slots:
     void copyReport();

@@ -2,8 +2,8 @@
 
 #include "common/Prompter.h"
 #include "common/SideFiles.h"
-#include "engine/SearchRun.h"
 #include "options/Options.h"
+#include "options/SearchPreparation.h"
 #include "ui/FolderPicker.h"
 #include "ui/QtBridge.h"
 #include "ui/QuickPickDialog.h"
@@ -31,6 +31,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int stateRole = Qt::UserRole + 1;
+
+const QString gettingStarted = uR"(<h3>Getting started:</h3>
+<ol>
+<li>Select the top-level folders to search: press <a href="Wizard">the wizard</a> or the add-folder button beside the folder list.</li>
+<li>Enter the file masks to look for, separated by semicolons (for example *.jpg;*.png), or pick a <a href="Quick">file group</a>.</li>
+<li>Set the minimum and maximum size in kilobytes; leave the maximum empty for no limit.</li>
+<li>Set a range of modification dates, or leave both fields empty.</li>
+<li>Check the <a href="Search">search options</a>, the <a href="Exclude">exclusions</a> and the <a href="Cache">checksum cache</a>.</li>
+<li>Press <b>开始搜索重复文件</b> to start.</li>
+<li>Review the list of duplicate sets, mark the files you do not need and delete or move them. <a href="Help">Help</a> explains every step.</li>
+</ol>)"_s;
+
 constexpr int left = 12;
 constexpr int listTop = 42;
 } // namespace
@@ -148,7 +160,7 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     QtBridge::setHint(m_popup->findChild<QAction*>(u"FP_protect"_s),
                       u"保护/不保护在选定文件夹中找到的文件以免被删除"_s);
     connect(m_folderList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        FolderPopupPopup();
+        updateFolderPopup();
         m_popup->exec(m_folderList->viewport()->mapToGlobal(at));
     });
     connect(m_folderList, &QListWidget::itemDoubleClicked, this, [this] { editFolder(); });
@@ -180,6 +192,8 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     m_firstHelp->setOpenLinks(false);
     m_firstHelp->setFrameShape(QFrame::NoFrame);
     m_firstHelp->setMaximumWidth(420);
+    m_firstHelp->setHtml(gettingStarted);
+    connect(m_firstHelp, &QTextBrowser::anchorClicked, this, &CriteriaPage::gettingStartedLinkClicked);
 
     m_group->installEventFilter(this);
     m_fmasks->setCurrentText(QString());
@@ -389,10 +403,13 @@ int CriteriaPage::currentFolder() const
 
 void CriteriaPage::addFolder()
 {
-    if (!m_picker || !m_picker->pick(u"选择要搜索的文件夹"_s, true, false))
+    if (!m_picker)
+        return;
+    FolderPicker& picker = m_picker();
+    if (!picker.pick(u"选择要搜索的文件夹"_s, true, false))
         return;
     emit showRequested();
-    addFolder(stripTrailingSeparator(m_picker->folder()), CheckItem::Checked);
+    addFolder(stripTrailingSeparator(picker.folder()), CheckItem::Checked);
 }
 
 void CriteriaPage::editFolder()
@@ -402,10 +419,11 @@ void CriteriaPage::editFolder()
         return;
     const int selected = currentFolder();
     const QString old = list[selected >= 0 ? selected : 0].text;
-    m_picker->setFolder(old);
-    if (!m_picker->pick(u"修改要搜索的文件夹"_s, true, false))
+    FolderPicker& picker = m_picker();
+    picker.setFolder(old);
+    if (!picker.pick(u"修改要搜索的文件夹"_s, true, false))
         return;
-    const QString edited = stripTrailingSeparator(m_picker->folder());
+    const QString edited = stripTrailingSeparator(picker.folder());
     // On Linux a folder whose name differs in letter case is another folder: paths compare
     // exactly here.
     if (edited != old) {
@@ -480,7 +498,7 @@ void CriteriaPage::clearFolderList()
     m_folderList->clear();
 }
 
-void CriteriaPage::FolderPopupPopup()
+void CriteriaPage::updateFolderPopup()
 {
     const int n = m_folderList->count();
     const int row = currentFolder();
@@ -503,13 +521,14 @@ void CriteriaPage::pickFileGroup()
 {
     if (!m_quickPick)
         return;
+    QuickPickDialog& quickPick = m_quickPick();
     const QPoint corner = window()->geometry().topLeft() + m_buttons[5]->pos() + QPoint(42, 42);
-    m_quickPick->move(corner);
+    quickPick.move(corner);
     if (!m_filegroupsPath.isEmpty() && QFileInfo::exists(m_filegroupsPath))
-        m_quickPick->setGroups(readTextLines(m_filegroupsPath));
-    if (m_quickPick->exec() != QDialog::Accepted)
+        quickPick.setGroups(readTextLines(m_filegroupsPath));
+    if (quickPick.exec() != QDialog::Accepted)
         return;
-    if (const std::optional<QString> group = m_quickPick->selectedGroup())
+    if (const std::optional<QString> group = quickPick.selectedGroup())
         m_fmasks->setCurrentText(*group);
 }
 
@@ -571,4 +590,73 @@ void CriteriaPage::clearCriteria()
     m_fmaxdat->clear();
     m_subfolders->setChecked(true);
     m_zips->setChecked(false);
+}
+
+void CriteriaPage::setBusy(bool busy)
+{
+    m_find->setEnabled(!busy);
+    m_group->setEnabled(!busy);
+}
+
+void CriteriaPage::rememberMaskText()
+{
+    const QString text = m_fmasks->currentText();
+    QStringList items;
+    for (int i = 0; i < m_fmasks->count(); ++i)
+        items.append(m_fmasks->itemText(i));
+    const QStringList history = maskHistory(items, text);
+    if (history != items) {
+        m_fmasks->clear();
+        m_fmasks->addItems(history);
+        m_fmasks->setCurrentText(text);
+    }
+}
+
+void CriteriaPage::deselectMaskText()
+{
+    if (QLineEdit* edit = m_fmasks->lineEdit())
+        edit->deselect();
+}
+
+void CriteriaPage::focusField(CriteriaField field)
+{
+    QWidget* control = nullptr;
+    switch (field) {
+    case CriteriaField::FolderList:
+        control = m_folderList;
+        break;
+    case CriteriaField::MinSize:
+        control = m_fminsize;
+        break;
+    case CriteriaField::MaxSize:
+        control = m_fmaxsize;
+        break;
+    case CriteriaField::MinDate:
+        control = m_fmindat;
+        break;
+    case CriteriaField::Masks:
+        control = m_fmasks;
+        break;
+    case CriteriaField::None:
+        break;
+    }
+    if (control)
+        control->setFocus();
+}
+
+void CriteriaPage::setGettingStarted(const QString& html)
+{
+    m_firstHelp->setHtml(html);
+}
+
+void CriteriaPage::polishLinks()
+{
+    for (QLabel* link : {m_exclude, m_moreOpts}) {
+        QFont font = link->font();
+        font.setUnderline(true);
+        link->setFont(font);
+        QPalette palette = link->palette();
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+        link->setPalette(palette);
+    }
 }

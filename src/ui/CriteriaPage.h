@@ -1,5 +1,7 @@
 #pragma once
 
+#include "options/SearchPreparation.h"
+
 #include "options/CheckList.h"
 
 #include <QDate>
@@ -39,11 +41,22 @@ class CriteriaPage : public QWidget
 public:
     explicit CriteriaPage(QWidget* parent = nullptr);
 
-    QGroupBox* group() const { return m_group; }
-    QListWidget* FolderList() const { return m_folderList; }
-    QComboBox* Fmasks() const { return m_fmasks; }
-    QTextBrowser* FirstHelp() const { return m_firstHelp; }
-    QPushButton* B_find() const { return m_find; }
+    QListWidget* folderList() const { return m_folderList; }
+    QComboBox* masks() const { return m_fmasks; }
+    QTextBrowser* firstHelp() const { return m_firstHelp; }
+
+    // While a search or a delete batch runs the criteria cannot be changed.
+    void setBusy(bool busy);
+    // Puts the mask text first in the field's history (fifteen entries at most) unless the
+    // history has it already.
+    void rememberMaskText();
+    void deselectMaskText();
+    // Focuses the control of a field a check refused.
+    void focusField(CriteriaField field);
+    // Replaces the built-in getting-started text.
+    void setGettingStarted(const QString& html);
+    // The two links to more options look like links.
+    void polishLinks();
 
     CheckList folders() const;
     void setFolders(const CheckList& folders);
@@ -53,8 +66,9 @@ public:
     void loadFields(const Options& options);
     void storeFields(Options& options) const;
 
-    void setPicker(FolderPicker* picker) { m_picker = picker; }
-    void setQuickPick(QuickPickDialog* quickPick) { m_quickPick = quickPick; }
+    // Where the page finds its dialogs, which are made when first needed.
+    void setPicker(std::function<FolderPicker&()> picker) { m_picker = std::move(picker); }
+    void setQuickPick(std::function<QuickPickDialog&()> quickPick) { m_quickPick = std::move(quickPick); }
     void setFilegroupsPath(const QString& path) { m_filegroupsPath = path; }
     QMenu* folderPopup() const { return m_popup; }
     int currentFolder() const;
@@ -75,7 +89,7 @@ public:
     void pickMinDate();
     void pickMaxDate();
     // Enables the folder popup's entries for the current list and selection.
-    void FolderPopupPopup();
+    void updateFolderPopup();
     // The criteria as after "清除搜索条件": folders unchecked, at most seven kept, fields cleared.
     void clearCriteria();
 
@@ -96,6 +110,7 @@ signals:
     void exclusionsRequested();
     void findRequested();
     void addFolderRequested();
+    void gettingStartedLinkClicked(const QUrl& link);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -121,8 +136,8 @@ private:
     QLabel* m_moreOpts;
     QToolButton* m_buttons[6];
     QMenu* m_popup = nullptr;
-    FolderPicker* m_picker = nullptr;
-    QuickPickDialog* m_quickPick = nullptr;
+    std::function<FolderPicker&()> m_picker;
+    std::function<QuickPickDialog&()> m_quickPick;
     QString m_filegroupsPath;
     bool m_wide = false;
     bool m_showStart = true;

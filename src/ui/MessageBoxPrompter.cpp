@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -24,15 +25,15 @@ QMessageBox::Icon iconOf(Prompter::Kind kind)
     return QMessageBox::NoIcon;
 }
 
-// Boxes are windows, so a call from a worker thread runs on the window thread and waits.
-template <typename F> auto onWindowThread(F&& f)
+// Boxes are shown only on the window thread. A worker never waits for a person: a box asked
+// for on another thread is a programming error, reported on standard error and answered No.
+bool offWindowThread(Prompter::Kind kind, const QString& text)
 {
     if (QThread::currentThread() == qApp->thread())
-        return f();
-    decltype(f()) result{};
-    QMetaObject::invokeMethod(
-        qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
-    return result;
+        return false;
+    std::fprintf(stderr, "%s (box asked for off the window thread): %s\n", qPrintable(Prompter::title(kind)),
+                 qPrintable(text));
+    return true;
 }
 
 } // namespace
@@ -49,28 +50,27 @@ MessageBoxPrompter::~MessageBoxPrompter()
 
 void MessageBoxPrompter::show(Kind kind, const QString& text)
 {
-    onWindowThread([&] {
-        QMessageBox box(iconOf(kind), title(kind), QtBridge::displayText(text));
-        box.setObjectName(u"MessageBox"_s);
-        QPushButton* ok = box.addButton(u"确定"_s, QMessageBox::AcceptRole);
-        box.setDefaultButton(ok);
-        box.setEscapeButton(ok);
-        box.exec();
-        return true;
-    });
+    if (offWindowThread(kind, text))
+        return;
+    QMessageBox box(iconOf(kind), title(kind), QtBridge::displayText(text));
+    box.setObjectName(u"MessageBox"_s);
+    QPushButton* ok = box.addButton(u"确定"_s, QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
 }
 
 bool MessageBoxPrompter::ask(Kind kind, const QString& text)
 {
-    return onWindowThread([&] {
-        QMessageBox box(iconOf(kind), title(kind), QtBridge::displayText(text));
-        box.setObjectName(u"MessageBox"_s);
-        QPushButton* yes = box.addButton(u"是(&Y)"_s, QMessageBox::YesRole);
-        QPushButton* no = box.addButton(u"否(&N)"_s, QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(no);
-        box.exec();
-        // Only Yes is Yes: Esc, the close box and anything else are No.
-        return box.clickedButton() == yes;
-    });
+    if (offWindowThread(kind, text))
+        return false;
+    QMessageBox box(iconOf(kind), title(kind), QtBridge::displayText(text));
+    box.setObjectName(u"MessageBox"_s);
+    QPushButton* yes = box.addButton(u"是(&Y)"_s, QMessageBox::YesRole);
+    QPushButton* no = box.addButton(u"否(&N)"_s, QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    // Only Yes is Yes: Esc, the close box and anything else are No.
+    return box.clickedButton() == yes;
 }

@@ -23,42 +23,42 @@ int fromColor(const QColor& color)
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
 
-QFont toFont(const FontSpec& spec)
+QFont toFont(const FontSpec& stored)
 {
     QFont font = QApplication::font();
-    if (!spec.Name.isEmpty() && QFontDatabase::hasFamily(spec.Name))
-        font.setFamily(spec.Name);
-    else if (spec.Pitch == u"fpFixed"_s)
+    if (!stored.Name.isEmpty() && QFontDatabase::hasFamily(stored.Name))
+        font.setFamily(stored.Name);
+    else if (stored.Pitch == u"fpFixed"_s)
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (spec.Size > 0)
-        font.setPointSize(spec.Size);
-    else if (spec.Height < 0)
-        font.setPixelSize(-spec.Height);
-    font.setBold(spec.Style.contains(u"fsBold"_s));
-    font.setItalic(spec.Style.contains(u"fsItalic"_s));
-    font.setUnderline(spec.Style.contains(u"fsUnderline"_s));
-    font.setStrikeOut(spec.Style.contains(u"fsStrikeOut"_s));
+    if (stored.Size > 0)
+        font.setPointSize(stored.Size);
+    else if (stored.Height < 0)
+        font.setPixelSize(-stored.Height);
+    font.setBold(stored.Style.contains(u"fsBold"_s));
+    font.setItalic(stored.Style.contains(u"fsItalic"_s));
+    font.setUnderline(stored.Style.contains(u"fsUnderline"_s));
+    font.setStrikeOut(stored.Style.contains(u"fsStrikeOut"_s));
     return font;
 }
 
 FontSpec fromFont(const QFont& font, const FontSpec& previous)
 {
-    FontSpec spec = previous;
-    spec.Name = font.family();
+    FontSpec stored = previous;
+    stored.Name = font.family();
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
-    spec.Size = int(std::lround(points));
-    spec.Height = -int(std::lround(points * 96.0 / 72.0));
-    spec.Pitch = font.fixedPitch() ? u"fpFixed"_s : u"fpDefault"_s;
-    spec.Style.clear();
+    stored.Size = int(std::lround(points));
+    stored.Height = -int(std::lround(points * 96.0 / 72.0));
+    stored.Pitch = font.fixedPitch() ? u"fpFixed"_s : u"fpDefault"_s;
+    stored.Style.clear();
     if (font.bold())
-        spec.Style << u"fsBold"_s;
+        stored.Style << u"fsBold"_s;
     if (font.italic())
-        spec.Style << u"fsItalic"_s;
+        stored.Style << u"fsItalic"_s;
     if (font.underline())
-        spec.Style << u"fsUnderline"_s;
+        stored.Style << u"fsUnderline"_s;
     if (font.strikeOut())
-        spec.Style << u"fsStrikeOut"_s;
-    return spec;
+        stored.Style << u"fsStrikeOut"_s;
+    return stored;
 }
 
 QString longHint(const QString& hint)

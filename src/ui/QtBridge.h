@@ -20,7 +20,7 @@ int fromColor(const QColor& color);
 
 // An empty face or a size of 0 stands for the desktop's general font; a face that is not
 // installed falls back to it.
-QFont toFont(const FontSpec& spec);
+QFont toFont(const FontSpec& stored);
 FontSpec fromFont(const QFont& font, const FontSpec& previous = {});
 
 // Hints are written "short|long": the short part is the tool tip, the long part the status

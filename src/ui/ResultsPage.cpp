@@ -31,9 +31,10 @@ const QStringList laterCommands = {
     u"TB_move"_s,          u"TB_remove"_s,      u"TB_delete"_s,     u"TB_selectmany"_s};
 } // namespace
 
-ResultsPage::ResultsPage(Options& options, QWidget* parent)
-    : QWidget(parent), m_options(options), m_model(new ResultsModel(options, this)), m_view(new QTableView(this)),
-      m_toolbar(new QToolBar(this)), m_popup(new QMenu(this)), m_selectionTimer(new QTimer(this))
+ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* parent)
+    : QWidget(parent), m_options(options), m_state(state), m_model(new ResultsModel(options, this)),
+      m_view(new QTableView(this)), m_toolbar(new QToolBar(this)), m_popup(new QMenu(this)),
+      m_selectionTimer(new QTimer(this))
 {
     setObjectName(u"TS_results"_s);
     m_view->setObjectName(u"FileReport"_s);
@@ -81,7 +82,7 @@ ResultsPage::ResultsPage(Options& options, QWidget* parent)
     m_selectionTimer->setObjectName(u"SelectionTimer"_s);
     m_selectionTimer->setInterval(300);
     m_selectionTimer->setSingleShot(true);
-    connect(m_selectionTimer, &QTimer::timeout, this, &ResultsPage::SelectionTimerTimer);
+    connect(m_selectionTimer, &QTimer::timeout, this, &ResultsPage::showMarkStatus);
 
     m_toolbar->setObjectName(u"FR_toolbar"_s);
     m_toolbar->setIconSize(QSize(16, 16));
@@ -157,7 +158,7 @@ ResultsPage::ResultsPage(Options& options, QWidget* parent)
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (!m_popupAttached)
             return;
-        RVPopupPopup();
+        updateListPopup();
         m_popup->exec(m_view->viewport()->mapToGlobal(at));
     });
 
@@ -195,7 +196,7 @@ bool ResultsPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-int ResultsPage::CurrentItem() const
+int ResultsPage::currentRow() const
 {
     const QModelIndex current = m_view->currentIndex();
     return current.isValid() ? current.row() : -1;
@@ -210,7 +211,7 @@ QList<int> ResultsPage::selectedRows() const
     return rows;
 }
 
-int ResultsPage::TotalMarked()
+int ResultsPage::totalMarked()
 {
     const ResultsModel::Total total = m_model->TotalMarked(selectedRows());
     if (total.selectionCleared)
@@ -236,7 +237,7 @@ void ResultsPage::startSelectionTimer()
     m_selectionTimer->start();
 }
 
-void ResultsPage::SelectionTimerTimer()
+void ResultsPage::showMarkStatus()
 {
     m_selectionTimer->stop();
     setStatusAction(QString());
@@ -269,7 +270,7 @@ void ResultsPage::updateStatus()
         timer.start();
         if (n > 0)
             m_model->renumberSets(m_groupCount);
-        if (programState().cmdlineDebug)
+        if (m_state.cmdlineDebug)
             logDebug(u"Renumbering"_s, u"Time="_s + QString::number(timer.elapsed()) + u"ms"_s);
         m_renumberPending = false;
         showHourglass(false);
@@ -296,7 +297,7 @@ ResultsButtons resultsButtons(int rows, int selected, int marked, bool currentIs
 
 void ResultsPage::updateButtons()
 {
-    const int current = CurrentItem();
+    const int current = currentRow();
     const ResultsButtons b = resultsButtons(m_model->rowCount(), int(selectedRows().size()), m_model->MarkedCount(),
                                             current >= 0 && m_model->row(current).izip);
     m_toolbar->setEnabled(b.toolbar && !m_searching);
@@ -317,11 +318,11 @@ void ResultsPage::updateButtons()
     }
 }
 
-void ResultsPage::RVPopupPopup()
+void ResultsPage::updateListPopup()
 {
     const int s = int(selectedRows().size());
     const int m = m_model->MarkedCount();
-    const int current = CurrentItem();
+    const int current = currentRow();
     const bool z = current >= 0 && m_model->row(current).izip;
     const bool f = current >= 0 && m_model->row(current).type == u"[folder]"_s;
     const auto set = [this](const QString& name, std::optional<bool> visible, std::optional<bool> enabled) {
@@ -388,4 +389,48 @@ void ResultsPage::setSearching(bool on)
     m_model->setSearching(on);
     m_view->setEnabled(!on);
     m_toolbar->setEnabled(!on && m_model->rowCount() > 0);
+}
+
+void ResultsPage::beginSearch()
+{
+    setPopupAttached(false);
+    setSearching(true);
+}
+
+void ResultsPage::endSearch(int setCount, bool focusList)
+{
+    setSearching(false);
+    setPopupAttached(true);
+    if (focusList)
+        m_view->setFocus();
+    setGroupCount(setCount);
+    m_model->sortAscending(FRC_sett);
+    m_view->horizontalHeader()->setSortIndicator(FRC_sett, Qt::AscendingOrder);
+    updateButtons();
+}
+
+void ResultsPage::setBusy(bool busy)
+{
+    m_view->setEnabled(!busy);
+    allowToolbar(!busy);
+}
+
+void ResultsPage::allowToolbar(bool allowed)
+{
+    m_toolbar->setEnabled(allowed && m_model->rowCount() > 0);
+}
+
+QFont ResultsPage::listFont() const
+{
+    return m_view->font();
+}
+
+void ResultsPage::setListFont(const QFont& font)
+{
+    m_view->setFont(font);
+}
+
+void ResultsPage::setShowGrid(bool on)
+{
+    m_view->setShowGrid(on);
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 struct Options;
+struct ProgramState;
 class QAction;
 class QCheckBox;
 class QMenu;
@@ -29,23 +30,22 @@ class ResultsPage : public QWidget
     Q_OBJECT
 
 public:
-    ResultsPage(Options& options, QWidget* parent = nullptr);
+    ResultsPage(Options& options, const ProgramState& state, QWidget* parent = nullptr);
 
     ResultsModel* model() const { return m_model; }
-    QTableView* FileReport() const { return m_view; }
     QToolBar* toolbar() const { return m_toolbar; }
     QMenu* popup() const { return m_popup; }
     QAction* action(const QString& name) const;
 
-    int CurrentItem() const;
+    int currentRow() const;
     QList<int> selectedRows() const;
     // How many rows a file command is about to process (marks selected rows when needed).
-    int TotalMarked();
+    int totalMarked();
 
     void updateButtons();
     void updateStatus();
-    void SelectionTimerTimer();
-    void RVPopupPopup();
+    void showMarkStatus();
+    void updateListPopup();
     void markSelected();
     void toggleSelected();
 
@@ -55,6 +55,18 @@ public:
     void storeColumnLayout();
 
     void setSearching(bool on);
+    // A search starts: the list is empty, its menu detached until the search ends.
+    void beginSearch();
+    // The search ended with setCount sets: sorted by set, buttons for the rows; focusList puts
+    // the focus in the list.
+    void endSearch(int setCount, bool focusList);
+    // While a search or a delete batch runs the list takes no input.
+    void setBusy(bool busy);
+    // The toolbar works when allowed and there are rows.
+    void allowToolbar(bool allowed);
+    QFont listFont() const;
+    void setListFont(const QFont& font);
+    void setShowGrid(bool on);
     bool renumberPending() const { return m_renumberPending; }
     void setRenumberPending(bool on) { m_renumberPending = on; }
     void setGroupCount(int count) { m_groupCount = count; }
@@ -68,6 +80,7 @@ private:
     QAction* addCommand(QToolBar* bar, const QString& name, const QString& caption, const QString& hint);
 
     Options& m_options;
+    const ProgramState& m_state;
     ResultsModel* m_model;
     QTableView* m_view;
     QToolBar* m_toolbar;

@@ -1,11 +1,11 @@
 #include "ui/SearchRunner.h"
 
-#include "common/Prompter.h"
+#include "engine/SearchEngine.h"
 #include "log/Log.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMetaObject>
+#include <QMutexLocker>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -14,10 +14,13 @@ namespace {
 
 // Collects rows on the worker and hands them over in batches: the first rows at once, so the
 // first screenful shows while the search goes on, then at most every 100 ms.
-class BatchingObserver : public ScanObserver
+class BatchingObserver : public SearchObserver
 {
 public:
-    explicit BatchingObserver(SearchRunner* runner) : m_runner(runner) { m_sinceFlush.start(); }
+    explicit BatchingObserver(SearchRunner* runner) : m_runner(runner), m_scanLogging(Log::scanning())
+    {
+        m_sinceFlush.start();
+    }
 
     void rowAdded(const ResultRow& row) override
     {
@@ -26,26 +29,39 @@ public:
         if (m_rows <= 64 || m_sinceFlush.elapsed() >= 100)
             flush();
     }
-    void progress(const SearchRun& run, const QString& folderText) override
+    void progress(const SearchCounts& counts, const QString& folderText) override
     {
         if (!folderText.isEmpty() || m_sinceProgress.isValid() == false || m_sinceProgress.elapsed() >= 100) {
             m_sinceProgress.start();
             flush();
-            emit m_runner->progress(run.folderCount, m_rows, folderText);
+            emit m_runner->progress(counts.folderCount, m_rows, folderText);
         }
     }
     void hashing(int64_t done, int64_t total) override { emit m_runner->hashing(done, total); }
+    // Rows found before a log line are handed over first, so the window sees both in order.
+    void logLine(LogKind kind, const QString& label, const QString& data) override
+    {
+        flush();
+        emit m_runner->logLine(kind, label, data);
+    }
+    bool scanLogging() const override { return m_scanLogging; }
+    void warning(const QString& text) override
+    {
+        flush();
+        emit m_runner->warning(text);
+    }
     void flush()
     {
         if (m_pending.isEmpty())
             return;
-        emit m_runner->rowsFound(m_pending);
+        m_runner->post(std::move(m_pending));
         m_pending.clear();
         m_sinceFlush.restart();
     }
 
 private:
     SearchRunner* m_runner;
+    const bool m_scanLogging;
     QList<ResultRow> m_pending;
     qint64 m_rows = 0;
     QElapsedTimer m_sinceFlush;
@@ -57,42 +73,46 @@ private:
 SearchRunner::SearchRunner(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<QList<ResultRow>>();
-    qRegisterMetaType<SearchRun>();
+    qRegisterMetaType<SearchCounts>();
+    qRegisterMetaType<SearchObserver::LogKind>();
     qRegisterMetaType<SearchStats>();
 }
 
 SearchRunner::~SearchRunner()
 {
     requestStop();
-    wait();
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+    }
 }
 
-void SearchRunner::start(const PreparedSearch& prepared, const SearchEngine::Settings& settings)
+void SearchRunner::start(const SearchCriteria& criteria)
 {
-    wait();
+    if (m_thread) {
+        m_thread->wait();
+        collect();
+    }
     m_abort = false;
-    m_thread = QThread::create([this, prepared, settings] {
+    m_counts = {};
+    m_stats = {};
+    m_thread = QThread::create([this, criteria] {
         BatchingObserver observer(this);
-        SearchRun run = prepared.run;
-        SearchStats stats;
-        // An exception on the worker never reaches the event loop: it is handled here.
+        // An exception on the worker never reaches the event loop: it is reported here.
         try {
-            SearchEngine engine(settings, observer, m_abort);
-            run = engine.run(prepared);
-            stats = engine.stats();
+            SearchEngine engine(criteria, observer, m_abort);
+            m_counts = engine.run();
+            m_stats = engine.stats();
         } catch (const std::exception& e) {
-            logDebug(u"异常"_s, QString::fromUtf8(e.what()));
+            observer.logLine(SearchObserver::LogKind::Error, u"异常"_s, QString::fromUtf8(e.what()));
         }
         observer.flush();
-        emit finished(run, stats, m_abort.load());
     });
     m_thread->setObjectName(u"search"_s);
+    // Queued behind the worker's last rows; a finish already delivered by stopAndWait leaves
+    // nothing to collect.
+    connect(m_thread, &QThread::finished, this, &SearchRunner::collect, Qt::QueuedConnection);
     m_thread->start();
-}
-
-bool SearchRunner::isRunning() const
-{
-    return m_thread && m_thread->isRunning();
 }
 
 void SearchRunner::requestStop()
@@ -100,14 +120,45 @@ void SearchRunner::requestStop()
     m_abort = true;
 }
 
-void SearchRunner::wait()
+void SearchRunner::stopAndWait()
 {
+    requestStop();
     if (!m_thread)
         return;
-    // Events keep flowing while waiting: the worker may need the window thread, for a message
-    // box about an unwritable log file, before it can end.
-    while (!m_thread->wait(50))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_thread->wait();
+    collect();
+}
+
+void SearchRunner::post(QList<ResultRow> rows)
+{
+    bool first = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        first = m_pending.isEmpty();
+        m_pending.append(std::move(rows));
+    }
+    if (first)
+        QMetaObject::invokeMethod(this, &SearchRunner::deliverRows, Qt::QueuedConnection);
+}
+
+void SearchRunner::deliverRows()
+{
+    QList<ResultRow> rows;
+    {
+        QMutexLocker lock(&m_mutex);
+        rows.swap(m_pending);
+    }
+    if (!rows.isEmpty())
+        emit rowsFound(rows);
+}
+
+void SearchRunner::collect()
+{
+    if (!m_thread || !m_thread->isFinished())
+        return;
+    m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
+    deliverRows();
+    emit finished(m_counts, m_stats, m_abort.load());
 }

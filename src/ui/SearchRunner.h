@@ -1,16 +1,18 @@
 #pragma once
 
-#include "engine/Checksums.h"
 #include "engine/ResultRow.h"
-#include "engine/SearchRun.h"
+#include "engine/SearchCriteria.h"
+#include "engine/SearchObserver.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QThread>
 #include <atomic>
-#include <memory>
 
-// Runs a search on a worker thread. Rows and progress reach the window thread as queued
-// signals, in order, in small batches; finished() comes after the last rows.
+// Runs a search on a worker thread. Everything the engine reports (rows in small batches,
+// progress, log lines, warnings) reaches the window thread in order; finished() comes after the
+// last rows. Nothing on the window thread ever waits for the worker
+// except stopAndWait(), after the stop flag is set.
 class SearchRunner : public QObject
 {
     Q_OBJECT
@@ -19,21 +21,33 @@ public:
     explicit SearchRunner(QObject* parent = nullptr);
     ~SearchRunner() override;
 
-    void start(const PreparedSearch& prepared, const SearchEngine::Settings& settings);
-    bool isRunning() const;
+    void start(const SearchCriteria& criteria);
     // Sets the stop flag; the engine tests it after every entry and every read block.
     void requestStop();
-    // Waits until the worker has ended (closing the window during a search).
-    void wait();
-    std::atomic<bool>& abortFlag() { return m_abort; }
+    // Sets the stop flag, waits until the worker has ended and delivers its last rows and
+    // finished() before returning (closing the window during a search).
+    void stopAndWait();
+
+    // Called on the worker: queues rows for the window thread.
+    void post(QList<ResultRow> rows);
 
 signals:
     void rowsFound(const QList<ResultRow>& rows);
     void progress(qint64 folderCount, qint64 rowCount, const QString& folderText);
     void hashing(qint64 done, qint64 total);
-    void finished(const SearchRun& run, const SearchStats& stats, bool cancelled);
+    void logLine(SearchObserver::LogKind kind, const QString& label, const QString& data);
+    void warning(const QString& text);
+    void finished(const SearchCounts& counts, const SearchStats& stats, bool cancelled);
 
 private:
+    void deliverRows();
+    void collect();
+
     std::atomic<bool> m_abort{false};
     QThread* m_thread = nullptr;
+    QMutex m_mutex; // guards m_pending, filled by the worker
+    QList<ResultRow> m_pending;
+    // Written by the worker before it ends, read after QThread::wait.
+    SearchCounts m_counts;
+    SearchStats m_stats;
 };

@@ -55,8 +55,10 @@ QWidget* page(const QString& name, std::initializer_list<QWidget*> groups)
 
 } // namespace
 
-SettingsDialog::SettingsDialog(Options& options, FolderPicker& picker, QWidget* parent)
-    : QDialog(parent), m_options(options), m_picker(picker), m_pages(new QTabWidget(this))
+SettingsDialog::SettingsDialog(Options& options, FolderPicker& picker, CacheStore& cache, const ProgramState& state,
+                               QWidget* parent)
+    : QDialog(parent), m_options(options), m_picker(picker), m_cache(cache), m_state(state),
+      m_pages(new QTabWidget(this))
 {
     setObjectName(u"SettingsDialog"_s);
     setWindowTitle(u"设置"_s);
@@ -554,7 +556,7 @@ void SettingsDialog::requestHelp(int context)
     if (context == 1000)
         context += currentPage();
     const QString keyword = helpKeyword(context);
-    if (programState().cmdlineDebug)
+    if (m_state.cmdlineDebug)
         logDebug(u"Help"_s,
                  u"Command=1  Data=%1 CallHelp=%2"_s.arg(context).arg(keyword.isEmpty() ? u"false"_s : u"true"_s));
     if (!keyword.isEmpty())
@@ -596,7 +598,7 @@ void SettingsDialog::cacheOptionToggled()
 
 void SettingsDialog::clearCache()
 {
-    CacheStore& cache = crcCache();
+    CacheStore& cache = m_cache;
     qint64 n = 0;
     if (cache.inDatabase()) {
         QString error;
@@ -612,7 +614,7 @@ void SettingsDialog::clearCache()
         return;
     if (cache.onDisk())
         cache.dict().clear();
-    const QString error = cache.clearCacheStore(programState().cacheFilePath);
+    const QString error = cache.clearCacheStore(m_state.cacheFilePath);
     if (!error.isEmpty())
         showError(u"Database error: "_s + error);
 }

@@ -14,7 +14,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
+class CacheStore;
 class FolderPicker;
+struct ProgramState;
 
 // The settings dialog: eight pages of options. It edits the program's Options: "应用(&A)"
 // stores them, any other close reloads them from the store, undoing every change since the
@@ -24,7 +26,8 @@ class SettingsDialog : public QDialog
     Q_OBJECT
 
 public:
-    SettingsDialog(Options& options, FolderPicker& picker, QWidget* parent = nullptr);
+    SettingsDialog(Options& options, FolderPicker& picker, CacheStore& cache, const ProgramState& state,
+                   QWidget* parent = nullptr);
 
     enum Page
     {
@@ -86,6 +89,8 @@ private:
 
     Options& m_options;
     FolderPicker& m_picker;
+    CacheStore& m_cache;
+    const ProgramState& m_state;
     QTabWidget* m_pages;
     QList<std::pair<QAbstractButton*, bool Options::*>> m_checks;
     QList<std::pair<QLineEdit*, QString Options::*>> m_fields;

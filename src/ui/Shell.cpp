@@ -29,7 +29,7 @@ bool shellProperties(const QString& file)
     return false;
 }
 
-void CopyToClipBoard(const QString& text)
+void copyToClipboard(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
 }

@@ -8,4 +8,4 @@
 void shellOpen(const QString& file, const QString& parameters = QString());
 // There is no shell properties sheet on Linux: always false, so callers show their own box.
 bool shellProperties(const QString& file);
-void CopyToClipBoard(const QString& text);
+void copyToClipboard(const QString& text);

@@ -68,9 +68,3 @@ void StatusBarSink::setHourglass(bool on)
     else
         QApplication::restoreOverrideCursor();
 }
-
-void StatusBarSink::processEvents()
-{
-    if (QThread::currentThread() == thread())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}

@@ -18,7 +18,6 @@ public:
     explicit StatusBarSink(QStatusBar* bar);
     void setPanel(int panel, const QString& text) override;
     void setHourglass(bool on) override;
-    void processEvents() override;
     QString panel(int panel) const override;
 
 private:

@@ -2,17 +2,18 @@
 // Run under xvfb-run: gs_screens OUTDIR
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
+#include "engine/CacheStore.h"
 #include "options/SettingsStore.h"
+#include "ui/AboutBox.h"
 #include "ui/ConnectionDialog.h"
 #include "ui/CriteriaPage.h"
 #include "ui/DailyTipsDialog.h"
+#include "ui/Dialogs.h"
 #include "ui/FolderPicker.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxPrompter.h"
 #include "ui/QuickPickDialog.h"
-#include "ui/ScanProgressDialog.h"
 #include "ui/SettingsDialog.h"
-#include "ui/Windows.h"
 #include <QListWidget>
 
 #include <QApplication>
@@ -53,18 +54,18 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QTemporaryDir config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    deriveSideFilePaths(programState(), config.path(), config.path());
+    ProgramState state;
+    CacheStore cache;
+    deriveSideFilePaths(state, config.path(), config.path());
 
     MessageBoxPrompter prompter;
     SettingsStore store;
-    MainWindow form(store);
+    MainWindow form(store, state, cache);
     form.restoreStoredState();
-    FolderPicker picker(&form);
     form.options().LoadSettings(store);
-    SettingsDialog settings(form.options(), picker, &form);
-    AboutBox about(&form);
-    ScanProgressDialog progress(&form);
-    form.setWindows({nullptr, &picker, &settings, &about, &progress});
+    SettingsDialog& settings = form.dialogs().settings();
+    FolderPicker& picker = form.dialogs().folderPicker();
+    AboutBox& about = form.dialogs().about();
     form.criteria()->setFolders({{u"/home"_s, CheckItem::Checked},
                                  {u"/srv/archive"_s, CheckItem::Protected},
                                  {u"/mnt/old disk"_s, CheckItem::Unchecked}});
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
         QuickPickDialog quick(&form);
         quick.list()->setCurrentRow(4);
         shoot(&quick, out + u"/quickpick.png"_s);
-        shoot(form.tipsDialog(), out + u"/tips.png"_s);
+        shoot(&form.dialogs().tips(), out + u"/tips.png"_s);
         ConnectionDialog connection(&form);
         connection.setConnection(u"postgresql://ann@db.example:5432/gemello"_s);
         shoot(&connection, out + u"/connection.png"_s);

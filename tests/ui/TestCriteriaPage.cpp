@@ -62,7 +62,7 @@ private slots:
             m_tree->folder(name);
         m_page = std::make_unique<CriteriaPage>();
         m_picker = std::make_unique<FolderPicker>();
-        m_page->setPicker(m_picker.get());
+        m_page->setPicker([this]() -> FolderPicker& { return *m_picker; });
     }
 
     void sameFolderInAnotherCaseIsAnotherFolderOnLinux()
@@ -80,7 +80,7 @@ private slots:
         const QString data = m_tree->path(u"data"_s);
         const QString photos = m_tree->path(u"photos"_s);
         m_page->setFolders({{data, CheckItem::Unchecked}, {photos, CheckItem::Unchecked}});
-        m_page->FolderList()->setCurrentRow(0);
+        m_page->folderList()->setCurrentRow(0);
         answerPicker(*m_picker, m_tree->path(u"DATA"_s));
         m_page->editFolder();
         // Linux: the old text is found exactly and takes the new text in place.
@@ -91,17 +91,17 @@ private slots:
     {
         m_page->setFolders(
             {{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Protected}, {u"/c"_s, CheckItem::Unchecked}});
-        m_page->FolderList()->setCurrentRow(0);
+        m_page->folderList()->setCurrentRow(0);
         m_page->moveFolderUp();
         QCOMPARE(shown(*m_page), (QStringList{u"/a:C"_s, u"/b:P"_s, u"/c:U"_s}));
-        m_page->FolderList()->setCurrentRow(2);
+        m_page->folderList()->setCurrentRow(2);
         m_page->moveFolderDown();
         QCOMPARE(shown(*m_page), (QStringList{u"/a:C"_s, u"/b:P"_s, u"/c:U"_s}));
-        m_page->FolderList()->setCurrentRow(1);
+        m_page->folderList()->setCurrentRow(1);
         m_page->moveFolderUp(); // the protected folder keeps its protection
         QCOMPARE(shown(*m_page), (QStringList{u"/b:P"_s, u"/a:C"_s, u"/c:U"_s}));
         QCOMPARE(m_page->currentFolder(), 0);
-        m_page->FolderList()->setCurrentRow(1);
+        m_page->folderList()->setCurrentRow(1);
         m_page->protectFolder();
         QCOMPARE(shown(*m_page).at(1), u"/a:P"_s);
         m_page->protectFolder();
@@ -115,14 +115,14 @@ private slots:
         const auto enabled = [&](const QString& name) {
             return m_page->folderPopup()->findChild<QAction*>(name)->isEnabled();
         };
-        m_page->FolderPopupPopup();
+        m_page->updateFolderPopup();
         QVERIFY(enabled(u"FP_select"_s) && !enabled(u"FP_edit"_s) && !enabled(u"FP_clearlist"_s));
         m_page->setFolders({{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Checked}});
-        m_page->FolderList()->setCurrentRow(0);
-        m_page->FolderPopupPopup();
+        m_page->folderList()->setCurrentRow(0);
+        m_page->updateFolderPopup();
         QVERIFY(enabled(u"FP_edit"_s) && enabled(u"FP_remove"_s) && enabled(u"FP_movedown"_s));
         QVERIFY(!enabled(u"FP_moveup"_s));
-        QTest::keyClick(m_page->FolderList(), Qt::Key_Minus);
+        QTest::keyClick(m_page->folderList(), Qt::Key_Minus);
         QCOMPARE(m_page->folders().size(), 1);
     }
 
@@ -132,14 +132,14 @@ private slots:
         for (int i = 0; i < 10; ++i)
             ten.append({u"/f%1"_s.arg(i), i % 2 ? CheckItem::Protected : CheckItem::Checked});
         m_page->setFolders(ten);
-        m_page->Fmasks()->addItem(u"*.old"_s);
-        m_page->Fmasks()->setCurrentText(u"*.jpg"_s);
+        m_page->masks()->addItem(u"*.old"_s);
+        m_page->masks()->setCurrentText(u"*.jpg"_s);
         m_page->clearCriteria();
         const QStringList after = shown(*m_page);
         QCOMPARE(after.size(), 7);
         QVERIFY(std::all_of(after.begin(), after.end(), [](const QString& s) { return s.endsWith(u":U"_s); }));
-        QCOMPARE(m_page->Fmasks()->currentText(), QString());
-        QCOMPARE(m_page->Fmasks()->findText(u"*.old"_s), 0); // the history stays
+        QCOMPARE(m_page->masks()->currentText(), QString());
+        QCOMPARE(m_page->masks()->findText(u"*.old"_s), 0); // the history stays
     }
 
     void fileGroupsFileWithAnEmptyLine()
@@ -147,16 +147,16 @@ private slots:
         QuickPickDialog pick;
         QCOMPARE(pick.groups().size(), 13);
         m_tree->file(u"groups.txt"_s, "照片 (*.jpg *.png)\n\n文本 (*.txt)\n");
-        m_page->setQuickPick(&pick);
+        m_page->setQuickPick([&pick]() -> QuickPickDialog& { return pick; });
         m_page->setFilegroupsPath(m_tree->path(u"groups.txt"_s));
-        m_page->Fmasks()->setCurrentText(u"*.doc"_s);
+        m_page->masks()->setCurrentText(u"*.doc"_s);
         QTimer::singleShot(0, &pick, [&pick] {
             pick.list()->setCurrentRow(1);
             pick.accept();
         });
         m_page->pickFileGroup();
         QCOMPARE(pick.groups(), (QStringList{u"照片 (*.jpg *.png)"_s, QString(), u"文本 (*.txt)"_s}));
-        QCOMPARE(m_page->Fmasks()->currentText(), QString()); // the empty entry empties the field
+        QCOMPARE(m_page->masks()->currentText(), QString()); // the empty entry empties the field
     }
 
     void datePicker()

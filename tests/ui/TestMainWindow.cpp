@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
+#include "engine/CacheStore.h"
 #include "options/SettingsStore.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -26,17 +28,26 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+QAction* action(const MainWindow& form, const QString& name)
+{
+    return form.findChild<QAction*>(name);
+}
+} // namespace
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<TempTree> m_config;
     std::unique_ptr<TempTree> m_side;
+    ProgramState m_state;
+    CacheStore m_cache;
 
     // A main window as start-up makes it: created, stored state restored, dialog options loaded.
     std::unique_ptr<MainWindow> makeForm(SettingsStore& store)
     {
-        auto form = std::make_unique<MainWindow>(store);
+        auto form = std::make_unique<MainWindow>(store, m_state, m_cache);
         form->restoreStoredState();
         form->options().LoadSettings(store);
         return form;
@@ -48,23 +59,24 @@ private slots:
         m_config = std::make_unique<TempTree>();
         m_side = std::make_unique<TempTree>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->root());
-        programState().reset();
-        deriveSideFilePaths(programState(), m_side->root(), m_side->path(u"data"_s));
+        m_state = ProgramState();
+        deriveSideFilePaths(m_state, m_side->root(), m_side->path(u"data"_s));
     }
 
     void firstStartShowsTheDefaults()
     {
         SettingsStore store;
         auto form = makeForm(store);
-        QCOMPARE(form->criteria()->FolderList()->count(), 0);
-        QCOMPARE(form->criteria()->Fmasks()->count(), 4);
-        QCOMPARE(form->criteria()->Fmasks()->currentText(), QString());
+        QVERIFY(form->findChildren<QDialog*>().isEmpty()); // each dialog is made when first needed
+        QCOMPARE(form->criteria()->folderList()->count(), 0);
+        QCOMPARE(form->criteria()->masks()->count(), 4);
+        QCOMPARE(form->criteria()->masks()->currentText(), QString());
         QVERIFY(form->options().Skipfolders.isEmpty() && form->options().SkipFilemasks.isEmpty());
         QCOMPARE(form->options().ProgramFiles.size(), 22);
-        QVERIFY(form->action(u"M_showreport"_s)->isChecked());
-        QVERIFY(!form->action(u"M_showzip"_s)->isChecked());
+        QVERIFY(action(*form, u"M_showreport"_s)->isChecked());
+        QVERIFY(!action(*form, u"M_showzip"_s)->isChecked());
         QCOMPARE(form->windowTitle(), u"Gemelloscan - 查找重复文件"_s);
-        QCOMPARE(form->action(u"M_about"_s)->text(), u"&关于 Gemelloscan..."_s);
+        QCOMPARE(action(*form, u"M_about"_s)->text(), u"&关于 Gemelloscan..."_s);
         QCOMPARE(form->status()->panel(1), u"就绪"_s);
         QCOMPARE(form->status()->panel(2), u" 输入搜索条件然后按开始按钮"_s);
     }
@@ -96,7 +108,7 @@ private slots:
         }
         SettingsStore store;
         auto form = makeForm(store);
-        QCOMPARE(form->criteria()->FolderList()->count(), 0);
+        QCOMPARE(form->criteria()->folderList()->count(), 0);
     }
 
     void folderFromTheCommandLine_data()
@@ -122,7 +134,7 @@ private slots:
         auto form = makeForm(store);
         form->criteria()->setFolders(
             {{m_side->path(u"Old"_s), CheckItem::Checked}, {m_side->path(u"keep"_s), CheckItem::Protected}});
-        ProgramState& state = programState();
+        ProgramState& state = m_state;
         state.cmdlineFolder = true;
         state.cmdlineFolderPath = folder.isEmpty() ? u"/nonexistent/gemello"_s : m_side->path(folder) + u'/';
         form->firstShow();
@@ -194,8 +206,8 @@ private slots:
         QVERIFY(form->report()->lines().isEmpty());
 
         form->show();
-        programState().deletedFileCount = 3;
-        programState().freedByteCount = 3 * 1024 * 1024;
+        m_state.deletedFileCount = 3;
+        m_state.freedByteCount = 3 * 1024 * 1024;
         QVERIFY(form->close());
         QCOMPARE(form->report()->lines(),
                  QStringList{u"结束            : 3 个文件在此期间被删除。  磁盘空间总共释放: 3,072 kb"_s});
@@ -207,9 +219,9 @@ private slots:
         SettingsStore store;
         auto form = makeForm(store);
         ScriptedPrompter prompter;
-        programState().logFilePath.clear();
+        m_state.logFilePath.clear();
         form->showLogFile();
-        programState().logFilePath = u"/nonexistent/g.log"_s;
+        m_state.logFilePath = u"/nonexistent/g.log"_s;
         form->showLogFile();
         QCOMPARE(prompter.texts(), (QStringList{u"没有定义日志文件。请查看设置中的进程标签。"_s,
                                                 u"此日志文件  /nonexistent/g.log 不存在！"_s}));
@@ -225,11 +237,11 @@ private slots:
         auto* topline = form->findChild<QFrame*>(u"Topline"_s);
         QCOMPARE(toolbar->height(), 56);
         QVERIFY(topline->isHidden());
-        form->action(u"M_toolbar"_s)->trigger();
+        action(*form, u"M_toolbar"_s)->trigger();
         QVERIFY(toolbar->isHidden());
         QVERIFY(!topline->isHidden());
-        form->action(u"M_toolbar"_s)->trigger();
-        form->action(u"M_largeicons"_s)->trigger();
+        action(*form, u"M_toolbar"_s)->trigger();
+        action(*form, u"M_largeicons"_s)->trigger();
         QCOMPARE(toolbar->height(), 64);
     }
 
@@ -237,23 +249,23 @@ private slots:
     {
         SettingsStore store;
         auto form = makeForm(store);
-        ProgramState& state = programState();
-        const auto enabled = [&](const QString& name) { return form->action(name)->isEnabled(); };
+        ProgramState& state = m_state;
+        const auto enabled = [&](const QString& name) { return action(*form, name)->isEnabled(); };
         form->enableButtons();
         QVERIFY(enabled(u"M_settings"_s) && enabled(u"M_select"_s) && !enabled(u"TB_abort"_s) &&
                 !enabled(u"M_abort"_s));
-        state.Searching = true;
+        state.searching = true;
         form->enableButtons();
         QVERIFY(!enabled(u"M_settings"_s) && !enabled(u"M_select"_s));
         QVERIFY(enabled(u"TB_abort"_s) && enabled(u"M_abort"_s));
-        QVERIFY(!form->criteria()->group()->isEnabled());
-        state.Searching = false;
-        state.Deleting = true;
+        QVERIFY(!form->criteria()->findChild<QGroupBox*>(u"GB_criteria"_s)->isEnabled());
+        state.searching = false;
+        state.deleting = true;
         form->enableButtons();
         QVERIFY(enabled(u"TB_abort"_s) && !enabled(u"M_abort"_s));
-        state.Deleting = false;
+        state.deleting = false;
         form->enableButtons();
-        QVERIFY(form->criteria()->group()->isEnabled());
+        QVERIFY(form->criteria()->findChild<QGroupBox*>(u"GB_criteria"_s)->isEnabled());
     }
 
     void sideFilesAtFirstShow()
@@ -264,11 +276,11 @@ private slots:
         QStringEncoder utf16(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
         const QByteArray tips = utf16.encode(u"第一条提示\r\n<b>第二条</b>\r\n"_s);
         m_side->file(u"Gemelloscan_tips.txt"_s, tips);
-        programState().cmdlineCriteriaFile = m_side->path(u"c.ini"_s);
+        m_state.cmdlineCriteriaFile = m_side->path(u"c.ini"_s);
         SettingsStore store;
         auto form = makeForm(store);
         form->firstShow();
-        QCOMPARE(form->criteria()->Fmasks()->currentText(), u"*.iso"_s);
+        QCOMPARE(form->criteria()->masks()->currentText(), u"*.iso"_s);
         QCOMPARE(form->criteria()->folders(), (CheckList{{u"/srv"_s, CheckItem::Protected}}));
         QCOMPARE(form->tips(), (QStringList{u"第一条提示"_s, u"<b>第二条</b>"_s}));
     }
@@ -297,38 +309,19 @@ private slots:
         QCOMPARE(form->geometry().size() == QSize(700, 600), restored);
     }
 
-    void criteriaSavedAndLoadedWithAProtectedFolder()
-    {
-        SettingsStore store;
-        auto form = makeForm(store);
-        form->criteria()->setFolders({{u"/srv/keep"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Checked}});
-        form->criteria()->Fmasks()->setCurrentText(u"*.iso"_s);
-        form->options().CB_name = true;
-        const QString path = m_side->path(u"mine.ini"_s);
-        QVERIFY(form->saveCriteriaFile(path));
-        form->criteria()->setFolders({});
-        form->criteria()->Fmasks()->setCurrentText(QString());
-        form->options().CB_name = false;
-        form->loadCriteriaFile(path);
-        QCOMPARE(form->criteria()->folders(),
-                 (CheckList{{u"/srv/keep"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Checked}}));
-        QCOMPARE(form->criteria()->Fmasks()->currentText(), u"*.iso"_s);
-        QVERIFY(form->options().CB_name);
-    }
-
     void narrowWindowHidesTheGettingStartedPanel()
     {
         SettingsStore store;
         auto form = makeForm(store);
-        programState().tipsPending = false; // no daily tip over the test
+        m_state.tipsPending = false; // no daily tip over the test
         form->show();
         form->resize(1000, 600);
-        QTRY_VERIFY(form->criteria()->FirstHelp()->isVisible());
+        QTRY_VERIFY(form->criteria()->firstHelp()->isVisible());
         form->setMinimumWidth(0);
-        form->action(u"M_widefolder"_s)->trigger(); // the wide list leaves the panel little room
+        action(*form, u"M_widefolder"_s)->trigger(); // the wide list leaves the panel little room
         form->setMinimumWidth(0);
         form->resize(560, 600);
-        QTRY_VERIFY(!form->criteria()->FirstHelp()->isVisible());
+        QTRY_VERIFY(!form->criteria()->firstHelp()->isVisible());
     }
 
     void thirtyTipsUnlessTheTipsFileSaysOtherwise()
@@ -341,9 +334,9 @@ private slots:
     void exceptionsAreShownOnlyOutsideASearch()
     {
         ScriptedPrompter prompter;
-        handleException(u"boom"_s);
-        programState().Searching = true;
-        handleException(u"quiet"_s);
+        handleException(u"boom"_s, m_state);
+        m_state.searching = true;
+        handleException(u"quiet"_s, m_state);
         QCOMPARE(prompter.texts(), QStringList{u"异常错误: \r\n\nboom"_s});
     }
 };

@@ -6,6 +6,8 @@
 #include "support/TempTree.h"
 #include "ui/ActivityReport.h"
 #include "ui/CriteriaPage.h"
+#include "ui/Dialogs.h"
+#include "ui/MainActions.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultsPage.h"
 #include "ui/ScanProgressDialog.h"
@@ -28,28 +30,27 @@ class TestSearchWindow : public QObject
     Q_OBJECT
 
     std::unique_ptr<TempTree> m_config;
+    ProgramState m_state;
+    CacheStore m_cache;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<MainWindow> m_form;
     ScanProgressDialog* m_progress = nullptr;
 
-    void waitForSearch() { QTRY_VERIFY_WITH_TIMEOUT(!programState().Searching, 20000); }
+    void waitForSearch() { QTRY_VERIFY_WITH_TIMEOUT(!m_state.searching, 20000); }
 
 private slots:
     void init()
     {
         m_config = std::make_unique<TempTree>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->root());
-        programState().reset();
-        deriveSideFilePaths(programState(), m_config->root(), m_config->root());
+        m_state = ProgramState();
+        deriveSideFilePaths(m_state, m_config->root(), m_config->root());
         m_store = std::make_unique<SettingsStore>();
-        m_form = std::make_unique<MainWindow>(*m_store);
+        m_form = std::make_unique<MainWindow>(*m_store, m_state, m_cache);
         m_form->restoreStoredState();
         m_form->options().LoadSettings(*m_store);
         m_form->options().CB_cachecrc = false;
-        m_progress = new ScanProgressDialog(m_form.get());
-        MainWindow::Windows windows;
-        windows.scanProgress = m_progress;
-        m_form->setWindows(windows);
+        m_progress = &m_form->dialogs().scanProgress();
         m_form->firstShow();
         m_form->criteria()->findChild<QLineEdit*>(u"Fminsize"_s)->clear();
     }
@@ -68,11 +69,11 @@ private slots:
         tree.file(u"c/four.txt"_s, "other");
         tree.file(u"c/alone.txt"_s, "alone!");
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
-        m_form->criteria()->Fmasks()->setCurrentText(u"*.txt"_s);
+        m_form->criteria()->masks()->setCurrentText(u"*.txt"_s);
         ScriptedPrompter prompter;
         m_form->startSearch();
-        QVERIFY(programState().Searching);
-        QVERIFY(m_form->action(u"M_abort"_s)->isEnabled());
+        QVERIFY(m_state.searching);
+        QVERIFY(m_form->actions().abort->isEnabled());
         waitForSearch();
 
         ResultsModel* model = m_form->results()->model();
@@ -95,8 +96,8 @@ private slots:
         QVERIFY(report.contains(u"正在搜索文件夹  : "_s + tree.root()));
         QVERIFY(report.contains(u" - 文件类型     : *.txt"_s));
         QVERIFY(report.contains(u"已搜索          : 4 个文件夹和 5 个文件。"_s));
-        QCOMPARE(m_form->criteria()->Fmasks()->itemText(0), u"*.txt"_s);
-        QVERIFY(!m_form->action(u"M_abort"_s)->isEnabled());
+        QCOMPARE(m_form->criteria()->masks()->itemText(0), u"*.txt"_s);
+        QVERIFY(!m_form->actions().abort->isEnabled());
     }
 
     void noSetsReportsItAndShowsTheCriteria()
@@ -104,7 +105,7 @@ private slots:
         TempTree tree;
         tree.file(u"x.txt"_s, "x");
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
-        m_form->criteria()->Fmasks()->setCurrentText(u"*.txt"_s);
+        m_form->criteria()->masks()->setCurrentText(u"*.txt"_s);
         ScriptedPrompter prompter;
         m_form->startSearch();
         waitForSearch();
@@ -120,15 +121,22 @@ private slots:
         m_form->criteria()->setFolders({{u"/tmp"_s, CheckItem::Checked}});
         m_form->options().CB_size = false;
         m_form->startSearch();
-        QVERIFY(!programState().Searching);
+        QVERIFY(!m_state.searching);
         QCOMPARE(prompter.texts(), QStringList{u"文件大小是列出真实重复必需的。你真的要继续吗？"_s});
         m_form->criteria()->setFolders({});
         m_form->startSearch();
         QCOMPARE(prompter.texts().last(), u"没有选择要搜索的文件夹！"_s);
     }
 
+    void cancellingKeepsTheRowsFoundSoFar_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("the stop command ends the search with its report") << false;
+        QTest::newRow("closing the window has ended the search when the close returns") << true;
+    }
     void cancellingKeepsTheRowsFoundSoFar()
     {
+        QFETCH(bool, closing);
         TempTree tree;
         for (int i = 0; i < 40; ++i) {
             tree.file(u"d%1/a.bin"_s.arg(i, 2, 10, QChar(u'0')), QByteArray(64, char('a' + i % 3)));
@@ -136,48 +144,17 @@ private slots:
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
         ScriptedPrompter prompter;
         m_form->startSearch();
-        m_form->stopSearch();
-        waitForSearch();
+        if (closing) {
+            QVERIFY(m_form->close());
+            QVERIFY(!m_state.searching);
+        } else {
+            m_form->stopSearch();
+            waitForSearch();
+        }
         QVERIFY(prompter.boxes().isEmpty());
         QCOMPARE(m_form->status()->panel(1), u"搜索被取消 "_s);
         QVERIFY(m_form->status()->panel(2).startsWith(u" 总计: "_s));
         QVERIFY(m_form->report()->lines().contains(u"搜索被取消      "_s));
-    }
-
-    void cacheFileAgeQuestion_data()
-    {
-        QTest::addColumn<int>("days");
-        QTest::addColumn<bool>("asked");
-        QTest::newRow("31 days old is offered for clearing") << 31 << true;
-        QTest::newRow("29 days old is not") << 29 << false;
-    }
-    void cacheFileAgeQuestion()
-    {
-        QFETCH(int, days);
-        QFETCH(bool, asked);
-        CrcCacheDict written;
-        written.store(u"k|1|d"_s, 9);
-        const QString path = m_config->path(u"Gemelloscan_cache.dat"_s);
-        QCOMPARE(written.save(path), QString());
-        m_config->setModified(u"Gemelloscan_cache.dat"_s, QDateTime::currentDateTime().addDays(-days));
-        SettingsStore store;
-        MainWindow form(store);
-        programState().firstShowPending = true;
-        form.options().CB_keepcrc = true;
-        form.options().CB_crcnosave = false;
-        crcCache().dict().clear();
-        ScriptedPrompter prompter({true});
-        form.firstShow();
-        QCOMPARE(prompter.boxes().size(), asked ? 1 : 0);
-        if (asked) {
-            QCOMPARE(
-                prompter.texts().first(),
-                u"CRC 缓存文件相当旧了 - 请考虑现在将其清除。\r\n\n1 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s);
-            QCOMPARE(crcCache().dict().count(), 0);
-            QVERIFY(!QFile::exists(path));
-        } else {
-            QCOMPARE(crcCache().dict().count(), 1);
-        }
     }
 
     void memoryCacheHitsInASecondSearchAndIsNotSaved()
@@ -185,7 +162,7 @@ private slots:
         TempTree tree;
         tree.file(u"a"_s, "same");
         tree.file(u"b"_s, "same");
-        crcCache().dict().clear();
+        m_cache.dict().clear();
         m_form->options().CB_cachecrc = true;
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
         ScriptedPrompter prompter;
@@ -196,20 +173,20 @@ private slots:
         QVERIFY2(prompter.texts().last().contains(u"CRC 统计: 请求: 2  访问: 2 (100%)"_s),
                  qPrintable(prompter.texts().last()));
         m_form->close();
-        QVERIFY(!QFile::exists(programState().cacheFilePath));
+        QVERIFY(!QFile::exists(m_state.cacheFilePath));
     }
 
     void keptCacheIsSavedAtClose()
     {
-        crcCache().dict().clear();
-        crcCache().dict().store(u"x|1|y"_s, 5);
+        m_cache.dict().clear();
+        m_cache.dict().store(u"x|1|y"_s, 5);
         m_form->options().CB_cachecrc = true;
         m_form->options().CB_keepcrc = true;
         m_form->options().CB_crcnosave = false;
         ScriptedPrompter prompter;
         m_form->close();
         CrcCacheDict back;
-        QCOMPARE(back.load(programState().cacheFilePath), QString());
+        QCOMPARE(back.load(m_state.cacheFilePath), QString());
         QCOMPARE(back.lookup(u"x|1|y"_s), std::optional<uint32_t>(5));
     }
 
@@ -223,7 +200,7 @@ private slots:
         m_form->updateUserInterface();
         QCOMPARE(prompter.boxes().size(), 1);
         QVERIFY(prompter.texts().first().startsWith(u"无法连接到数据库！\r\n原因: "_s));
-        QVERIFY(crcCache().onDisk());
+        QVERIFY(m_cache.onDisk());
         m_form->options().DB_connect = u"DB_connect"_s; // the design text: no database, no question
         m_form->updateUserInterface();
         QCOMPARE(prompter.boxes().size(), 1);
@@ -238,7 +215,7 @@ private slots:
         m_form->startSearch();
         m_progress->close();
         waitForSearch();
-        QVERIFY(programState().abortRequested);
+        QCOMPARE(m_form->status()->panel(1), u"搜索被取消 "_s);
     }
 };
 

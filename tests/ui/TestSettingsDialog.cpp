@@ -24,6 +24,9 @@ class TestSettingsDialog : public QObject
 {
     Q_OBJECT
 
+    ProgramState m_state;
+    CacheStore m_cache;
+
     // Runs the dialog; while it is open, edit acts on it and closeWith clicks that button.
     static bool runWith(SettingsDialog& dialog, IniFile& store, const std::function<void()>& edit,
                         const QString& closeWith)
@@ -43,7 +46,7 @@ private slots:
         Options options;
         options.LoadSettings(store);
         FolderPicker picker;
-        SettingsDialog dialog(options, picker);
+        SettingsDialog dialog(options, picker, m_cache, m_state);
 
         QVERIFY(runWith(
             dialog, store,
@@ -73,7 +76,7 @@ private slots:
         IniFile store;
         Options options;
         FolderPicker picker;
-        SettingsDialog dialog(options, picker);
+        SettingsDialog dialog(options, picker, m_cache, m_state);
         QTimer::singleShot(0, &dialog, [&] {
             dialog.findChild<QCheckBox*>(u"CB_recycle"_s)->setChecked(true);
             QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -91,7 +94,7 @@ private slots:
         options.CB_cachedb = true;
         options.CB_colorall = true;
         FolderPicker picker;
-        SettingsDialog dialog(options, picker);
+        SettingsDialog dialog(options, picker, m_cache, m_state);
         dialog.loadControls();
         dialog.show();
         auto* clear = dialog.findChild<QPushButton*>(u"B_clearcache"_s);
@@ -114,7 +117,7 @@ private slots:
         Options options;
         options.Psetcolor2 = 0;
         FolderPicker picker;
-        SettingsDialog dialog(options, picker);
+        SettingsDialog dialog(options, picker, m_cache, m_state);
         ScriptedPrompter prompter({false, true});
         QVERIFY(runWith(
             dialog, store, [&] { dialog.findChild<QPushButton*>(u"B_resetcolors"_s)->click(); }, u"B_apply"_s));
@@ -130,7 +133,7 @@ private slots:
         IniFile store;
         Options options;
         FolderPicker picker;
-        SettingsDialog dialog(options, picker);
+        SettingsDialog dialog(options, picker, m_cache, m_state);
         options.Skipfolders = {{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Unchecked}};
         QVERIFY(runWith(
             dialog, store,
@@ -148,20 +151,19 @@ private slots:
     void clearingTheCache()
     {
         TempTree tree;
-        programState().cacheFilePath = tree.file(u"cache.dat"_s, "x");
-        crcCache().dict().clear();
+        m_state.cacheFilePath = tree.file(u"cache.dat"_s, "x");
         Options options;
         FolderPicker picker;
-        SettingsDialog dialog(options, picker);
+        SettingsDialog dialog(options, picker, m_cache, m_state);
         ScriptedPrompter prompter({false, true});
         dialog.clearCache();
-        crcCache().dict().store(u"a"_s, 1);
-        crcCache().dict().store(u"b"_s, 2);
+        m_cache.dict().store(u"a"_s, 1);
+        m_cache.dict().store(u"b"_s, 2);
         dialog.clearCache(); // No
-        QCOMPARE(crcCache().dict().count(), 2);
+        QCOMPARE(m_cache.dict().count(), 2);
         dialog.clearCache(); // Yes
-        QCOMPARE(crcCache().dict().count(), 0);
-        QVERIFY(!QFile::exists(programState().cacheFilePath));
+        QCOMPARE(m_cache.dict().count(), 0);
+        QVERIFY(!QFile::exists(m_state.cacheFilePath));
         QCOMPARE(prompter.texts(),
                  (QStringList{u"CRC 缓存当前为空！"_s, u"2 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s,
                               u"2 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s}));

@@ -1,0 +1,80 @@
+#include "ui/CacheKeeper.h"
+
+#include "common/ProgramState.h"
+#include "common/Prompter.h"
+#include "engine/CacheStore.h"
+#include "log/Log.h"
+#include "options/Options.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+CacheKeeper::CacheKeeper(const Options& options, const ProgramState& state, CacheStore& cache)
+    : m_options(options), m_state(state), m_cache(cache)
+{}
+
+void CacheKeeper::load()
+{
+    const QString path = m_state.cacheFilePath;
+    if (!m_options.CB_cachecrc || !m_options.CB_keepcrc || path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    const bool detail = m_state.cmdlineDebug || m_options.CB_logscan;
+    if (detail)
+        logDebug(u"CRC 缓存"_s, u"加载文件 "_s + path);
+    CrcCacheDict& dict = m_cache.dict();
+    // A damaged file still gives what could be read; the program starts either way.
+    const QString error = dict.load(path);
+    if (!error.isEmpty())
+        logDebug(u"CRC 缓存"_s, path + u"   "_s + u"原因: "_s + error);
+    const QString count = QString::number(dict.count());
+    if (detail)
+        logDebug(u"CRC 缓存"_s, u"缓存中项目 = "_s + count);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    if (modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > qint64(30) * 86400 * 1000) {
+        if (askWarning(u"CRC 缓存文件相当旧了 - 请考虑现在将其清除。"_s + u"\r\n\n"_s + count +
+                       u" 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s)) {
+            logOperation(u"CRC 缓存"_s, count + u" 个项目已从 CRC 缓存中清除！"_s);
+            dict.clear();
+            QFile::remove(path);
+        }
+    }
+}
+
+void CacheKeeper::save()
+{
+    if (m_options.CB_cachecrc && m_options.CB_keepcrc) {
+        showHourglass(true);
+        setStatusText(u"CRC 缓存"_s + u": "_s + u"正在保存到文件 "_s);
+        logScanning(u"CRC 缓存"_s, u"正在保存到文件 "_s + m_state.cacheFilePath);
+        if (m_cache.onDisk()) {
+            // A file that cannot be written must not keep the program from closing.
+            const QString error = m_cache.dict().save(m_state.cacheFilePath);
+            if (!error.isEmpty())
+                logDebug(u"CRC 缓存"_s, m_state.cacheFilePath + u"   "_s + u"原因: "_s + error);
+        }
+        showHourglass(false);
+        setStatusText(QString());
+    }
+    if (m_options.CB_cachecrc && m_options.CB_cachedb) {
+        setStatusText(u"CRC 缓存"_s + u": "_s + u"正在关闭 CRC 缓存数据库"_s);
+        logScanning(u"CRC 缓存"_s, u"正在关闭 CRC 缓存数据库"_s);
+        m_cache.closeDatabase();
+    }
+}
+
+void CacheKeeper::selectStore()
+{
+    const bool wantDatabase =
+        m_options.CB_cachecrc && m_options.CB_cachedb && CacheDatabase::isConfigured(m_options.DB_connect);
+    if (wantDatabase)
+        setStatusText(u"正在连接到数据库 ..."_s);
+    QString error;
+    const bool ok = m_cache.connectCacheDatabase(wantDatabase, m_options.DB_connect, &error);
+    if (wantDatabase)
+        setStatusText(QString());
+    if (!ok)
+        showError(u"无法连接到数据库！\r\n原因: "_s + error);
+}

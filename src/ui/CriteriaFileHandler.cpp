@@ -1,0 +1,77 @@
+#include "ui/CriteriaFileHandler.h"
+
+#include "common/Prompter.h"
+#include "options/CriteriaFile.h"
+#include "options/Options.h"
+#include "ui/CriteriaPage.h"
+
+#include <QFileDialog>
+
+using namespace Qt::StringLiterals;
+
+CriteriaFileHandler::CriteriaFileHandler(CriteriaPage& page, Options& options, QWidget* dialogParent)
+    : m_page(page), m_options(options), m_dialogParent(dialogParent)
+{
+    chooseFile = [this](Mode mode, const QString& start) { return runFileDialog(mode, start); };
+}
+
+void CriteriaFileHandler::load(const QString& path)
+{
+    m_fileName = path;
+    m_page.storeFields(m_options);
+    CheckList folders;
+    CriteriaFile::load(path, m_options, folders);
+    m_page.loadFields(m_options);
+    m_page.setFolders(folders);
+}
+
+bool CriteriaFileHandler::save(const QString& path)
+{
+    m_page.storeFields(m_options);
+    const QString error = CriteriaFile::save(path, m_options, m_page.folders());
+    if (!error.isEmpty()) {
+        showError(u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + error);
+        return false;
+    }
+    m_fileName = path;
+    return true;
+}
+
+void CriteriaFileHandler::open()
+{
+    const QString path = chooseFile(Mode::Open, m_fileName);
+    if (!path.isEmpty())
+        load(path);
+}
+
+void CriteriaFileHandler::saveAs()
+{
+    const QString path = chooseFile(Mode::Save, m_lastSaved.isEmpty() ? m_fileName : m_lastSaved);
+    if (path.isEmpty())
+        return;
+    m_lastSaved = path;
+    if (save(path))
+        showInfo(u"搜索条件保存到: "_s + path);
+}
+
+void CriteriaFileHandler::clear()
+{
+    if (askWarning(u"你要清除搜索条件吗？"_s))
+        m_page.clearCriteria();
+}
+
+QString CriteriaFileHandler::runFileDialog(Mode mode, const QString& start) const
+{
+    const bool open = mode == Mode::Open;
+    QFileDialog dialog(m_dialogParent, open ? u"载入搜索条件"_s : u"保存搜索条件"_s);
+    dialog.setObjectName(open ? u"LoadCriteria"_s : u"SaveCriteria"_s);
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (open)
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({u"设置文件 (*.ini)"_s, u"所有文件 (*.*)"_s});
+    dialog.setDefaultSuffix(u"ini"_s);
+    dialog.selectFile(start);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}

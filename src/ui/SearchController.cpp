@@ -1,0 +1,207 @@
+#include "ui/SearchController.h"
+
+#include "common/Formats.h"
+#include "common/ProgramState.h"
+#include "common/Prompter.h"
+#include "engine/CacheStore.h"
+#include "engine/SearchObserver.h"
+#include "engine/Summary.h"
+#include "log/Log.h"
+#include "options/Options.h"
+#include "results/ResultsModel.h"
+#include "ui/SearchRunner.h"
+
+#include <algorithm>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+SearchController::SearchController(const Options& options, ProgramState& state, CacheStore& cache, ResultsModel& model,
+                                   QObject* parent)
+    : QObject(parent), m_options(options), m_state(state), m_cache(cache), m_model(model),
+      m_runner(new SearchRunner(this))
+{
+    connect(m_runner, &SearchRunner::rowsFound, this, [this](const QList<ResultRow>& rows) {
+        if (m_state.searching)
+            m_model.appendRows(rows);
+    });
+    connect(m_runner, &SearchRunner::progress, this, &SearchController::showProgress);
+    connect(m_runner, &SearchRunner::logLine, this,
+            [](SearchObserver::LogKind kind, const QString& label, const QString& data) {
+                if (kind == SearchObserver::LogKind::Error)
+                    logDebug(label, data);
+                else
+                    logScanning(label, data);
+            });
+    connect(m_runner, &SearchRunner::warning, this, [this](const QString& text) { m_warnings.append(text); });
+    connect(m_runner, &SearchRunner::hashing, this, [this](qint64 done, qint64 total) {
+        if (m_state.searching)
+            emit hashing(done, total);
+    });
+    connect(m_runner, &SearchRunner::finished, this, &SearchController::finish);
+}
+
+SearchController::~SearchController() = default;
+
+bool SearchController::isSearching() const
+{
+    return m_state.searching;
+}
+
+qint64 SearchController::elapsedSeconds() const
+{
+    return secondsSince(m_start);
+}
+
+bool SearchController::start(const CheckList& folders)
+{
+    if (m_state.searching)
+        return false;
+    PreparedSearch prepared = prepareSearch(m_options, folders, QDateTime::currentDateTime());
+    for (const CriteriaCheck& check : prepared.checks) {
+        switch (check.kind) {
+        case CriteriaCheck::Error:
+            showError(check.text);
+            emit refused(check.field);
+            return false;
+        case CriteriaCheck::AskError:
+            if (!askError(check.text))
+                return false;
+            break;
+        case CriteriaCheck::AskWarning:
+            if (!askWarning(check.text))
+                return false;
+            break;
+        case CriteriaCheck::Warning:
+            showWarning(check.text);
+            break;
+        }
+    }
+    SearchCriteria& criteria = prepared.criteria;
+    m_protectedInSearch = std::any_of(criteria.folders.begin(), criteria.folders.end(),
+                                      [](const SearchFolder& folder) { return folder.isProtected; });
+    m_narrowed = !criteria.masks.isEmpty() || criteria.sizeFilter() || criteria.dateFilter();
+    m_warnings.clear();
+    m_statusShown.invalidate();
+
+    m_model.setListKind(ListKind::Duplicates);
+    m_model.clear();
+    m_start = QDateTime::currentDateTime();
+    m_state.searching = true;
+    emit started();
+
+    logCriteria(prepared);
+    setStatusAction(u"正在搜索文件夹"_s);
+
+    HashPolicy& hashing = criteria.hashing;
+    hashing.threads = std::max(1, int(std::thread::hardware_concurrency()));
+    if (m_state.headCrcMinSize)
+        hashing.headDecisionMinSize = *m_state.headCrcMinSize;
+    hashing.cache = m_cache.forSearch(m_options.CB_cachecrc);
+    // The worker opens its own connection: one belongs to the thread that opened it.
+    if (m_options.CB_cachecrc && m_cache.inDatabase())
+        hashing.cacheDatabase = m_options.DB_connect;
+    m_runner->start(criteria);
+    return true;
+}
+
+void SearchController::logCriteria(const PreparedSearch& prepared)
+{
+    logOperation(u"----------------"_s, QString());
+    logOperation(u"正在搜索文件夹"_s, prepared.folderText);
+    if (!m_options.Fmasks.isEmpty())
+        logOperation(u" - 文件类型"_s, m_options.Fmasks);
+    if (prepared.criteria.minSize > 0)
+        logOperation(u" - 最小尺寸"_s, formatSize(prepared.criteria.minSize));
+    if (prepared.criteria.maxSize < maxFileSize)
+        logOperation(u" - 最大尺寸"_s, formatSize(prepared.criteria.maxSize));
+    if (!m_options.Fmindat.isEmpty())
+        logOperation(u" - 最早日期"_s, m_options.Fmindat);
+    if (!m_options.Fmaxdat.isEmpty())
+        logOperation(u" - 最晚日期"_s, m_options.Fmaxdat);
+    if (m_options.CB_zips)
+        logOperation(u" - 在 ZIP 文件中？"_s, u"Yes"_s);
+}
+
+void SearchController::stop()
+{
+    m_runner->requestStop();
+}
+
+void SearchController::stopAndWait()
+{
+    m_runner->stopAndWait();
+}
+
+void SearchController::showProgress(qint64 folderCount, qint64 rowCount, const QString& folderText)
+{
+    if (!m_state.searching)
+        return;
+    emit progress(folderCount, rowCount);
+    if (m_statusShown.isValid() && m_statusShown.elapsed() < 100)
+        return;
+    m_statusShown.start();
+    setStatusAction(u"正在搜索文件夹"_s);
+    if (!folderText.isEmpty())
+        setStatusText(m_options.CB_showfolders ? folderText : QString::number(folderCount) + u' ');
+}
+
+void SearchController::finish(const SearchCounts& run, const SearchStats& stats, bool cancelled)
+{
+    if (!m_state.searching)
+        return;
+    // Boxes wait for the search to end: the worker never waits for a person.
+    for (const QString& text : std::as_const(m_warnings))
+        showError(text);
+    m_warnings.clear();
+    const int64_t elapsed = secondsSince(m_start);
+    m_state.searching = false;
+    setStatusAction(u"清理"_s);
+    setStatusText(QString());
+    setStatusAction(QString());
+    emit ended(run.setCount);
+    const int64_t rows = m_model.rowCount();
+    setStatusText(totalsText(run.setCount, rows));
+
+    SummaryInput input;
+    input.run = run;
+    input.stats = stats;
+    input.narrowed = m_narrowed;
+    input.rows = rows;
+    input.elapsedSeconds = elapsed;
+    // The flag as it stands now: a stop asked for after the engine's last test still counts.
+    input.cancelled = cancelled;
+    input.CB_checkcrc = m_options.CB_checkcrc;
+    input.CB_showcrcinfo = m_options.CB_showcrcinfo;
+    input.CB_cachecrc = m_options.CB_cachecrc;
+    input.cmdlineDebug = m_state.cmdlineDebug;
+    if (!input.cancelled && run.setCount > 0) {
+        showHourglass(true);
+        setStatusText(u"正在计算如果所有额外的副本被删除后可能获得的空间 ..."_s);
+        input.savings = m_model.possibleDiskSpaceSavings();
+        setStatusText(QString());
+        showHourglass(false);
+    }
+    const SearchSummary summary = summarizeSearch(input);
+    for (const auto& [label, data] : summary.reportLines)
+        logOperation(label, data);
+    setStatusAction(summary.statusAction);
+    const bool showBox = !summary.box.isEmpty() && m_options.CB_showresults && !m_state.cmdlineQuiet;
+    if (showBox)
+        showInfo(summary.box);
+    if (!input.cancelled && run.setCount == 0 && showBox)
+        emit nothingFound();
+    setStatusText(summary.statusText);
+
+    if (rows > 10000 && m_options.CB_warncriteria && !m_state.cmdlineQuiet)
+        showWarning(u"当上千个文件被列出时，性能可能会很慢。\r\n尝试缩小搜索条件，同一时间出来少一些文件。"_s);
+    if (m_state.cmdlinePrint) {
+        logOperation(u"打印列表"_s, u"被命令行选项 /P 触发"_s);
+        emit printRequested();
+        m_state.cmdlinePrint = false;
+    }
+    if (run.setCount > 0 && !m_state.cmdlineClose)
+        emit deletionWatchRequested();
+    if (m_state.cmdlineClose)
+        emit closeRequested();
+}

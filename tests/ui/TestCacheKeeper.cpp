@@ -1,0 +1,94 @@
+#include "common/ProgramState.h"
+#include "engine/CacheStore.h"
+#include "options/Options.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempTree.h"
+#include "ui/CacheKeeper.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The checksum cache kept between runs, driven without a window.
+class TestCacheKeeper : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempTree> m_tree;
+    Options m_options;
+    ProgramState m_state;
+
+private slots:
+    void init()
+    {
+        m_tree = std::make_unique<TempTree>();
+        m_options = Options();
+        m_options.CB_cachecrc = true;
+        m_options.CB_keepcrc = true;
+        m_options.CB_crcnosave = false;
+        m_state = ProgramState();
+        m_state.cacheFilePath = m_tree->path(u"Gemelloscan_cache.dat"_s);
+    }
+
+    void cacheFileAgeQuestion_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("31 days old is offered for clearing, and Yes clears it") << 31 << true << true << 0;
+        QTest::newRow("31 days old kept on No") << 31 << false << true << 1;
+        QTest::newRow("29 days old is not offered") << 29 << true << false << 1;
+    }
+    void cacheFileAgeQuestion()
+    {
+        QFETCH(int, days);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(int, kept);
+        CrcCacheDict written;
+        written.store(u"k|1|d"_s, 9);
+        QCOMPARE(written.save(m_state.cacheFilePath), QString());
+        m_tree->setModified(u"Gemelloscan_cache.dat"_s, QDateTime::currentDateTime().addDays(-days));
+        CacheStore cache;
+        ScriptedPrompter prompter({answer});
+        CacheKeeper(m_options, m_state, cache).load();
+        QCOMPARE(prompter.boxes().size(), asked ? 1 : 0);
+        if (asked)
+            QCOMPARE(
+                prompter.texts().first(),
+                u"CRC 缓存文件相当旧了 - 请考虑现在将其清除。\r\n\n1 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s);
+        QCOMPARE(cache.dict().count(), kept);
+        QCOMPARE(QFile::exists(m_state.cacheFilePath), kept == 1);
+    }
+
+    void keptOnlyWhenTheOptionsSaySo_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("kept cache is written at exit and read at the next start") << true << true;
+        QTest::newRow("a cache for this run only leaves no file") << false << false;
+    }
+    void keptOnlyWhenTheOptionsSaySo()
+    {
+        QFETCH(bool, keep);
+        QFETCH(bool, written);
+        m_options.CB_keepcrc = keep;
+        m_options.CB_crcnosave = !keep;
+        ScriptedPrompter prompter;
+        {
+            CacheStore cache;
+            cache.dict().store(u"x|1|y"_s, 5);
+            CacheKeeper(m_options, m_state, cache).save();
+        }
+        QCOMPARE(QFile::exists(m_state.cacheFilePath), written);
+        CacheStore next;
+        CacheKeeper(m_options, m_state, next).load();
+        QCOMPARE(next.dict().lookup(u"x|1|y"_s), written ? std::optional<uint32_t>(5) : std::nullopt);
+        QVERIFY(prompter.boxes().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCacheKeeper)
+#include "TestCacheKeeper.moc"
