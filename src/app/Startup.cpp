@@ -99,6 +99,8 @@ int runProgram(int argc, char** argv)
 
     auto* splash = new SplashScreen;
     splash->show();
+    // One pass of the event loop paints the splash before the windows are built; nothing is
+    // running yet that could re-enter.
     QCoreApplication::processEvents();
 
     // Main window creation: command line, side files, then the window itself.
@@ -122,7 +124,7 @@ int runProgram(int argc, char** argv)
     auto form = std::make_unique<MainWindow>(store, state, cache);
     form->restoreStoredState();
     app.installExceptionHandler(state);
-    form->options().LoadSettings(store);
+    form->options().loadSettings(store);
 
     form->show();
     splash->finish(form.get());
@@ -130,7 +132,7 @@ int runProgram(int argc, char** argv)
     const int result = QApplication::exec();
 
     // The settings dialog stores its options at program end, then the main window its own.
-    form->options().SaveSettings(store);
+    form->options().saveSettings(store);
     form.reset();
     store.sync();
     return result;

@@ -170,9 +170,8 @@ CliOptions CliOptions::parse(const QStringList& arguments)
                 cli.cacheFile = *v;
         } else if (a == u"--cache-db"_s) {
             if (const auto v = value()) {
-                QString error;
-                if (!CacheDatabase::parse(*v, &error))
-                    cli.error = error;
+                if (const auto connection = CacheDatabase::parse(*v); !connection)
+                    cli.error = connection.error();
                 cli.cacheDatabase = *v;
             }
         } else if (a == u"--threads"_s) {

@@ -240,9 +240,8 @@ int main(int argc, char** argv)
         hashing.headDecisionMinSize = cli.headDecisionMinSize;
     CrcCacheDict cache;
     if (!cli.cacheFile.isEmpty()) {
-        const QString error = cache.load(cli.cacheFile);
-        if (!error.isEmpty())
-            std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(error));
+        if (const Result<void> loaded = cache.load(cli.cacheFile); !loaded)
+            std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(loaded.error()));
         hashing.useCache = true;
         hashing.cache = &cache;
     }
@@ -265,9 +264,8 @@ int main(int argc, char** argv)
     const bool stopped = g_abort.load();
     // An unchanged cache is not written again.
     if (!cli.cacheFile.isEmpty() && (cache.changed() || !QFile::exists(cli.cacheFile))) {
-        const QString error = cache.save(cli.cacheFile);
-        if (!error.isEmpty())
-            std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(error));
+        if (const Result<void> saved = cache.save(cli.cacheFile); !saved)
+            std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(saved.error()));
     }
     const QJsonObject statistics = statisticsOf(run, engine.stats(), elapsed, stopped);
 

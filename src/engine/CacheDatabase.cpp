@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<CacheDatabase::Connection> CacheDatabase::parse(const QString& text, QString* error)
+Result<CacheDatabase::Connection> CacheDatabase::parse(const QString& text)
 {
     const QString trimmed = text.trimmed();
     Connection connection;
@@ -36,18 +36,15 @@ std::optional<CacheDatabase::Connection> CacheDatabase::parse(const QString& tex
             connection.user = url.userName();
             if (!url.password().isEmpty()) {
                 // A password in the connection text would sit in the settings file in clear.
-                if (error)
-                    *error = u"连接字串中不能包含密码: 请使用 ~/.pgpass 或 PGPASSWORD"_s;
-                return std::nullopt;
+                return Result<Connection>::failure(u"连接字串中不能包含密码: 请使用 ~/.pgpass 或 PGPASSWORD"_s);
             }
             if (!connection.database.isEmpty())
                 return connection;
         }
     }
-    if (error)
-        *error = u"不是有效的数据库连接字串: "_s + trimmed +
-                 u"\r\n(例如 sqlite:/home/user/cache.db 或 postgresql://user@host:5432/dbname)"_s;
-    return std::nullopt;
+    return Result<Connection>::failure(
+        u"不是有效的数据库连接字串: "_s + trimmed +
+        u"\r\n(例如 sqlite:/home/user/cache.db 或 postgresql://user@host:5432/dbname)"_s);
 }
 
 QString CacheDatabase::format(const Connection& c)
@@ -79,10 +76,9 @@ CacheDatabase::~CacheDatabase()
 Result<void> CacheDatabase::open(const QString& text)
 {
     close();
-    QString parseError;
-    const std::optional<Connection> connection = parse(text, &parseError);
+    const Result<Connection> connection = parse(text);
     if (!connection) {
-        return Result<void>::failure(parseError);
+        return Result<void>::failure(connection.error());
     }
     QSqlDatabase db;
     m_added = true;
@@ -164,25 +160,19 @@ void CacheDatabase::store(const QString& key, uint32_t crc)
         m_onStoreError(query.lastError().text());
 }
 
-std::optional<qint64> CacheDatabase::count(QString* error)
+Result<qint64> CacheDatabase::count()
 {
     QSqlQuery query(QSqlDatabase::database(m_name, false));
     // Read by column index: PostgreSQL names the column "count".
-    if (!query.exec(u"SELECT COUNT(Name) FROM CRCcache"_s) || !query.next()) {
-        if (error)
-            *error = query.lastError().text();
-        return std::nullopt;
-    }
+    if (!query.exec(u"SELECT COUNT(Name) FROM CRCcache"_s) || !query.next())
+        return Result<qint64>::failure(query.lastError().text());
     return query.value(0).toLongLong();
 }
 
-bool CacheDatabase::clear(QString* error)
+Result<void> CacheDatabase::clear()
 {
     QSqlQuery query(QSqlDatabase::database(m_name, false));
-    if (!query.exec(u"DELETE FROM CRCcache"_s)) {
-        if (error)
-            *error = query.lastError().text();
-        return false;
-    }
-    return true;
+    if (!query.exec(u"DELETE FROM CRCcache"_s))
+        return Result<void>::failure(query.lastError().text());
+    return {};
 }

@@ -29,8 +29,8 @@ public:
         QString database;
         QString user;
     };
-    // The connection a text names; nothing (and error set) when the text is no connection text.
-    static std::optional<Connection> parse(const QString& text, QString* error = nullptr);
+    // The connection a text names, or why the text is no connection text.
+    static Result<Connection> parse(const QString& text);
     static QString format(const Connection& connection);
     // Empty or the design text "DB_connect": no database is configured.
     static bool isConfigured(const QString& text);
@@ -48,9 +48,8 @@ public:
     // A key with two or more rows counts as not found.
     std::optional<uint32_t> lookup(const QString& key) override;
     void store(const QString& key, uint32_t crc) override;
-    // Row count, or nothing on an error.
-    std::optional<qint64> count(QString* error = nullptr);
-    bool clear(QString* error = nullptr);
+    Result<qint64> count();
+    Result<void> clear();
 
     // Called with the error text when a store fails (the window shows "Database error: ...").
     void setStoreErrorHandler(std::function<void(const QString&)> handler) { m_onStoreError = std::move(handler); }

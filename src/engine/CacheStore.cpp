@@ -2,19 +2,15 @@
 
 #include <QFile>
 
-bool CacheStore::connectCacheDatabase(bool wantDatabase, const QString& connection, QString* error)
+Result<void> CacheStore::connectCacheDatabase(bool wantDatabase, const QString& connection)
 {
     closeDatabase();
     if (!wantDatabase || !CacheDatabase::isConfigured(connection))
-        return true;
+        return {};
     const Result<void> opened = m_database.open(connection);
-    if (!opened) {
-        if (error)
-            *error = opened.error();
-        return false;
-    }
-    m_inDatabase = true;
-    return true;
+    if (opened)
+        m_inDatabase = true;
+    return opened;
 }
 
 void CacheStore::closeDatabase()
@@ -23,14 +19,14 @@ void CacheStore::closeDatabase()
     m_inDatabase = false;
 }
 
-QString CacheStore::clearCacheStore(const QString& cacheFilePath)
+Result<void> CacheStore::clearCacheStore(const QString& cacheFilePath)
 {
-    QString error;
     if (m_inDatabase)
-        m_database.clear(&error);
-    else if (!cacheFilePath.isEmpty() && QFile::exists(cacheFilePath) && !QFile::remove(cacheFilePath))
-        error = QFile(cacheFilePath).errorString();
-    return error;
+        return m_database.clear();
+    QFile file(cacheFilePath);
+    if (!cacheFilePath.isEmpty() && file.exists() && !file.remove())
+        return Result<void>::failure(file.errorString());
+    return {};
 }
 
 std::optional<uint32_t> CacheStore::cacheLookup(const QString& key)

@@ -16,13 +16,13 @@ public:
     bool onDisk() const { return !m_inDatabase; }
     CacheDatabase& database() { return m_database; }
 
-    // Chooses the store: the database when wanted and it connects (error set otherwise), the
-    // dictionary in every other case.
-    bool connectCacheDatabase(bool wantDatabase, const QString& connection, QString* error);
+    // Chooses the store: the database when wanted and it connects, the dictionary in every
+    // other case (and after a failed connection, whose reason is returned).
+    Result<void> connectCacheDatabase(bool wantDatabase, const QString& connection);
     void closeDatabase();
     // Empties the database table, or deletes the cache file (the dictionary is emptied by the
-    // caller, which asked first). The error text, empty on success.
-    QString clearCacheStore(const QString& cacheFilePath);
+    // caller, which asked first).
+    Result<void> clearCacheStore(const QString& cacheFilePath);
     // The store in use, as the search sees it.
     std::optional<uint32_t> cacheLookup(const QString& key);
     void cacheStore(const QString& key, uint32_t crc);

@@ -196,21 +196,14 @@ QByteArray CrcCacheDict::toStream() const
     return out;
 }
 
-void CrcCacheDict::fromStream(const QByteArray& stream, QString* error)
+Result<void> CrcCacheDict::fromStream(const QByteArray& stream)
 {
     Reader reader(stream);
-    const auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
-    };
-    if (reader.string() != u"TStDictionary"_s || reader.string() != u"TStDictNode"_s) {
-        fail(u"不是 CRC 缓存文件"_s);
-        return;
-    }
-    if (!reader.integer() || reader.byte() != listStart) {
-        fail(u"CRC 缓存文件已损坏"_s);
-        return;
-    }
+    if (reader.string() != u"TStDictionary"_s || reader.string() != u"TStDictNode"_s)
+        return Result<void>::failure(u"不是 CRC 缓存文件"_s);
+    if (!reader.integer() || reader.byte() != listStart)
+        return Result<void>::failure(u"CRC 缓存文件已损坏"_s);
+    Result<void> outcome;
     std::vector<std::pair<QString, uint32_t>> read;
     for (;;) {
         const std::optional<char> next = reader.peek();
@@ -219,7 +212,7 @@ void CrcCacheDict::fromStream(const QByteArray& stream, QString* error)
         const std::optional<QString> key = reader.string();
         const std::optional<int32_t> value = key ? reader.integer() : std::nullopt;
         if (!key || !value) {
-            fail(u"CRC 缓存文件已损坏"_s);
+            outcome = Result<void>::failure(u"CRC 缓存文件已损坏"_s);
             break;
         }
         read.emplace_back(*key, uint32_t(*value));
@@ -233,31 +226,31 @@ void CrcCacheDict::fromStream(const QByteArray& stream, QString* error)
         m_index.insert(key, m_entries.size());
         m_entries.emplace_back(std::move(key), crc);
     }
+    return outcome;
 }
 
-QString CrcCacheDict::save(const QString& path) const
+Result<void> CrcCacheDict::save(const QString& path) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return Result<void>::failure(file.errorString());
     file.write(toStream());
     if (!file.commit())
-        return file.errorString();
+        return Result<void>::failure(file.errorString());
     QMutexLocker lock(&m_mutex);
     m_changed = false;
-    return QString();
+    return {};
 }
 
-QString CrcCacheDict::load(const QString& path)
+Result<void> CrcCacheDict::load(const QString& path)
 {
     QFile file(path);
     if (!file.exists())
-        return QString();
+        return {};
     if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    QString error;
-    fromStream(file.readAll(), &error);
+        return Result<void>::failure(file.errorString());
+    const Result<void> read = fromStream(file.readAll());
     QMutexLocker lock(&m_mutex);
     m_changed = false;
-    return error;
+    return read;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "engine/Checksums.h"
 
 #include <QHash>
@@ -25,14 +26,14 @@ public:
     // The tagged stream of the cache file.
     QByteArray toStream() const;
     // Reads entries from a stream until its list end; on damage keeps what was read before and
-    // sets error. Entries already present are kept.
-    void fromStream(const QByteArray& stream, QString* error = nullptr);
+    // fails. Entries already present are kept.
+    Result<void> fromStream(const QByteArray& stream);
 
-    // Writes the cache file through a temporary file renamed over the old one; the error text,
-    // empty on success.
-    QString save(const QString& path) const;
-    // Loads the cache file; the error text, empty on success (a missing file is no error).
-    QString load(const QString& path);
+    // Writes the cache file through a temporary file renamed over the old one.
+    Result<void> save(const QString& path) const;
+    // Loads the cache file (a missing file is no failure); a damaged one gives what could be
+    // read and fails.
+    Result<void> load(const QString& path);
 
 private:
     mutable QMutex m_mutex;

@@ -29,9 +29,6 @@ public:
     virtual void setPanel(int panel, const QString& text) = 0;
     virtual QString panel(int panel) const = 0;
     virtual void setHourglass(bool on) = 0;
-    // Never called: the window thread does not run events re-entrantly. Declared for the test
-    // sinks that still override it.
-    virtual void processEvents() {}
 };
 
 namespace Log {

@@ -224,7 +224,7 @@ void Options::visitViewerState(StateVisitor& v)
     v.font(u"TextView.Font"_s, TextView_Font);
 }
 
-void Options::LoadSettings(const PropertyStore& store)
+void Options::loadSettings(const PropertyStore& store)
 {
     StateReader reader(store, Sections::settings);
     visitDialogState(reader);
@@ -240,7 +240,7 @@ void Options::LoadSettings(const PropertyStore& store)
     loadSorted(SkipFilemasks, Sections::skipFilemasks);
 }
 
-void Options::SaveSettings(PropertyStore& store)
+void Options::saveSettings(PropertyStore& store)
 {
     StateWriter writer(store, Sections::settings);
     visitDialogState(writer);

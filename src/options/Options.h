@@ -169,8 +169,8 @@ struct Options
     void visitCriteriaFields(StateVisitor& visitor);
 
     // Settings dialog: its options, then the two exclusion lists from their own sections.
-    void LoadSettings(const PropertyStore& store);
-    void SaveSettings(PropertyStore& store);
+    void loadSettings(const PropertyStore& store);
+    void saveSettings(PropertyStore& store);
     void loadMainWindowState(const PropertyStore& store);
     void saveMainWindowState(PropertyStore& store);
 

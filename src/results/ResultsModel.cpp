@@ -249,7 +249,7 @@ void ResultsModel::clear()
     endResetModel();
 }
 
-int ResultsModel::FileReportCompare(const ResultRow& a, const ResultRow& b, int column) const
+int ResultsModel::compareRows(const ResultRow& a, const ResultRow& b, int column) const
 {
     const bool advanced = m_options.CB_advancedsort;
     int result = 0;
@@ -303,9 +303,8 @@ int ResultsModel::FileReportCompare(const ResultRow& a, const ResultRow& b, int 
 void ResultsModel::sortAscending(int column)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::stable_sort(m_rows.begin(), m_rows.end(), [this, column](const ResultRow& a, const ResultRow& b) {
-        return FileReportCompare(a, b, column) < 0;
-    });
+    std::stable_sort(m_rows.begin(), m_rows.end(),
+                     [this, column](const ResultRow& a, const ResultRow& b) { return compareRows(a, b, column) < 0; });
     m_sortColumn = column;
     m_sortOrder = Qt::AscendingOrder;
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -334,7 +333,7 @@ void ResultsModel::updateSetColors()
         emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1), {Qt::BackgroundRole});
 }
 
-int ResultsModel::GetFirstMarked(int start) const
+int ResultsModel::firstMarked(int start) const
 {
     for (int r = std::max(start, 0); r < int(m_rows.size()); ++r) {
         if (m_rows[size_t(r)].mark)
@@ -353,12 +352,12 @@ void ResultsModel::setMark(int row, bool on)
     emit marksChanged();
 }
 
-void ResultsModel::UnmarkItem(int row)
+void ResultsModel::unmarkItem(int row)
 {
     setMark(row, false);
 }
 
-QString ResultsModel::GetFullname(int row) const
+QString ResultsModel::fullName(int row) const
 {
     return row < 0 || row >= int(m_rows.size()) ? QString() : m_rows[size_t(row)].full;
 }
@@ -435,14 +434,14 @@ int64_t ResultsModel::possibleDiskSpaceSavings() const
     return total - firsts;
 }
 
-ResultsModel::Total ResultsModel::TotalMarked(const QList<int>& selectedRows)
+ResultsModel::Total ResultsModel::totalMarked(const QList<int>& selectedRows)
 {
     Total total;
     const int s = int(selectedRows.size());
-    if (MarkedCount() == 0 && s > 0) {
+    if (markedCount() == 0 && s > 0) {
         markRows(selectedRows);
         total.selectionCleared = true;
-    } else if (MarkedCount() > 0 && s > 1) {
+    } else if (markedCount() > 0 && s > 1) {
         const bool unmarkedSelected = std::any_of(selectedRows.begin(), selectedRows.end(), [this](int r) {
             return r >= 0 && r < int(m_rows.size()) && !m_rows[size_t(r)].mark;
         });
@@ -451,6 +450,6 @@ ResultsModel::Total ResultsModel::TotalMarked(const QList<int>& selectedRows)
             total.selectionCleared = true;
         }
     }
-    total.marked = MarkedCount();
+    total.marked = markedCount();
     return total;
 }

@@ -71,13 +71,13 @@ public:
     void updateSetColors();
 
     // The comparison of the sort, ascending: negative, zero or positive.
-    int FileReportCompare(const ResultRow& a, const ResultRow& b, int column) const;
+    int compareRows(const ResultRow& a, const ResultRow& b, int column) const;
 
-    int MarkedCount() const { return m_marked; }
-    int GetFirstMarked(int start) const;
-    void UnmarkItem(int row);
+    int markedCount() const { return m_marked; }
+    int firstMarked(int start) const;
+    void unmarkItem(int row);
     void setMark(int row, bool on);
-    QString GetFullname(int row) const;
+    QString fullName(int row) const;
     int64_t markedDiskSize() const;
     // Distinct set numbers in the list.
     int setCount() const;
@@ -95,7 +95,7 @@ public:
         int marked = 0;
         bool selectionCleared = false;
     };
-    Total TotalMarked(const QList<int>& selectedRows);
+    Total totalMarked(const QList<int>& selectedRows);
 
     // Closes the gaps in the set numbers, keeping the sets' order; groupCount sizes the bit set.
     void renumberSets(int groupCount);

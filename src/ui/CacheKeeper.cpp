@@ -26,9 +26,8 @@ void CacheKeeper::load()
         logDebug(u"CRC 缓存"_s, u"加载文件 "_s + path);
     CrcCacheDict& dict = m_cache.dict();
     // A damaged file still gives what could be read; the program starts either way.
-    const QString error = dict.load(path);
-    if (!error.isEmpty())
-        logDebug(u"CRC 缓存"_s, path + u"   "_s + u"原因: "_s + error);
+    if (const Result<void> loaded = dict.load(path); !loaded)
+        logDebug(u"CRC 缓存"_s, path + u"   "_s + u"原因: "_s + loaded.error());
     const QString count = QString::number(dict.count());
     if (detail)
         logDebug(u"CRC 缓存"_s, u"缓存中项目 = "_s + count);
@@ -51,9 +50,8 @@ void CacheKeeper::save()
         logScanning(u"CRC 缓存"_s, u"正在保存到文件 "_s + m_state.cacheFilePath);
         if (m_cache.onDisk()) {
             // A file that cannot be written must not keep the program from closing.
-            const QString error = m_cache.dict().save(m_state.cacheFilePath);
-            if (!error.isEmpty())
-                logDebug(u"CRC 缓存"_s, m_state.cacheFilePath + u"   "_s + u"原因: "_s + error);
+            if (const Result<void> saved = m_cache.dict().save(m_state.cacheFilePath); !saved)
+                logDebug(u"CRC 缓存"_s, m_state.cacheFilePath + u"   "_s + u"原因: "_s + saved.error());
         }
         showHourglass(false);
         setStatusText(QString());
@@ -71,10 +69,9 @@ void CacheKeeper::selectStore()
         m_options.CB_cachecrc && m_options.CB_cachedb && CacheDatabase::isConfigured(m_options.DB_connect);
     if (wantDatabase)
         setStatusText(u"正在连接到数据库 ..."_s);
-    QString error;
-    const bool ok = m_cache.connectCacheDatabase(wantDatabase, m_options.DB_connect, &error);
+    const Result<void> connected = m_cache.connectCacheDatabase(wantDatabase, m_options.DB_connect);
     if (wantDatabase)
         setStatusText(QString());
-    if (!ok)
-        showError(u"无法连接到数据库！\r\n原因: "_s + error);
+    if (!connected)
+        showError(u"无法连接到数据库！\r\n原因: "_s + connected.error());
 }

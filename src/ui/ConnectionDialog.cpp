@@ -89,8 +89,9 @@ QString ConnectionDialog::defaultSqliteFile()
 
 void ConnectionDialog::setConnection(const QString& text)
 {
-    const std::optional<CacheDatabase::Connection> connection =
-        CacheDatabase::isConfigured(text) ? CacheDatabase::parse(text) : std::nullopt;
+    const Result<CacheDatabase::Connection> connection = CacheDatabase::isConfigured(text)
+                                                             ? CacheDatabase::parse(text)
+                                                             : Result<CacheDatabase::Connection>::failure(QString());
     if (!connection || connection->backend == CacheDatabase::Connection::Backend::Sqlite) {
         m_backend->setCurrentIndex(0);
         m_file->setText(connection ? connection->file : defaultSqliteFile());

@@ -213,7 +213,7 @@ QList<int> ResultsPage::selectedRows() const
 
 int ResultsPage::totalMarked()
 {
-    const ResultsModel::Total total = m_model->TotalMarked(selectedRows());
+    const ResultsModel::Total total = m_model->totalMarked(selectedRows());
     if (total.selectionCleared)
         m_view->clearSelection();
     return total.marked;
@@ -243,7 +243,7 @@ void ResultsPage::showMarkStatus()
     setStatusAction(QString());
     if (!selectedRows().isEmpty())
         setStatusAction(u"文件标记"_s);
-    const int m = m_model->MarkedCount();
+    const int m = m_model->markedCount();
     const int64_t sum = m > 0 ? m_model->markedDiskSize() : 0;
     const int n = m_model->rowCount();
     if (m_model->listKind() == ListKind::Empty)
@@ -298,7 +298,7 @@ ResultsButtons resultsButtons(int rows, int selected, int marked, bool currentIs
 void ResultsPage::updateButtons()
 {
     const int current = currentRow();
-    const ResultsButtons b = resultsButtons(m_model->rowCount(), int(selectedRows().size()), m_model->MarkedCount(),
+    const ResultsButtons b = resultsButtons(m_model->rowCount(), int(selectedRows().size()), m_model->markedCount(),
                                             current >= 0 && m_model->row(current).izip);
     m_toolbar->setEnabled(b.toolbar && !m_searching);
     const QList<std::pair<const char16_t*, bool>> states = {{u"TB_explorefolder", b.explore},
@@ -321,7 +321,7 @@ void ResultsPage::updateButtons()
 void ResultsPage::updateListPopup()
 {
     const int s = int(selectedRows().size());
-    const int m = m_model->MarkedCount();
+    const int m = m_model->markedCount();
     const int current = currentRow();
     const bool z = current >= 0 && m_model->row(current).izip;
     const bool f = current >= 0 && m_model->row(current).type == u"[folder]"_s;

@@ -519,10 +519,10 @@ bool SettingsDialog::run(PropertyStore& store)
     const bool applied = exec() == QDialog::Accepted;
     if (applied) {
         storeControls();
-        m_options.SaveSettings(store);
+        m_options.saveSettings(store);
     } else {
         // Undoes every change since the last save, also those a loaded criteria file made.
-        m_options.LoadSettings(store);
+        m_options.loadSettings(store);
     }
     return applied;
 }
@@ -601,8 +601,8 @@ void SettingsDialog::clearCache()
     CacheStore& cache = m_cache;
     qint64 n = 0;
     if (cache.inDatabase()) {
-        QString error;
-        n = cache.database().count(&error).value_or(0);
+        const Result<qint64> rows = cache.database().count();
+        n = rows ? *rows : 0;
     } else {
         n = cache.dict().count();
     }
@@ -614,9 +614,8 @@ void SettingsDialog::clearCache()
         return;
     if (cache.onDisk())
         cache.dict().clear();
-    const QString error = cache.clearCacheStore(m_state.cacheFilePath);
-    if (!error.isEmpty())
-        showError(u"Database error: "_s + error);
+    if (const Result<void> cleared = cache.clearCacheStore(m_state.cacheFilePath); !cleared)
+        showError(u"Database error: "_s + cleared.error());
 }
 
 void SettingsDialog::editConnection()

@@ -133,9 +133,7 @@ private slots:
         QCOMPARE(stream.toHex(' '), expected.toHex(' '));
 
         CrcCacheDict back;
-        QString error;
-        back.fromStream(stream, &error);
-        QVERIFY(error.isEmpty());
+        QVERIFY(back.fromStream(stream).ok());
         QCOMPARE(back.count(), 2);
         QCOMPARE(back.lookup(u"/报告|1|d"_s).value(), 0xFFFFFFFEu);
         QCOMPARE(back.lookup(u"/a|3|x"_s).value(), 0x352441C2u);
@@ -174,9 +172,7 @@ private slots:
         QByteArray stream = cache.toStream();
         stream = cut < 0 ? stream.left(stream.size() + cut) : cut == 0 ? QByteArray("GIF89a...") : stream.left(cut);
         CrcCacheDict back;
-        QString error;
-        back.fromStream(stream, &error);
-        QVERIFY(!error.isEmpty());
+        QVERIFY(!back.fromStream(stream).ok());
         QCOMPARE(back.count(), entries);
     }
 
@@ -185,12 +181,12 @@ private slots:
         TempTree tree;
         CrcCacheDict cache;
         cache.store(u"k"_s, 7);
-        QCOMPARE(cache.save(tree.path(u"c.dat"_s)), QString());
+        QVERIFY(cache.save(tree.path(u"c.dat"_s)).ok());
         CrcCacheDict back;
-        QCOMPARE(back.load(tree.path(u"c.dat"_s)), QString());
+        QVERIFY(back.load(tree.path(u"c.dat"_s)).ok());
         QCOMPARE(back.count(), 1);
-        QCOMPARE(back.load(tree.path(u"missing.dat"_s)), QString());
-        QVERIFY(!cache.save(u"/nonexistent/dir/c.dat"_s).isEmpty());
+        QVERIFY(back.load(tree.path(u"missing.dat"_s)).ok());
+        QVERIFY(!cache.save(u"/nonexistent/dir/c.dat"_s).error().isEmpty());
     }
 
     void secondSearchHitsAndTouchedFilesMiss()
@@ -226,7 +222,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, valid);
-        QCOMPARE(CacheDatabase::parse(text).has_value(), valid);
+        QCOMPARE(CacheDatabase::parse(text).ok(), valid);
         QVERIFY(!CacheDatabase::isConfigured(u"DB_connect"_s));
         QVERIFY(!CacheDatabase::isConfigured(QString()));
     }
@@ -245,9 +241,9 @@ private slots:
         db.store(u"twice"_s, 1);
         db.store(u"twice"_s, 2);
         QVERIFY(!db.lookup(u"twice"_s)); // two rows for a key count as not found
-        QCOMPARE(db.count().value(), 3);
-        QVERIFY(db.clear());
-        QCOMPARE(db.count().value(), 0);
+        QCOMPARE(*db.count(), 3);
+        QVERIFY(db.clear().ok());
+        QCOMPARE(*db.count(), 0);
         db.close();
 
         // A search through the table: the second run finds every checksum there.
@@ -280,9 +276,9 @@ private slots:
         const QString key = u"/srv/o'brien/报告.txt|5|2024/01/01"_s;
         db.store(key, 0x80000001);
         QCOMPARE(db.lookup(key).value(), 0x80000001u);
-        QCOMPARE(db.count().value(), 1);
-        QVERIFY(db.clear());
-        QCOMPARE(db.count().value(), 0);
+        QCOMPARE(*db.count(), 1);
+        QVERIFY(db.clear().ok());
+        QCOMPARE(*db.count(), 0);
     }
 };
 

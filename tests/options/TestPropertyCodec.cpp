@@ -49,9 +49,9 @@ private slots:
         IniFile store;
         store.write(Sections::settings, item, stored);
         Options options;
-        options.LoadSettings(store);
+        options.loadSettings(store);
         IniFile written;
-        options.SaveSettings(written);
+        options.saveSettings(written);
         QCOMPARE(written.read(Sections::settings, item).value(), expected);
     }
 
@@ -75,12 +75,12 @@ private slots:
         changed.Columns[u"FRC_size"_s] = {7, 99};
         {
             SettingsStore store;
-            changed.SaveSettings(store);
+            changed.saveSettings(store);
             changed.saveMainWindowState(store);
         }
         Options loaded;
         SettingsStore store;
-        loaded.LoadSettings(store);
+        loaded.loadSettings(store);
         loaded.loadMainWindowState(store);
         QCOMPARE(loaded.CB_name, true);
         QCOMPARE(loaded.CB_size, false);
@@ -105,7 +105,7 @@ private slots:
         options.ActivityLog_Font.Style = {u"fsBold"_s, u"fsUnderline"_s};
         options.Skipfolders = {{u"/srv"_s, CheckItem::Checked}, {u"/tmp"_s, CheckItem::Unchecked}};
         IniFile store;
-        options.SaveSettings(store);
+        options.saveSettings(store);
         options.saveMainWindowState(store);
         QCOMPARE(store.read(u"Settings"_s, u"ActivityLog.FontName"_s).value(), u"Sans"_s);
         QCOMPARE(store.read(u"Settings"_s, u"ActivityLog.FontStyle"_s).value(), u"[fsBold,fsUnderline]"_s);
@@ -135,7 +135,7 @@ private slots:
         SettingsStore store;
         Options options;
         options.Skipfolders = {{u"*uninstall.*"_s, CheckItem::Checked}}; // design-time content
-        options.LoadSettings(store);
+        options.loadSettings(store);
         options.loadMainWindowState(store);
         QVERIFY(options.Skipfolders.isEmpty());
         QVERIFY(options.SkipFilemasks.isEmpty());
@@ -158,11 +158,11 @@ private slots:
             Options options;
             options.ProgramFiles.clear();
             SettingsStore store;
-            options.SaveSettings(store);
+            options.saveSettings(store);
         }
         Options restarted;
         SettingsStore store;
-        restarted.LoadSettings(store);
+        restarted.loadSettings(store);
         QCOMPARE(restarted.ProgramFiles, Options::defaultProgramFiles());
     }
 
@@ -172,11 +172,11 @@ private slots:
             Options options;
             options.CB_wordwrap = options.CB_linenumbers = options.CB_urlhilite = true;
             SettingsStore store;
-            options.SaveSettings(store);
+            options.saveSettings(store);
         }
         Options restarted;
         SettingsStore store;
-        restarted.LoadSettings(store);
+        restarted.loadSettings(store);
         QVERIFY(!restarted.CB_wordwrap && !restarted.CB_linenumbers && !restarted.CB_urlhilite);
     }
 
@@ -189,7 +189,7 @@ private slots:
         file.close();
         Options options;
         SettingsStore store;
-        options.LoadSettings(store);
+        options.loadSettings(store);
         QCOMPARE(options.Loglabel, u"/tmp/a,b.log"_s);
     }
 

@@ -143,22 +143,22 @@ private slots:
         for (int i = 0; i < 6; ++i)
             model.appendRows({row(i / 2 + 1, i % 2 + 1, u"/f%1"_s.arg(i))});
         ScriptedPrompter prompter({true, false});
-        QCOMPARE(model.TotalMarked({}).marked, 0);
-        const ResultsModel::Total three = model.TotalMarked({0, 1, 2});
+        QCOMPARE(model.totalMarked({}).marked, 0);
+        const ResultsModel::Total three = model.totalMarked({0, 1, 2});
         QCOMPARE(three.marked, 3);
         QVERIFY(three.selectionCleared);
         QVERIFY(prompter.boxes().isEmpty());
-        QCOMPARE(model.TotalMarked({3, 4}).marked, 5); // Yes
-        model.UnmarkItem(3);
-        model.UnmarkItem(4);
-        QCOMPARE(model.TotalMarked({3, 4}).marked, 3); // No
+        QCOMPARE(model.totalMarked({3, 4}).marked, 5); // Yes
+        model.unmarkItem(3);
+        model.unmarkItem(4);
+        QCOMPARE(model.totalMarked({3, 4}).marked, 3); // No
         QCOMPARE(prompter.texts(), (QStringList{u"你还要标记选定的文件吗？"_s, u"你还要标记选定的文件吗？"_s}));
-        QCOMPARE(model.GetFirstMarked(-5), 0);
-        QCOMPARE(model.GetFirstMarked(3), -1);
-        QCOMPARE(model.GetFirstMarked(99), -1);
+        QCOMPARE(model.firstMarked(-5), 0);
+        QCOMPARE(model.firstMarked(3), -1);
+        QCOMPARE(model.firstMarked(99), -1);
         model.toggleRows({0, 5});
-        QCOMPARE(model.MarkedCount(), 3);
-        QCOMPARE(model.GetFullname(-1), QString());
+        QCOMPARE(model.markedCount(), 3);
+        QCOMPARE(model.fullName(-1), QString());
     }
 
     void savingsCountAllButTheFirstOfEachSet()
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(model.headerData(FRC_dsiz, Qt::Horizontal, Qt::DisplayRole).toString(), u"占用空间(KB)"_s);
         QCOMPARE(model.data(model.index(0, FRC_mark), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         QVERIFY(model.setData(model.index(0, FRC_mark), Qt::Checked, Qt::CheckStateRole));
-        QCOMPARE(model.MarkedCount(), 1);
+        QCOMPARE(model.markedCount(), 1);
     }
 };
 

@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     SettingsStore store;
     MainWindow form(store, state, cache);
     form.restoreStoredState();
-    form.options().LoadSettings(store);
+    form.options().loadSettings(store);
     SettingsDialog& settings = form.dialogs().settings();
     FolderPicker& picker = form.dialogs().folderPicker();
     AboutBox& about = form.dialogs().about();

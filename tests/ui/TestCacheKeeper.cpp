@@ -49,7 +49,7 @@ private slots:
         QFETCH(int, kept);
         CrcCacheDict written;
         written.store(u"k|1|d"_s, 9);
-        QCOMPARE(written.save(m_state.cacheFilePath), QString());
+        QVERIFY(written.save(m_state.cacheFilePath).ok());
         m_tree->setModified(u"Gemelloscan_cache.dat"_s, QDateTime::currentDateTime().addDays(-days));
         CacheStore cache;
         ScriptedPrompter prompter({answer});

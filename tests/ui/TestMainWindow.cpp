@@ -49,7 +49,7 @@ class TestMainWindow : public QObject
     {
         auto form = std::make_unique<MainWindow>(store, m_state, m_cache);
         form->restoreStoredState();
-        form->options().LoadSettings(store);
+        form->options().loadSettings(store);
         return form;
     }
 

@@ -48,7 +48,7 @@ private slots:
         m_store = std::make_unique<SettingsStore>();
         m_form = std::make_unique<MainWindow>(*m_store, m_state, m_cache);
         m_form->restoreStoredState();
-        m_form->options().LoadSettings(*m_store);
+        m_form->options().loadSettings(*m_store);
         m_form->options().CB_cachecrc = false;
         m_progress = &m_form->dialogs().scanProgress();
         m_form->firstShow();
@@ -186,7 +186,7 @@ private slots:
         ScriptedPrompter prompter;
         m_form->close();
         CrcCacheDict back;
-        QCOMPARE(back.load(m_state.cacheFilePath), QString());
+        QVERIFY(back.load(m_state.cacheFilePath).ok());
         QCOMPARE(back.lookup(u"x|1|y"_s), std::optional<uint32_t>(5));
     }
 

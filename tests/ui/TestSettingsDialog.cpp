@@ -44,7 +44,7 @@ private slots:
         ScriptedPrompter prompter;
         IniFile store;
         Options options;
-        options.LoadSettings(store);
+        options.loadSettings(store);
         FolderPicker picker;
         SettingsDialog dialog(options, picker, m_cache, m_state);
 
