@@ -6,7 +6,7 @@
 
 namespace CriteriaFile {
 
-QString save(const QString& path, Options& options, const CheckList& folders)
+Result<void> save(const QString& path, Options& options, const CheckList& folders)
 {
     IniFile file;
     StateWriter criteria(file, Sections::criteria);

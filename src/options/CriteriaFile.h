@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "options/CheckList.h"
 
 #include <QString>
@@ -10,8 +11,8 @@ struct Options;
 // page's fields), "Settings" (the matching and scope options) and "Folderlist.Items".
 namespace CriteriaFile {
 
-// Writes the three sections in that order. Returns the error text, empty on success.
-QString save(const QString& path, Options& options, const CheckList& folders);
+// Writes the three sections in that order.
+Result<void> save(const QString& path, Options& options, const CheckList& folders);
 
 // Reads the file into options and folders. An item missing in the file leaves its option as it
 // was; the folder list is replaced, and is empty when the file has no "Folderlist.Items".

@@ -71,15 +71,15 @@ QString IniFile::toText() const
     return out;
 }
 
-QString IniFile::save(const QString& path) const
+Result<void> IniFile::save(const QString& path) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return Result<void>::failure(file.errorString());
     file.write(toText().toUtf8());
     if (!file.commit())
-        return file.errorString();
-    return QString();
+        return Result<void>::failure(file.errorString());
+    return {};
 }
 
 const IniFile::Section* IniFile::find(const QString& section) const

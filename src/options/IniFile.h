@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include "options/PropertyStore.h"
 
 #include <QList>
@@ -14,8 +16,8 @@ public:
     // Reads path; a missing or unreadable file gives an empty store and false.
     bool load(const QString& path);
     // Writes to a temporary file beside path and renames it over the old one, so a failure
-    // leaves the old file as it was. Returns the error text, empty on success.
-    QString save(const QString& path) const;
+    // leaves the old file as it was.
+    Result<void> save(const QString& path) const;
 
     void parse(const QString& text);
     QString toText() const;

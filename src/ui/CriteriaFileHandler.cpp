@@ -28,9 +28,9 @@ void CriteriaFileHandler::load(const QString& path)
 bool CriteriaFileHandler::save(const QString& path)
 {
     m_page.storeFields(m_options);
-    const QString error = CriteriaFile::save(path, m_options, m_page.folders());
-    if (!error.isEmpty()) {
-        showError(u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + error);
+    const Result<void> saved = CriteriaFile::save(path, m_options, m_page.folders());
+    if (!saved) {
+        showError(u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + saved.error());
         return false;
     }
     m_fileName = path;

@@ -23,7 +23,7 @@ private slots:
                                    {u"/mnt/old disk"_s, CheckItem::Unchecked},
                                    {u"/srv/keep"_s, CheckItem::Protected}};
         const QString path = tree.path(u"criteria.ini"_s);
-        QCOMPARE(CriteriaFile::save(path, options, folders), QString());
+        QVERIFY(CriteriaFile::save(path, options, folders).ok());
         QCOMPARE(QString::fromUtf8(tree.read(u"criteria.ini"_s)), uR"([Criteria]
 Fmasks.Text=*.jpg;*.png
 Fminsize.Text=10
@@ -123,7 +123,7 @@ Item2s=Protected
     void savingIntoAMissingFolderReportsTheError()
     {
         Options options;
-        QVERIFY(!CriteriaFile::save(u"/nonexistent/folder/c.ini"_s, options, {}).isEmpty());
+        QVERIFY(!CriteriaFile::save(u"/nonexistent/folder/c.ini"_s, options, {}).error().isEmpty());
     }
 };
 
