@@ -165,6 +165,26 @@ private slots:
         QCOMPARE(search(tree, options).run.fileCount, files);
     }
 
+    void reportsGoOnlyThroughTheObserver()
+    {
+        TempTree tree;
+        tree.file(u"a"_s, "same");
+        tree.file(u"b"_s, "same");
+        setReadRefusal([&](const QString& path) { return path == tree.path(u"b"_s); });
+        for (const bool scanning : {false, true}) {
+            SearchCriteria criteria;
+            criteria.folders = {{tree.path(u"gone"_s), false}, {tree.root(), false}};
+            RecordingObserver observer;
+            observer.scanning = scanning;
+            std::atomic<bool> abort{false};
+            SearchEngine(criteria, observer, abort).run();
+            // A folder that vanished since the checks is reported; the others are searched.
+            QCOMPARE(observer.warnings, QStringList{u"路径不存在: "_s + tree.path(u"gone"_s)});
+            QCOMPARE(observer.logLines.filter(u"CRC 错误: "_s + tree.path(u"b"_s)).size(), 1);
+            QCOMPARE(!observer.logLines.filter(u"文件夹扫描: "_s).isEmpty(), scanning);
+        }
+    }
+
     void linksAreNeverCandidatesNorFollowed()
     {
         TempTree tree;
