@@ -20,17 +20,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// The commands of the list whose work comes later: their entries exist, disabled.
-const QStringList laterCommands = {
-    u"PM_explorefolder"_s, u"PM_openfolder"_s,  u"PM_zipper"_s,     u"PM_view"_s,        u"PM_properties"_s,
-    u"PM_open"_s,          u"PM_rename"_s,      u"PM_delete"_s,     u"PM_move"_s,        u"PM_remove"_s,
-    u"PM_markall"_s,       u"PM_allbutfirst"_s, u"PM_markfolder"_s, u"PM_clearall"_s,    u"PM_selectmany"_s,
-    u"PM_copyname"_s,      u"PM_copypath"_s,    u"PM_print"_s,      u"TB_allbutfirst"_s, u"TB_explorefolder"_s,
-    u"TB_openfolder"_s,    u"TB_openzip"_s,     u"TB_view"_s,       u"TB_properties"_s,  u"TB_open"_s,
-    u"TB_move"_s,          u"TB_remove"_s,      u"TB_delete"_s,     u"TB_selectmany"_s};
-} // namespace
-
 ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* parent)
     : QWidget(parent), m_options(options), m_state(state), m_model(new ResultsModel(options, this)),
       m_view(new QTableView(this)), m_toolbar(new QToolBar(this)), m_popup(new QMenu(this)),
@@ -87,18 +76,23 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     m_toolbar->setObjectName(u"FR_toolbar"_s);
     m_toolbar->setIconSize(QSize(16, 16));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    addCommand(m_toolbar, u"TB_allbutfirst"_s, u"选择在每组中的所有主文件"_s, QString())->setVisible(false);
-    addCommand(m_toolbar, u"TB_explorefolder"_s, u"浏览文件夹"_s, u"浏览文件夹|在 Windows 资源管理器中打开文件夹"_s);
-    addCommand(m_toolbar, u"TB_openfolder"_s, u"打开文件夹"_s, u"打开文件夹|使用内建的浏览器打开文件夹"_s);
-    addCommand(m_toolbar, u"TB_openzip"_s, u"打开存档文件"_s, u"打开存档文件|使用内部的浏览器或辅助程序打开存档文件"_s);
-    addCommand(m_toolbar, u"TB_view"_s, u"查看"_s, u"查看文件"_s);
-    addCommand(m_toolbar, u"TB_properties"_s, u"属性"_s, u"属性"_s);
-    addCommand(m_toolbar, u"TB_open"_s, u"打开"_s, u"打开文件|用默认的应用程序打开文件"_s);
-    addCommand(m_toolbar, u"TB_move"_s, u"移动"_s, u"移动文件|移动文件到存档文件夹"_s);
-    addCommand(m_toolbar, u"TB_remove"_s, u"移除"_s, u"从列表移除|从列表移除 (以后不再需要)"_s);
-    addCommand(m_toolbar, u"TB_delete"_s, u"删除"_s, u"删除文件"_s);
+    ResultsActions& a = m_actions;
+    a.tbAllButFirst = addCommand(m_toolbar, u"TB_allbutfirst"_s, u"选择在每组中的所有主文件"_s, QString());
+    a.tbAllButFirst->setVisible(false);
+    a.tbExploreFolder = addCommand(m_toolbar, u"TB_explorefolder"_s, u"浏览文件夹"_s,
+                                   u"浏览文件夹|在 Windows 资源管理器中打开文件夹"_s);
+    a.tbOpenFolder =
+        addCommand(m_toolbar, u"TB_openfolder"_s, u"打开文件夹"_s, u"打开文件夹|使用内建的浏览器打开文件夹"_s);
+    a.tbOpenZip = addCommand(m_toolbar, u"TB_openzip"_s, u"打开存档文件"_s,
+                             u"打开存档文件|使用内部的浏览器或辅助程序打开存档文件"_s);
+    a.tbView = addCommand(m_toolbar, u"TB_view"_s, u"查看"_s, u"查看文件"_s);
+    a.tbProperties = addCommand(m_toolbar, u"TB_properties"_s, u"属性"_s, u"属性"_s);
+    a.tbOpen = addCommand(m_toolbar, u"TB_open"_s, u"打开"_s, u"打开文件|用默认的应用程序打开文件"_s);
+    a.tbMove = addCommand(m_toolbar, u"TB_move"_s, u"移动"_s, u"移动文件|移动文件到存档文件夹"_s);
+    a.tbRemove = addCommand(m_toolbar, u"TB_remove"_s, u"移除"_s, u"从列表移除|从列表移除 (以后不再需要)"_s);
+    a.tbDelete = addCommand(m_toolbar, u"TB_delete"_s, u"删除"_s, u"删除文件"_s);
     m_toolbar->addSeparator();
-    addCommand(m_toolbar, u"TB_selectmany"_s, u"如何选择多个文件？"_s, u"如何选择多个文件？"_s);
+    a.tbSelectMany = addCommand(m_toolbar, u"TB_selectmany"_s, u"如何选择多个文件？"_s, u"如何选择多个文件？"_s);
     m_toolbar->addSeparator();
     m_autoview = new QCheckBox(u"自动查看"_s, m_toolbar);
     m_autoview->setObjectName(u"TB_autoview"_s);
@@ -108,53 +102,58 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     m_toolbar->addWidget(m_autoview);
 
     m_popup->setObjectName(u"RVPopup"_s);
-    const QList<std::tuple<const char16_t*, const char16_t*, const char16_t*>> entries = {
-        {u"PM_explorefolder", u"浏览文件夹(&E)...", nullptr},
-        {u"PM_openfolder", u"打开文件夹(&F)...", nullptr},
-        {u"PM_zipper", u"打开存档文件(&A)...", nullptr},
-        {u"PM_view", u"查看文件(&V)...", nullptr},
-        {u"PM_properties", u"属性...", nullptr},
-        {u"PM_open", u"打开文件(&O)...", nullptr},
-        {u"PM_rename", u"重命名文件(&N)...", u"F2"},
-        {nullptr, nullptr, nullptr},
-        {u"PM_delete", u"删除标记的文件(&D)...", u"Del"},
-        {u"PM_move", u"移动标记的文件(&M)...", nullptr},
-        {u"PM_remove", u"从列表中移除已标记的(&R)", nullptr},
-        {nullptr, nullptr, nullptr},
-        {u"PM_markselected", u"标记选择部分(&S)", u"Ctrl+M"},
-        {u"PM_markall", u"全部标记(&A)", u"Ctrl+A"},
-        {u"PM_allbutfirst", u"除每组第一个之外全部标记", nullptr},
-        {u"PM_markfolder", u"在此文件夹中全部标记", u"Ctrl+D"},
-        {u"PM_toggle", u"切换选择部分(&T)", u"Ins"},
-        {u"PM_clearall", u"清除所有标记", u"Ctrl+X"},
-        {u"PM_selectmany", u"如何选择多个文件？", nullptr},
-        {nullptr, nullptr, nullptr},
-        {u"PM_copyname", u"复制快捷方式到剪贴板(&C)", nullptr},
-        {u"PM_copypath", u"复制文件位置到剪贴板", nullptr},
-        {u"PM_print", u"打印列表(&P)...", u"Ctrl+P"}};
-    for (const auto& [name, caption, shortcut] : entries) {
-        if (!name) {
+    using Entry = std::tuple<QAction * ResultsActions::*, const char16_t*, const char16_t*, const char16_t*>;
+    const QList<Entry> entries = {
+        {&ResultsActions::exploreFolder, u"PM_explorefolder", u"浏览文件夹(&E)...", nullptr},
+        {&ResultsActions::openFolder, u"PM_openfolder", u"打开文件夹(&F)...", nullptr},
+        {&ResultsActions::openZip, u"PM_zipper", u"打开存档文件(&A)...", nullptr},
+        {&ResultsActions::view, u"PM_view", u"查看文件(&V)...", nullptr},
+        {&ResultsActions::properties, u"PM_properties", u"属性...", nullptr},
+        {&ResultsActions::open, u"PM_open", u"打开文件(&O)...", nullptr},
+        {&ResultsActions::rename, u"PM_rename", u"重命名文件(&N)...", u"F2"},
+        {nullptr, nullptr, nullptr, nullptr},
+        {&ResultsActions::deleteMarked, u"PM_delete", u"删除标记的文件(&D)...", u"Del"},
+        {&ResultsActions::moveMarked, u"PM_move", u"移动标记的文件(&M)...", nullptr},
+        {&ResultsActions::removeMarked, u"PM_remove", u"从列表中移除已标记的(&R)", nullptr},
+        {nullptr, nullptr, nullptr, nullptr},
+        {&ResultsActions::markSelected, u"PM_markselected", u"标记选择部分(&S)", u"Ctrl+M"},
+        {&ResultsActions::markAll, u"PM_markall", u"全部标记(&A)", u"Ctrl+A"},
+        {&ResultsActions::allButFirst, u"PM_allbutfirst", u"除每组第一个之外全部标记", nullptr},
+        {&ResultsActions::markFolder, u"PM_markfolder", u"在此文件夹中全部标记", u"Ctrl+D"},
+        {&ResultsActions::toggle, u"PM_toggle", u"切换选择部分(&T)", u"Ins"},
+        {&ResultsActions::clearAll, u"PM_clearall", u"清除所有标记", u"Ctrl+X"},
+        {&ResultsActions::selectMany, u"PM_selectmany", u"如何选择多个文件？", nullptr},
+        {nullptr, nullptr, nullptr, nullptr},
+        {&ResultsActions::copyName, u"PM_copyname", u"复制快捷方式到剪贴板(&C)", nullptr},
+        {&ResultsActions::copyPath, u"PM_copypath", u"复制文件位置到剪贴板", nullptr},
+        {&ResultsActions::print, u"PM_print", u"打印列表(&P)...", u"Ctrl+P"}};
+    for (const auto& [member, name, caption, shortcut] : entries) {
+        if (!member) {
             m_popup->addSeparator();
             continue;
         }
-        auto* a = new QAction(QString::fromUtf16(caption), this);
-        a->setObjectName(QString::fromUtf16(name));
+        auto* action = new QAction(QString::fromUtf16(caption), this);
+        action->setObjectName(QString::fromUtf16(name));
         if (shortcut) {
-            a->setShortcut(QKeySequence(QString::fromUtf16(shortcut)));
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            m_view->addAction(a);
+            action->setShortcut(QKeySequence(QString::fromUtf16(shortcut)));
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            m_view->addAction(action);
         }
-        m_popup->addAction(a);
-        m_actions.insert(a->objectName(), a);
+        m_popup->addAction(action);
+        a.*member = action;
     }
-    action(u"PM_print"_s)->setVisible(false);
-    action(u"PM_properties"_s)->setEnabled(false);
-    connect(action(u"PM_markselected"_s), &QAction::triggered, this, &ResultsPage::markSelected);
-    connect(action(u"PM_toggle"_s), &QAction::triggered, this, &ResultsPage::toggleSelected);
-    for (const QString& name : laterCommands) {
-        if (QAction* a = action(name))
-            a->setEnabled(false);
-    }
+    a.print->setVisible(false);
+    a.properties->setEnabled(false);
+    connect(a.markSelected, &QAction::triggered, this, &ResultsPage::markSelected);
+    connect(a.toggle, &QAction::triggered, this, &ResultsPage::toggleSelected);
+    // The commands whose work comes later: their entries exist, disabled.
+    m_later = {a.exploreFolder, a.openFolder,      a.openZip,      a.view,         a.properties,  a.open,
+               a.rename,        a.deleteMarked,    a.moveMarked,   a.removeMarked, a.markAll,     a.allButFirst,
+               a.markFolder,    a.clearAll,        a.selectMany,   a.copyName,     a.copyPath,    a.print,
+               a.tbAllButFirst, a.tbExploreFolder, a.tbOpenFolder, a.tbOpenZip,    a.tbView,      a.tbProperties,
+               a.tbOpen,        a.tbMove,          a.tbRemove,     a.tbDelete,     a.tbSelectMany};
+    for (QAction* later : std::as_const(m_later))
+        later->setEnabled(false);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (!m_popupAttached)
             return;
@@ -177,13 +176,7 @@ QAction* ResultsPage::addCommand(QToolBar* bar, const QString& name, const QStri
         QtBridge::setHint(a, hint);
     if (QWidget* w = bar->widgetForAction(a))
         w->setObjectName(name);
-    m_actions.insert(name, a);
     return a;
-}
-
-QAction* ResultsPage::action(const QString& name) const
-{
-    return m_actions.value(name);
 }
 
 bool ResultsPage::eventFilter(QObject* watched, QEvent* event)
@@ -301,21 +294,19 @@ void ResultsPage::updateButtons()
     const ResultsButtons b = resultsButtons(m_model->rowCount(), int(selectedRows().size()), m_model->markedCount(),
                                             current >= 0 && m_model->row(current).izip);
     m_toolbar->setEnabled(b.toolbar && !m_searching);
-    const QList<std::pair<const char16_t*, bool>> states = {{u"TB_explorefolder", b.explore},
-                                                            {u"TB_openfolder", b.openFolder},
-                                                            {u"TB_view", b.view},
-                                                            {u"TB_openzip", b.openZip},
-                                                            {u"TB_properties", b.properties},
-                                                            {u"TB_open", b.open},
-                                                            {u"TB_move", b.move},
-                                                            {u"TB_remove", b.remove},
-                                                            {u"TB_delete", b.deleteFiles}};
+    const ResultsActions& a = m_actions;
+    const QList<std::pair<QAction*, bool>> states = {{a.tbExploreFolder, b.explore},
+                                                     {a.tbOpenFolder, b.openFolder},
+                                                     {a.tbView, b.view},
+                                                     {a.tbOpenZip, b.openZip},
+                                                     {a.tbProperties, b.properties},
+                                                     {a.tbOpen, b.open},
+                                                     {a.tbMove, b.move},
+                                                     {a.tbRemove, b.remove},
+                                                     {a.tbDelete, b.deleteFiles}};
     // The commands that act on rows arrive with the file commands; until then they stay off.
-    for (const auto& [name, on] : states) {
-        const QString key = QString::fromUtf16(name);
-        if (QAction* a = action(key))
-            a->setEnabled(on && !laterCommands.contains(key));
-    }
+    for (const auto& [action, on] : states)
+        action->setEnabled(on && !m_later.contains(action));
 }
 
 void ResultsPage::updateListPopup()
@@ -325,24 +316,23 @@ void ResultsPage::updateListPopup()
     const int current = currentRow();
     const bool z = current >= 0 && m_model->row(current).izip;
     const bool f = current >= 0 && m_model->row(current).type == u"[folder]"_s;
-    const auto set = [this](const QString& name, std::optional<bool> visible, std::optional<bool> enabled) {
-        QAction* a = action(name);
+    const auto set = [this](QAction* action, std::optional<bool> visible, std::optional<bool> enabled) {
         if (visible)
-            a->setVisible(*visible);
+            action->setVisible(*visible);
         if (enabled)
-            a->setEnabled(*enabled && !laterCommands.contains(name));
+            action->setEnabled(*enabled && !m_later.contains(action));
     };
-    for (const QString& name :
-         {u"PM_explorefolder"_s, u"PM_openfolder"_s, u"PM_markfolder"_s, u"PM_copyname"_s, u"PM_copypath"_s})
-        set(name, s == 1, std::nullopt);
-    set(u"PM_zipper"_s, s == 1 && z, std::nullopt);
-    for (const QString& name : {u"PM_view"_s, u"PM_properties"_s, u"PM_rename"_s, u"PM_open"_s})
-        set(name, s == 1, s == 1 && !z);
-    set(u"PM_toggle"_s, s > 0, std::nullopt);
-    set(u"PM_move"_s, std::nullopt, (s == 1 && !z && !f) || s > 1 || m > 0);
-    set(u"PM_remove"_s, std::nullopt, s > 0 || m > 0);
-    set(u"PM_delete"_s, std::nullopt, s > 0 || m > 0);
-    set(u"PM_markall"_s, std::nullopt, m_model->rowCount() > 0);
+    const ResultsActions& a = m_actions;
+    for (QAction* action : {a.exploreFolder, a.openFolder, a.markFolder, a.copyName, a.copyPath})
+        set(action, s == 1, std::nullopt);
+    set(a.openZip, s == 1 && z, std::nullopt);
+    for (QAction* action : {a.view, a.properties, a.rename, a.open})
+        set(action, s == 1, s == 1 && !z);
+    set(a.toggle, s > 0, std::nullopt);
+    set(a.moveMarked, std::nullopt, (s == 1 && !z && !f) || s > 1 || m > 0);
+    set(a.removeMarked, std::nullopt, s > 0 || m > 0);
+    set(a.deleteMarked, std::nullopt, s > 0 || m > 0);
+    set(a.markAll, std::nullopt, m_model->rowCount() > 0);
 }
 
 void ResultsPage::applyColumnOptions()

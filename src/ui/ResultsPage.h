@@ -1,7 +1,9 @@
 #pragma once
 
 #include "results/ResultsModel.h"
+#include "ui/ResultsActions.h"
 
+#include <QSet>
 #include <QWidget>
 
 struct Options;
@@ -35,7 +37,7 @@ public:
     ResultsModel* model() const { return m_model; }
     QToolBar* toolbar() const { return m_toolbar; }
     QMenu* popup() const { return m_popup; }
-    QAction* action(const QString& name) const;
+    const ResultsActions& actions() const { return m_actions; }
 
     int currentRow() const;
     QList<int> selectedRows() const;
@@ -87,7 +89,8 @@ private:
     QCheckBox* m_autoview;
     QMenu* m_popup;
     QTimer* m_selectionTimer;
-    QHash<QString, QAction*> m_actions;
+    ResultsActions m_actions;
+    QSet<QAction*> m_later; // commands whose work comes later: shown, never enabled
     bool m_searching = false;
     bool m_renumberPending = false;
     bool m_popupAttached = true;
