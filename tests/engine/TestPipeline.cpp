@@ -162,7 +162,7 @@ private slots:
         QStringList unreadable;
         const QList<SearchFolder> folders = makeTree(tree, seed, unreadable);
         setReadRefusal([&](const QString& path) { return unreadable.contains(path); });
-        // 0: every file of a shared key is told apart by its head and tail first.
+        // A bound of 0 tells every file of a shared key apart by its head and tail first.
         for (int64_t headBound : {int64_t(0), int64_t(65536)}) {
             const SearchCriteria criteria = criteriaOf(variants[variant], folders, headBound);
             const QList<SimpleRow> expected = simpleGroups(criteria, unreadable);
