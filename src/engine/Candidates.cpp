@@ -32,9 +32,8 @@ void CandidateList::add(const QString& path, const FileFactsOfWalk& facts, qint6
     c.keyGroup = group;
     c.isProtected = isProtected;
     c.member = member;
-    c.crc = memberCrc;
     if (member)
-        c.content = memberCrc == crcUnreadable ? Candidate::Content::Unique : Candidate::Content::Known;
+        settleStoredCrc(c, memberCrc);
     m_state.candidates.push_back(std::move(c));
     // The second file of a key makes both worth hashing, and every later one too.
     if (size_t(group) >= m_firstOfKey.size())
@@ -78,8 +77,7 @@ bool CandidateList::hashEarly(Candidate& c, OpenedFile opened)
         m_state.stats.cacheRequests += 1;
         if (const std::optional<uint32_t> cached = cache->lookup(key)) {
             m_state.stats.cacheHits += 1;
-            c.crc = *cached;
-            c.content = *cached == crcUnreadable ? Candidate::Content::Unique : Candidate::Content::Known;
+            settleStoredCrc(c, *cached);
             return false;
         }
         m_state.earlyCacheKeys.insert(&c, key);

@@ -108,8 +108,7 @@ void fingerprint(SearchState& state)
                 }
                 if (cached) {
                     state.stats.cacheHits += 1;
-                    c.crc = *cached;
-                    c.content = *cached == crcUnreadable ? Candidate::Content::Unique : Candidate::Content::Known;
+                    settleStoredCrc(c, *cached);
                     anyCached = true;
                 } else {
                     groupMisses.push_back(i);

@@ -61,6 +61,11 @@ void settleCrc(Candidate& c, const Result<uint32_t>& crc)
     }
 }
 
+void settleStoredCrc(Candidate& c, uint32_t crc)
+{
+    settleCrc(c, crc == crcUnreadable ? Result<uint32_t>::failure(QString()) : Result<uint32_t>(crc));
+}
+
 void SearchState::logError(const QString& label, const QString& data)
 {
     std::lock_guard lock(m_observerMutex);

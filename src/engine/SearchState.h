@@ -41,8 +41,11 @@ struct Candidate
     bool hashedEarly = false; // its CRC was computed while the walk went on
 };
 
-// The one decision on a computed CRC: a file that could not be read equals nothing.
+// The one decision on a file's CRC: a file that could not be read equals nothing.
 void settleCrc(Candidate& candidate, const Result<uint32_t>& crc);
+// The same for a CRC stored before, in the cache or an archive, where FFFFFFFF stands for a
+// file that could not be read.
+void settleStoredCrc(Candidate& candidate, uint32_t crc);
 
 class SearchState
 {
