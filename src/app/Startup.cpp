@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -127,8 +128,12 @@ int runProgram(int argc, char** argv)
     form->options().loadSettings(store);
 
     form->show();
-    splash->finish(form.get());
-    splash->deleteLater();
+    // Closed once the loop runs, not through QSplashScreen::finish, whose wait for the window
+    // runs events itself: a search started by /S could end, and /C close the window, inside it.
+    QTimer::singleShot(0, splash, [splash] {
+        splash->close();
+        splash->deleteLater();
+    });
     const int result = QApplication::exec();
 
     // The settings dialog stores its options at program end, then the main window its own.

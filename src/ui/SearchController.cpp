@@ -130,7 +130,10 @@ void SearchController::stop()
 
 void SearchController::stopAndWait()
 {
+    // The window is closing: nothing may hold it open with a box.
+    m_closing = true;
     m_runner->stopAndWait();
+    m_closing = false;
 }
 
 void SearchController::showProgress(qint64 folderCount, qint64 rowCount, const QString& folderText)
@@ -151,8 +154,12 @@ void SearchController::finish(const SearchCounts& run, const SearchStats& stats,
     if (!m_state.searching)
         return;
     // Boxes wait for the search to end: the worker never waits for a person.
-    for (const QString& text : std::as_const(m_warnings))
-        showError(text);
+    for (const QString& text : std::as_const(m_warnings)) {
+        if (m_closing)
+            logDebug(u"错误"_s, text);
+        else
+            showError(text);
+    }
     m_warnings.clear();
     const int64_t elapsed = secondsSince(m_start);
     m_state.searching = false;
@@ -186,14 +193,14 @@ void SearchController::finish(const SearchCounts& run, const SearchStats& stats,
     for (const auto& [label, data] : summary.reportLines)
         logOperation(label, data);
     setStatusAction(summary.statusAction);
-    const bool showBox = !summary.box.isEmpty() && m_options.CB_showresults && !m_state.cmdlineQuiet;
+    const bool showBox = !summary.box.isEmpty() && m_options.CB_showresults && !m_state.cmdlineQuiet && !m_closing;
     if (showBox)
         showInfo(summary.box);
     if (!input.cancelled && run.setCount == 0 && showBox)
         emit nothingFound();
     setStatusText(summary.statusText);
 
-    if (rows > 10000 && m_options.CB_warncriteria && !m_state.cmdlineQuiet)
+    if (rows > 10000 && m_options.CB_warncriteria && !m_state.cmdlineQuiet && !m_closing)
         showWarning(u"当上千个文件被列出时，性能可能会很慢。\r\n尝试缩小搜索条件，同一时间出来少一些文件。"_s);
     if (m_state.cmdlinePrint) {
         logOperation(u"打印列表"_s, u"被命令行选项 /P 触发"_s);

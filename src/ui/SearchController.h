@@ -70,6 +70,7 @@ private:
     SearchRunner* m_runner;
     QDateTime m_start;
     bool m_protectedInSearch = false;
+    bool m_closing = false;      // the search ends because the window closes: no boxes
     bool m_narrowed = false;     // masks or a size or date range limited the search
     QStringList m_warnings;      // what the engine reported, shown when the search ends
     QElapsedTimer m_statusShown; // the status line is refreshed ten times a second at most
