@@ -128,6 +128,38 @@ private slots:
         QCOMPARE(prompter.texts().last(), u"没有选择要搜索的文件夹！"_s);
     }
 
+    void aRefusedFieldGetsTheFocus_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("no folder: the folder list") << u"nofolder"_s << u"FolderList"_s;
+        QTest::newRow("minimum above maximum: the minimum") << u"minmax"_s << u"Fminsize"_s;
+        QTest::newRow("earliest after latest: the earliest date") << u"dates"_s << u"Fmindat"_s;
+        QTest::newRow("a malformed mask: the file types") << u"mask"_s << u"Fmasks"_s;
+    }
+    void aRefusedFieldGetsTheFocus()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, control);
+        ScriptedPrompter prompter;
+        CriteriaPage* page = m_form->criteria();
+        page->setFolders({{u"/tmp"_s, change == u"nofolder"_s ? CheckItem::Unchecked : CheckItem::Checked}});
+        if (change == u"minmax"_s) {
+            page->findChild<QLineEdit*>(u"Fminsize"_s)->setText(u"20"_s);
+            page->findChild<QLineEdit*>(u"Fmaxsize"_s)->setText(u"10"_s);
+        } else if (change == u"dates"_s) {
+            page->findChild<QLineEdit*>(u"Fmindat"_s)->setText(u"2024-02-02"_s);
+            page->findChild<QLineEdit*>(u"Fmaxdat"_s)->setText(u"2024-02-01"_s);
+        } else if (change == u"mask"_s) {
+            page->masks()->setCurrentText(u"*.[ab"_s);
+        }
+        m_form->startSearch();
+        QVERIFY(!m_state.searching);
+        QCOMPARE(prompter.boxes().size(), 1);
+        QVERIFY(m_form->focusWidget());
+        QCOMPARE(m_form->focusWidget()->objectName(), control);
+    }
+
     void cancellingKeepsTheRowsFoundSoFar_data()
     {
         QTest::addColumn<bool>("closing");
