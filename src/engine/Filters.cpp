@@ -75,24 +75,24 @@ QString matchKey(const QString& path, int64_t size, const QDateTime& date, const
     if (keys.size)
         key = QString::number(size);
     if (keys.name && keys.type) {
-        key += Key_separator + fileNamePart(path);
+        key += keySeparator + fileNamePart(path);
     } else {
         if (keys.name)
-            key += Key_separator + justName(path);
+            key += keySeparator + justName(path);
         if (keys.type) {
             const QString extension = justExtension(path);
-            key += Key_separator + (extension.isEmpty() ? QString() : u'.' + extension);
+            key += keySeparator + (extension.isEmpty() ? QString() : u'.' + extension);
         }
     }
     if (keys.date && keys.time) {
-        key += Key_separator + dateText(date);
+        key += keySeparator + dateText(date);
     } else if (keys.date) {
         static const QString dateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
-        key += Key_separator + QLocale::system().toString(date.date(), dateFormat);
+        key += keySeparator + QLocale::system().toString(date.date(), dateFormat);
     } else if (keys.time) {
         static const QString timeFormat = QLocale::system().timeFormat(QLocale::LongFormat);
         const QTime time = date.time();
-        key += Key_separator + QLocale::system().toString(QTime(time.hour(), time.minute(), time.second()), timeFormat);
+        key += keySeparator + QLocale::system().toString(QTime(time.hour(), time.minute(), time.second()), timeFormat);
     }
     return key;
 }
@@ -137,11 +137,13 @@ bool Exclusions::isSkippedFile(const QString& path) const
 SfxCheck checkSfxArchive(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    const UniqueFd fd(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st
     {
     };
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 10240)
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return SfxCheck::No;
+    const UniqueFd fd(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd || st.st_size < 10240)
         return SfxCheck::Unreadable;
     QByteArray tail(10240, Qt::Uninitialized);
     const ssize_t n = ::pread(fd.get(), tail.data(), 10240, st.st_size - 10240);

@@ -10,7 +10,7 @@
 struct MatchKeys;
 
 // The separator inside match keys: the character with code 1.
-inline constexpr QChar Key_separator = QChar(1);
+inline constexpr QChar keySeparator = QChar(1);
 
 // The part after the last "." of path when it holds no "/"; empty otherwise.
 QString justExtension(const QString& path);

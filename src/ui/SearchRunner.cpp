@@ -38,23 +38,32 @@ public:
         }
     }
     void hashing(int64_t done, int64_t total) override { emit m_runner->hashing(done, total); }
-    // Rows found before a log line are handed over first, so the window sees both in order.
+    // Rows found before a log line are handed over first: the window sees both in order.
     void logLine(LogKind kind, const QString& label, const QString& data) override
     {
         flush();
-        emit m_runner->logLine(kind, label, data);
+        SearchRunner::Report report;
+        report.kind = kind;
+        report.label = label;
+        report.text = data;
+        m_runner->post(std::move(report));
     }
     bool scanLogging() const override { return m_scanLogging; }
     void warning(const QString& text) override
     {
         flush();
-        emit m_runner->warning(text);
+        SearchRunner::Report report;
+        report.warning = true;
+        report.text = text;
+        m_runner->post(std::move(report));
     }
     void flush()
     {
         if (m_pending.isEmpty())
             return;
-        m_runner->post(std::move(m_pending));
+        SearchRunner::Report report;
+        report.rows = std::move(m_pending);
+        m_runner->post(std::move(report));
         m_pending.clear();
         m_sinceFlush.restart();
     }
@@ -129,36 +138,60 @@ void SearchRunner::stopAndWait()
     collect();
 }
 
-void SearchRunner::post(QList<ResultRow> rows)
+void SearchRunner::post(Report report)
 {
     bool first = false;
     {
         QMutexLocker lock(&m_mutex);
         first = m_pending.isEmpty();
-        m_pending.append(std::move(rows));
+        m_pending.append(std::move(report));
     }
     if (first)
-        QMetaObject::invokeMethod(this, &SearchRunner::deliverRows, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &SearchRunner::deliver, Qt::QueuedConnection);
 }
 
-void SearchRunner::deliverRows()
+void SearchRunner::deliver()
 {
-    QList<ResultRow> rows;
-    {
-        QMutexLocker lock(&m_mutex);
-        rows.swap(m_pending);
+    if (m_delivering)
+        return; // the running delivery takes what came meanwhile
+    m_delivering = true;
+    for (;;) {
+        QList<Report> reports;
+        {
+            QMutexLocker lock(&m_mutex);
+            reports.swap(m_pending);
+        }
+        if (reports.isEmpty())
+            break;
+        for (const Report& report : std::as_const(reports)) {
+            if (!report.rows.isEmpty())
+                emit rowsFound(report.rows);
+            else if (report.warning)
+                emit warning(report.text);
+            else
+                emit logLine(report.kind, report.label, report.text);
+        }
     }
-    if (!rows.isEmpty())
-        emit rowsFound(rows);
+    m_delivering = false;
+    if (m_collectAfterDelivery) {
+        m_collectAfterDelivery = false;
+        collect();
+    }
 }
 
 void SearchRunner::collect()
 {
     if (!m_thread || !m_thread->isFinished())
         return;
+    if (m_delivering) {
+        m_collectAfterDelivery = true;
+        return;
+    }
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
-    deliverRows();
+    // Whatever the worker reported before it ended comes first, also after stopAndWait, when
+    // the queued deliveries have not run yet.
+    deliver();
     emit finished(m_counts, m_stats, m_abort.load());
 }

@@ -28,8 +28,17 @@ public:
     // finished() before returning (closing the window during a search).
     void stopAndWait();
 
-    // Called on the worker: queues rows for the window thread.
-    void post(QList<ResultRow> rows);
+    // What the worker reports, queued for the window thread in the order it came.
+    struct Report
+    {
+        QList<ResultRow> rows; // a batch of rows, or else:
+        bool warning = false;
+        SearchObserver::LogKind kind = SearchObserver::LogKind::Error;
+        QString label;
+        QString text; // the log line's data, or the warning
+    };
+    // Called on the worker.
+    void post(Report report);
 
 signals:
     void rowsFound(const QList<ResultRow>& rows);
@@ -40,13 +49,17 @@ signals:
     void finished(const SearchCounts& counts, const SearchStats& stats, bool cancelled);
 
 private:
-    void deliverRows();
+    // Hands every queued report on, in order; never re-entered, so a box one of them opens
+    // does not open the next inside it.
+    void deliver();
     void collect();
 
     std::atomic<bool> m_abort{false};
     QThread* m_thread = nullptr;
     QMutex m_mutex; // guards m_pending, filled by the worker
-    QList<ResultRow> m_pending;
+    QList<Report> m_pending;
+    bool m_delivering = false;
+    bool m_collectAfterDelivery = false; // the worker ended while a report was being handed on
     // Written by the worker before it ends, read after QThread::wait.
     SearchCounts m_counts;
     SearchStats m_stats;

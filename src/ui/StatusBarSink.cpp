@@ -45,6 +45,10 @@ void StatusBarSink::setPanel(int panel, const QString& text)
         return;
     }
     m_panels[panel]->setText(text);
+    // Painted now: a status such as "正在保存到文件" is set just before work on this thread
+    // that would otherwise end before the next paint.
+    if (m_panels[panel]->isVisible())
+        m_panels[panel]->repaint();
 }
 
 QString StatusBarSink::panel(int panel) const

@@ -1,5 +1,6 @@
 #include "common/ProgramState.h"
 #include "engine/CacheStore.h"
+#include "engine/Checksums.h"
 #include "log/Log.h"
 #include "options/Options.h"
 #include "results/ResultsModel.h"
@@ -110,6 +111,25 @@ private slots:
         QCOMPARE(sinks.panels[1], u"搜索完成 "_s);
         QVERIFY(sinks.report.contains(u"正在搜索文件夹  : "_s + m_tree->root()));
         QVERIFY(sinks.report.contains(u"已搜索          : 3 个文件夹和 3 个文件。"_s));
+    }
+
+    void engineLogLinesComeBeforeTheSummary()
+    {
+        // The worker's reports reach the log on the window thread, before the search's end.
+        const QString locked = m_tree->path(u"b/two.txt"_s);
+        setReadRefusal([&](const QString& path) { return path == locked; });
+        const QString logPath = m_tree->path(u"log/search.log"_s);
+        m_tree->folder(u"log"_s);
+        Log::setGate({false, true, true, false, logPath});
+        ScriptedPrompter prompter;
+        QVERIFY(m_search->start({{m_tree->root(), CheckItem::Checked}}));
+        waitForEnd();
+        Log::setGate({});
+        setReadRefusal(nullptr);
+        const QString log = QString::fromUtf8(m_tree->read(u"log/search.log"_s));
+        const qsizetype error = log.indexOf(u"CRC 错误    : "_s + locked);
+        QVERIFY2(error >= 0, qPrintable(log));
+        QVERIFY(error < log.indexOf(u"已搜索"_s));
     }
 
     void commandLineSwitchesAtTheEnd_data()
