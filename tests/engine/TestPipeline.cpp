@@ -17,15 +17,16 @@ namespace {
 struct Variant
 {
     bool name = false, type = false, date = false, size = true, crc = true, md5 = false, zips = false;
+    bool time = false, hidden = true;
 };
 
 SearchCriteria criteriaOf(const Variant& v, const QList<SearchFolder>& folders, int64_t headBound)
 {
     SearchCriteria criteria;
     criteria.folders = folders;
-    criteria.hiddenFiles = true;
+    criteria.hiddenFiles = v.hidden;
     criteria.zipArchives = v.zips;
-    criteria.keys = {v.size, v.name, v.type, v.date, false};
+    criteria.keys = {v.size, v.name, v.type, v.date, v.time};
     criteria.hashing.crc = v.crc;
     criteria.hashing.md5 = v.md5;
     criteria.hashing.threads = 2;
@@ -33,20 +34,17 @@ SearchCriteria criteriaOf(const Variant& v, const QList<SearchFolder>& folders, 
     return criteria;
 }
 
-QList<SimpleRow> search(const SearchCriteria& criteria, SearchCounts* counts = nullptr)
+QList<SimpleRow> search(const SearchCriteria& criteria, ChecksumCache& cache, SearchCounts& counts)
 {
     RecordingObserver observer;
     std::atomic<bool> abort{false};
-    CrcCacheDict cache;
     SearchCriteria cached = criteria;
     cached.hashing.cache = &cache;
     SearchEngine engine(cached, observer, abort);
-    const SearchCounts result = engine.run();
-    if (counts)
-        *counts = result;
+    counts = engine.run();
     QList<SimpleRow> rows;
     for (const ResultRow& row : observer.rows)
-        rows.append({row.full, row.csum, row.set, row.inum, row.prot});
+        rows.append({row.full, row.size, row.date, row.csum, row.set, row.inum, row.prot});
     return rows;
 }
 
@@ -144,7 +142,7 @@ private slots:
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("variant");
         for (quint32 seed : {1u, 2u, 3u, 4u}) {
-            for (int variant = 0; variant < 6; ++variant)
+            for (int variant = 0; variant < 7; ++variant)
                 QTest::addRow("seed %u, options %d", seed, variant) << seed << variant;
         }
     }
@@ -152,35 +150,44 @@ private slots:
     {
         QFETCH(quint32, seed);
         QFETCH(int, variant);
-        const Variant variants[] = {{},                                                // size and CRC
-                                    {false, false, false, true, true, true, false},    // with MD5
-                                    {true, true, false, true, true, false, false},     // names and types too
-                                    {false, false, true, true, true, false, true},     // dates, archives
-                                    {true, false, false, false, false, true, false},   // name and MD5, no CRC
-                                    {false, true, false, false, false, false, false}}; // type alone
+        const Variant variants[] = {
+            {},                                                           // size and CRC
+            {false, false, false, true, true, true, false},               // with MD5
+            {true, true, false, true, true, false, false},                // names and types too
+            {false, false, true, true, true, false, true},                // dates, archives
+            {true, false, false, false, false, true, false},              // name and MD5, no CRC
+            {false, true, false, false, false, false, false},             // type alone
+            {false, false, true, true, true, false, false, true, false}}; // date and time, no hidden files
         TempTree tree;
         QStringList unreadable;
         const QList<SearchFolder> folders = makeTree(tree, seed, unreadable);
         setReadRefusal([&](const QString& path) { return unreadable.contains(path); });
         // A bound of 0 tells every file of a shared key apart by its head and tail first.
+        const auto text = [](const SimpleRow& r) {
+            return r.full + u' ' + QString::number(r.size) + u' ' + r.date.toString(Qt::ISODateWithMs) + u' ' +
+                   r.checksum + u' ' + QString::number(r.set) + u' ' + QString::number(r.item) +
+                   (r.isProtected ? u" P"_s : u""_s);
+        };
         for (int64_t headBound : {int64_t(0), int64_t(65536)}) {
             const SearchCriteria criteria = criteriaOf(variants[variant], folders, headBound);
-            const QList<SimpleRow> expected = simpleGroups(criteria, unreadable);
-            SearchCounts counts;
-            const QList<SimpleRow> actual = search(criteria, &counts);
+            const SimpleListing expected = simpleGroups(criteria, unreadable);
             if (variant != 2 && variant != 4)
-                QVERIFY(!expected.isEmpty()); // every tree holds copies by content
-            const auto text = [](const SimpleRow& r) {
-                return r.full + u' ' + r.checksum + u' ' + QString::number(r.set) + u' ' + QString::number(r.item) +
-                       (r.isProtected ? u" P"_s : u""_s);
-            };
-            QCOMPARE(actual.size(), expected.size());
-            for (qsizetype i = 0; i < expected.size(); ++i)
-                QCOMPARE(text(actual[i]), text(expected[i]));
+                QVERIFY(!expected.rows.isEmpty()); // every tree holds copies by content
             QSet<int> sets;
-            for (const SimpleRow& row : expected)
+            for (const SimpleRow& row : expected.rows)
                 sets.insert(row.set);
-            QCOMPARE(counts.setCount, int(sets.size()));
+            // The second run takes every CRC it can from the cache the first one filled.
+            CrcCacheDict cache;
+            for (const char* run : {"first run", "from the cache"}) {
+                SearchCounts counts;
+                const QList<SimpleRow> actual = search(criteria, cache, counts);
+                QVERIFY2(actual.size() == expected.rows.size(), run);
+                for (qsizetype i = 0; i < actual.size(); ++i)
+                    QCOMPARE(text(actual[i]), text(expected.rows[i]));
+                QCOMPARE(counts.setCount, int(sets.size()));
+                QCOMPARE(counts.rowCount, expected.rows.size());
+                QCOMPARE(counts.fileCount, expected.files);
+            }
         }
     }
 };

@@ -19,9 +19,30 @@ struct File
 {
     QString path;
     QString key;
+    int64_t size = 0;
+    QDateTime date;
     bool member = false;
     uint32_t storedCrc = 0;
 };
+
+// The properties the keys ask for; letter case never counts.
+QString keyOf(const QString& path, int64_t size, const QDateTime& date, const MatchKeys& keys)
+{
+    const QString name = path.section(u'/', -1).toLower();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    QStringList parts;
+    if (keys.size)
+        parts.append(QString::number(size));
+    if (keys.name)
+        parts.append(keys.type || dot < 0 ? name : name.left(dot));
+    if (keys.type && !keys.name)
+        parts.append(dot < 0 ? QString() : name.mid(dot + 1));
+    if (keys.date)
+        parts.append(date.date().toString(Qt::ISODate));
+    if (keys.time)
+        parts.append(date.time().toString(u"HH:mm:ss"_s));
+    return parts.join(u'\n');
+}
 
 struct Walker
 {
@@ -38,8 +59,8 @@ struct Walker
                 continue;
             const QDateTime date = QDateTime::fromSecsSinceEpoch(st.mtime, Qt::LocalTime);
             const QString name = QString::fromUtf8(st.name);
-            files.append({archive + u'/' + name, matchKey(name, int64_t(st.size), date, criteria.keys), true,
-                          criteria.hashing.crc ? st.crc : 0});
+            files.append({archive + u'/' + name, keyOf(name, int64_t(st.size), date, criteria.keys), int64_t(st.size),
+                          date, true, criteria.hashing.crc ? st.crc : 0});
         }
         if (zip)
             zip_discard(zip);
@@ -67,7 +88,8 @@ struct Walker
             }
             const bool zip = criteria.zipArchives && name.endsWith(u".zip");
             if (!zip && info.size() > 0 && (criteria.hiddenFiles || !name.startsWith(u'.')))
-                files.append({full, matchKey(full, info.size(), info.lastModified(), criteria.keys)});
+                files.append({full, keyOf(full, info.size(), info.lastModified(), criteria.keys), info.size(),
+                              info.lastModified()});
             if (zip)
                 members(full);
         }
@@ -76,7 +98,7 @@ struct Walker
 
 } // namespace
 
-QList<SimpleRow> simpleGroups(const SearchCriteria& criteria, const QStringList& unreadable)
+SimpleListing simpleGroups(const SearchCriteria& criteria, const QStringList& unreadable)
 {
     Walker walker{criteria, {}, {}};
     for (const SearchFolder& folder : criteria.folders)
@@ -84,7 +106,7 @@ QList<SimpleRow> simpleGroups(const SearchCriteria& criteria, const QStringList&
 
     QHash<QString, int> perKey;
     for (const File& file : walker.files)
-        ++perKey[file.key.toCaseFolded()];
+        ++perKey[file.key];
     struct Group
     {
         int set = 0;
@@ -94,7 +116,7 @@ QList<SimpleRow> simpleGroups(const SearchCriteria& criteria, const QStringList&
     QList<SimpleRow> rows;
     int sets = 0;
     for (const File& file : walker.files) {
-        const QString key = file.key.toCaseFolded();
+        const QString& key = file.key;
         if (perKey[key] < 2)
             continue;
         QString content;
@@ -125,7 +147,7 @@ QList<SimpleRow> simpleGroups(const SearchCriteria& criteria, const QStringList&
                 return f.isProtected && file.path.startsWith(QDir::cleanPath(f.path) + u'/');
             });
         Group& group = groups[key + u'\n' + content];
-        SimpleRow row{file.path, checksum, 0, 0, isProtected};
+        SimpleRow row{file.path, file.size, file.date, checksum, 0, 0, isProtected};
         if (group.pending.isEmpty() && group.set == 0) {
             group.pending.append(row);
             continue;
@@ -141,5 +163,5 @@ QList<SimpleRow> simpleGroups(const SearchCriteria& criteria, const QStringList&
             int(std::count_if(rows.begin(), rows.end(), [&](const SimpleRow& r) { return r.set == group.set; })) + 1;
         rows.append(row);
     }
-    return rows;
+    return {rows, qsizetype(walker.files.size())};
 }
