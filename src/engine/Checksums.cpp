@@ -115,7 +115,7 @@ Result<void> readAll(FileHandle& file, const std::atomic<bool>* abort, std::atom
         if (bytesRead)
             *bytesRead += n;
         if (abort && abort->load(std::memory_order_relaxed))
-            return Result<void>::failure(u"搜索被取消"_s);
+            return Result<void>::failure(readStopped);
         // A short read at the size the file had when opened is its end: no read for nothing.
         if (size_t(n) < blockSize && total == file.size())
             break;

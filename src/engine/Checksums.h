@@ -14,6 +14,8 @@
 constexpr uint32_t crcNone = 0;
 constexpr uint32_t crcUnreadable = 0xFFFFFFFF;
 inline const QString md5Failed = QStringLiteral("(MD5 错误)");
+// The failure of a read that a stop cut short: no checksum, and nothing to report.
+inline const QString readStopped = QStringLiteral("搜索被取消");
 
 // The raw table update of the reflected CRC-32 (polynomial EDB88320): no inversion before or
 // after; start 0xFFFFFFFF and invert the result for the standard CRC-32.

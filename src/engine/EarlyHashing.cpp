@@ -87,7 +87,7 @@ void EarlyHashing::hash(Job job)
                                         : computeFileCrc(job.path, &m_state.abort, &bytesRead);
     crcCount++;
     settleCrc(*job.candidate, crc);
-    if (crc || m_state.aborted())
+    if (crc || crc.error() == readStopped)
         return;
     if (opened) {
         std::lock_guard lock(m_mutex);

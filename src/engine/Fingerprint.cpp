@@ -68,7 +68,7 @@ void fingerprint(SearchState& state)
         crcCount++;
         hashed += c.facts.size;
         settleCrc(c, crc);
-        if (!crc && !state.aborted())
+        if (!crc && crc.error() != readStopped)
             state.logError(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + crc.error());
     };
 
