@@ -9,10 +9,10 @@
 #include <QThread>
 #include <atomic>
 
-// Runs a search on a worker thread. Everything the engine reports (rows in small batches,
-// progress, log lines, warnings) reaches the window thread in order; finished() comes after the
-// last rows. Nothing on the window thread ever waits for the worker
-// except stopAndWait(), after the stop flag is set.
+// Runs a search on a worker thread. Rows (in small batches), log lines and warnings reach the
+// window thread in the order the engine reported them, and finished() comes after all of them.
+// Nothing on the window thread ever waits for the worker except stopAndWait(), after the stop
+// flag is set.
 class SearchRunner : public QObject
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     void start(const SearchCriteria& criteria);
     // Sets the stop flag; the engine tests it after every entry and every read block.
     void requestStop();
-    // Sets the stop flag, waits until the worker has ended and delivers its last rows and
+    // Sets the stop flag, waits until the worker has ended and delivers its last reports and
     // finished() before returning (closing the window during a search).
     void stopAndWait();
 
