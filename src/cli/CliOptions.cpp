@@ -62,7 +62,7 @@ QString CliOptions::usage()
   --summary                     在标准错误上显示统计
   --help  --version
 
-退出状态: 0 搜索完成，1 搜索条件被拒绝，2 用法错误，3 被中断 (SIGINT)。
+退出状态: 0 搜索完成，1 搜索条件被拒绝，2 用法错误或输出、缓存文件无法写入，3 被中断 (SIGINT)。
 )"_s;
 }
 

@@ -262,10 +262,14 @@ int main(int argc, char** argv)
     const int64_t elapsed = timer.elapsed();
     observer.finish();
     const bool stopped = g_abort.load();
-    // An unchanged cache is not written again.
+    // An unchanged cache is not written again. A cache that could not be saved is reported and
+    // makes the exit status non-zero; the sets are written all the same.
+    bool cacheSaved = true;
     if (!cli.cacheFile.isEmpty() && (cache.changed() || !QFile::exists(cli.cacheFile))) {
-        if (const Result<void> saved = cache.save(cli.cacheFile); !saved)
+        if (const Result<void> saved = cache.save(cli.cacheFile); !saved) {
             std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(saved.error()));
+            cacheSaved = false;
+        }
     }
     const QJsonObject statistics = statisticsOf(run, engine.stats(), elapsed, stopped);
 
@@ -299,5 +303,5 @@ int main(int argc, char** argv)
                          qPrintable(it.value().isBool() ? (it.value().toBool() ? u"true"_s : u"false"_s)
                                                         : QString::number(it.value().toInteger())));
     }
-    return stopped ? 3 : 0;
+    return stopped ? 3 : cacheSaved ? 0 : 2;
 }

@@ -231,10 +231,25 @@ Result<void> CrcCacheDict::fromStream(const QByteArray& stream)
 
 Result<void> CrcCacheDict::save(const QString& path) const
 {
+    // A file that is there and is not a cache is someone's data: it is never replaced.
+    QFile existing(path);
+    if (existing.exists() && existing.size() > 0) {
+        if (!existing.open(QIODevice::ReadOnly))
+            return Result<void>::failure(existing.errorString());
+        Reader header(existing.read(64));
+        if (header.string() != u"TStDictionary"_s || header.string() != u"TStDictNode"_s)
+            return Result<void>::failure(u"不是 CRC 缓存文件，没有覆盖它"_s);
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Result<void>::failure(file.errorString());
-    file.write(toStream());
+    // A short write (a full disk) must never be committed over the good file.
+    const QByteArray stream = toStream();
+    if (file.write(stream) != stream.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return Result<void>::failure(error);
+    }
     if (!file.commit())
         return Result<void>::failure(file.errorString());
     QMutexLocker lock(&m_mutex);

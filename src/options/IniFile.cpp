@@ -76,7 +76,13 @@ Result<void> IniFile::save(const QString& path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Result<void>::failure(file.errorString());
-    file.write(toText().toUtf8());
+    // A short write (a full disk) must never be committed over the good file.
+    const QByteArray text = toText().toUtf8();
+    if (file.write(text) != text.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return Result<void>::failure(error);
+    }
     if (!file.commit())
         return Result<void>::failure(file.errorString());
     return {};

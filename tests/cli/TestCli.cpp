@@ -196,6 +196,19 @@ private slots:
         QCOMPARE(bytesRead(second), 0); // every file of every shared key is in the cache
     }
 
+    void aCacheFileThatIsNoCacheIsLeftAlone()
+    {
+        TempTree tree;
+        tree.file(u"d/a"_s, "same");
+        tree.file(u"d/b"_s, "same");
+        const QString notes = tree.file(u"notes.txt"_s, "my notes\n");
+        const Run run = cli({u"-q"_s, u"--cache-file"_s, notes, tree.path(u"d"_s)});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("不是 CRC 缓存文件，没有覆盖它"), run.err.constData());
+        QCOMPARE(setsOf(run.out, tree.path(u"d"_s)).size(), 1); // the sets are written all the same
+        QCOMPARE(tree.read(u"notes.txt"_s), QByteArray("my notes\n"));
+    }
+
     void exitStatus_data()
     {
         QTest::addColumn<QStringList>("arguments");

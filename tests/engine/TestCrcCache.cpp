@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -187,6 +188,55 @@ private slots:
         QCOMPARE(back.count(), 1);
         QVERIFY(back.load(tree.path(u"missing.dat"_s)).ok());
         QVERIFY(!cache.save(u"/nonexistent/dir/c.dat"_s).error().isEmpty());
+    }
+
+    void aFileThatIsNoCacheIsNeverReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("someone's text file stays as it was") << QByteArray("my notes\n") << false;
+        QTest::newRow("an empty file holds nothing to lose") << QByteArray() << true;
+        CrcCacheDict other;
+        other.store(u"x"_s, 1);
+        QTest::newRow("a damaged cache is the program's own") << other.toStream().left(30) << true;
+    }
+    void aFileThatIsNoCacheIsNeverReplaced()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, replaced);
+        TempTree tree;
+        const QString path = tree.file(u"c.dat"_s, content);
+        CrcCacheDict cache;
+        cache.store(u"k"_s, 7);
+        const Result<void> saved = cache.save(path);
+        QCOMPARE(saved.ok(), replaced);
+        QCOMPARE(tree.read(u"c.dat"_s) == content, !replaced);
+        if (!replaced)
+            QCOMPARE(saved.error(), u"不是 CRC 缓存文件，没有覆盖它"_s);
+    }
+
+    void aFullDiskLeavesTheOldCacheIntact()
+    {
+        TempTree tree;
+        const QString mount = tree.folder(u"small"_s);
+        const QByteArray native = QFile::encodeName(mount);
+        if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, mount}) != 0)
+            QSKIP("no tmpfs can be mounted here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {mount}); });
+        const QString path = mount + u"/cache.dat"_s;
+        CrcCacheDict small;
+        for (int i = 0; i < 10; ++i)
+            small.store(u"/data/file%1|1|2024/01/01"_s.arg(i), uint32_t(i));
+        QVERIFY(small.save(path).ok());
+        const QByteArray before = QFile(path).exists() ? tree.read(u"small/cache.dat"_s) : QByteArray();
+        CrcCacheDict big;
+        for (int i = 0; i < 4000; ++i)
+            big.store(u"/data/some/rather/long/folder/name/file%1|123456|2024/01/01 10:00:00"_s.arg(i), uint32_t(i));
+        QVERIFY(!big.save(path).ok());
+        QCOMPARE(tree.read(u"small/cache.dat"_s), before);
+        CrcCacheDict back;
+        QVERIFY(back.load(path).ok());
+        QCOMPARE(back.count(), 10);
     }
 
     void secondSearchHitsAndTouchedFilesMiss()
