@@ -12,9 +12,14 @@ CheckList read(const PropertyStore& store, const QString& section, bool threeSta
     CheckList list;
     int count = 0;
     PropertyCodec::readInt(store, section, u"Count"_s, count);
+    // The count is only a claim: a hand-edited or damaged file may promise billions of entries,
+    // so the list ends at the first entry that is not there.
     for (int n = 0; n < count; ++n) {
         const QString item = u"Item"_s + QString::number(n);
-        const QString text = store.read(section, item).value_or(QString());
+        const std::optional<QString> read = store.read(section, item);
+        if (!read)
+            break;
+        const QString& text = *read;
         if (text.isEmpty())
             continue;
         const QString state = store.read(section, item + u's').value_or(QString());

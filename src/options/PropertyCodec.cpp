@@ -125,9 +125,14 @@ void readList(const PropertyStore& store, const QString& section, const QString&
     readInt(store, listSection, u"Count"_s, count);
     if (count <= 0)
         return;
+    // The list ends at the first line that is not there, whatever the count claims.
     QStringList read;
-    for (int n = 0; n < count; ++n)
-        read.append(store.read(listSection, u"Item"_s + QString::number(n)).value_or(QString()));
+    for (int n = 0; n < count; ++n) {
+        const std::optional<QString> line = store.read(listSection, u"Item"_s + QString::number(n));
+        if (!line)
+            break;
+        read.append(*line);
+    }
     lines = read;
 }
 

@@ -120,6 +120,19 @@ private slots:
         QCOMPARE(store.read(u"Settings"_s, u"Psetcolor1.Color"_s).value(), u"14024703"_s);
     }
 
+    void aCountBeyondTheEntriesStopsAtTheLastOne()
+    {
+        // A count of two billion must neither hang the start nor fill memory.
+        IniFile store;
+        store.parse(u"[Settings.Fmasks.Items]\nCount=2000000000\nItem0=*.a\nItem1=*.b\n"
+                    u"[Skipfolders.Items]\nCount=2000000000\nItem0=/srv\nItem0s=Checked\n"_s);
+        Options options;
+        options.loadSettings(store);
+        options.loadMainWindowState(store);
+        QCOMPARE(options.Fmasks_Items, (QStringList{u"*.a"_s, u"*.b"_s}));
+        QCOMPARE(options.Skipfolders, (CheckList{{u"/srv"_s, CheckItem::Checked}}));
+    }
+
     void setsReadWithBlanksCommasOrBrackets()
     {
         const QStringList& known = PropertyCodec::fontStyleNames();
