@@ -33,7 +33,7 @@ QString absoluteFolder(const QString& path)
 
 QString CliOptions::usage()
 {
-    return uR"(用法: gemelloscan-cli [选项] 文件夹...
+    return uR"(用法: gemelloscan-cli [选项] [--] 文件夹...
 
 在给出的文件夹中查找重复文件，把重复文件组写到标准输出。
 
@@ -53,12 +53,12 @@ QString CliOptions::usage()
   --cache-file FILE             启动时载入 CRC 缓存文件，结束时保存
   --cache-db CONNECTION         CRC 缓存数据库: sqlite:/path/cache.db 或
                                 postgresql://user@host:port/dbname (密码来自 ~/.pgpass 或 PGPASSWORD)
-  --criteria FILE               载入搜索条件文件
+  --criteria FILE               载入搜索条件文件 (其中的文件夹与命令行上的一起搜索)
 输出:
   --format fdupes|tsv|json      默认 fdupes: 每组的完整路径，每行一个，组之间空一行
   -o FILE                       写入文件而不是标准输出
   -q                            不显示进度
-  --threads N                   计算校验的线程数 (默认: 处理器核心数)
+  --threads N                   计算校验的线程数 (默认: 处理器核心数，最多 256)
   --summary                     在标准错误上显示统计
   --help  --version
 
@@ -91,8 +91,16 @@ CliOptions CliOptions::parse(const QStringList& arguments)
         return nullptr;
     };
 
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
+        // After "--" every argument is a folder, even one that begins with "-".
+        if (optionsEnded || a == u"--"_s) {
+            if (optionsEnded)
+                cli.folders.append({absoluteFolder(a), CheckItem::Checked});
+            optionsEnded = true;
+            continue;
+        }
         const auto value = [&]() -> std::optional<QString> {
             if (i + 1 >= arguments.size()) {
                 cli.error = a + u" 需要一个值"_s;
@@ -149,10 +157,13 @@ CliOptions CliOptions::parse(const QStringList& arguments)
                 cli.folders.append({absoluteFolder(*v), CheckItem::Protected});
         } else if (a == u"--criteria"_s) {
             if (const auto v = value()) {
+                // The file's folders join those named on the command line, before or after it.
+                CheckList fromFile;
                 if (!QFileInfo(*v).isFile())
                     cli.error = u"搜索条件文件不存在: "_s + *v;
                 else
-                    CriteriaFile::load(*v, o, cli.folders);
+                    CriteriaFile::load(*v, o, fromFile);
+                cli.folders.append(fromFile);
             }
         } else if (a == u"--format"_s) {
             if (const auto v = value()) {
@@ -180,6 +191,8 @@ CliOptions CliOptions::parse(const QStringList& arguments)
                 cli.threads = v->toInt(&ok);
                 if (!ok || cli.threads < 1)
                     cli.error = u"--threads 需要一个正整数"_s;
+                // More hashing threads than this only wait for the disk, and each costs memory.
+                cli.threads = std::min(cli.threads, maxThreads);
             }
         } else if (a == u"--head-decision-min"_s) {
             // For measurements: the smallest file told apart by its head and tail first (KB).

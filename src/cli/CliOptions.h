@@ -19,9 +19,10 @@ struct CliOptions
         Json
     } format = Format::Fdupes;
     QString output;
-    QString cacheFile;                // loaded at start, saved at the end
-    QString cacheDatabase;            // a connection text
-    int threads = 0;                  // 0: as many as the machine has cores
+    QString cacheFile;     // loaded at start, saved at the end
+    QString cacheDatabase; // a connection text
+    static constexpr int maxThreads = 256;
+    int threads = 0;                  // 0: as many as the machine has cores, at most maxThreads
     int64_t headDecisionMinSize = -1; // bytes; -1: the engine's own bound
     bool quiet = false;
     bool summary = false;

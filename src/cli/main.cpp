@@ -232,6 +232,14 @@ int main(int argc, char** argv)
     if (prepared.refused())
         return 1;
 
+    // An output file that cannot be written is found before the search, not after it.
+    QFile out(cli.output);
+    const bool opened = cli.output.isEmpty() ? out.open(stdout, QIODevice::WriteOnly) : out.open(QIODevice::WriteOnly);
+    if (!opened) {
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.output), qPrintable(out.errorString()));
+        return 2;
+    }
+
     std::signal(SIGINT, onInterrupt);
     CollectingObserver observer(!cli.quiet && ::isatty(STDERR_FILENO), cli.format == CliOptions::Format::Fdupes);
     HashPolicy& hashing = prepared.criteria.hashing;
@@ -284,8 +292,7 @@ int main(int argc, char** argv)
         text = jsonText(observer.rows, statistics);
         break;
     }
-    QFile out(cli.output);
-    bool written = cli.output.isEmpty() ? out.open(stdout, QIODevice::WriteOnly) : out.open(QIODevice::WriteOnly);
+    bool written = true;
     const auto write = [&](const QByteArray& piece) { written = written && out.write(piece) == piece.size(); };
     if (cli.format == CliOptions::Format::Fdupes)
         observer.paths.write(write);

@@ -96,13 +96,14 @@ void fingerprint(SearchState& state)
                     // Known already; its head was never taken, so it counts as cached here.
                     anyCached = true;
                     const auto key = state.earlyCacheKeys.constFind(&c);
-                    if (c.content == Candidate::Content::Known && key != state.earlyCacheKeys.cend())
+                    if (c.content == Candidate::Content::Known && key != state.earlyCacheKeys.cend() &&
+                        c.crc != crcUnreadable)
                         cache->store(*key, c.crc);
                     continue;
                 }
-                state.stats.cacheRequests += 1;
                 std::optional<uint32_t> cached;
                 if (cache) {
+                    state.stats.cacheRequests += 1;
                     cacheKeys[i] = cacheKey(state.pathOf(c), c.facts.size, dateText(c.date()));
                     cached = cache->lookup(cacheKeys[i]);
                 }
@@ -157,7 +158,9 @@ void fingerprint(SearchState& state)
             const Candidate& c = candidates[i];
             if (state.scanLogging())
                 state.logScanning(u"文件 CRC"_s, state.pathOf(c));
-            if (c.content == Candidate::Content::Known && cache && !cacheKeys[i].isEmpty())
+            // FFFFFFFF in the cache stands for "unreadable": a file whose real CRC it is must
+            // not be stored, or its next search would take it for unreadable.
+            if (c.content == Candidate::Content::Known && cache && !cacheKeys[i].isEmpty() && c.crc != crcUnreadable)
                 cache->store(cacheKeys[i], c.crc);
         }
     }

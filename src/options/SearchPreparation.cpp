@@ -72,7 +72,11 @@ int64_t kilobytes(const QString& text)
 {
     bool ok = false;
     const qint64 value = text.trimmed().toLongLong(&ok, 10);
-    return ok ? value * 1024 : 0;
+    if (!ok)
+        return 0;
+    // Anything past the largest size the program handles is refused by that check; it must not
+    // wrap around to a small or negative number on the way.
+    return std::clamp<qint64>(value, -maxFileSize, maxFileSize + 1) * 1024;
 }
 
 QStringList checkedTexts(const CheckList& list)
@@ -107,7 +111,7 @@ PreparedSearch prepareSearch(const Options& options, const CheckList& folderList
     if (!maxDate.isValid())
         maxDate = now.addDays(1);
     else if (maxDate.time() == QTime(0, 0))
-        maxDate = maxDate.addSecs(23 * 3600 + 59 * 60 + 59);
+        maxDate = maxDate.addMSecs(24 * 3600 * 1000 - 1); // the day's last second, to its end
 
     QStringList folderTexts;
     for (const CheckItem& item : folderList) {

@@ -1,5 +1,6 @@
 #include "support/TempTree.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -209,6 +210,25 @@ private slots:
         QCOMPARE(tree.read(u"notes.txt"_s), QByteArray("my notes\n"));
     }
 
+    void foldersFromEveryPlaceAreSearched()
+    {
+        TempTree tree;
+        tree.file(u"-dash/a"_s, "same");
+        tree.file(u"plain/b"_s, "same");
+        tree.file(u"saved/c"_s, "same");
+        const QString criteria = tree.file(
+            u"c.ini"_s, "[Folderlist.Items]\nCount=1\nItem0=" + tree.path(u"saved"_s).toUtf8() + "\nItem0s=Checked\n");
+        // A folder before --criteria, the file's folder, and after "--" one that looks like an option;
+        // more threads than is sensible are capped, not refused.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(tree.root());
+        const Run run = cli({u"-q"_s, u"--threads"_s, u"100000"_s, tree.path(u"plain"_s), u"--criteria"_s, criteria,
+                             u"--"_s, u"-dash"_s});
+        QDir::setCurrent(previous);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(setsOf(run.out, tree.root()), (SetList{{u"-dash/a"_s, u"plain/b"_s, u"saved/c"_s}}));
+    }
+
     void exitStatus_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -219,6 +239,12 @@ private slots:
             << QStringList{u"--frobnicate"_s, u"/tmp"_s} << 2 << QByteArray("未知的选项");
         QTest::newRow("a folder that does not exist is refused")
             << QStringList{u"/nonexistent/gemello"_s} << 1 << QByteArray("路径不存在: /nonexistent/gemello");
+        QTest::newRow("an output file that cannot be written is found before the search")
+            << QStringList{u"-o"_s, u"/nonexistent/dir/out.txt"_s, u"@tree"_s} << 2
+            << QByteArray("/nonexistent/dir/out.txt");
+        QTest::newRow("a size too large for a number is refused")
+            << QStringList{u"--max-size"_s, u"9223372036854775807"_s, u"@tree"_s} << 1
+            << QByteArray("此程序能处理的最大文件大小是 100 Gb");
         QTest::newRow("a question of the window becomes a warning")
             << QStringList{u"--no-size"_s, u"--no-crc"_s, u"--name"_s, u"@tree"_s} << 0
             << QByteArray("警告: 文件大小是列出真实重复必需的");

@@ -73,6 +73,8 @@ private slots:
                            u"禁用 CRC/MD5 计算后比较条件是相当模糊的。\r\n你确定要继续吗？"_s};
         QTest::newRow("MD5 with archives is switched off for the run")
             << u"md5zips"_s << QStringList{u"当搜索存档文件时无法使用 MD5 校验。\r\n这次搜索操作中被禁用！"_s};
+        QTest::newRow("a size too large for a number is refused, not wrapped")
+            << u"maxhuge"_s << QStringList{u"此程序能处理的最大文件大小是 100 Gb"_s};
         QTest::newRow("a malformed mask") << u"badmask"_s << QStringList{u"文件类型 \"*.[ab\" 无效: 缺少 \"]\""_s};
     }
     void criteriaChecks()
@@ -99,6 +101,8 @@ private slots:
             options.CB_size = options.CB_checkcrc = false, options.CB_name = true;
         else if (change == u"md5zips"_s)
             options.CB_usemd5 = options.CB_zips = true;
+        else if (change == u"maxhuge"_s)
+            options.Fmaxsize = u"9223372036854775807"_s;
         else if (change == u"badmask"_s)
             options.Fmasks = u"*.[ab"_s;
         const PreparedSearch prepared = prepareSearch(options, folders, QDateTime::currentDateTime());
@@ -144,6 +148,11 @@ private slots:
         prepared = prepareSearch(options, {{u"/tmp"_s, CheckItem::Checked}}, now);
         QCOMPARE(prepared.criteria.minDate, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         QCOMPARE(prepared.criteria.maxDate, now.addDays(1));
+        // A latest date takes in its whole last second.
+        options.Fmaxdat = u"2026-01-05"_s;
+        prepared = prepareSearch(options, {{u"/tmp"_s, CheckItem::Checked}}, now);
+        QVERIFY(prepared.criteria.inDateRange(QDateTime(QDate(2026, 1, 5), QTime(23, 59, 59, 999))));
+        QVERIFY(!prepared.criteria.inDateRange(QDateTime(QDate(2026, 1, 6), QTime(0, 0))));
     }
 };
 
