@@ -38,7 +38,9 @@ UniqueFd openForReading(int dirFd, const char* name, int extraFlags)
 class FileHandle
 {
 public:
-    explicit FileHandle(const QString& path)
+    // walkedSize, when known, is the size the walk saw: a file cut short or grown since then is
+    // another file than the one listed, and yields no checksum.
+    explicit FileHandle(const QString& path, int64_t walkedSize = -1)
     {
         if (g_readRefusal && g_readRefusal(path)) {
             m_error = errnoText(EACCES);
@@ -51,6 +53,9 @@ public:
         }
         if (::fstat(m_fd.get(), &m_before) != 0 || !S_ISREG(m_before.st_mode)) {
             m_error = S_ISREG(m_before.st_mode) ? errnoText(errno) : u"不是普通文件"_s;
+            m_fd.reset();
+        } else if (walkedSize >= 0 && m_before.st_size != walkedSize) {
+            m_error = u"文件在扫描后被修改"_s;
             m_fd.reset();
         }
     }
@@ -148,9 +153,10 @@ uint32_t crc32Update(uint32_t crc, const void* data, size_t length)
     return ~libdeflate_crc32(~crc, data, length);
 }
 
-Result<uint32_t> computeFileCrc(const QString& path, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead)
+Result<uint32_t> computeFileCrc(const QString& path, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead,
+                                int64_t walkedSize)
 {
-    FileHandle file(path);
+    FileHandle file(path, walkedSize);
     return crcOf(file, abort, bytesRead);
 }
 
@@ -170,9 +176,10 @@ Result<uint32_t> computeOpenedFileCrc(OpenedFile opened, const std::atomic<bool>
     return crcOf(file, abort, bytesRead);
 }
 
-Result<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead)
+Result<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead,
+                                  int64_t walkedSize)
 {
-    FileHandle file(path);
+    FileHandle file(path, walkedSize);
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> md(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!md || EVP_DigestInit_ex(md.get(), EVP_md5(), nullptr) != 1)
         return Result<QByteArray>::failure(u"MD5 不可用"_s);
@@ -188,7 +195,7 @@ Result<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* 
 
 Result<uint32_t> headAndTailCrc(const QString& path, int64_t size, std::atomic<int64_t>* bytesRead)
 {
-    FileHandle file(path);
+    FileHandle file(path, size);
     if (!file.isOpen())
         return Result<uint32_t>::failure(file.error());
     char first[4096];

@@ -23,9 +23,10 @@ uint32_t crc32Update(uint32_t crc, const void* data, size_t length);
 
 // The standard CRC-32 of the whole file, read in large blocks, adding the bytes read to a
 // counter several threads may share. The stop flag is tested after every block; a stopped read
-// fails, and so does a file that changes while it is read.
+// fails, and so does a file that changes while it is read, or whose size is no longer
+// walkedSize (when given: the size the walk saw and the lists show).
 Result<uint32_t> computeFileCrc(const QString& path, const std::atomic<bool>* abort = nullptr,
-                                std::atomic<int64_t>* bytesRead = nullptr);
+                                std::atomic<int64_t>* bytesRead = nullptr, int64_t walkedSize = -1);
 
 // A file the walk opened for reading, with the size and modification time its one stat gave:
 // its checksum needs no second lookup, and fails when the file no longer matches them.
@@ -43,12 +44,13 @@ UniqueFd openEntry(int dirFd, const char* name, const QString& path);
 Result<uint32_t> computeOpenedFileCrc(OpenedFile file, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead);
 
 // The CRC of the first 4096 bytes xor that of the last 4096 (of the whole file when it is
-// shorter): files whose values differ cannot be copies.
+// shorter): files whose values differ cannot be copies. Fails when the file is no longer size
+// bytes long.
 Result<uint32_t> headAndTailCrc(const QString& path, int64_t size, std::atomic<int64_t>* bytesRead = nullptr);
 
-// The MD5 digest of the file.
+// The MD5 digest of the file, with the same rules as computeFileCrc.
 Result<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* abort = nullptr,
-                                  std::atomic<int64_t>* bytesRead = nullptr);
+                                  std::atomic<int64_t>* bytesRead = nullptr, int64_t walkedSize = -1);
 
 // The cache key: path + "|" + size + "|" + date text.
 QString cacheKey(const QString& path, int64_t size, const QString& dateText);

@@ -83,8 +83,9 @@ void EarlyHashing::hash(Job job)
     if (m_state.aborted())
         return; // the descriptor closes with the job
     const bool opened = job.opened.fd.isOpen();
-    const Result<uint32_t> crc = opened ? computeOpenedFileCrc(std::move(job.opened), &m_state.abort, &bytesRead)
-                                        : computeFileCrc(job.path, &m_state.abort, &bytesRead);
+    const Result<uint32_t> crc = opened
+                                     ? computeOpenedFileCrc(std::move(job.opened), &m_state.abort, &bytesRead)
+                                     : computeFileCrc(job.path, &m_state.abort, &bytesRead, job.candidate->facts.size);
     crcCount++;
     settleCrc(*job.candidate, crc);
     if (crc || crc.error() == readStopped)

@@ -64,7 +64,7 @@ void fingerprint(SearchState& state)
     std::atomic<int64_t> bytesRead{0};
     const auto crcOf = [&](Candidate& c) {
         const QString path = state.pathOf(c);
-        const Result<uint32_t> crc = computeFileCrc(path, &state.abort, &bytesRead);
+        const Result<uint32_t> crc = computeFileCrc(path, &state.abort, &bytesRead, c.facts.size);
         crcCount++;
         hashed += c.facts.size;
         settleCrc(c, crc);
@@ -199,7 +199,7 @@ void fingerprint(SearchState& state)
                 const size_t index = md5Needed[k];
                 Candidate& c = candidates[index];
                 const QString path = state.pathOf(c);
-                const Result<QByteArray> digest = computeFileMd5(path, &state.abort, &bytesRead);
+                const Result<QByteArray> digest = computeFileMd5(path, &state.abort, &bytesRead, c.facts.size);
                 hashed += c.facts.size;
                 if (digest) {
                     state.md5s[index] = QString::fromLatin1(digest->toHex().toUpper());

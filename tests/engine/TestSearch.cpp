@@ -185,6 +185,36 @@ private slots:
         }
     }
 
+    void aFileChangedAfterTheWalkIsLeftOut()
+    {
+        // Two different files of one size, both cut to nothing after the walk listed them: read
+        // at their new size they would look like copies of each other.
+        TempTree tree;
+        tree.file(u"a/x.bin"_s, QByteArray(1 << 20, 'x'));
+        tree.file(u"a/y.bin"_s, QByteArray(1 << 20, 'y'));
+        tree.folder(u"z"_s);
+        class Truncating : public RecordingObserver
+        {
+        public:
+            QStringList files;
+            void progress(const SearchCounts&, const QString& text) override
+            {
+                if (!text.endsWith(u"/z"_s))
+                    return;
+                for (const QString& file : std::as_const(files))
+                    QFile::resize(file, 0);
+            }
+        } observer;
+        observer.files = {tree.path(u"a/x.bin"_s), tree.path(u"a/y.bin"_s)};
+        SearchCriteria criteria;
+        criteria.folders = {{tree.root(), false}};
+        criteria.hashing.threads = 2;
+        std::atomic<bool> abort{false};
+        SearchEngine(criteria, observer, abort).run();
+        QVERIFY(observer.rows.isEmpty());
+        QCOMPARE(observer.logLines.filter(u"文件在扫描后被修改"_s).size(), 2);
+    }
+
     void linksAreNeverCandidatesNorFollowed()
     {
         TempTree tree;
