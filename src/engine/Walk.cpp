@@ -40,10 +40,14 @@ enum class FolderRead
 // The entries of a folder in ascending byte order of their names, so every run walks the same
 // order. Each directory is read once per run (device and inode), so overlapping selected
 // folders never list a file twice.
-FolderRead readFolder(const QByteArray& folder, std::set<std::pair<dev_t, ino_t>>& visited,
+// parentFd < 0: name is the path of a folder the user selected, followed even when a link.
+// Otherwise name is an entry of the open folder parentFd, opened without following a link, so
+// a folder swapped for a link after its parent was listed never leads the walk elsewhere.
+FolderRead readFolder(int parentFd, const QByteArray& name, std::set<std::pair<dev_t, ino_t>>& visited,
                       std::vector<DirEntry>& entries, QString& error, UniqueFd& open)
 {
-    open.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    open.reset(parentFd < 0 ? ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                            : ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!open) {
         error = QString::fromLocal8Bit(std::strerror(errno));
         return FolderRead::Failed;
@@ -108,7 +112,8 @@ void Walk::run()
         QString path = folder.path;
         if (!path.endsWith(u'/'))
             path += u'/';
-        scanFolder(path, folder.isProtected, m_pseudoMounts.contains(QDir::cleanPath(path)));
+        scanFolder(path, -1, QFile::encodeName(path), folder.isProtected,
+                   m_pseudoMounts.contains(QDir::cleanPath(path)));
     }
 }
 
@@ -136,7 +141,7 @@ bool Walk::underProtectedFolder(const QString& path) const
     return false;
 }
 
-void Walk::scanFolder(const QString& folderIn, bool isProtected, bool inPseudo)
+void Walk::scanFolder(const QString& folderIn, int parentFd, const QByteArray& name, bool isProtected, bool inPseudo)
 {
     const SearchCriteria& criteria = m_state.criteria;
     if (criteria.exclusions.foldersOn() && criteria.exclusions.isSkippedFolder(folderIn)) {
@@ -148,11 +153,10 @@ void Walk::scanFolder(const QString& folderIn, bool isProtected, bool inPseudo)
     QString folder = folderIn;
     if (!folder.endsWith(u'/'))
         folder += u'/';
-    const QByteArray nativeFolder = QFile::encodeName(folder);
     std::vector<DirEntry> entries;
     QString error;
     UniqueFd open;
-    const FolderRead read = readFolder(nativeFolder, m_visited, entries, error, open);
+    const FolderRead read = readFolder(parentFd, name, m_visited, entries, error, open);
     if (read == FolderRead::Failed)
         m_state.logError(u"数据错误"_s, folder + u"   "_s + u"原因: "_s + error);
     if (read != FolderRead::Ok)
@@ -223,7 +227,7 @@ void Walk::scanFolder(const QString& folderIn, bool isProtected, bool inPseudo)
             if (criteria.subfolders) {
                 m_state.progress(path);
                 ++m_state.counts.folderCount;
-                scanFolder(path, isProtected, inPseudo || pseudo);
+                scanFolder(path, open.get(), entry.name, isProtected, inPseudo || pseudo);
                 m_state.progress(folder);
             }
             continue;

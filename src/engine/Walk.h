@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,8 @@ public:
     void run();
 
 private:
-    void scanFolder(const QString& folder, bool isProtected, bool inPseudo);
+    // parentFd < 0: the folder is a selected one, opened by its path name.
+    void scanFolder(const QString& folder, int parentFd, const QByteArray& name, bool isProtected, bool inPseudo);
     void scanArchive(const QString& archive, const QString& ext, bool isProtected);
     bool underProtectedFolder(const QString& path) const;
     bool isSelfExtracting(const QString& path);

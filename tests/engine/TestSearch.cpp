@@ -7,6 +7,7 @@
 #include "support/TempTree.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTest>
 #include <sys/stat.h>
@@ -213,6 +214,38 @@ private slots:
         SearchEngine(criteria, observer, abort).run();
         QVERIFY(observer.rows.isEmpty());
         QCOMPARE(observer.logLines.filter(u"文件在扫描后被修改"_s).size(), 2);
+    }
+
+    void aFolderSwappedForALinkDuringTheWalkIsNotFollowed()
+    {
+        // The walk listed "sub" as a folder; before it goes in, "sub" becomes a link to a
+        // folder outside the selection, whose copies must not appear.
+        TempTree tree;
+        TempTree outside;
+        outside.file(u"x"_s, "outside copy");
+        outside.file(u"y"_s, "outside copy");
+        tree.file(u"a/sub/only"_s, "inside");
+        class Swapping : public RecordingObserver
+        {
+        public:
+            QString sub;
+            QString target;
+            void progress(const SearchCounts&, const QString& text) override
+            {
+                if (text != sub)
+                    return;
+                QFile::rename(sub, sub + u".real"_s);
+                QFile::link(target, sub);
+            }
+        } observer;
+        observer.sub = tree.path(u"a/sub"_s);
+        observer.target = outside.root();
+        SearchCriteria criteria;
+        criteria.folders = {{tree.root(), false}};
+        std::atomic<bool> abort{false};
+        SearchEngine(criteria, observer, abort).run();
+        QVERIFY(QFileInfo(tree.path(u"a/sub"_s)).isSymLink());
+        QVERIFY(observer.rows.isEmpty());
     }
 
     void linksAreNeverCandidatesNorFollowed()
