@@ -2,6 +2,7 @@
 
 #include "common/FileMask.h"
 #include "common/Formats.h"
+#include "common/UniqueFd.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +64,19 @@ QSet<QString> pseudoMountPoints()
     return points;
 }
 
+bool onPseudoFileSystem(int dirFd)
+{
+    // Types linux/magic.h names, and three it leaves out (configfs, fusectl, mqueue).
+    static const QSet<qint64> pseudoTypes = {
+        PROC_SUPER_MAGIC, SYSFS_MAGIC,   DEVPTS_SUPER_MAGIC, CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC,
+        DEBUGFS_MAGIC,    TRACEFS_MAGIC, SECURITYFS_MAGIC,   PSTOREFS_MAGIC,     BPF_FS_MAGIC,
+        0x62656570,       0x65735543,    0x19800202,         HUGETLBFS_MAGIC,    AUTOFS_SUPER_MAGIC};
+    struct statfs fs
+    {
+    };
+    return ::fstatfs(dirFd, &fs) == 0 && pseudoTypes.contains(qint64(fs.f_type));
+}
+
 void settleTimeZone()
 {
     if (!std::getenv("TZ")) {
@@ -91,6 +107,11 @@ std::optional<uint16_t> fileAttributes(const QString& path)
         bits |= faSystem;
     else if (type == S_IFDIR && isPseudoMountPoint(path))
         bits |= faSystem;
+    else if (type == S_IFDIR) {
+        const UniqueFd dir(::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir && onPseudoFileSystem(dir.get()))
+            bits |= faSystem;
+    }
     if (!(st.stx_mode & S_IWUSR))
         bits |= faReadOnly;
     if ((st.stx_attributes_mask & STATX_ATTR_COMPRESSED) && (st.stx_attributes & STATX_ATTR_COMPRESSED))

@@ -18,6 +18,9 @@ std::optional<uint16_t> fileAttributes(const QString& path);
 bool isPseudoMountPoint(const QString& path);
 // The mount points of kernel pseudo file systems now (read from /proc/self/mountinfo).
 QSet<QString> pseudoMountPoints();
+// Whether the open folder dirFd lies on a kernel pseudo file system (proc, sysfs ...), by the
+// file system's type. devtmpfs shares tmpfs's type, so its mount points are known by path.
+bool onPseudoFileSystem(int dirFd);
 
 // Local-time conversions ask the C library, which without TZ looks at /etc/localtime again for
 // every call; naming it once makes them cheap. Call before the first conversion.

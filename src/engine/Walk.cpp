@@ -40,18 +40,9 @@ enum class FolderRead
 // The entries of a folder in ascending byte order of their names, so every run walks the same
 // order. Each directory is read once per run (device and inode), so overlapping selected
 // folders never list a file twice.
-// parentFd < 0: name is the path of a folder the user selected, followed even when a link.
-// Otherwise name is an entry of the open folder parentFd, opened without following a link, so
-// a folder swapped for a link after its parent was listed never leads the walk elsewhere.
-FolderRead readFolder(int parentFd, const QByteArray& name, std::set<std::pair<dev_t, ino_t>>& visited,
-                      std::vector<DirEntry>& entries, QString& error, UniqueFd& open)
+FolderRead readFolder(const UniqueFd& open, std::set<std::pair<dev_t, ino_t>>& visited, std::vector<DirEntry>& entries,
+                      QString& error)
 {
-    open.reset(parentFd < 0 ? ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                            : ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!open) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
-        return FolderRead::Failed;
-    }
     struct stat st
     {
     };
@@ -112,8 +103,11 @@ void Walk::run()
         QString path = folder.path;
         if (!path.endsWith(u'/'))
             path += u'/';
-        scanFolder(path, -1, QFile::encodeName(path), folder.isProtected,
-                   m_pseudoMounts.contains(QDir::cleanPath(path)));
+        // A selected folder is opened by its path, a link followed: the user named it.
+        UniqueFd dir(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const int openError = dir ? 0 : errno;
+        const bool pseudo = (dir && onPseudoFileSystem(dir.get())) || m_pseudoMounts.contains(QDir::cleanPath(path));
+        scanFolder(path, std::move(dir), openError, folder.isProtected, pseudo);
     }
 }
 
@@ -141,7 +135,7 @@ bool Walk::underProtectedFolder(const QString& path) const
     return false;
 }
 
-void Walk::scanFolder(const QString& folderIn, int parentFd, const QByteArray& name, bool isProtected, bool inPseudo)
+void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, bool isProtected, bool inPseudo)
 {
     const SearchCriteria& criteria = m_state.criteria;
     if (criteria.exclusions.foldersOn() && criteria.exclusions.isSkippedFolder(folderIn)) {
@@ -154,9 +148,8 @@ void Walk::scanFolder(const QString& folderIn, int parentFd, const QByteArray& n
     if (!folder.endsWith(u'/'))
         folder += u'/';
     std::vector<DirEntry> entries;
-    QString error;
-    UniqueFd open;
-    const FolderRead read = readFolder(parentFd, name, m_visited, entries, error, open);
+    QString error = QString::fromLocal8Bit(std::strerror(openError));
+    const FolderRead read = open ? readFolder(open, m_visited, entries, error) : FolderRead::Failed;
     if (read == FolderRead::Failed)
         m_state.logError(u"数据错误"_s, folder + u"   "_s + u"原因: "_s + error);
     if (read != FolderRead::Ok)
@@ -221,15 +214,21 @@ void Walk::scanFolder(const QString& folderIn, int parentFd, const QByteArray& n
         if (isDir) {
             if (hidden && !criteria.hiddenFolders)
                 continue;
-            const bool pseudo = m_pseudoMounts.contains(path);
+            if (!criteria.subfolders)
+                continue;
+            // Opened relative to this folder and never through a link, so a folder swapped for a
+            // link after this listing never leads the walk elsewhere; its file system type says
+            // whether it is a system folder, wherever it is mounted.
+            UniqueFd child(
+                ::openat(open.get(), entry.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            const int childError = child ? 0 : errno;
+            const bool pseudo = (child && onPseudoFileSystem(child.get())) || m_pseudoMounts.contains(path);
             if (pseudo && !criteria.systemFolders)
                 continue;
-            if (criteria.subfolders) {
-                m_state.progress(path);
-                ++m_state.counts.folderCount;
-                scanFolder(path, open.get(), entry.name, isProtected, inPseudo || pseudo);
-                m_state.progress(folder);
-            }
+            m_state.progress(path);
+            ++m_state.counts.folderCount;
+            scanFolder(path, std::move(child), childError, isProtected, inPseudo || pseudo);
+            m_state.progress(folder);
             continue;
         }
         // Devices, FIFOs and sockets are never opened, and nothing on a kernel pseudo file

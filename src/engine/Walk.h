@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "common/UniqueFd.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,8 @@ public:
     void run();
 
 private:
-    // parentFd < 0: the folder is a selected one, opened by its path name.
-    void scanFolder(const QString& folder, int parentFd, const QByteArray& name, bool isProtected, bool inPseudo);
+    // open: the folder, opened by the caller; when it could not be, openError says why.
+    void scanFolder(const QString& folder, UniqueFd open, int openError, bool isProtected, bool inPseudo);
     void scanArchive(const QString& archive, const QString& ext, bool isProtected);
     bool underProtectedFolder(const QString& path) const;
     bool isSelfExtracting(const QString& path);

@@ -248,6 +248,22 @@ private slots:
         QVERIFY(observer.rows.isEmpty());
     }
 
+    void nothingOnAKernelPseudoFileSystemIsRead()
+    {
+        // Not a mount point, but sysfs all the same: its files are never read.
+        const QString folder = u"/sys/kernel/mm"_s;
+        if (!QFileInfo(folder).isDir())
+            QSKIP("no sysfs here");
+        SearchCriteria criteria;
+        criteria.folders = {{folder, false}};
+        criteria.hiddenFiles = criteria.systemFiles = criteria.systemFolders = true;
+        RecordingObserver observer;
+        std::atomic<bool> abort{false};
+        SearchEngine engine(criteria, observer, abort);
+        QCOMPARE(engine.run().fileCount, 0);
+        QCOMPARE(engine.stats().bytesRead, 0);
+    }
+
     void linksAreNeverCandidatesNorFollowed()
     {
         TempTree tree;
