@@ -110,6 +110,12 @@ Result<void> CacheDatabase::open(const QString& text)
             return Result<void>::failure(error);
         }
     }
+    m_lookup = std::make_unique<QSqlQuery>(db);
+    if (!m_lookup->prepare(u"SELECT CRC FROM CRCcache WHERE Name = ?"_s)) {
+        const QString error = m_lookup->lastError().text();
+        close();
+        return Result<void>::failure(error);
+    }
     return {};
 }
 
@@ -117,7 +123,10 @@ void CacheDatabase::close()
 {
     if (!m_added)
         return;
+    flush();
+    m_lookup.reset(); // a query must go before its connection
     m_added = false;
+    m_storeFailed = false;
     if (QSqlDatabase::contains(m_name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -134,34 +143,73 @@ bool CacheDatabase::isOpen() const
 
 std::optional<uint32_t> CacheDatabase::lookup(const QString& key)
 {
-    if (!isOpen())
+    if (!m_lookup)
         return std::nullopt;
-    QSqlQuery query(QSqlDatabase::database(m_name, false));
-    query.prepare(u"SELECT CRC FROM CRCcache WHERE Name = ?"_s);
-    query.addBindValue(key);
+    if (const auto pending = m_pendingIndex.constFind(key); pending != m_pendingIndex.cend())
+        return *pending;
+    QSqlQuery& query = *m_lookup;
+    query.bindValue(0, key);
     if (!query.exec() || !query.next())
         return std::nullopt;
     const qint64 value = query.value(0).toLongLong();
-    if (query.next())
+    const bool twice = query.next();
+    query.finish();
+    if (twice)
         return std::nullopt;
     return uint32_t(int32_t(value));
 }
 
 void CacheDatabase::store(const QString& key, uint32_t crc)
 {
-    if (!isOpen())
+    if (!m_added || m_storeFailed)
         return;
-    QSqlQuery query(QSqlDatabase::database(m_name, false));
-    query.prepare(u"INSERT INTO CRCcache (Name, CRC, Added) VALUES (?, ?, ?)"_s);
-    query.addBindValue(key);
-    query.addBindValue(qint64(int32_t(crc)));
-    query.addBindValue(dateText(QDateTime::currentDateTime()));
-    if (!query.exec() && m_onStoreError)
-        m_onStoreError(query.lastError().text());
+    m_pending.emplace_back(key, crc);
+    m_pendingIndex.insert(key, crc);
+    if (m_pending.size() >= 1000)
+        flush();
+}
+
+void CacheDatabase::flush()
+{
+    if (m_pending.empty() || m_storeFailed || !isOpen())
+        return;
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    const QString added = dateText(QDateTime::currentDateTime());
+    QString error;
+    if (db.transaction()) {
+        QSqlQuery remove(db);
+        QSqlQuery insert(db);
+        const bool prepared = remove.prepare(u"DELETE FROM CRCcache WHERE Name = ?"_s) &&
+                              insert.prepare(u"INSERT INTO CRCcache (Name, CRC, Added) VALUES (?, ?, ?)"_s);
+        bool ok = prepared;
+        for (auto it = m_pending.cbegin(); ok && it != m_pending.cend(); ++it) {
+            remove.bindValue(0, it->first);
+            insert.bindValue(0, it->first);
+            insert.bindValue(1, qint64(int32_t(it->second)));
+            insert.bindValue(2, added);
+            ok = remove.exec() && insert.exec();
+        }
+        if (!ok)
+            error = (insert.lastError().isValid() ? insert.lastError() : remove.lastError()).text();
+        if (ok && !db.commit())
+            error = db.lastError().text();
+        if (!error.isEmpty())
+            db.rollback();
+    } else {
+        error = db.lastError().text();
+    }
+    m_pending.clear();
+    m_pendingIndex.clear();
+    if (!error.isEmpty()) {
+        m_storeFailed = true;
+        if (m_onStoreError)
+            m_onStoreError(error);
+    }
 }
 
 Result<qint64> CacheDatabase::count()
 {
+    flush();
     QSqlQuery query(QSqlDatabase::database(m_name, false));
     // Read by column index: PostgreSQL names the column "count".
     if (!query.exec(u"SELECT COUNT(Name) FROM CRCcache"_s) || !query.next())
@@ -171,6 +219,8 @@ Result<qint64> CacheDatabase::count()
 
 Result<void> CacheDatabase::clear()
 {
+    m_pending.clear();
+    m_pendingIndex.clear();
     QSqlQuery query(QSqlDatabase::database(m_name, false));
     if (!query.exec(u"DELETE FROM CRCcache"_s))
         return Result<void>::failure(query.lastError().text());

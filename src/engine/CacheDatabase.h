@@ -3,8 +3,13 @@
 #include "common/Result.h"
 #include "engine/Checksums.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
 
 // The checksum cache as a database table CRCcache (Name, CRC, Added), reached through a
 // connection text the program documents:
@@ -47,7 +52,11 @@ public:
 
     // A key with two or more rows counts as not found.
     std::optional<uint32_t> lookup(const QString& key) override;
+    // Stores are gathered and written in batches, each in one transaction that replaces the
+    // key's rows (so keys that two runs at once left with two rows heal); close() writes the
+    // rest. A batch that fails is reported once, and nothing more is stored.
     void store(const QString& key, uint32_t crc) override;
+    void flush();
     Result<qint64> count();
     Result<void> clear();
 
@@ -57,5 +66,9 @@ public:
 private:
     QString m_name;
     bool m_added = false;
+    bool m_storeFailed = false;
+    std::vector<std::pair<QString, uint32_t>> m_pending;
+    QHash<QString, uint32_t> m_pendingIndex; // what look-ups find before it is written
+    std::unique_ptr<QSqlQuery> m_lookup;     // prepared once: a search asks for every file
     std::function<void(const QString&)> m_onStoreError;
 };

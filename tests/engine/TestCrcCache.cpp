@@ -286,12 +286,25 @@ private slots:
         QVERIFY2(opened.ok(), qPrintable(opened.error()));
         const QString key = u"/home/ann/it's a file|12|2024/01/01"_s;
         db.store(key, 0xFFFFFFFE);
-        QCOMPARE(db.lookup(key).value(), 0xFFFFFFFEu);
+        QCOMPARE(db.lookup(key).value(), 0xFFFFFFFEu); // found before it is written, too
         QVERIFY(!db.lookup(u"/home/ann/It's a file|12|2024/01/01"_s));
-        db.store(u"twice"_s, 1);
-        db.store(u"twice"_s, 2);
-        QVERIFY(!db.lookup(u"twice"_s)); // two rows for a key count as not found
-        QCOMPARE(*db.count(), 3);
+        db.flush();
+        QCOMPARE(db.lookup(key).value(), 0xFFFFFFFEu);
+        {
+            // Two runs at once can leave a key with two rows: it counts as not found, and the
+            // next store of the key heals it.
+            QSqlDatabase raw = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"raw"_s);
+            raw.setDatabaseName(tree.path(u"db/cache.db"_s));
+            QVERIFY(raw.open());
+            QSqlQuery insert(raw);
+            QVERIFY(insert.exec(u"INSERT INTO CRCcache (Name, CRC) VALUES ('twice', 1), ('twice', 2)"_s));
+        }
+        QSqlDatabase::removeDatabase(u"raw"_s);
+        QVERIFY(!db.lookup(u"twice"_s));
+        db.store(u"twice"_s, 3);
+        db.flush();
+        QCOMPARE(db.lookup(u"twice"_s).value(), 3u);
+        QCOMPARE(*db.count(), 2);
         QVERIFY(db.clear().ok());
         QCOMPARE(*db.count(), 0);
         db.close();
