@@ -110,7 +110,10 @@ Result<void> CacheDatabase::open(const QString& text)
             return Result<void>::failure(error);
         }
     }
+    QSqlQuery any(db);
+    m_emptyAtOpen = any.exec(u"SELECT 1 FROM CRCcache LIMIT 1"_s) && !any.next();
     m_lookup = std::make_unique<QSqlQuery>(db);
+    m_lookup->setForwardOnly(true); // no result cache: a look-up reads at most two rows
     if (!m_lookup->prepare(u"SELECT CRC FROM CRCcache WHERE Name = ?"_s)) {
         const QString error = m_lookup->lastError().text();
         close();
@@ -127,6 +130,7 @@ void CacheDatabase::close()
     m_lookup.reset(); // a query must go before its connection
     m_added = false;
     m_storeFailed = false;
+    m_twice.clear();
     if (QSqlDatabase::contains(m_name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -147,6 +151,8 @@ std::optional<uint32_t> CacheDatabase::lookup(const QString& key)
         return std::nullopt;
     if (const auto pending = m_pendingIndex.constFind(key); pending != m_pendingIndex.cend())
         return *pending;
+    if (m_emptyAtOpen)
+        return std::nullopt;
     QSqlQuery& query = *m_lookup;
     query.bindValue(0, key);
     if (!query.exec() || !query.next())
@@ -154,8 +160,10 @@ std::optional<uint32_t> CacheDatabase::lookup(const QString& key)
     const qint64 value = query.value(0).toLongLong();
     const bool twice = query.next();
     query.finish();
-    if (twice)
+    if (twice) {
+        m_twice.insert(key);
         return std::nullopt;
+    }
     return uint32_t(int32_t(value));
 }
 
@@ -183,11 +191,15 @@ void CacheDatabase::flush()
                               insert.prepare(u"INSERT INTO CRCcache (Name, CRC, Added) VALUES (?, ?, ?)"_s);
         bool ok = prepared;
         for (auto it = m_pending.cbegin(); ok && it != m_pending.cend(); ++it) {
-            remove.bindValue(0, it->first);
+            // A key is stored after its look-up found nothing: no row, or rows to replace.
+            if (m_twice.contains(it->first)) {
+                remove.bindValue(0, it->first);
+                ok = remove.exec();
+            }
             insert.bindValue(0, it->first);
             insert.bindValue(1, qint64(int32_t(it->second)));
             insert.bindValue(2, added);
-            ok = remove.exec() && insert.exec();
+            ok = ok && insert.exec();
         }
         if (!ok)
             error = (insert.lastError().isValid() ? insert.lastError() : remove.lastError()).text();
@@ -200,6 +212,7 @@ void CacheDatabase::flush()
     }
     m_pending.clear();
     m_pendingIndex.clear();
+    m_emptyAtOpen = false; // what was written is asked from the table from now on
     if (!error.isEmpty()) {
         m_storeFailed = true;
         if (m_onStoreError)

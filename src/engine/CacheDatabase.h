@@ -4,6 +4,7 @@
 #include "engine/Checksums.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -69,6 +70,10 @@ private:
     bool m_storeFailed = false;
     std::vector<std::pair<QString, uint32_t>> m_pending;
     QHash<QString, uint32_t> m_pendingIndex; // what look-ups find before it is written
-    std::unique_ptr<QSqlQuery> m_lookup;     // prepared once: a search asks for every file
+    QSet<QString> m_twice;                   // keys a look-up found with two rows or more
+    // A table empty when opened answers nothing during this run: a first run asks it nothing.
+    // Rows another run adds meanwhile are missed once, and any key stored twice heals later.
+    bool m_emptyAtOpen = false;
+    std::unique_ptr<QSqlQuery> m_lookup; // prepared once: a search asks for every file
     std::function<void(const QString&)> m_onStoreError;
 };
