@@ -57,6 +57,7 @@ QString CliOptions::usage()
 输出:
   --format fdupes|tsv|json      默认 fdupes: 每组的完整路径，每行一个，组之间空一行
   -o FILE                       写入文件而不是标准输出
+  -0, --null                    fdupes 格式: 每个路径和每组之后是 NUL 而不是换行
   -q                            不显示进度
   --threads N                   计算校验的线程数 (默认: 处理器核心数，最多 256)
   --summary                     在标准错误上显示统计
@@ -207,6 +208,8 @@ CliOptions CliOptions::parse(const QStringList& arguments)
                 cli.output = *v;
         } else if (a == u"-q"_s) {
             cli.quiet = true;
+        } else if (a == u"-0"_s || a == u"--null"_s) {
+            cli.nullSeparated = true;
         } else if (a == u"--summary"_s) {
             cli.summary = true;
         } else if (a == u"--help"_s || a == u"-h"_s) {

@@ -25,6 +25,7 @@ struct CliOptions
     int threads = 0;                  // 0: as many as the machine has cores, at most maxThreads
     int64_t headDecisionMinSize = -1; // bytes; -1: the engine's own bound
     bool quiet = false;
+    bool nullSeparated = false; // fdupes format: NUL after each path, and after each set
     bool summary = false;
     bool help = false;
     bool version = false;

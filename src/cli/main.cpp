@@ -45,8 +45,9 @@ public:
     void add(int set, const QString& full) { m_rows.push_back({set, m_paths.add(full)}); }
     qsizetype size() const { return qsizetype(m_rows.size()); }
     // Sets in set-number order, each in the order its files were found, a blank line after
-    // each; handed to write in pieces of about a megabyte.
-    void write(const std::function<void(const QByteArray&)>& write) const
+    // each; handed to write in pieces of about a megabyte. end: the byte after each path ('\n',
+    // or NUL, since a name may hold a newline).
+    void write(const std::function<void(const QByteArray&)>& write, char end) const
     {
         std::vector<size_t> order(m_rows.size());
         std::iota(order.begin(), order.end(), 0);
@@ -57,17 +58,17 @@ public:
         for (size_t i : order) {
             const auto& [rowSet, path] = m_rows[i];
             if (set != 0 && rowSet != set)
-                out += '\n';
+                out += end;
             set = rowSet;
             out += m_paths.text(path).toUtf8();
-            out += '\n';
+            out += end;
             if (out.size() >= (1 << 20)) {
                 write(out);
                 out.clear();
             }
         }
         if (set != 0)
-            out += '\n';
+            out += end;
         write(out);
     }
 
@@ -128,10 +129,36 @@ QMap<int, QList<const ResultRow*>> setsOf(const QList<ResultRow>& rows)
     return sets;
 }
 
+// A TSV cell: a backslash, tab, newline or carriage return in a name would break the table.
+QString tsvCell(const QString& text)
+{
+    QString cell;
+    cell.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\':
+            cell += u"\\\\"_s;
+            break;
+        case u'\t':
+            cell += u"\\t"_s;
+            break;
+        case u'\n':
+            cell += u"\\n"_s;
+            break;
+        case u'\r':
+            cell += u"\\r"_s;
+            break;
+        default:
+            cell += c;
+        }
+    }
+    return cell;
+}
+
 QByteArray tsvText(const QList<ResultRow>& rows)
 {
     QByteArray out = "set\tpath\tfile\ttype\tsize\tdisk_size\tmodified\tchecksum\tattributes\tfull_path\t"
-                     "in_archive\tprotected\titem\n";
+                     "in_archive\tprotected\titem\tarchive\tmember\n";
     const auto sets = setsOf(rows);
     for (const auto& members : sets) {
         for (const ResultRow* r : members) {
@@ -147,8 +174,13 @@ QByteArray tsvText(const QList<ResultRow>& rows)
                                        r->full,
                                        r->izip ? u"1"_s : u"0"_s,
                                        r->prot ? u"1"_s : u"0"_s,
-                                       QString::number(r->inum)};
-            out += cells.join(u'\t').toUtf8() + '\n';
+                                       QString::number(r->inum),
+                                       r->archive,
+                                       r->izip ? r->full.mid(r->archive.size() + 1) : QString()};
+            QStringList escaped;
+            for (const QString& cell : cells)
+                escaped.append(tsvCell(cell));
+            out += escaped.join(u'\t').toUtf8() + '\n';
         }
     }
     return out;
@@ -178,15 +210,20 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
     for (auto it = grouped.cbegin(); it != grouped.cend(); ++it) {
         QJsonArray members;
         for (const ResultRow* r : it.value()) {
-            members.append(QJsonObject{{u"path"_s, r->full},
-                                       {u"size"_s, qint64(r->size)},
-                                       {u"disk_size"_s, qint64(r->dsiz)},
-                                       {u"modified"_s, r->date.toString(Qt::ISODate)},
-                                       {u"checksum"_s, r->csum},
-                                       {u"attributes"_s, r->attr},
-                                       {u"in_archive"_s, r->izip},
-                                       {u"protected"_s, r->prot},
-                                       {u"item"_s, r->inum}});
+            QJsonObject member{{u"path"_s, r->full},
+                               {u"size"_s, qint64(r->size)},
+                               {u"disk_size"_s, qint64(r->dsiz)},
+                               {u"modified"_s, r->date.toString(Qt::ISODate)},
+                               {u"checksum"_s, r->csum},
+                               {u"attributes"_s, r->attr},
+                               {u"in_archive"_s, r->izip},
+                               {u"protected"_s, r->prot},
+                               {u"item"_s, r->inum}};
+            if (r->izip) {
+                member.insert(u"archive"_s, r->archive);
+                member.insert(u"member"_s, r->full.mid(r->archive.size() + 1));
+            }
+            members.append(member);
         }
         sets.append(QJsonObject{{u"set"_s, it.key()}, {u"rows"_s, members}});
     }
@@ -295,7 +332,7 @@ int main(int argc, char** argv)
     bool written = true;
     const auto write = [&](const QByteArray& piece) { written = written && out.write(piece) == piece.size(); };
     if (cli.format == CliOptions::Format::Fdupes)
-        observer.paths.write(write);
+        observer.paths.write(write, cli.nullSeparated ? '\0' : '\n');
     else
         write(text);
     written = written && out.flush();

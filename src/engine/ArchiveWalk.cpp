@@ -203,6 +203,6 @@ void Walk::scanArchive(const QString& archive, const QString& ext, bool isProtec
         const uint32_t crc = criteria.hashing.crc ? storedCrc : 0;
         const int64_t compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? int64_t(st.comp_size) : size;
         m_candidates.add(memberPath, FileFactsOfWalk{size, compressed, attributes}, date.toMSecsSinceEpoch(), key,
-                         isProtected, true, crc);
+                         isProtected, stored.size(), crc);
     }
 }

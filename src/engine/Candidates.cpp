@@ -10,7 +10,7 @@ CandidateList::CandidateList(SearchState& state) : m_state(state) {}
 CandidateList::~CandidateList() = default;
 
 void CandidateList::add(const QString& path, const FileFactsOfWalk& facts, qint64 modifiedMs, const QString& key,
-                        bool isProtected, bool member, uint32_t memberCrc, OpenedFile opened)
+                        bool isProtected, qsizetype memberName, uint32_t memberCrc, OpenedFile opened)
 {
     std::vector<int>& sizes = m_state.keyGroupSizes;
     const auto groupOf = [&sizes](auto& groups, const auto& value) {
@@ -31,7 +31,9 @@ void CandidateList::add(const QString& path, const FileFactsOfWalk& facts, qint6
     c.facts = facts;
     c.keyGroup = group;
     c.isProtected = isProtected;
+    const bool member = memberName > 0;
     c.member = member;
+    c.memberNameLength = uint16_t(std::min<qsizetype>(memberName, 0xFFFF));
     if (member)
         settleStoredCrc(c, memberCrc);
     m_state.candidates.push_back(std::move(c));

@@ -19,8 +19,12 @@ ResultRow rowOfCandidate(const SearchState& state, size_t index, int set, int in
 {
     const Candidate& c = state.candidates[index];
     const uint32_t crc = state.criteria.hashing.crc ? c.crc : 0;
-    return makeRow(state.pathOf(c), c.member, c.facts.size, c.facts.onDisk, c.facts.attributes, c.date(),
-                   c.member ? formatCrc(crc) : formatChecksum(crc, state.md5Of(index)), c.isProtected, set, inum);
+    ResultRow row =
+        makeRow(state.pathOf(c), c.member, c.facts.size, c.facts.onDisk, c.facts.attributes, c.date(),
+                c.member ? formatCrc(crc) : formatChecksum(crc, state.md5Of(index)), c.isProtected, set, inum);
+    if (c.member)
+        row.archive = row.full.left(row.full.size() - c.memberNameLength - 1);
+    return row;
 }
 
 } // namespace

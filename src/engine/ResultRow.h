@@ -22,6 +22,7 @@ struct ResultRow
     bool izip = false; // FRC_izip
     bool prot = false; // FRC_prot
     int inum = 0;      // FRC_inum
+    QString archive;   // an archive member's archive: full is archive + "/" + the member's name
 
     bool operator==(const ResultRow&) const = default;
 };

@@ -31,7 +31,8 @@ struct Candidate
     int keyGroup = 0;
     bool isProtected = false;
     bool member = false;
-    uint32_t crc = 0; // a member's stored CRC, or the computed one
+    uint16_t memberNameLength = 0; // a member's stored name ends its path (ZIP names fit 16 bits)
+    uint32_t crc = 0;              // a member's stored CRC, or the computed one
     enum class Content : uint8_t
     {
         None,  // not fingerprinted (yet)

@@ -268,7 +268,7 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
             opened.mtimeNsec = st.stx_mtime.tv_nsec;
             m_candidates.add(path, facts, modifiedMs(st),
                              criteria.keys.sizeOnly() ? QString() : matchKey(path, size, date, criteria.keys),
-                             protectedFile, false, 0, std::move(opened));
+                             protectedFile, 0, 0, std::move(opened));
         }
         opened.fd.reset();
 

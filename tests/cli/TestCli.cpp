@@ -1,3 +1,4 @@
+#include "support/ArchiveMaker.h"
 #include "support/TempTree.h"
 
 #include <QDir>
@@ -149,7 +150,8 @@ private slots:
         tree.file(u"b.txt"_s, "same");
         tree.file(u"c.txt"_s, "other");
         const Run tsv = cli({u"--format"_s, u"tsv"_s, tree.root()});
-        const QList<QByteArray> lines = tsv.out.trimmed().split('\n');
+        QList<QByteArray> lines = tsv.out.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray()); // every line ends with its newline
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[0].startsWith("set\tpath\tfile"));
         QVERIFY(lines[1].startsWith("1\t"));
@@ -227,6 +229,49 @@ private slots:
         QDir::setCurrent(previous);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(setsOf(run.out, tree.root()), (SetList{{u"-dash/a"_s, u"plain/b"_s, u"saved/c"_s}}));
+    }
+
+    void outputsSurviveAnyNameAndSayWhatIsAMember()
+    {
+        TempTree tree;
+        const QString odd1 = tree.file(u"d/one\nline"_s, "same");
+        const QString odd2 = tree.file(u"d/tab\tand\\slash"_s, "same");
+        tree.file(u"z/plain.txt"_s, "packed");
+        QVERIFY(makeZip(tree.path(u"z/pack.zip"_s), {{"in/x.txt", "packed"}}));
+
+        // TSV: a tab, newline or backslash in a name is escaped, so every line has every field.
+        const Run tsv = cli({u"-q"_s, u"--format"_s, u"tsv"_s, u"--zips"_s, tree.root()});
+        QCOMPARE(tsv.exitCode, 0);
+        QList<QByteArray> lines = tsv.out.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray()); // every line ends with its newline
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines[0].endsWith("\tarchive\tmember"));
+        QStringList fullPaths;
+        for (const QByteArray& line : lines.mid(1)) {
+            const QList<QByteArray> cells = line.split('\t');
+            QCOMPARE(cells.size(), 15);
+            fullPaths.append(QString::fromUtf8(cells[9]));
+            if (cells[10] == "1") {
+                QCOMPARE(QString::fromUtf8(cells[13]), tree.path(u"z/pack.zip"_s));
+                QCOMPARE(cells[14], QByteArray("in/x.txt"));
+            }
+        }
+        QVERIFY(fullPaths.contains(tree.path(u"d/one\\nline"_s)));
+        QVERIFY(fullPaths.contains(tree.path(u"d/tab\\tand\\\\slash"_s)));
+
+        // JSON names the archive and the member of a member's row.
+        const Run json = cli({u"-q"_s, u"--format"_s, u"json"_s, u"--zips"_s, tree.path(u"z"_s)});
+        const QJsonArray rows = QJsonDocument::fromJson(json.out)[u"sets"_s][0][u"rows"_s].toArray();
+        QCOMPARE(rows.size(), 2);
+        for (const QJsonValue& row : rows) {
+            const bool member = row[u"in_archive"_s].toBool();
+            QCOMPARE(row[u"archive"_s].toString(), member ? tree.path(u"z/pack.zip"_s) : QString());
+            QCOMPARE(row[u"member"_s].toString(), member ? u"in/x.txt"_s : QString());
+        }
+
+        // -0: a NUL after each path and after each set, for names that hold a newline.
+        const Run nul = cli({u"-q"_s, u"-0"_s, tree.path(u"d"_s)});
+        QCOMPARE(nul.out, odd1.toUtf8() + '\0' + odd2.toUtf8() + '\0' + '\0');
     }
 
     void exitStatus_data()
