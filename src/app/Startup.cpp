@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/UnattendedPrompter.h"
 #include "common/FileFacts.h"
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -96,7 +98,6 @@ int runProgram(int argc, char** argv)
     QApplication::setApplicationDisplayName(u"Gemelloscan"_s);
     QApplication::setApplicationVersion(QString::fromLatin1(GEMELLOSCAN_VERSION));
     QApplication::setWindowIcon(programIcon());
-    MessageBoxPrompter prompter;
 
     auto* splash = new SplashScreen;
     splash->show();
@@ -117,6 +118,14 @@ int runProgram(int argc, char** argv)
     state.headCrcMinSize = line.headCrcMinSize;
     state.cmdlineCriteriaFile = line.criteriaFile;
     state.cmdlineFolderPath = line.folderPath;
+    // A box in an unattended run would wait for nobody: it is a line on standard error instead.
+    const bool unattended = line.quiet && line.close;
+    std::optional<MessageBoxPrompter> boxes;
+    std::optional<UnattendedPrompter> unattendedBoxes;
+    if (unattended)
+        unattendedBoxes.emplace();
+    else
+        boxes.emplace();
     deriveSideFilePaths(state, QCoreApplication::applicationDirPath(),
                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
@@ -134,7 +143,9 @@ int runProgram(int argc, char** argv)
         splash->close();
         splash->deleteLater();
     });
-    const int result = QApplication::exec();
+    int result = QApplication::exec();
+    if (unattendedBoxes && unattendedBoxes->errors() > 0 && result == 0)
+        result = 1;
 
     // The settings dialog stores its options at program end, then the main window its own.
     form->options().saveSettings(store);

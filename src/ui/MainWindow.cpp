@@ -146,6 +146,11 @@ void MainWindow::connectActions()
 void MainWindow::connectSearch()
 {
     connect(m_search, &SearchController::refused, m_criteria, &CriteriaPage::focusField);
+    // An unattended run whose criteria are refused has nothing left to do and nobody to fix them.
+    connect(m_search, &SearchController::refused, this, [this] {
+        if (m_state.cmdlineQuiet && m_state.cmdlineClose && !m_closing)
+            close();
+    });
     connect(m_search, &SearchController::started, this, [this] {
         m_criteria->rememberMaskText();
         m_results->beginSearch();
@@ -419,7 +424,9 @@ void MainWindow::scanTimerTick()
 
 bool MainWindow::mayClose()
 {
-    const bool allowed = !m_options.CB_warnexit || askWarning(u"你现在要退出 Gemelloscan 吗？"_s);
+    // /Q with /C closes without asking: nobody is there to answer.
+    const bool unattended = m_state.cmdlineQuiet && m_state.cmdlineClose;
+    const bool allowed = unattended || !m_options.CB_warnexit || askWarning(u"你现在要退出 Gemelloscan 吗？"_s);
     m_options.FirstRun = false;
     if (allowed)
         saveStoredState();

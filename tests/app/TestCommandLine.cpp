@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 
+#include "support/TempTree.h"
+
+#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -10,6 +13,41 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private slots:
+    void anUnattendedRunNeverWaitsForAPerson_data()
+    {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("a search that runs closes the program") << QByteArray("@tree") << 0 << QByteArray();
+        QTest::newRow("refused criteria end it with an error on standard error")
+            << QByteArray("/nonexistent/gemello") << 1 << QByteArray("错误: 路径不存在: /nonexistent/gemello");
+    }
+    void anUnattendedRunNeverWaitsForAPerson()
+    {
+        QFETCH(QByteArray, folder);
+        QFETCH(int, status);
+        QFETCH(QByteArray, message);
+        TempTree tree;
+        tree.file(u"data/a"_s, "same");
+        tree.file(u"data/b"_s, "same");
+        folder.replace("@tree", tree.path(u"data"_s).toUtf8());
+        // A criteria file names the folder, and a settings file asks before exit: neither may
+        // make the run wait.
+        const QString criteria =
+            tree.file(u"c.ini"_s, "[Folderlist.Items]\nCount=1\nItem0=" + folder + "\nItem0s=Checked\n");
+        tree.file(u"config/Tovrel/Gemelloscan.conf"_s, "[Settings]\nCB_warnexit.Checked=True\n");
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"XDG_CONFIG_HOME"_s, tree.path(u"config"_s));
+        environment.insert(u"XDG_DATA_HOME"_s, tree.path(u"share"_s));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(GEMELLOSCAN_APP), {u"/S"_s, u"/Q"_s, u"/C"_s, criteria});
+        QVERIFY2(program.waitForFinished(30000), "the run waited");
+        QCOMPARE(program.exitCode(), status);
+        QVERIFY(program.readAllStandardError().contains(message));
+    }
+
     void switchesAndPaths_data()
     {
         QTest::addColumn<QStringList>("arguments");
