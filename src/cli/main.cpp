@@ -80,7 +80,8 @@ private:
 class CollectingObserver : public SearchObserver
 {
 public:
-    CollectingObserver(bool showProgress, bool pathsOnly) : m_showProgress(showProgress), m_pathsOnly(pathsOnly)
+    CollectingObserver(bool showProgress, bool pathsOnly, bool quiet)
+        : m_showProgress(showProgress), m_pathsOnly(pathsOnly), m_quiet(quiet)
     {
         m_timer.start();
     }
@@ -104,9 +105,24 @@ public:
     // What a window would show in a box goes to standard error; the search goes on.
     void warning(const QString& text) override
     {
+        clearProgress();
         std::fprintf(stderr, "%s: %s\n", qPrintable(Prompter::title(Prompter::Kind::Error)), qPrintable(text));
     }
-    void finish()
+    // A file or folder the search could not take (unreadable, vanished, changed while read, a
+    // damaged archive, a name that is not UTF-8) is never skipped in silence.
+    void logLine(LogKind kind, const QString& label, const QString& data) override
+    {
+        if (kind != LogKind::Error)
+            return;
+        ++skipped;
+        if (m_quiet)
+            return;
+        clearProgress();
+        std::fprintf(stderr, "gemelloscan-cli: 跳过: %s: %s\n", qPrintable(label.trimmed()), qPrintable(data));
+    }
+    int64_t skipped = 0;
+    void finish() { clearProgress(); }
+    void clearProgress()
     {
         if (m_showProgress)
             std::fputs("\r\033[K", stderr);
@@ -117,6 +133,7 @@ public:
 private:
     bool m_showProgress;
     bool m_pathsOnly;
+    bool m_quiet;
     QElapsedTimer m_timer;
 };
 
@@ -186,9 +203,11 @@ QByteArray tsvText(const QList<ResultRow>& rows)
     return out;
 }
 
-QJsonObject statisticsOf(const SearchCounts& run, const SearchStats& stats, int64_t elapsedMs, bool stopped)
+QJsonObject statisticsOf(const SearchCounts& run, const SearchStats& stats, int64_t elapsedMs, bool stopped,
+                         int64_t skipped)
 {
     return {{u"completed"_s, !stopped},
+            {u"skipped"_s, qint64(skipped)},
             {u"folders"_s, qint64(run.folderCount)},
             {u"files"_s, qint64(run.fileCount)},
             {u"sets"_s, run.setCount},
@@ -278,7 +297,8 @@ int main(int argc, char** argv)
     }
 
     std::signal(SIGINT, onInterrupt);
-    CollectingObserver observer(!cli.quiet && ::isatty(STDERR_FILENO), cli.format == CliOptions::Format::Fdupes);
+    CollectingObserver observer(!cli.quiet && ::isatty(STDERR_FILENO), cli.format == CliOptions::Format::Fdupes,
+                                cli.quiet);
     HashPolicy& hashing = prepared.criteria.hashing;
     hashing.threads = cli.threads > 0 ? cli.threads : std::max(1, int(std::thread::hardware_concurrency()));
     if (cli.headDecisionMinSize >= 0)
@@ -316,7 +336,7 @@ int main(int argc, char** argv)
             cacheSaved = false;
         }
     }
-    const QJsonObject statistics = statisticsOf(run, engine.stats(), elapsed, stopped);
+    const QJsonObject statistics = statisticsOf(run, engine.stats(), elapsed, stopped, observer.skipped);
 
     QByteArray text;
     switch (cli.format) {

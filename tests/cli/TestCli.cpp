@@ -274,6 +274,20 @@ private slots:
         QCOMPARE(nul.out, odd1.toUtf8() + '\0' + odd2.toUtf8() + '\0' + '\0');
     }
 
+    void nothingIsSkippedInSilence()
+    {
+        TempTree tree;
+        tree.file(u"d/a.zip"_s, "PK\x03\x04 no archive");
+        tree.file(u"d/b"_s, "same");
+        tree.file(u"d/c"_s, "same");
+        const Run loud = cli({u"--zips"_s, u"--summary"_s, tree.path(u"d"_s)});
+        QVERIFY2(loud.err.contains("跳过: ZIP 错误: " + tree.path(u"d/a.zip"_s).toUtf8()), loud.err.constData());
+        QVERIFY(loud.err.contains("skipped: 1\n"));
+        const Run quiet = cli({u"-q"_s, u"--zips"_s, u"--format"_s, u"json"_s, tree.path(u"d"_s)});
+        QVERIFY(!quiet.err.contains("跳过"));
+        QCOMPARE(QJsonDocument::fromJson(quiet.out)[u"statistics"_s][u"skipped"_s].toInt(), 1);
+    }
+
     void exitStatus_data()
     {
         QTest::addColumn<QStringList>("arguments");
