@@ -75,7 +75,7 @@ bool CandidateList::hashEarly(Candidate& c, OpenedFile opened)
         return path;
     };
     if (ChecksumCache* cache = m_state.cache()) {
-        const QString key = cacheKey(text(), c.facts.size, dateText(c.date()));
+        const QString key = cacheKey(text(), c.facts.size, c.facts.mtimeNs, c.facts.inode, c.facts.ctimeNs);
         m_state.stats.cacheRequests += 1;
         if (const std::optional<uint32_t> cached = cache->lookup(key)) {
             m_state.stats.cacheHits += 1;

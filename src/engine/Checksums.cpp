@@ -209,7 +209,12 @@ Result<uint32_t> headAndTailCrc(const QString& path, int64_t size, std::atomic<i
     return crc32Update(0, first, size_t(n1)) ^ crc32Update(0xFFFFFFFF, last, size_t(n2));
 }
 
-QString cacheKey(const QString& path, int64_t size, const QString& dateText)
+QString cacheKey(const QString& path, int64_t size, int64_t mtimeNs, uint64_t inode, int64_t ctimeNs)
 {
-    return path + u'|' + QString::number(size) + u'|' + dateText;
+    const auto time = [](int64_t ns) {
+        const int64_t seconds = ns >= 0 ? ns / 1000000000 : -((-ns + 999999999) / 1000000000);
+        return QString::number(seconds) + u'.' + u"%1"_s.arg(ns - seconds * 1000000000, 9, 10, QChar(u'0'));
+    };
+    return path + u'|' + QString::number(size) + u'|' + time(mtimeNs) + u'|' + QString::number(inode) + u'|' +
+           time(ctimeNs);
 }

@@ -52,8 +52,10 @@ Result<uint32_t> headAndTailCrc(const QString& path, int64_t size, std::atomic<i
 Result<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* abort = nullptr,
                                   std::atomic<int64_t>* bytesRead = nullptr, int64_t walkedSize = -1);
 
-// The cache key: path + "|" + size + "|" + date text.
-QString cacheKey(const QString& path, int64_t size, const QString& dateText);
+// The cache key: path|size|mtime|inode|ctime, the times as seconds.nanoseconds, locale-free. A
+// file rewritten within a second, or given back its old time, has another ctime; a name that
+// now holds another file has another inode.
+QString cacheKey(const QString& path, int64_t size, int64_t mtimeNs, uint64_t inode, int64_t ctimeNs);
 
 // A seam for tests that need unreadable files where root reads everything: while set, opening
 // a path for which refuse returns true fails with "Permission denied".

@@ -104,7 +104,8 @@ void fingerprint(SearchState& state)
                 std::optional<uint32_t> cached;
                 if (cache) {
                     state.stats.cacheRequests += 1;
-                    cacheKeys[i] = cacheKey(state.pathOf(c), c.facts.size, dateText(c.date()));
+                    cacheKeys[i] =
+                        cacheKey(state.pathOf(c), c.facts.size, c.facts.mtimeNs, c.facts.inode, c.facts.ctimeNs);
                     cached = cache->lookup(cacheKeys[i]);
                 }
                 if (cached) {

@@ -19,6 +19,11 @@ struct FileFactsOfWalk
     int64_t size = 0;
     int64_t onDisk = 0;
     uint16_t attributes = 0;
+    // What tells a file's content apart from an earlier one's under the same name: the times
+    // to the nanosecond, and the inode (a name swapped for another file, as by tar -x or cp -p).
+    uint64_t inode = 0;
+    int64_t mtimeNs = 0;
+    int64_t ctimeNs = 0;
 };
 
 // A file the walk met that may have copies.

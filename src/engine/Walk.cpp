@@ -192,7 +192,8 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
         };
         OpenedFile opened;
         if (!isDir) {
-            constexpr unsigned fields = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BLOCKS;
+            constexpr unsigned fields =
+                STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO | STATX_BLOCKS;
             // While most files are read, opening one here and taking its stat from the
             // descriptor spares the hashing thread a second lookup by path.
             if (entry.type == DT_REG && byName && !inPseudo && m_candidates.openInWalk() && criteria.hashing.crc) {
@@ -239,6 +240,9 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
         FileFactsOfWalk facts;
         facts.size = int64_t(st.stx_size);
         facts.onDisk = std::min<int64_t>(facts.size, int64_t(st.stx_blocks) * 512);
+        facts.inode = st.stx_ino;
+        facts.mtimeNs = int64_t(st.stx_mtime.tv_sec) * 1000000000 + st.stx_mtime.tv_nsec;
+        facts.ctimeNs = int64_t(st.stx_ctime.tv_sec) * 1000000000 + st.stx_ctime.tv_nsec;
         const int64_t size = facts.size;
         bool candidate = byName && size != 0;
         if (candidate && criteria.sizeFilter())

@@ -1,9 +1,11 @@
 #include "engine/CacheDatabase.h"
 #include "engine/CrcCache.h"
 #include "engine/SearchEngine.h"
+#include "support/RecordingObserver.h"
 #include "support/TempTree.h"
 
 #include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -28,6 +30,24 @@ SearchStats searchWith(const TempTree& tree, ChecksumCache* cache, const QString
     SearchEngine engine(criteria, observer, abort);
     engine.run();
     return engine.stats();
+}
+
+// The listed sets as "a b" texts, names relative to the tree.
+QStringList setsWith(const TempTree& tree, ChecksumCache* cache)
+{
+    SearchCriteria criteria;
+    criteria.folders = {{tree.root(), false}};
+    criteria.hashing.cache = cache;
+    RecordingObserver observer;
+    std::atomic<bool> abort{false};
+    SearchEngine(criteria, observer, abort).run();
+    QMap<int, QStringList> sets;
+    for (const ResultRow& row : observer.rows)
+        sets[row.set].append(row.file);
+    QStringList out;
+    for (const QStringList& names : sets)
+        out.append(names.join(u' '));
+    return out;
 }
 
 // A throw-away PostgreSQL cluster on loopback for the test; empty text when none can start.
@@ -237,6 +257,36 @@ private slots:
         CrcCacheDict back;
         QVERIFY(back.load(path).ok());
         QCOMPARE(back.count(), 10);
+    }
+
+    void aChangedFileNeverTakesItsOldChecksum_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("rewritten with the same size and given back its time") << u"rewrite"_s;
+        QTest::newRow("two names swapped, times kept (as tar -x or cp -p leave them)") << u"swap"_s;
+    }
+    void aChangedFileNeverTakesItsOldChecksum()
+    {
+        QFETCH(QString, change);
+        TempTree tree;
+        const QDateTime when(QDate(2024, 3, 1), QTime(10, 0, 0, 250));
+        for (const auto& [name, content] : {std::pair{u"a"_s, "AAAA"}, {u"b"_s, "BBBB"}, {u"c"_s, "AAAA"}}) {
+            tree.file(name, content);
+            tree.setModified(name, when);
+        }
+        CrcCacheDict cache;
+        QCOMPARE(setsWith(tree, &cache), QStringList{u"a c"_s});
+        if (change == u"rewrite"_s) {
+            tree.file(u"c"_s, "CCCC");
+        } else {
+            QVERIFY(QFile::rename(tree.path(u"a"_s), tree.path(u"t"_s)));
+            QVERIFY(QFile::rename(tree.path(u"b"_s), tree.path(u"a"_s)));
+            QVERIFY(QFile::rename(tree.path(u"t"_s), tree.path(u"b"_s)));
+        }
+        for (const QString& name : {u"a"_s, u"b"_s, u"c"_s})
+            tree.setModified(name, when);
+        // The stale checksums would list a set of files that differ.
+        QCOMPARE(setsWith(tree, &cache), change == u"rewrite"_s ? QStringList() : QStringList{u"b c"_s});
     }
 
     void secondSearchHitsAndTouchedFilesMiss()
