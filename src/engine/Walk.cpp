@@ -40,12 +40,10 @@ enum class FolderRead
 // The entries of a folder in ascending byte order of their names, so every run walks the same
 // order. Each directory is read once per run (device and inode), so overlapping selected
 // folders never list a file twice.
+// st: the folder's own stat, for who asks which folder it is.
 FolderRead readFolder(const UniqueFd& open, std::set<std::pair<dev_t, ino_t>>& visited, std::vector<DirEntry>& entries,
-                      QString& error)
+                      QString& error, struct stat& st)
 {
-    struct stat st
-    {
-    };
     if (::fstat(open.get(), &st) != 0 || !visited.insert({st.st_dev, st.st_ino}).second)
         return FolderRead::SeenBefore;
     // The listing gets its own descriptor: closedir closes it, the folder's stays open.
@@ -83,8 +81,14 @@ Walk::Walk(SearchState& state, CandidateList& candidates) : m_state(state), m_ca
 {
     m_pseudoMounts = pseudoMountPoints();
     for (const SearchFolder& folder : state.criteria.folders) {
-        if (folder.isProtected)
-            m_protectedRoots.append(QDir::cleanPath(folder.path) + u'/');
+        if (!folder.isProtected)
+            continue;
+        m_protectedRoots.append(QDir::cleanPath(folder.path) + u'/');
+        struct stat st
+        {
+        };
+        if (::stat(QFile::encodeName(folder.path).constData(), &st) == 0)
+            m_protectedFolders.insert({st.st_dev, st.st_ino});
     }
 }
 
@@ -149,11 +153,18 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
         folder += u'/';
     std::vector<DirEntry> entries;
     QString error = QString::fromLocal8Bit(std::strerror(openError));
-    const FolderRead read = open ? readFolder(open, m_visited, entries, error) : FolderRead::Failed;
+    struct stat self
+    {
+    };
+    const FolderRead read = open ? readFolder(open, m_visited, entries, error, self) : FolderRead::Failed;
     if (read == FolderRead::Failed)
         m_state.logError(u"数据错误"_s, folder + u"   "_s + u"原因: "_s + error);
     if (read != FolderRead::Ok)
         return;
+    // A protected folder is known by what it is, not by the path that reached it: through a
+    // link or a bind mount its files stay protected.
+    if (m_protectedFolders.count({self.st_dev, self.st_ino}))
+        isProtected = true;
 
     int counter = 0;
     for (const DirEntry& entry : entries) {

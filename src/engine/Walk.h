@@ -31,6 +31,7 @@ private:
     SearchState& m_state;
     CandidateList& m_candidates;
     std::set<std::pair<dev_t, ino_t>> m_visited;
+    std::set<std::pair<dev_t, ino_t>> m_protectedFolders;
     QStringList m_protectedRoots;
     QSet<QString> m_pseudoMounts;
 };

@@ -9,7 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -262,6 +266,36 @@ private slots:
         SearchEngine engine(criteria, observer, abort);
         QCOMPARE(engine.run().fileCount, 0);
         QCOMPARE(engine.stats().bytesRead, 0);
+    }
+
+    void aProtectedFolderReachedAnotherWayStaysProtected_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("protected through a link to it") << u"link"_s;
+        QTest::newRow("protected through a bind mount of it") << u"bind"_s;
+    }
+    void aProtectedFolderReachedAnotherWayStaysProtected()
+    {
+        QFETCH(QString, way);
+        TempTree tree;
+        tree.file(u"t/sub/a"_s, "same");
+        tree.file(u"t/sub/b"_s, "same");
+        const QString other = tree.folder(u"other"_s);
+        QString protectedPath;
+        std::optional<QScopeGuard<std::function<void()>>> unmount;
+        if (way == u"link"_s) {
+            protectedPath = tree.link(u"lnk"_s, tree.path(u"t/sub"_s));
+        } else {
+            if (QProcess::execute(u"mount"_s, {u"--bind"_s, tree.path(u"t/sub"_s), other}) != 0)
+                QSKIP("no bind mount can be made here");
+            unmount.emplace([other] { QProcess::execute(u"umount"_s, {other}); });
+            protectedPath = other;
+        }
+        // The unprotected entry comes first, so its walk reaches the files.
+        const Outcome outcome = search(
+            tree, plainOptions(), {{tree.path(u"t"_s), CheckItem::Checked}, {protectedPath, CheckItem::Protected}});
+        QCOMPARE(outcome.rows.size(), 2);
+        QVERIFY(outcome.rows[0].prot && outcome.rows[1].prot);
     }
 
     void linksAreNeverCandidatesNorFollowed()
