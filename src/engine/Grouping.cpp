@@ -5,6 +5,7 @@
 #include "engine/SearchState.h"
 
 #include <QHash>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +46,7 @@ void groupDuplicates(SearchState& state)
     // Content is the CRC, or the MD5 text when MD5 confirms: the common case keys groups by
     // number, which keeps the table small on millions of files.
     QHash<quint64, Group> byCrc;
+    QSet<std::pair<quint64, quint64>> reached; // (device, inode) of the files grouped so far
     QHash<QString, Group> byText;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
@@ -66,6 +68,14 @@ void groupDuplicates(SearchState& state)
         const bool byMd5 = criteria.hashing.md5 && !c.member;
         if (byMd5 && md5.isEmpty())
             continue;
+        // A second path of a file with one link (a file bind-mounted onto another name) is the
+        // same file reached twice, never its own copy: deleting "the copy" would delete it.
+        if (!c.member && c.facts.links == 1) {
+            const std::pair<quint64, quint64> file{c.facts.device, c.facts.inode};
+            if (reached.contains(file))
+                continue;
+            reached.insert(file);
+        }
         Group& group =
             byMd5
                 ? byText[QString::number(c.keyGroup) + u'|' + (criteria.hashing.crc ? hexCrc(c.crc) : QString()) + md5]

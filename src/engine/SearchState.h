@@ -22,6 +22,8 @@ struct FileFactsOfWalk
     // What tells a file's content apart from an earlier one's under the same name: the times
     // to the nanosecond, and the inode (a name swapped for another file, as by tar -x or cp -p).
     uint64_t inode = 0;
+    uint64_t device = 0;
+    uint32_t links = 0;
     int64_t mtimeNs = 0;
     int64_t ctimeNs = 0;
 };

@@ -17,6 +17,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -203,8 +204,8 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
         };
         OpenedFile opened;
         if (!isDir) {
-            constexpr unsigned fields =
-                STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO | STATX_BLOCKS;
+            constexpr unsigned fields = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO |
+                                        STATX_NLINK | STATX_BLOCKS;
             // While most files are read, opening one here and taking its stat from the
             // descriptor spares the hashing thread a second lookup by path.
             if (entry.type == DT_REG && byName && !inPseudo && m_candidates.openInWalk() && criteria.hashing.crc) {
@@ -252,6 +253,8 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
         facts.size = int64_t(st.stx_size);
         facts.onDisk = std::min<int64_t>(facts.size, int64_t(st.stx_blocks) * 512);
         facts.inode = st.stx_ino;
+        facts.device = makedev(st.stx_dev_major, st.stx_dev_minor);
+        facts.links = st.stx_nlink;
         facts.mtimeNs = int64_t(st.stx_mtime.tv_sec) * 1000000000 + st.stx_mtime.tv_nsec;
         facts.ctimeNs = int64_t(st.stx_ctime.tv_sec) * 1000000000 + st.stx_ctime.tv_nsec;
         const int64_t size = facts.size;

@@ -298,6 +298,22 @@ private slots:
         QVERIFY(outcome.rows[0].prot && outcome.rows[1].prot);
     }
 
+    void oneFileReachedTwiceIsNoCopyOfItself()
+    {
+        // A file bind-mounted onto another name has one inode and one link: deleting "the copy"
+        // would delete its only data.
+        TempTree tree;
+        tree.file(u"a/data"_s, "precious");
+        const QString other = tree.file(u"b/data"_s, "placeholder");
+        if (QProcess::execute(u"mount"_s, {u"--bind"_s, tree.path(u"a/data"_s), other}) != 0)
+            QSKIP("no bind mount can be made here");
+        const auto unmount = qScopeGuard([other] { QProcess::execute(u"umount"_s, {other}); });
+        QCOMPARE(tree.read(u"b/data"_s), QByteArray("precious"));
+        const Outcome outcome = search(tree, plainOptions());
+        QCOMPARE(outcome.run.fileCount, 2);
+        QVERIFY(outcome.rows.isEmpty());
+    }
+
     void linksAreNeverCandidatesNorFollowed()
     {
         TempTree tree;
