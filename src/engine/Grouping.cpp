@@ -46,7 +46,12 @@ void groupDuplicates(SearchState& state)
     // Content is the CRC, or the MD5 text when MD5 confirms: the common case keys groups by
     // number, which keeps the table small on millions of files.
     QHash<quint64, Group> byCrc;
-    QSet<std::pair<quint64, quint64>> reached; // (device, inode) of the files grouped so far
+    // (device, inode) of the files with one link listed so far: a second path of such a file (a
+    // file bind-mounted onto another name) is the same file reached twice, never its own copy.
+    // Both paths always meet in one group, so only files that joined a set need remembering.
+    QSet<std::pair<quint64, quint64>> listed;
+    const auto identity = [](const Candidate& c) { return std::pair<quint64, quint64>{c.facts.device, c.facts.inode}; };
+    const auto oneLink = [](const Candidate& c) { return !c.member && c.facts.links == 1; };
     QHash<QString, Group> byText;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
@@ -68,14 +73,6 @@ void groupDuplicates(SearchState& state)
         const bool byMd5 = criteria.hashing.md5 && !c.member;
         if (byMd5 && md5.isEmpty())
             continue;
-        // A second path of a file with one link (a file bind-mounted onto another name) is the
-        // same file reached twice, never its own copy: deleting "the copy" would delete it.
-        if (!c.member && c.facts.links == 1) {
-            const std::pair<quint64, quint64> file{c.facts.device, c.facts.inode};
-            if (reached.contains(file))
-                continue;
-            reached.insert(file);
-        }
         Group& group =
             byMd5
                 ? byText[QString::number(c.keyGroup) + u'|' + (criteria.hashing.crc ? hexCrc(c.crc) : QString()) + md5]
@@ -85,7 +82,10 @@ void groupDuplicates(SearchState& state)
             group.members = 1;
             continue;
         }
-        if (state.paths.same(candidates[group.reference].path, c.path))
+        const Candidate& reference = candidates[group.reference];
+        if (state.paths.same(reference.path, c.path))
+            continue;
+        if (oneLink(c) && ((oneLink(reference) && identity(reference) == identity(c)) || listed.contains(identity(c))))
             continue;
         if (group.set == 0)
             group.set = ++state.counts.setCount;
@@ -95,6 +95,10 @@ void groupDuplicates(SearchState& state)
             state.rowAdded(rowOfCandidate(state, group.reference, group.set, 1));
             ++state.counts.rowCount;
         }
+        if (group.members == 1 && oneLink(reference))
+            listed.insert(identity(reference));
+        if (oneLink(c))
+            listed.insert(identity(c));
         ++group.members;
         if (state.scanLogging())
             state.logScanning(u"重复文件"_s, state.pathOf(c));
