@@ -149,7 +149,7 @@ std::optional<uint32_t> CacheDatabase::lookup(const QString& key)
 {
     if (!m_lookup)
         return std::nullopt;
-    if (const auto pending = m_pendingIndex.constFind(key); pending != m_pendingIndex.cend())
+    if (const auto pending = m_pending.constFind(key); pending != m_pending.cend())
         return *pending;
     if (m_emptyAtOpen)
         return std::nullopt;
@@ -171,15 +171,14 @@ void CacheDatabase::store(const QString& key, uint32_t crc)
 {
     if (!m_added || m_storeFailed)
         return;
-    m_pending.emplace_back(key, crc);
-    m_pendingIndex.insert(key, crc);
+    m_pending.insert(key, crc);
     if (m_pending.size() >= 1000)
         flush();
 }
 
 void CacheDatabase::flush()
 {
-    if (m_pending.empty() || m_storeFailed || !isOpen())
+    if (m_pending.isEmpty() || m_storeFailed || !isOpen())
         return;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     const QString added = dateText(QDateTime::currentDateTime());
@@ -192,12 +191,12 @@ void CacheDatabase::flush()
         bool ok = prepared;
         for (auto it = m_pending.cbegin(); ok && it != m_pending.cend(); ++it) {
             // A key is stored after its look-up found nothing: no row, or rows to replace.
-            if (m_twice.contains(it->first)) {
-                remove.bindValue(0, it->first);
+            if (m_twice.contains(it.key())) {
+                remove.bindValue(0, it.key());
                 ok = remove.exec();
             }
-            insert.bindValue(0, it->first);
-            insert.bindValue(1, qint64(int32_t(it->second)));
+            insert.bindValue(0, it.key());
+            insert.bindValue(1, qint64(int32_t(it.value())));
             insert.bindValue(2, added);
             ok = ok && insert.exec();
         }
@@ -211,7 +210,6 @@ void CacheDatabase::flush()
         error = db.lastError().text();
     }
     m_pending.clear();
-    m_pendingIndex.clear();
     m_emptyAtOpen = false; // what was written is asked from the table from now on
     if (!error.isEmpty()) {
         m_storeFailed = true;
@@ -233,7 +231,6 @@ Result<qint64> CacheDatabase::count()
 Result<void> CacheDatabase::clear()
 {
     m_pending.clear();
-    m_pendingIndex.clear();
     QSqlQuery query(QSqlDatabase::database(m_name, false));
     if (!query.exec(u"DELETE FROM CRCcache"_s))
         return Result<void>::failure(query.lastError().text());

@@ -68,9 +68,8 @@ private:
     QString m_name;
     bool m_added = false;
     bool m_storeFailed = false;
-    std::vector<std::pair<QString, uint32_t>> m_pending;
-    QHash<QString, uint32_t> m_pendingIndex; // what look-ups find before it is written
-    QSet<QString> m_twice;                   // keys a look-up found with two rows or more
+    QHash<QString, uint32_t> m_pending; // stored, not yet written: look-ups find them here too
+    QSet<QString> m_twice;              // keys a look-up found with two rows or more
     // A table empty when opened answers nothing during this run: a first run asks it nothing.
     // Rows another run adds meanwhile are missed once, and any key stored twice heals later.
     bool m_emptyAtOpen = false;

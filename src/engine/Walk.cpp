@@ -84,7 +84,6 @@ Walk::Walk(SearchState& state, CandidateList& candidates) : m_state(state), m_ca
     for (const SearchFolder& folder : state.criteria.folders) {
         if (!folder.isProtected)
             continue;
-        m_protectedRoots.append(QDir::cleanPath(folder.path) + u'/');
         struct stat st
         {
         };
@@ -112,8 +111,28 @@ void Walk::run()
         UniqueFd dir(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         const int openError = dir ? 0 : errno;
         const bool pseudo = (dir && onPseudoFileSystem(dir.get())) || m_pseudoMounts.contains(QDir::cleanPath(path));
-        scanFolder(path, std::move(dir), openError, folder.isProtected, pseudo);
+        scanFolder(path, std::move(dir), openError, folder.isProtected || insideProtectedFolder(path), pseudo);
     }
+}
+
+bool Walk::insideProtectedFolder(const QString& path) const
+{
+    // A selected folder below a protected one of the list: its walk never passes through the
+    // protected folder itself, so the folders on its real path are asked.
+    if (m_protectedFolders.empty())
+        return false;
+    QString folder = QFileInfo(path).canonicalFilePath();
+    while (!folder.isEmpty()) {
+        struct stat st
+        {
+        };
+        if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && m_protectedFolders.count({st.st_dev, st.st_ino}))
+            return true;
+        if (folder == u"/"_s)
+            break;
+        folder = QFileInfo(folder).path();
+    }
+    return false;
 }
 
 bool Walk::isSelfExtracting(const QString& path)
@@ -127,15 +146,6 @@ bool Walk::isSelfExtracting(const QString& path)
         return false;
     case SfxCheck::No:
         break;
-    }
-    return false;
-}
-
-bool Walk::underProtectedFolder(const QString& path) const
-{
-    for (const QString& root : m_protectedRoots) {
-        if (path.startsWith(root))
-            return true;
     }
     return false;
 }
@@ -280,7 +290,7 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
             facts.attributes =
                 uint16_t((hidden ? faHidden : 0) | ((st.stx_mode & S_IWUSR) ? 0 : faReadOnly) |
                          ((st.stx_attributes_mask & st.stx_attributes & STATX_ATTR_COMPRESSED) ? faCompressed : 0));
-            const bool protectedFile = isProtected || underProtectedFolder(path);
+            const bool protectedFile = isProtected;
             opened.size = size;
             opened.mtimeSec = st.stx_mtime.tv_sec;
             opened.mtimeNsec = st.stx_mtime.tv_nsec;
@@ -291,7 +301,7 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
         opened.fd.reset();
 
         if (archive && (isZip || isSelfExtracting(path))) {
-            scanArchive(path, ext, isProtected || underProtectedFolder(path));
+            scanArchive(path, ext, isProtected);
             m_state.progress(folder);
         }
     }

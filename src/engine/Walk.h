@@ -25,13 +25,12 @@ private:
     // open: the folder, opened by the caller; when it could not be, openError says why.
     void scanFolder(const QString& folder, UniqueFd open, int openError, bool isProtected, bool inPseudo);
     void scanArchive(const QString& archive, const QString& ext, bool isProtected);
-    bool underProtectedFolder(const QString& path) const;
     bool isSelfExtracting(const QString& path);
+    bool insideProtectedFolder(const QString& path) const;
 
     SearchState& m_state;
     CandidateList& m_candidates;
     std::set<std::pair<dev_t, ino_t>> m_visited;
     std::set<std::pair<dev_t, ino_t>> m_protectedFolders;
-    QStringList m_protectedRoots;
     QSet<QString> m_pseudoMounts;
 };
