@@ -175,7 +175,7 @@ QString tsvCell(const QString& text)
 QByteArray tsvText(const QList<ResultRow>& rows)
 {
     QByteArray out = "set\tpath\tfile\ttype\tsize\tdisk_size\tmodified\tchecksum\tattributes\tfull_path\t"
-                     "in_archive\tprotected\titem\tarchive\tmember\n";
+                     "in_archive\tprotected\titem\tarchive\tmember\tdevice\tinode\tlinks\n";
     const auto sets = setsOf(rows);
     for (const auto& members : sets) {
         for (const ResultRow* r : members) {
@@ -193,7 +193,10 @@ QByteArray tsvText(const QList<ResultRow>& rows)
                                        r->prot ? u"1"_s : u"0"_s,
                                        QString::number(r->inum),
                                        r->archive,
-                                       r->izip ? r->full.mid(r->archive.size() + 1) : QString()};
+                                       r->izip ? r->full.mid(r->archive.size() + 1) : QString(),
+                                       r->izip ? QString() : QString::number(r->device),
+                                       r->izip ? QString() : QString::number(r->inode),
+                                       r->izip ? QString() : QString::number(r->links)};
             QStringList escaped;
             for (const QString& cell : cells)
                 escaped.append(tsvCell(cell));
@@ -241,6 +244,11 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
             if (r->izip) {
                 member.insert(u"archive"_s, r->archive);
                 member.insert(u"member"_s, r->full.mid(r->archive.size() + 1));
+            } else {
+                // Rows with one device and inode are names of one file (hard links).
+                member.insert(u"device"_s, QString::number(r->device));
+                member.insert(u"inode"_s, QString::number(r->inode));
+                member.insert(u"links"_s, qint64(r->links));
             }
             members.append(member);
         }

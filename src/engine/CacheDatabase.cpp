@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
@@ -100,21 +101,52 @@ Result<void> CacheDatabase::open(const QString& text)
         close();
         return Result<void>::failure(error);
     }
-    if (!db.tables().contains(u"crccache"_s, Qt::CaseInsensitive)) {
+    // PostgreSQL folds unquoted names to lower case: the table is asked by the name it has.
+    const auto tableName = [&db]() -> QString {
+        const QStringList tables = db.tables();
+        const auto table = std::find_if(tables.cbegin(), tables.cend(), [](const QString& name) {
+            return name.compare(u"CRCcache"_s, Qt::CaseInsensitive) == 0;
+        });
+        return table == tables.cend() ? QString() : *table;
+    };
+    if (tableName().isEmpty()) {
         QSqlQuery create(db);
         // The index is not unique: two rows for one key are possible and count as not found.
-        if (!create.exec(u"CREATE TABLE CRCcache (Name TEXT NOT NULL, CRC INTEGER NOT NULL, Added TEXT)"_s) ||
+        if (!create.exec(
+                u"CREATE TABLE CRCcache (Name TEXT NOT NULL, CRC INTEGER NOT NULL, Added TEXT, Hash128 TEXT)"_s) ||
             !create.exec(u"CREATE INDEX CRCcache_Name ON CRCcache (Name)"_s)) {
             const QString error = create.lastError().text();
             close();
             return Result<void>::failure(error);
         }
     }
+    // A table made elsewhere may lack a column this program writes: say which, once, rather
+    // than fail on every file. Without Hash128 it is a table of CRCs alone.
+    const QSqlRecord columns = db.record(tableName());
+    const auto hasColumn = [&columns](const QString& name) {
+        for (int i = 0; i < columns.count(); ++i) {
+            if (columns.fieldName(i).compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    QStringList missing;
+    for (const QString& name : {u"Name"_s, u"CRC"_s, u"Added"_s}) {
+        if (!hasColumn(name))
+            missing.append(name);
+    }
+    if (!missing.isEmpty()) {
+        db = QSqlDatabase(); // the connection goes in close(): no copy may outlive it
+        close();
+        return Result<void>::failure(u"表 CRCcache 缺少列: "_s + missing.join(u", "_s));
+    }
+    m_hasHashColumn = hasColumn(u"Hash128"_s);
     QSqlQuery any(db);
     m_emptyAtOpen = any.exec(u"SELECT 1 FROM CRCcache LIMIT 1"_s) && !any.next();
     m_lookup = std::make_unique<QSqlQuery>(db);
     m_lookup->setForwardOnly(true); // no result cache: a look-up reads at most two rows
-    if (!m_lookup->prepare(u"SELECT CRC FROM CRCcache WHERE Name = ?"_s)) {
+    if (!m_lookup->prepare(m_hasHashColumn ? u"SELECT CRC, Hash128 FROM CRCcache WHERE Name = ?"_s
+                                           : u"SELECT CRC FROM CRCcache WHERE Name = ?"_s)) {
         const QString error = m_lookup->lastError().text();
         close();
         return Result<void>::failure(error);
@@ -147,6 +179,12 @@ bool CacheDatabase::isOpen() const
 
 std::optional<uint32_t> CacheDatabase::lookup(const QString& key)
 {
+    const std::optional<StoredChecksum> stored = lookupChecksum(key);
+    return stored ? std::optional<uint32_t>(stored->crc) : std::nullopt;
+}
+
+std::optional<StoredChecksum> CacheDatabase::lookupChecksum(const QString& key)
+{
     if (!m_lookup)
         return std::nullopt;
     if (const auto pending = m_pending.constFind(key); pending != m_pending.cend())
@@ -157,21 +195,28 @@ std::optional<uint32_t> CacheDatabase::lookup(const QString& key)
     query.bindValue(0, key);
     if (!query.exec() || !query.next())
         return std::nullopt;
-    const qint64 value = query.value(0).toLongLong();
+    StoredChecksum stored{uint32_t(int32_t(query.value(0).toLongLong())), std::nullopt};
+    if (m_hasHashColumn)
+        stored.hash = ContentHash::fromHex(query.value(1).toString());
     const bool twice = query.next();
     query.finish();
     if (twice) {
         m_twice.insert(key);
         return std::nullopt;
     }
-    return uint32_t(int32_t(value));
+    return stored;
 }
 
 void CacheDatabase::store(const QString& key, uint32_t crc)
 {
+    storeChecksum(key, {crc, std::nullopt});
+}
+
+void CacheDatabase::storeChecksum(const QString& key, const StoredChecksum& checksum)
+{
     if (!m_added || m_storeFailed)
         return;
-    m_pending.insert(key, crc);
+    m_pending.insert(key, checksum);
     if (m_pending.size() >= 1000)
         flush();
 }
@@ -186,8 +231,10 @@ void CacheDatabase::flush()
     if (db.transaction()) {
         QSqlQuery remove(db);
         QSqlQuery insert(db);
-        const bool prepared = remove.prepare(u"DELETE FROM CRCcache WHERE Name = ?"_s) &&
-                              insert.prepare(u"INSERT INTO CRCcache (Name, CRC, Added) VALUES (?, ?, ?)"_s);
+        const bool prepared =
+            remove.prepare(u"DELETE FROM CRCcache WHERE Name = ?"_s) &&
+            insert.prepare(m_hasHashColumn ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128) VALUES (?, ?, ?, ?)"_s
+                                           : u"INSERT INTO CRCcache (Name, CRC, Added) VALUES (?, ?, ?)"_s);
         bool ok = prepared;
         for (auto it = m_pending.cbegin(); ok && it != m_pending.cend(); ++it) {
             // A key is stored after its look-up found nothing: no row, or rows to replace.
@@ -196,8 +243,10 @@ void CacheDatabase::flush()
                 ok = remove.exec();
             }
             insert.bindValue(0, it.key());
-            insert.bindValue(1, qint64(int32_t(it.value())));
+            insert.bindValue(1, qint64(int32_t(it->crc)));
             insert.bindValue(2, added);
+            if (m_hasHashColumn)
+                insert.bindValue(3, it->hash ? QVariant(it->hash->toHex()) : QVariant(QMetaType(QMetaType::QString)));
             ok = ok && insert.exec();
         }
         if (!ok)

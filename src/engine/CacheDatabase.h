@@ -13,7 +13,9 @@
 class QSqlQuery;
 
 // The checksum cache as a database table CRCcache (Name, CRC, Added), reached through a
-// connection text the program documents:
+// connection text the program documents. A table that also has a Hash128 column (the tables
+// this program creates do) keeps each file's 128-bit hash there as 32 hex digits; the program
+// never alters a table it did not create.
 //   sqlite:/path/to/cache.db            an SQLite file (created when missing)
 //   postgresql://user@host:port/dbname  a PostgreSQL server; the password comes from the
 //                                       client library's own means (~/.pgpass, PGPASSWORD)
@@ -53,11 +55,14 @@ public:
 
     // A key with two or more rows counts as not found.
     std::optional<uint32_t> lookup(const QString& key) override;
+    std::optional<StoredChecksum> lookupChecksum(const QString& key) override;
     // Stores are gathered and written in batches, each in one transaction that replaces the
     // key's rows (so keys that two runs at once left with two rows heal); close() writes the
     // rest. A batch that fails is reported once, and nothing more is stored.
     void store(const QString& key, uint32_t crc) override;
+    void storeChecksum(const QString& key, const StoredChecksum& checksum) override;
     void flush();
+    bool keepsHashes() const { return m_hasHashColumn; }
     Result<qint64> count();
     Result<void> clear();
 
@@ -68,8 +73,9 @@ private:
     QString m_name;
     bool m_added = false;
     bool m_storeFailed = false;
-    QHash<QString, uint32_t> m_pending; // stored, not yet written: look-ups find them here too
-    QSet<QString> m_twice;              // keys a look-up found with two rows or more
+    bool m_hasHashColumn = false;
+    QHash<QString, StoredChecksum> m_pending; // stored, not yet written: look-ups find them here too
+    QSet<QString> m_twice;                    // keys a look-up found with two rows or more
     // A table empty when opened answers nothing during this run: a first run asks it nothing.
     // Rows another run adds meanwhile are missed once, and any key stored twice heals later.
     bool m_emptyAtOpen = false;

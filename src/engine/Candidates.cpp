@@ -35,7 +35,7 @@ void CandidateList::add(const QString& path, const FileFactsOfWalk& facts, qint6
     c.member = member;
     c.memberNameLength = uint16_t(std::min<qsizetype>(memberName, 0xFFFF));
     if (member)
-        settleStoredCrc(c, memberCrc);
+        settleStoredCrc(c, {memberCrc, std::nullopt});
     m_state.candidates.push_back(std::move(c));
     // The second file of a key makes both worth hashing, and every later one too.
     if (size_t(group) >= m_firstOfKey.size())
@@ -77,7 +77,7 @@ bool CandidateList::hashEarly(Candidate& c, OpenedFile opened)
     if (ChecksumCache* cache = m_state.cache()) {
         const QString key = cacheKey(text(), c.facts.size, c.facts.mtimeNs, c.facts.inode, c.facts.ctimeNs);
         m_state.stats.cacheRequests += 1;
-        if (const std::optional<uint32_t> cached = cache->lookup(key)) {
+        if (const std::optional<StoredChecksum> cached = cache->lookupChecksum(key)) {
             m_state.stats.cacheHits += 1;
             settleStoredCrc(c, *cached);
             return false;

@@ -9,6 +9,7 @@
 #include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 using namespace Qt::StringLiterals;
 
@@ -140,6 +141,31 @@ Result<uint32_t> crcOf(FileHandle& file, const std::atomic<bool>* abort, std::at
     return crc;
 }
 
+Result<FileDigest> digestOf(FileHandle& file, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead)
+{
+    struct StateFree
+    {
+        void operator()(XXH3_state_t* state) const { XXH3_freeState(state); }
+    };
+    static thread_local std::unique_ptr<XXH3_state_t, StateFree> state(XXH3_createState());
+    if (!state || XXH3_128bits_reset(state.get()) != XXH_OK)
+        return Result<FileDigest>::failure(u"内存不足"_s);
+    uint32_t crc = 0;
+    const Result<void> read = readAll(file, abort, bytesRead, [&crc](const char* data, size_t n) {
+        // Both sums over one piece while it is still in the processor's cache.
+        constexpr size_t piece = 64 * 1024;
+        for (size_t at = 0; at < n; at += piece) {
+            const size_t length = std::min(piece, n - at);
+            crc = libdeflate_crc32(crc, data + at, length);
+            XXH3_128bits_update(state.get(), data + at, length);
+        }
+    });
+    if (!read)
+        return Result<FileDigest>::failure(read.error());
+    const XXH128_hash_t hash = XXH3_128bits_digest(state.get());
+    return FileDigest{crc, ContentHash{hash.low64, hash.high64}};
+}
+
 } // namespace
 
 void setReadRefusal(std::function<bool(const QString&)> refuse)
@@ -169,11 +195,36 @@ UniqueFd openEntry(int dirFd, const char* name, const QString& path)
     return openForReading(dirFd, name, O_NOFOLLOW);
 }
 
-Result<uint32_t> computeOpenedFileCrc(OpenedFile opened, const std::atomic<bool>* abort,
-                                      std::atomic<int64_t>* bytesRead)
+Result<FileDigest> computeFileDigest(const QString& path, const std::atomic<bool>* abort,
+                                     std::atomic<int64_t>* bytesRead, int64_t walkedSize)
+{
+    FileHandle file(path, walkedSize);
+    return digestOf(file, abort, bytesRead);
+}
+
+Result<FileDigest> computeOpenedFileDigest(OpenedFile opened, const std::atomic<bool>* abort,
+                                           std::atomic<int64_t>* bytesRead)
 {
     FileHandle file(std::move(opened));
-    return crcOf(file, abort, bytesRead);
+    return digestOf(file, abort, bytesRead);
+}
+
+QString ContentHash::toHex() const
+{
+    return u"%1%2"_s.arg(high, 16, 16, QChar(u'0')).arg(low, 16, 16, QChar(u'0'));
+}
+
+std::optional<ContentHash> ContentHash::fromHex(const QString& text)
+{
+    const auto hexDigit = [](QChar c) { return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f'); };
+    if (text.size() != 32 || !std::all_of(text.cbegin(), text.cend(), hexDigit))
+        return std::nullopt;
+    bool okHigh = false;
+    bool okLow = false;
+    const ContentHash hash{text.mid(16).toULongLong(&okLow, 16), text.left(16).toULongLong(&okHigh, 16)};
+    if (!okHigh || !okLow)
+        return std::nullopt;
+    return hash;
 }
 
 Result<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead,

@@ -21,12 +21,35 @@ inline const QString readStopped = QStringLiteral("搜索被取消");
 // after; start 0xFFFFFFFF and invert the result for the standard CRC-32.
 uint32_t crc32Update(uint32_t crc, const void* data, size_t length);
 
+// A 128-bit hash of a file's content (XXH3-128). A CRC-32 alone lets about one pair in 2^32 of
+// distinct files of one size through; files whose hashes differ are never copies.
+struct ContentHash
+{
+    uint64_t low = 0;
+    uint64_t high = 0;
+    bool operator==(const ContentHash&) const = default;
+    // 32 lower-case hex digits, high half first, as the hash is usually written.
+    QString toHex() const;
+    static std::optional<ContentHash> fromHex(const QString& text);
+};
+
+// What one read of a file gives: the CRC that is shown, stored and cached, and the hash.
+struct FileDigest
+{
+    uint32_t crc = 0;
+    ContentHash hash;
+};
+
 // The standard CRC-32 of the whole file, read in large blocks, adding the bytes read to a
 // counter several threads may share. The stop flag is tested after every block; a stopped read
 // fails, and so does a file that changes while it is read, or whose size is no longer
 // walkedSize (when given: the size the walk saw and the lists show).
 Result<uint32_t> computeFileCrc(const QString& path, const std::atomic<bool>* abort = nullptr,
                                 std::atomic<int64_t>* bytesRead = nullptr, int64_t walkedSize = -1);
+
+// The CRC and the 128-bit hash of the whole file in one read, with the rules of computeFileCrc.
+Result<FileDigest> computeFileDigest(const QString& path, const std::atomic<bool>* abort = nullptr,
+                                     std::atomic<int64_t>* bytesRead = nullptr, int64_t walkedSize = -1);
 
 // A file the walk opened for reading, with the size and modification time its one stat gave:
 // its checksum needs no second lookup, and fails when the file no longer matches them.
@@ -40,8 +63,9 @@ struct OpenedFile
 // Opens the entry name of the folder dirFd for reading, never through a link and without
 // changing its access time where the kernel allows; not open (errno set) when it cannot.
 UniqueFd openEntry(int dirFd, const char* name, const QString& path);
-// The CRC of a file the walk opened, like computeFileCrc; the descriptor is closed.
-Result<uint32_t> computeOpenedFileCrc(OpenedFile file, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead);
+// The digest of a file the walk opened, like computeFileDigest; the descriptor is closed.
+Result<FileDigest> computeOpenedFileDigest(OpenedFile file, const std::atomic<bool>* abort,
+                                           std::atomic<int64_t>* bytesRead);
 
 // The CRC of the first 4096 bytes xor that of the last 4096 (of the whole file when it is
 // shorter): files whose values differ cannot be copies. Fails when the file is no longer size
@@ -61,6 +85,13 @@ QString cacheKey(const QString& path, int64_t size, int64_t mtimeNs, uint64_t in
 // a path for which refuse returns true fails with "Permission denied".
 void setReadRefusal(std::function<bool(const QString&)> refuse);
 
+// A checksum as a cache holds it: always the CRC, the hash only where the store keeps one.
+struct StoredChecksum
+{
+    uint32_t crc = 0;
+    std::optional<ContentHash> hash;
+};
+
 // The checksum cache as the engine sees it; the stores come with the cache.
 class ChecksumCache
 {
@@ -68,4 +99,11 @@ public:
     virtual ~ChecksumCache() = default;
     virtual std::optional<uint32_t> lookup(const QString& key) = 0;
     virtual void store(const QString& key, uint32_t crc) = 0;
+    // With the 128-bit hash, for the stores that keep one; the others keep the CRC alone.
+    virtual std::optional<StoredChecksum> lookupChecksum(const QString& key)
+    {
+        const std::optional<uint32_t> crc = lookup(key);
+        return crc ? std::optional<StoredChecksum>(StoredChecksum{*crc, std::nullopt}) : std::nullopt;
+    }
+    virtual void storeChecksum(const QString& key, const StoredChecksum& checksum) { store(key, checksum.crc); }
 };

@@ -83,17 +83,17 @@ void EarlyHashing::hash(Job job)
     if (m_state.aborted())
         return; // the descriptor closes with the job
     const bool opened = job.opened.fd.isOpen();
-    const Result<uint32_t> crc = opened
-                                     ? computeOpenedFileCrc(std::move(job.opened), &m_state.abort, &bytesRead)
-                                     : computeFileCrc(job.path, &m_state.abort, &bytesRead, job.candidate->facts.size);
+    const Result<FileDigest> digest =
+        opened ? computeOpenedFileDigest(std::move(job.opened), &m_state.abort, &bytesRead)
+               : computeFileDigest(job.path, &m_state.abort, &bytesRead, job.candidate->facts.size);
     crcCount++;
-    settleCrc(*job.candidate, crc);
-    if (crc || crc.error() == readStopped)
+    settleDigest(*job.candidate, digest);
+    if (digest || digest.error() == readStopped)
         return;
     if (opened) {
         std::lock_guard lock(m_mutex);
-        m_failures.push_back({job.candidate, crc.error()});
+        m_failures.push_back({job.candidate, digest.error()});
     } else {
-        m_state.logError(u"CRC 错误"_s, job.path + u"   "_s + u"原因: "_s + crc.error());
+        m_state.logError(u"CRC 错误"_s, job.path + u"   "_s + u"原因: "_s + digest.error());
     }
 }

@@ -40,6 +40,11 @@ void parallelFor(size_t count, int threads, const std::atomic<bool>& abort, Job 
     report();
 }
 
+StoredChecksum storedOf(const Candidate& c)
+{
+    return {c.crc, c.hashKnown ? std::optional<ContentHash>(c.hash) : std::nullopt};
+}
+
 } // namespace
 
 void fingerprint(SearchState& state)
@@ -64,12 +69,12 @@ void fingerprint(SearchState& state)
     std::atomic<int64_t> bytesRead{0};
     const auto crcOf = [&](Candidate& c) {
         const QString path = state.pathOf(c);
-        const Result<uint32_t> crc = computeFileCrc(path, &state.abort, &bytesRead, c.facts.size);
+        const Result<FileDigest> digest = computeFileDigest(path, &state.abort, &bytesRead, c.facts.size);
         crcCount++;
         hashed += c.facts.size;
-        settleCrc(c, crc);
-        if (!crc && crc.error() != readStopped)
-            state.logError(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + crc.error());
+        settleDigest(c, digest);
+        if (!digest && digest.error() != readStopped)
+            state.logError(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + digest.error());
     };
 
     QElapsedTimer crcTimer;
@@ -98,15 +103,15 @@ void fingerprint(SearchState& state)
                     const auto key = state.earlyCacheKeys.constFind(&c);
                     if (c.content == Candidate::Content::Known && key != state.earlyCacheKeys.cend() &&
                         c.crc != crcUnreadable)
-                        cache->store(*key, c.crc);
+                        cache->storeChecksum(*key, storedOf(c));
                     continue;
                 }
-                std::optional<uint32_t> cached;
+                std::optional<StoredChecksum> cached;
                 if (cache) {
                     state.stats.cacheRequests += 1;
                     cacheKeys[i] =
                         cacheKey(state.pathOf(c), c.facts.size, c.facts.mtimeNs, c.facts.inode, c.facts.ctimeNs);
-                    cached = cache->lookup(cacheKeys[i]);
+                    cached = cache->lookupChecksum(cacheKeys[i]);
                 }
                 if (cached) {
                     state.stats.cacheHits += 1;
@@ -162,7 +167,7 @@ void fingerprint(SearchState& state)
             // FFFFFFFF in the cache stands for "unreadable": a file whose real CRC it is must
             // not be stored, or its next search would take it for unreadable.
             if (c.content == Candidate::Content::Known && cache && !cacheKeys[i].isEmpty() && c.crc != crcUnreadable)
-                cache->store(cacheKeys[i], c.crc);
+                cache->storeChecksum(cacheKeys[i], storedOf(c));
         }
     }
     state.stats.crcTimeMs += crcTimer.elapsed();

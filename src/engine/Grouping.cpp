@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <deque>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -23,8 +25,15 @@ ResultRow rowOfCandidate(const SearchState& state, size_t index, int set, int in
     ResultRow row =
         makeRow(state.pathOf(c), c.member, c.facts.size, c.facts.onDisk, c.facts.attributes, c.date(),
                 c.member ? formatCrc(crc) : formatChecksum(crc, state.md5Of(index)), c.isProtected, set, inum);
-    if (c.member)
+    if (c.member) {
         row.archive = row.full.left(row.full.size() - c.memberNameLength - 1);
+    } else {
+        row.device = c.facts.device;
+        row.inode = c.facts.inode;
+        row.links = c.facts.links;
+        row.mtimeNs = c.facts.mtimeNs;
+        row.ctimeNs = c.facts.ctimeNs;
+    }
     return row;
 }
 
@@ -39,6 +48,10 @@ void groupDuplicates(SearchState& state)
         size_t reference = 0;
         int set = 0;
         int members = 0;
+        bool hashKnown = false;
+        ContentHash hash;
+        Group* collision = nullptr; // the next group of the same key and CRC, another hash
+        int held = -1;              // more names of the reference's file, waiting for another file
     };
     const SearchCriteria& criteria = state.criteria;
     const std::deque<Candidate>& candidates = state.candidates;
@@ -46,6 +59,9 @@ void groupDuplicates(SearchState& state)
     // Content is the CRC, or the MD5 text when MD5 confirms: the common case keys groups by
     // number, which keeps the table small on millions of files.
     QHash<quint64, Group> byCrc;
+    // Names of one file (hard links) are no copies of each other: a group is a set once it
+    // holds a second file, and the names met before it wait here to be listed with it.
+    std::vector<std::vector<size_t>> heldNames;
     // (device, inode) of the files with one link listed so far: a second path of such a file (a
     // file bind-mounted onto another name) is the same file reached twice, never its own copy.
     // Both paths always meet in one group, so only files that joined a set need remembering.
@@ -53,6 +69,29 @@ void groupDuplicates(SearchState& state)
     const auto identity = [](const Candidate& c) { return std::pair<quint64, quint64>{c.facts.device, c.facts.inode}; };
     const auto oneLink = [](const Candidate& c) { return !c.member && c.facts.links == 1; };
     QHash<QString, Group> byText;
+    // Files of one key and CRC whose 128-bit hashes differ are a CRC collision, never copies:
+    // each hash has a group of its own, chained from the first. A file without a hash (its CRC
+    // came from the cache or an archive's directory) joins the first, as found.
+    std::deque<Group> collisions;
+    const auto groupOfHash = [&collisions](Group& first, const Candidate& c) -> Group& {
+        if (!c.hashKnown)
+            return first;
+        for (Group* group = &first;; group = group->collision) {
+            if (!group->hashKnown) {
+                group->hashKnown = true;
+                group->hash = c.hash;
+                return *group;
+            }
+            if (group->hash == c.hash)
+                return *group;
+            if (!group->collision) {
+                group->collision = &collisions.emplace_back();
+                group->collision->hashKnown = true;
+                group->collision->hash = c.hash;
+                return *group->collision;
+            }
+        }
+    };
     for (size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
         if (state.keyGroupSizes[size_t(c.keyGroup)] < 2)
@@ -73,10 +112,11 @@ void groupDuplicates(SearchState& state)
         const bool byMd5 = criteria.hashing.md5 && !c.member;
         if (byMd5 && md5.isEmpty())
             continue;
-        Group& group =
+        Group& group = groupOfHash(
             byMd5
                 ? byText[QString::number(c.keyGroup) + u'|' + (criteria.hashing.crc ? hexCrc(c.crc) : QString()) + md5]
-                : byCrc[(quint64(uint32_t(c.keyGroup)) << 32) | (criteria.hashing.crc ? c.crc : 0)];
+                : byCrc[(quint64(uint32_t(c.keyGroup)) << 32) | (criteria.hashing.crc ? c.crc : 0)],
+            c);
         if (group.members == 0) {
             group.reference = i;
             group.members = 1;
@@ -87,22 +127,35 @@ void groupDuplicates(SearchState& state)
             continue;
         if (oneLink(c) && ((oneLink(reference) && identity(reference) == identity(c)) || listed.contains(identity(c))))
             continue;
-        if (group.set == 0)
-            group.set = ++state.counts.setCount;
-        if (group.members == 1) {
-            if (state.scanLogging())
-                state.logScanning(u"重复文件"_s, state.pathOf(candidates[group.reference]));
-            state.rowAdded(rowOfCandidate(state, group.reference, group.set, 1));
-            ++state.counts.rowCount;
+        if (group.set == 0 && !c.member && !reference.member && identity(reference) == identity(c)) {
+            if (group.held < 0) {
+                group.held = int(heldNames.size());
+                heldNames.emplace_back();
+            }
+            heldNames[size_t(group.held)].push_back(i);
+            continue;
         }
-        if (group.members == 1 && oneLink(reference))
-            listed.insert(identity(reference));
+        const auto list = [&](size_t index) {
+            if (state.scanLogging())
+                state.logScanning(u"重复文件"_s, state.pathOf(candidates[index]));
+            ++group.members;
+            state.rowAdded(rowOfCandidate(state, index, group.set, group.members));
+            ++state.counts.rowCount;
+        };
+        if (group.set == 0) {
+            group.set = ++state.counts.setCount;
+            group.members = 0;
+            list(group.reference);
+            if (group.held >= 0) {
+                for (size_t name : heldNames[size_t(group.held)])
+                    list(name);
+                heldNames[size_t(group.held)] = {};
+            }
+            if (oneLink(reference))
+                listed.insert(identity(reference));
+        }
         if (oneLink(c))
             listed.insert(identity(c));
-        ++group.members;
-        if (state.scanLogging())
-            state.logScanning(u"重复文件"_s, state.pathOf(c));
-        state.rowAdded(rowOfCandidate(state, i, group.set, group.members));
-        ++state.counts.rowCount;
+        list(i);
     }
 }

@@ -23,6 +23,13 @@ struct ResultRow
     bool prot = false; // FRC_prot
     int inum = 0;      // FRC_inum
     QString archive;   // an archive member's archive: full is archive + "/" + the member's name
+    // Which file a disk row is, as the walk saw it: rows with the same device and inode are
+    // names of one file (hard links), and the times and inode make its checksum cache key.
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint32_t links = 0; // 0 for archive members
+    int64_t mtimeNs = 0;
+    int64_t ctimeNs = 0;
 
     bool operator==(const ResultRow&) const = default;
 };

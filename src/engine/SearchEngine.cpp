@@ -50,20 +50,28 @@ SearchState::SearchState(const SearchCriteria& criteria, SearchObserver& observe
 
 SearchState::~SearchState() = default;
 
-void settleCrc(Candidate& c, const Result<uint32_t>& crc)
+void settleDigest(Candidate& c, const Result<FileDigest>& digest)
 {
-    if (crc) {
-        c.crc = *crc;
+    if (digest) {
+        c.crc = digest->crc;
+        c.hash = digest->hash;
+        c.hashKnown = true;
         c.content = Candidate::Content::Known;
     } else {
         c.crc = crcUnreadable;
+        c.hashKnown = false;
         c.content = Candidate::Content::Unique;
     }
 }
 
-void settleStoredCrc(Candidate& c, uint32_t crc)
+void settleStoredCrc(Candidate& c, const StoredChecksum& stored)
 {
-    settleCrc(c, crc == crcUnreadable ? Result<uint32_t>::failure(QString()) : Result<uint32_t>(crc));
+    if (stored.crc == crcUnreadable) {
+        settleDigest(c, Result<FileDigest>::failure(QString()));
+        return;
+    }
+    settleDigest(c, FileDigest{stored.crc, stored.hash.value_or(ContentHash())});
+    c.hashKnown = stored.hash.has_value();
 }
 
 void SearchState::logError(const QString& label, const QString& data)

@@ -40,6 +40,7 @@ struct Candidate
     bool member = false;
     uint16_t memberNameLength = 0; // a member's stored name ends its path (ZIP names fit 16 bits)
     uint32_t crc = 0;              // a member's stored CRC, or the computed one
+    ContentHash hash;              // known only when read here, or cached with the CRC
     enum class Content : uint8_t
     {
         None,  // not fingerprinted (yet)
@@ -47,13 +48,14 @@ struct Candidate
         Unique // no other file can be equal: unreadable, or alone with its head and tail
     } content = Content::None;
     bool hashedEarly = false; // its CRC was computed while the walk went on
+    bool hashKnown = false;
 };
 
-// The one decision on a file's CRC: a file that could not be read equals nothing.
-void settleCrc(Candidate& candidate, const Result<uint32_t>& crc);
+// The one decision on a file's digest: a file that could not be read equals nothing.
+void settleDigest(Candidate& candidate, const Result<FileDigest>& digest);
 // The same for a CRC stored before, in the cache or an archive, where FFFFFFFF stands for a
-// file that could not be read.
-void settleStoredCrc(Candidate& candidate, uint32_t crc);
+// file that could not be read; the hash is known only where the store kept one.
+void settleStoredCrc(Candidate& candidate, const StoredChecksum& stored);
 
 class SearchState
 {

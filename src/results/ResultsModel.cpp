@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -424,7 +425,11 @@ int64_t ResultsModel::possibleDiskSpaceSavings() const
     int64_t total = 0;
     int64_t firsts = 0;
     int previous = 0;
+    // Hard links share their data: removing one name frees nothing while another remains.
+    std::set<std::tuple<int, uint64_t, uint64_t>> files;
     for (const ResultRow& row : m_rows) {
+        if (!row.izip && row.links > 1 && !files.insert({row.set, row.device, row.inode}).second)
+            continue;
         total += row.dsiz;
         if (row.set != previous) {
             previous = row.set;

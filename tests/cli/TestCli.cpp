@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -245,11 +247,11 @@ private slots:
         QList<QByteArray> lines = tsv.out.split('\n');
         QCOMPARE(lines.takeLast(), QByteArray()); // every line ends with its newline
         QCOMPARE(lines.size(), 5);
-        QVERIFY(lines[0].endsWith("\tarchive\tmember"));
+        QVERIFY(lines[0].endsWith("\tarchive\tmember\tdevice\tinode\tlinks"));
         QStringList fullPaths;
         for (const QByteArray& line : lines.mid(1)) {
             const QList<QByteArray> cells = line.split('\t');
-            QCOMPARE(cells.size(), 15);
+            QCOMPARE(cells.size(), 18);
             fullPaths.append(QString::fromUtf8(cells[9]));
             if (cells[10] == "1") {
                 QCOMPARE(QString::fromUtf8(cells[13]), tree.path(u"z/pack.zip"_s));
@@ -272,6 +274,35 @@ private slots:
         // -0: a NUL after each path and after each set, for names that hold a newline.
         const Run nul = cli({u"-q"_s, u"-0"_s, tree.path(u"d"_s)});
         QCOMPARE(nul.out, odd1.toUtf8() + '\0' + odd2.toUtf8() + '\0' + '\0');
+    }
+
+    void hardLinksAreNamesNotCopies()
+    {
+        // Deleting one name of a file frees nothing and keeps no copy: names of one file make
+        // no set by themselves, and where a set holds another file, the rows say which share
+        // an inode.
+        TempTree tree;
+        const auto link = [&](const QString& from, const QString& to) {
+            return ::link(QFile::encodeName(tree.path(from)).constData(), QFile::encodeName(tree.path(to)).constData());
+        };
+        tree.file(u"a"_s, "same");
+        QCOMPARE(link(u"a"_s, u"a-link"_s), 0);
+        tree.file(u"b"_s, "same");
+        tree.file(u"lonely"_s, "only one file has this");
+        QCOMPARE(link(u"lonely"_s, u"lonely-link"_s), 0);
+        const Run plain = cli({u"-q"_s, tree.root()});
+        QCOMPARE(setsOf(plain.out, tree.root()), (SetList{{u"a"_s, u"a-link"_s, u"b"_s}}));
+
+        const Run json = cli({u"-q"_s, u"--format"_s, u"json"_s, tree.root()});
+        QMap<QString, QString> inodes;
+        for (const QJsonValue& row : QJsonDocument::fromJson(json.out)[u"sets"_s][0][u"rows"_s].toArray()) {
+            const QString name = row[u"path"_s].toString().mid(tree.root().size() + 1);
+            inodes[name] = row[u"device"_s].toString() + u':' + row[u"inode"_s].toString();
+            QCOMPARE(row[u"links"_s].toInt(), name == u"b"_s ? 1 : 2);
+        }
+        QCOMPARE(inodes.size(), 3);
+        QCOMPARE(inodes[u"a"_s], inodes[u"a-link"_s]);
+        QVERIFY(inodes[u"a"_s] != inodes[u"b"_s]);
     }
 
     void nothingIsSkippedInSilence()

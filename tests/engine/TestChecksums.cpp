@@ -1,3 +1,4 @@
+#include "engine/CacheDatabase.h"
 #include "engine/Checksums.h"
 #include "engine/SearchEngine.h"
 #include "support/RecordingObserver.h"
@@ -131,6 +132,58 @@ private slots:
         QCOMPARE(*headAndTailCrc(small, 3), ~crc32Update(0, "abc", 3));
     }
 
+    void crcCollisionsAreNoCopies_data()
+    {
+        QTest::addColumn<bool>("md5");
+        QTest::newRow("size and CRC") << false;
+        QTest::newRow("with MD5") << true;
+    }
+    void crcCollisionsAreNoCopies()
+    {
+        // Distinct files with one size and one CRC: a short pair (read while the walk goes on)
+        // and a 200 KiB pair with the same head and tail (read after the head-and-tail check).
+        QFETCH(bool, md5);
+        TempTree tree;
+        const QByteArray shortOne = withCrc("twelve bytes", 0x0BADF00D);
+        tree.file(u"d/short"_s, shortOne);
+        tree.file(u"d/short copy"_s, shortOne);
+        tree.file(u"d/short forged"_s, withCrc("other twelve", 0x0BADF00D));
+        const QByteArray head(4096, 'h');
+        const QByteArray tail(4096, 't');
+        const QByteArray middle(200 * 1024, 'm');
+        const QByteArray forgedMiddle =
+            withCrc(head + QByteArray(middle.size() - 4, 'M'),
+                    ~crc32Update(0xFFFFFFFF, (head + middle).constData(), size_t(head.size() + middle.size())))
+                .mid(head.size());
+        tree.file(u"d/long"_s, head + middle + tail);
+        tree.file(u"d/long forged"_s, head + forgedMiddle + tail);
+        QCOMPARE(*computeFileCrc(tree.path(u"d/short forged"_s)), *computeFileCrc(tree.path(u"d/short"_s)));
+        QCOMPARE(*computeFileCrc(tree.path(u"d/long forged"_s)), *computeFileCrc(tree.path(u"d/long"_s)));
+        QCOMPARE(*headAndTailCrc(tree.path(u"d/long forged"_s), 208 * 1024),
+                 *headAndTailCrc(tree.path(u"d/long"_s), 208 * 1024));
+
+        const Run run = searchWithCache(tree.path(u"d"_s), nullptr, md5);
+        QStringList listed;
+        for (const ResultRow& row : run.rows)
+            listed.append(row.file);
+        listed.sort();
+        QCOMPARE(listed, (QStringList{u"short"_s, u"short copy"_s}));
+    }
+
+    void aCacheTableWithHashesKeepsCollisionsApart()
+    {
+        TempTree tree;
+        tree.file(u"d/a"_s, withCrc("twelve bytes", 0x0BADF00D));
+        tree.file(u"d/b"_s, withCrc("other twelve", 0x0BADF00D));
+        CacheDatabase table;
+        QVERIFY(table.open(u"sqlite:"_s + tree.path(u"cache.db"_s)).ok());
+        QVERIFY(searchWithCache(tree.path(u"d"_s), &table).rows.isEmpty());
+        const Run again = searchWithCache(tree.path(u"d"_s), &table);
+        QCOMPARE(again.stats.cacheHits, 2);
+        QCOMPARE(again.stats.bytesRead, 0);
+        QVERIFY(again.rows.isEmpty());
+    }
+
     void searchAsksTheCacheFirstAndFillsIt()
     {
         TempTree tree;
@@ -218,11 +271,12 @@ private slots:
             return OpenedFile{openEntry(dir.get(), "abc", path), st.st_size, st.st_mtim.tv_sec + shift,
                               st.st_mtim.tv_nsec};
         };
-        const Result<uint32_t> crc = computeOpenedFileCrc(asWalked(0), nullptr, nullptr);
-        QVERIFY(crc.ok());
-        QCOMPARE(*crc, 0x352441C2u);
+        const Result<FileDigest> digest = computeOpenedFileDigest(asWalked(0), nullptr, nullptr);
+        QVERIFY(digest.ok());
+        QCOMPARE(digest->crc, 0x352441C2u);
+        QCOMPARE(digest->hash, computeFileDigest(path)->hash);
         // Written between the walk's stat and the read: no checksum.
-        const Result<uint32_t> stale = computeOpenedFileCrc(asWalked(-5), nullptr, nullptr);
+        const Result<FileDigest> stale = computeOpenedFileDigest(asWalked(-5), nullptr, nullptr);
         QVERIFY(!stale.ok());
         QCOMPARE(stale.error(), u"文件在读取时被修改"_s);
     }

@@ -369,6 +369,47 @@ private slots:
         QCOMPARE(searchWith(files, nullptr, connection).cacheHits, 2);
     }
 
+    void tablesMadeElsewhere_data()
+    {
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("keepsHashes");
+        QTest::newRow("CRCs alone") << u"Name TEXT, CRC INTEGER, Added TEXT"_s << QString() << false;
+        QTest::newRow("with hashes") << u"Name TEXT, CRC INTEGER, Added TEXT, hash128 TEXT"_s << QString() << true;
+        QTest::newRow("no name") << u"Path TEXT, CRC INTEGER, Added TEXT"_s << u"表 CRCcache 缺少列: Name"_s << false;
+        QTest::newRow("neither CRC nor date") << u"Name TEXT"_s << u"表 CRCcache 缺少列: CRC, Added"_s << false;
+    }
+    void tablesMadeElsewhere()
+    {
+        // A table with the wrong columns is refused once at opening, never with an error per
+        // file; one without Hash128 is an ordinary table of CRCs and is left as it is.
+        QFETCH(QString, columns);
+        QFETCH(QString, error);
+        QFETCH(bool, keepsHashes);
+        TempTree tree;
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"raw"_s);
+            raw.setDatabaseName(tree.path(u"cache.db"_s));
+            QVERIFY(raw.open());
+            QVERIFY(QSqlQuery(raw).exec(u"CREATE TABLE CRCcache ("_s + columns + u')'));
+        }
+        QSqlDatabase::removeDatabase(u"raw"_s);
+        CacheDatabase db;
+        const Result<void> opened = db.open(u"sqlite:"_s + tree.path(u"cache.db"_s));
+        QCOMPARE(opened.ok() ? QString() : opened.error(), error);
+        if (!opened)
+            return;
+        QCOMPARE(db.keepsHashes(), keepsHashes);
+        const ContentHash hash{1, 0xABCDEF};
+        db.storeChecksum(u"k"_s, {7, hash});
+        db.flush();
+        db.close();
+        QVERIFY(db.open(u"sqlite:"_s + tree.path(u"cache.db"_s)).ok());
+        const std::optional<StoredChecksum> back = db.lookupChecksum(u"k"_s);
+        QCOMPARE(back->crc, 7u);
+        QCOMPARE(back->hash, keepsHashes ? std::optional<ContentHash>(hash) : std::nullopt);
+    }
+
     void failedConnection()
     {
         CacheDatabase db;
@@ -389,7 +430,12 @@ private slots:
         const QString key = u"/srv/o'brien/报告.txt|5|2024/01/01"_s;
         db.store(key, 0x80000001);
         QCOMPARE(db.lookup(key).value(), 0x80000001u);
-        QCOMPARE(*db.count(), 1);
+        // The table it made keeps hashes, found under PostgreSQL's lower-case names.
+        QVERIFY(db.keepsHashes());
+        db.storeChecksum(u"h"_s, {5, ContentHash{~0ull, 2}});
+        db.flush();
+        QCOMPARE(db.lookupChecksum(u"h"_s)->hash, std::optional<ContentHash>(ContentHash{~0ull, 2}));
+        QCOMPARE(*db.count(), 2);
         QVERIFY(db.clear().ok());
         QCOMPARE(*db.count(), 0);
     }

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -78,7 +80,15 @@ QList<SearchFolder> makeTree(TempTree& tree, quint32 seed, QStringList& unreadab
         tree.setModified(name, QDateTime(QDate(2024, 1, 1 + int(random.bounded(2))), QTime(10, 0)));
         if (random.bounded(15) == 0)
             unreadable.append(tree.path(name));
+        // Hard links: more names of one file, never its copies.
+        if (random.bounded(6) == 0)
+            ::link(QFile::encodeName(tree.path(name)).constData(),
+                   QFile::encodeName(tree.path(u"c/d/link%1"_s.arg(i))).constData());
     }
+    // A file whose only "copy" is another name of it.
+    tree.file(u"c/alone"_s, "the one file with this content");
+    ::link(QFile::encodeName(tree.path(u"c/alone"_s)).constData(),
+           QFile::encodeName(tree.path(u"a/alone"_s)).constData());
     // Walked first: files of one size, all read, so the walk starts opening the files it meets;
     // then files of sizes no other file has, so it goes back to looking at them only.
     for (int i = 0; i < 100; ++i)

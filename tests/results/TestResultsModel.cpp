@@ -168,6 +168,19 @@ private slots:
                           row(2, 2, u"/e"_s, 5)});
         QCOMPARE(model.possibleDiskSpaceSavings(), 25);
         QCOMPARE(model.setCount(), 2);
+
+        // Names of one file free nothing when one goes: each file counts once.
+        const auto named = [&](int set, int inum, const QString& full, uint64_t inode) {
+            ResultRow r = row(set, inum, full, 10);
+            r.device = 1;
+            r.inode = inode;
+            r.links = 2;
+            return r;
+        };
+        ResultsModel links(m_options);
+        links.appendRows({named(1, 1, u"/a"_s, 7), named(1, 2, u"/a-link"_s, 7), named(1, 3, u"/b"_s, 8),
+                          named(1, 4, u"/b-link"_s, 8), named(1, 5, u"/c"_s, 9)});
+        QCOMPARE(links.possibleDiskSpaceSavings(), 20);
     }
 
     void cellTexts()

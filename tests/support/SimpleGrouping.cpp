@@ -23,6 +23,7 @@ struct File
     QDateTime date;
     bool member = false;
     uint32_t storedCrc = 0;
+    std::pair<dev_t, ino_t> inode{0, 0};
 };
 
 // The properties the keys ask for; letter case never counts.
@@ -87,9 +88,18 @@ struct Walker
                 continue;
             }
             const bool zip = criteria.zipArchives && name.endsWith(u".zip");
+            struct stat file
+            {
+            };
+            ::stat(QFile::encodeName(full).constData(), &file);
             if (!zip && info.size() > 0 && (criteria.hiddenFiles || !name.startsWith(u'.')))
-                files.append({full, keyOf(full, info.size(), info.lastModified(), criteria.keys), info.size(),
-                              info.lastModified()});
+                files.append({full,
+                              keyOf(full, info.size(), info.lastModified(), criteria.keys),
+                              info.size(),
+                              info.lastModified(),
+                              false,
+                              0,
+                              {file.st_dev, file.st_ino}});
             if (zip)
                 members(full);
         }
@@ -110,7 +120,8 @@ SimpleListing simpleGroups(const SearchCriteria& criteria, const QStringList& un
     struct Group
     {
         int set = 0;
-        QList<SimpleRow> pending; // the first file, until a second one comes
+        QList<SimpleRow> pending; // the first file and its other names, until another file comes
+        const File* first = nullptr;
     };
     QHash<QString, Group> groups;
     QList<SimpleRow> rows;
@@ -148,15 +159,21 @@ SimpleListing simpleGroups(const SearchCriteria& criteria, const QStringList& un
             });
         Group& group = groups[key + u'\n' + content];
         SimpleRow row{file.path, file.size, file.date, checksum, 0, 0, isProtected};
-        if (group.pending.isEmpty() && group.set == 0) {
+        // Hard links of the first file are no copies of it.
+        if (group.set == 0 &&
+            (!group.first || (!file.member && !group.first->member && group.first->inode == file.inode))) {
+            if (!group.first)
+                group.first = &file;
             group.pending.append(row);
             continue;
         }
         if (group.set == 0) {
             group.set = ++sets;
-            group.pending[0].set = group.set;
-            group.pending[0].item = 1;
-            rows.append(group.pending[0]);
+            for (SimpleRow& pending : group.pending) {
+                pending.set = group.set;
+                pending.item = int(&pending - group.pending.data()) + 1;
+                rows.append(pending);
+            }
         }
         row.set = group.set;
         row.item =
