@@ -1,6 +1,7 @@
 // gemelloscan-cli: the duplicate search without windows, for servers, scripts and benchmarks.
 #include "cli/CliOptions.h"
 #include "common/FileFacts.h"
+#include "common/FileName.h"
 #include "common/Formats.h"
 #include "common/Prompter.h"
 #include "engine/CacheDatabase.h"
@@ -60,7 +61,7 @@ public:
             if (set != 0 && rowSet != set)
                 out += end;
             set = rowSet;
-            out += m_paths.text(path).toUtf8();
+            out += bytesOfName(m_paths.text(path)); // the name as it is on disk, as jdupes writes it
             out += end;
             if (out.size() >= (1 << 20)) {
                 write(out);
@@ -118,7 +119,8 @@ public:
         if (m_quiet)
             return;
         clearProgress();
-        std::fprintf(stderr, "gemelloscan-cli: 跳过: %s: %s\n", qPrintable(label.trimmed()), qPrintable(data));
+        std::fprintf(stderr, "gemelloscan-cli: 跳过: %s: %s\n", qPrintable(label.trimmed()),
+                     qPrintable(displayName(data)));
     }
     int64_t skipped = 0;
     void finish() { clearProgress(); }
@@ -146,7 +148,8 @@ QMap<int, QList<const ResultRow*>> setsOf(const QList<ResultRow>& rows)
     return sets;
 }
 
-// A TSV cell: a backslash, tab, newline or carriage return in a name would break the table.
+// A TSV cell: a backslash, tab, newline or carriage return in a name would break the table. A
+// byte of a name that is not valid UTF-8 is written \xNN.
 QString tsvCell(const QString& text)
 {
     QString cell;
@@ -169,7 +172,8 @@ QString tsvCell(const QString& text)
             cell += c;
         }
     }
-    return cell;
+    // Real backslashes are doubled by now, so each \xNN is a byte.
+    return displayName(cell);
 }
 
 QByteArray tsvText(const QList<ResultRow>& rows)
@@ -232,7 +236,7 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
     for (auto it = grouped.cbegin(); it != grouped.cend(); ++it) {
         QJsonArray members;
         for (const ResultRow* r : it.value()) {
-            QJsonObject member{{u"path"_s, r->full},
+            QJsonObject member{{u"path"_s, displayName(r->full)},
                                {u"size"_s, qint64(r->size)},
                                {u"disk_size"_s, qint64(r->dsiz)},
                                {u"modified"_s, r->date.toString(Qt::ISODate)},
@@ -241,9 +245,12 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
                                {u"in_archive"_s, r->izip},
                                {u"protected"_s, r->prot},
                                {u"item"_s, r->inum}};
+            // A name that is not valid UTF-8 shows each such byte as \xNN; the flag says so.
+            if (hasRawBytes(r->full))
+                member.insert(u"not_utf8"_s, true);
             if (r->izip) {
-                member.insert(u"archive"_s, r->archive);
-                member.insert(u"member"_s, r->full.mid(r->archive.size() + 1));
+                member.insert(u"archive"_s, displayName(r->archive));
+                member.insert(u"member"_s, displayName(r->full.mid(r->archive.size() + 1)));
             } else {
                 // Rows with one device and inode are names of one file (hard links).
                 member.insert(u"device"_s, QString::number(r->device));
@@ -267,7 +274,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "");
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(nameFromBytes(argv[i])); // a folder named in bytes that are not UTF-8 too
     const CliOptions cli = CliOptions::parse(arguments);
     std::optional<QCoreApplication> app;
     if (!cli.cacheDatabase.isEmpty())

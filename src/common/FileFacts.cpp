@@ -1,4 +1,5 @@
 #include "common/FileFacts.h"
+#include "common/FileName.h"
 
 #include "common/FileMask.h"
 #include "common/Formats.h"
@@ -93,7 +94,7 @@ bool isPseudoMountPoint(const QString& path)
 
 std::optional<uint16_t> fileAttributes(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = bytesOfName(path);
     struct statx st
     {
     };

@@ -1,6 +1,7 @@
 #include "engine/Walk.h"
 
 #include "common/FileFacts.h"
+#include "common/FileName.h"
 #include "common/Formats.h"
 #include "common/ZipPath.h"
 #include "engine/Candidates.h"
@@ -65,7 +66,7 @@ std::optional<qint64> archiveStart(const QString& path)
 
 zip_t* openArchive(const QString& path, QString& error)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = bytesOfName(path);
     int code = 0;
     if (zip_t* zip = zip_open(native.constData(), ZIP_RDONLY, &code))
         return zip;

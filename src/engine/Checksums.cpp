@@ -1,5 +1,6 @@
 #include "engine/Checksums.h"
 
+#include "common/FileName.h"
 #include <QFile>
 
 #include <cerrno>
@@ -10,6 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xxhash.h>
+#if defined(__x86_64__) || defined(__i386__)
+// The library picks the widest vector unit the processor has (AVX2, AVX-512) at run time.
+#include <xxh_x86dispatch.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +40,21 @@ UniqueFd openForReading(int dirFd, const char* name, int extraFlags)
     return UniqueFd(fd);
 }
 
+// A path longer than the kernel takes in one call (PATH_MAX) is opened folder by folder: the
+// walk reaches any depth, and so must its reads.
+UniqueFd openLongPath(const QByteArray& path)
+{
+    const QList<QByteArray> parts = path.split('/');
+    UniqueFd folder(::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (qsizetype i = 0; folder && i + 1 < parts.size(); ++i) {
+        if (!parts[i].isEmpty())
+            folder = UniqueFd(::openat(folder.get(), parts[i].constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+    if (!folder)
+        return UniqueFd();
+    return openForReading(folder.get(), parts.constLast().constData(), 0);
+}
+
 // A file open for reading, with its stat at opening.
 class FileHandle
 {
@@ -47,7 +67,10 @@ public:
             m_error = errnoText(EACCES);
             return;
         }
-        m_fd = openForReading(AT_FDCWD, QFile::encodeName(path).constData(), 0);
+        const QByteArray native = bytesOfName(path);
+        m_fd = openForReading(AT_FDCWD, native.constData(), 0);
+        if (!m_fd && errno == ENAMETOOLONG)
+            m_fd = openLongPath(native);
         if (!m_fd) {
             m_error = errnoText(errno);
             return;

@@ -1,4 +1,5 @@
 #include "engine/Filters.h"
+#include "common/FileName.h"
 
 #include "common/FileFacts.h"
 #include "common/UniqueFd.h"
@@ -136,7 +137,7 @@ bool Exclusions::isSkippedFile(const QString& path) const
 
 SfxCheck checkSfxArchive(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = bytesOfName(path);
     struct stat st
     {
     };
@@ -156,7 +157,7 @@ uint64_t diskSize(const QString& path)
     struct stat st
     {
     };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(bytesOfName(path).constData(), &st) != 0)
         return 0;
     return std::min<uint64_t>(uint64_t(st.st_size), uint64_t(st.st_blocks) * 512);
 }
@@ -166,7 +167,7 @@ int64_t fileSize(const QString& path)
     struct stat st
     {
     };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(bytesOfName(path).constData(), &st) != 0)
         return 0;
     return st.st_size;
 }

@@ -18,7 +18,7 @@ PathStore::Ref PathStore::add(const QString& path)
             m_folders.push_back(text);
         }
     }
-    const QByteArray name = QStringView(path).mid(slash).toUtf8();
+    const QByteArray name = bytesOfName(QStringView(path).mid(slash));
     const size_t length = size_t(name.size());
     if (m_blocks.empty() || m_used + length > m_blockBytes) {
         // Blocks grow with the run, from 16 KiB to 1 MiB; the bytes are written before use.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileName.h"
 #include <QHash>
 #include <QString>
 #include <cstdint>
@@ -22,7 +23,7 @@ public:
     Ref add(const QString& path);
     QString text(const Ref& ref) const
     {
-        return m_folders[ref.folder] + QString::fromUtf8(ref.name, qsizetype(ref.length));
+        return m_folders[ref.folder] + nameFromBytes(QByteArray::fromRawData(ref.name, qsizetype(ref.length)));
     }
     bool same(const Ref& a, const Ref& b) const
     {

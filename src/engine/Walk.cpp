@@ -1,6 +1,7 @@
 #include "engine/Walk.h"
 
 #include "common/FileFacts.h"
+#include "common/FileName.h"
 #include "common/Formats.h"
 #include "common/UniqueFd.h"
 #include "engine/Candidates.h"
@@ -87,7 +88,7 @@ Walk::Walk(SearchState& state, CandidateList& candidates) : m_state(state), m_ca
         struct stat st
         {
         };
-        if (::stat(QFile::encodeName(folder.path).constData(), &st) == 0)
+        if (::stat(bytesOfName(folder.path).constData(), &st) == 0)
             m_protectedFolders.insert({st.st_dev, st.st_ino});
     }
 }
@@ -108,7 +109,7 @@ void Walk::run()
         if (!path.endsWith(u'/'))
             path += u'/';
         // A selected folder is opened by its path, a link followed: the user named it.
-        UniqueFd dir(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        UniqueFd dir(::open(bytesOfName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         const int openError = dir ? 0 : errno;
         const bool pseudo = (dir && onPseudoFileSystem(dir.get())) || m_pseudoMounts.contains(QDir::cleanPath(path));
         scanFolder(path, std::move(dir), openError, folder.isProtected || insideProtectedFolder(path), pseudo);
@@ -126,7 +127,7 @@ bool Walk::insideProtectedFolder(const QString& path) const
         struct stat st
         {
         };
-        if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && m_protectedFolders.count({st.st_dev, st.st_ino}))
+        if (::stat(bytesOfName(folder).constData(), &st) == 0 && m_protectedFolders.count({st.st_dev, st.st_ino}))
             return true;
         if (folder == u"/"_s)
             break;
@@ -184,13 +185,8 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
         // Links met inside a walk are never followed and never candidates: a link is no copy.
         if (entry.type == DT_LNK)
             continue;
-        if (!entry.name.isValidUtf8()) {
-            // A name that is not valid UTF-8 cannot round-trip through text.
-            m_state.logError(u"数据错误"_s,
-                             folder + QString::fromUtf8(entry.name) + u"   "_s + u"原因: 文件名不是有效的 UTF-8"_s);
-            continue;
-        }
-        const QString name = QString::fromUtf8(entry.name);
+        // A name that is not valid UTF-8 is a real file too; its text keeps the raw bytes.
+        const QString name = nameFromBytes(entry.name);
         const QString path = folder + name;
         if (++counter % 100 == 0)
             m_state.progress(QString());

@@ -1,5 +1,6 @@
 #include "results/ResultsModel.h"
 
+#include "common/FileName.h"
 #include "common/Formats.h"
 #include "common/Prompter.h"
 #include "engine/Filters.h"
@@ -65,9 +66,9 @@ QString cellText(const ResultRow& row, int column)
     case FRC_sett:
         return QString::number(row.set);
     case FRC_path:
-        return row.path;
+        return displayName(row.path);
     case FRC_file:
-        return row.file;
+        return displayName(row.file);
     case FRC_type:
         return row.type;
     case FRC_size:
@@ -81,7 +82,7 @@ QString cellText(const ResultRow& row, int column)
     case FRC_attr:
         return row.attr;
     case FRC_full:
-        return row.full;
+        return displayName(row.full);
     case FRC_izip:
         return row.izip ? u"True"_s : u"False"_s;
     case FRC_prot:

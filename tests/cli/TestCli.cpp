@@ -1,3 +1,4 @@
+#include "common/UniqueFd.h"
 #include "support/ArchiveMaker.h"
 #include "support/TempTree.h"
 
@@ -7,10 +8,13 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -303,6 +307,57 @@ private slots:
         QCOMPARE(inodes.size(), 3);
         QCOMPARE(inodes[u"a"_s], inodes[u"a-link"_s]);
         QVERIFY(inodes[u"a"_s] != inodes[u"b"_s]);
+    }
+
+    void namesThatAreNotUtf8AndPathsPastPathMax()
+    {
+        // Both are real files that other duplicate finders list: they are listed, not skipped.
+        TempTree tree;
+        const QByteArray root = QFile::encodeName(tree.root());
+        // Qt would encode a name as UTF-8: the bytes go to the kernel as they are.
+        const auto write = [](const QByteArray& path, const QByteArray& data) {
+            const UniqueFd file(::open(path.constData(), O_WRONLY | O_CREAT, 0644));
+            return file && ::write(file.get(), data.constData(), size_t(data.size())) == data.size();
+        };
+        // Neither kind of name can Qt remove: rm can.
+        const auto removeAll = qScopeGuard([&] { QProcess::execute(u"rm"_s, {u"-rf"_s, tree.root()}); });
+        QVERIFY(::mkdir(root + "/caf\xe9", 0755) == 0);
+        QVERIFY(write(root + "/caf\xe9/menu\xff.txt", "latin-1 names"));
+        QVERIFY(write(root + "/plain.txt", "latin-1 names"));
+        // Folders of 200-byte names, 25 deep: more than the 4096 bytes a path may have.
+        UniqueFd folder(::open(root.constData(), O_RDONLY | O_DIRECTORY));
+        for (int depth = 0; depth < 25 && folder; ++depth) {
+            const QByteArray name = QByteArray(199, 'd') + char('a' + depth);
+            QVERIFY(::mkdirat(folder.get(), name.constData(), 0755) == 0);
+            folder = UniqueFd(::openat(folder.get(), name.constData(), O_RDONLY | O_DIRECTORY));
+        }
+        QVERIFY(folder);
+        for (const char* name : {"deep", "deep copy"}) {
+            const UniqueFd file(::openat(folder.get(), name, O_WRONLY | O_CREAT, 0644));
+            QCOMPARE(::write(file.get(), "far down", 8), 8);
+        }
+
+        const Run plain = cli({tree.root()});
+        QCOMPARE(plain.exitCode, 0);
+        QVERIFY2(!plain.err.contains("跳过"), plain.err.constData());
+        const QList<QByteArray> lines = plain.out.split('\n');
+        QVERIFY(lines.contains(root + "/caf\xe9/menu\xff.txt")); // the bytes as they are on disk
+        QCOMPARE(std::count_if(lines.cbegin(), lines.cend(), [](const QByteArray& l) { return l.size() > 5000; }), 2);
+
+        const Run tsv = cli({u"--format"_s, u"tsv"_s, tree.root()});
+        QVERIFY(tsv.out.contains(root + "/caf\\xe9/menu\\xff.txt\t"));
+        const Run json = cli({u"--format"_s, u"json"_s, tree.root()});
+        const QJsonArray sets = QJsonDocument::fromJson(json.out)[u"sets"_s].toArray();
+        QCOMPARE(sets.size(), 2);
+        QCOMPARE(QJsonDocument::fromJson(json.out)[u"statistics"_s][u"skipped"_s].toInt(), 0);
+        QStringList flagged;
+        for (const QJsonValue& set : sets) {
+            for (const QJsonValue& row : set[u"rows"_s].toArray()) {
+                if (row[u"not_utf8"_s].toBool())
+                    flagged.append(row[u"path"_s].toString());
+            }
+        }
+        QCOMPARE(flagged, QStringList{tree.root() + u"/caf\\xe9/menu\\xff.txt"_s});
     }
 
     void nothingIsSkippedInSilence()

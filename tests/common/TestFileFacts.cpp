@@ -1,5 +1,6 @@
 #include "common/FileFacts.h"
 #include "common/FileMask.h"
+#include "common/FileName.h"
 #include "common/Formats.h"
 #include "options/Options.h"
 #include "support/TempTree.h"
@@ -13,6 +14,28 @@ class TestFileFacts : public QObject
     Q_OBJECT
 
 private slots:
+    void namesKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8") << QByteArray("报告 😀.txt") << u"报告 😀.txt"_s;
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9") << u"caf\\xe9"_s;
+        QTest::newRow("cut short") << QByteArray("\xe6\x8a") << u"\\xe6\\x8a"_s;
+        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << u"\\xc0\\xaf"_s;
+        QTest::newRow("an encoded surrogate") << QByteArray("\xed\xb3\x80") << u"\\xed\\xb3\\x80"_s;
+        QTest::newRow("mixed") << QByteArray("\xff报\xfe😀\x80") << u"\\xff报\\xfe😀\\x80"_s;
+    }
+    void namesKeepTheirBytes()
+    {
+        // A name that is not UTF-8 comes back byte for byte and is shown with \xNN escapes.
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString name = nameFromBytes(bytes);
+        QCOMPARE(bytesOfName(name), bytes);
+        QCOMPARE(displayName(name), shown);
+        QCOMPARE(hasRawBytes(name), !bytes.isValidUtf8());
+    }
+
     void programFiles_data()
     {
         QTest::addColumn<QString>("path");
