@@ -20,7 +20,8 @@ void CriteriaFileHandler::load(const QString& path)
     m_fileName = path;
     m_page.storeFields(m_options);
     CheckList folders;
-    CriteriaFile::load(path, m_options, folders);
+    if (!CriteriaFile::load(path, m_options, folders))
+        showError(u"无法读取搜索条件文件: "_s + path);
     m_page.loadFields(m_options);
     m_page.setFolders(folders);
 }

@@ -363,7 +363,9 @@ void MainWindow::firstShow()
     m_criteria->setFilegroupsPath(m_state.filegroupsFilePath);
 
     const QString criteriaFile = m_state.cmdlineCriteriaFile;
-    if (!criteriaFile.isEmpty() && criteriaFile.toLower().endsWith(u".ini"_s) && QFileInfo::exists(criteriaFile))
+    // A criteria file named but missing is said, not passed over: the search would run on
+    // other criteria than the caller meant.
+    if (!criteriaFile.isEmpty() && criteriaFile.toLower().endsWith(u".ini"_s))
         m_criteriaFiles->load(criteriaFile);
 
     // A folder named with /F becomes the only checked folder.

@@ -4,6 +4,8 @@
 #include "support/TempTree.h"
 
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -16,36 +18,61 @@ private slots:
     void anUnattendedRunNeverWaitsForAPerson_data()
     {
         QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QString>("criteriaName");
+        QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("message");
-        QTest::newRow("a search that runs closes the program") << QByteArray("@tree") << 0 << QByteArray();
+        QTest::newRow("a search that runs closes the program")
+            << QByteArray("@tree") << u"c.ini"_s << QByteArray() << 0 << QByteArray();
         QTest::newRow("refused criteria end it with an error on standard error")
-            << QByteArray("/nonexistent/gemello") << 1 << QByteArray("错误: 路径不存在: /nonexistent/gemello");
+            << QByteArray("/nonexistent/gemello") << u"c.ini"_s << QByteArray() << 1
+            << QByteArray("错误: 路径不存在: /nonexistent/gemello");
+        QTest::newRow("a criteria file that is missing is said")
+            << QByteArray("@tree") << u"missing.ini"_s << QByteArray() << 1
+            << QByteArray("错误: 无法读取搜索条件文件: @root/missing.ini");
+        QTest::newRow("a cache table with wrong columns is said once")
+            << QByteArray("@tree") << u"c.ini"_s
+            << QByteArray("CB_cachecrc.Checked=True\nCB_cachedb.Checked=True\nDB_connect.Text=sqlite:@root/bad.db\n")
+            << 1 << QByteArray("原因: 表 CRCcache 缺少列: Name");
     }
     void anUnattendedRunNeverWaitsForAPerson()
     {
         QFETCH(QByteArray, folder);
+        QFETCH(QString, criteriaName);
+        QFETCH(QByteArray, settings);
         QFETCH(int, status);
         QFETCH(QByteArray, message);
         TempTree tree;
         tree.file(u"data/a"_s, "same");
         tree.file(u"data/b"_s, "same");
-        folder.replace("@tree", tree.path(u"data"_s).toUtf8());
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"raw"_s);
+            raw.setDatabaseName(tree.path(u"bad.db"_s));
+            QVERIFY(raw.open());
+            QVERIFY(QSqlQuery(raw).exec(u"CREATE TABLE CRCcache (Path TEXT, CRC INTEGER, Added TEXT)"_s));
+        }
+        QSqlDatabase::removeDatabase(u"raw"_s);
+        const QByteArray data = tree.path(u"data"_s).toUtf8();
+        const QByteArray root = tree.root().toUtf8();
+        folder.replace("@tree", data);
+        settings.replace("@root", root);
+        message.replace("@root", root);
         // A criteria file names the folder, and a settings file asks before exit: neither may
         // make the run wait.
-        const QString criteria =
-            tree.file(u"c.ini"_s, "[Folderlist.Items]\nCount=1\nItem0=" + folder + "\nItem0s=Checked\n");
-        tree.file(u"config/Tovrel/Gemelloscan.conf"_s, "[Settings]\nCB_warnexit.Checked=True\n");
+        tree.file(u"c.ini"_s, "[Folderlist.Items]\nCount=1\nItem0=" + folder + "\nItem0s=Checked\n");
+        tree.file(u"config/Tovrel/Gemelloscan.conf"_s, "[Settings]\nCB_warnexit.Checked=True\n" + settings);
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         environment.insert(u"XDG_CONFIG_HOME"_s, tree.path(u"config"_s));
         environment.insert(u"XDG_DATA_HOME"_s, tree.path(u"share"_s));
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(GEMELLOSCAN_APP), {u"/S"_s, u"/Q"_s, u"/C"_s, criteria});
+        program.start(QStringLiteral(GEMELLOSCAN_APP), {u"/S"_s, u"/Q"_s, u"/C"_s, tree.path(criteriaName)});
         QVERIFY2(program.waitForFinished(30000), "the run waited");
+        const QByteArray errors = program.readAllStandardError();
         QCOMPARE(program.exitCode(), status);
-        QVERIFY(program.readAllStandardError().contains(message));
+        QVERIFY2(errors.contains(message), errors.constData());
+        QCOMPARE(errors.count(message.isEmpty() ? QByteArray("错误") : message), message.isEmpty() ? 0 : 1);
     }
 
     void switchesAndPaths_data()
