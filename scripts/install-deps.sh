@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
     qt6-image-formats-plugins qt6-translations-l10n libqt6svg6
     # engine libraries
-    libzip-dev libdeflate-dev libssl-dev libarchive-dev libxxhash-dev
+    libzip-dev libdeflate-dev libssl-dev libarchive-dev libxxhash-dev libsqlite3-dev
     # fonts that render the Chinese texts, and a display for screenshots
     fonts-wqy-microhei xvfb xauth x11-apps imagemagick
     # benchmark tools and peers

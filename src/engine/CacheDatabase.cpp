@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -141,6 +144,13 @@ Result<void> CacheDatabase::open(const QString& text)
         return Result<void>::failure(u"表 CRCcache 缺少列: "_s + missing.join(u", "_s));
     }
     m_hasHashColumn = hasColumn(u"Hash128"_s);
+    if (connection->backend == Connection::Backend::Sqlite) {
+        // A cache row lost to a power cut is only computed again: no waiting for the disk at
+        // every batch. Set for this connection only; the file keeps its own settings.
+        QSqlQuery(db).exec(u"PRAGMA synchronous = NORMAL"_s);
+        // A batch fits in memory until it is committed, rather than spilling to the file.
+        QSqlQuery(db).exec(u"PRAGMA cache_size = -32768"_s);
+    }
     QSqlQuery any(db);
     m_emptyAtOpen = any.exec(u"SELECT 1 FROM CRCcache LIMIT 1"_s) && !any.next();
     m_lookup = std::make_unique<QSqlQuery>(db);
@@ -217,8 +227,92 @@ void CacheDatabase::storeChecksum(const QString& key, const StoredChecksum& chec
     if (!m_added || m_storeFailed)
         return;
     m_pending.insert(key, checksum);
-    if (m_pending.size() >= 1000)
+    if (m_pending.size() >= 10000)
         flush();
+}
+
+namespace {
+
+bool isSqlite(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0;
+}
+
+} // namespace
+
+Result<void> CacheDatabase::writeRows(QSqlDatabase& db, const QString& added)
+{
+    QSqlQuery remove(db);
+    QSqlQuery insert(db);
+    if (!remove.prepare(u"DELETE FROM CRCcache WHERE Name = ?"_s) ||
+        !insert.prepare(m_hasHashColumn ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128) VALUES (?, ?, ?, ?)"_s
+                                        : u"INSERT INTO CRCcache (Name, CRC, Added) VALUES (?, ?, ?)"_s))
+        return Result<void>::failure((remove.lastError().isValid() ? remove.lastError() : insert.lastError()).text());
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        // A key is stored after its look-up found nothing: no row, or rows to replace.
+        if (m_twice.contains(it.key())) {
+            remove.bindValue(0, it.key());
+            if (!remove.exec())
+                return Result<void>::failure(remove.lastError().text());
+        }
+        insert.bindValue(0, it.key());
+        insert.bindValue(1, qint64(int32_t(it->crc)));
+        insert.bindValue(2, added);
+        if (m_hasHashColumn)
+            insert.bindValue(3, it->hash ? QVariant(it->hash->toHex()) : QVariant(QMetaType(QMetaType::QString)));
+        if (!insert.exec())
+            return Result<void>::failure(insert.lastError().text());
+    }
+    return {};
+}
+
+Result<void> CacheDatabase::writeSqlite(QSqlDatabase& db, const QString& added)
+{
+    // The same rows through SQLite's own interface on the same connection and transaction:
+    // the driver's per-value conversions cost more than the database's work on a first run.
+    sqlite3* handle = *static_cast<sqlite3* const*>(db.driver()->handle().data());
+    struct Statement
+    {
+        sqlite3_stmt* statement = nullptr;
+        ~Statement() { sqlite3_finalize(statement); }
+    } remove, insert;
+    const QByteArray insertText = m_hasHashColumn
+                                      ? "INSERT INTO CRCcache (Name, CRC, Added, Hash128) VALUES (?, ?, ?, ?)"
+                                      : "INSERT INTO CRCcache (Name, CRC, Added) VALUES (?, ?, ?)";
+    const auto failure = [handle] { return Result<void>::failure(QString::fromUtf8(sqlite3_errmsg(handle))); };
+    if (sqlite3_prepare_v2(handle, "DELETE FROM CRCcache WHERE Name = ?", -1, &remove.statement, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v2(handle, insertText.constData(), -1, &insert.statement, nullptr) != SQLITE_OK)
+        return failure();
+    const QByteArray addedText = added.toUtf8();
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        const QByteArray key = it.key().toUtf8();
+        if (m_twice.contains(it.key())) {
+            sqlite3_bind_text(remove.statement, 1, key.constData(), int(key.size()), SQLITE_STATIC);
+            const int done = sqlite3_step(remove.statement);
+            sqlite3_reset(remove.statement);
+            if (done != SQLITE_DONE)
+                return failure();
+        }
+        sqlite3_bind_text(insert.statement, 1, key.constData(), int(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(insert.statement, 2, int32_t(it->crc));
+        sqlite3_bind_text(insert.statement, 3, addedText.constData(), int(addedText.size()), SQLITE_STATIC);
+        QByteArray hash;
+        if (m_hasHashColumn) {
+            if (it->hash) {
+                hash = it->hash->toHex().toLatin1();
+                sqlite3_bind_text(insert.statement, 4, hash.constData(), int(hash.size()), SQLITE_STATIC);
+            } else {
+                sqlite3_bind_null(insert.statement, 4);
+            }
+        }
+        const int done = sqlite3_step(insert.statement);
+        sqlite3_reset(insert.statement);
+        if (done != SQLITE_DONE)
+            return failure();
+    }
+    return {};
 }
 
 void CacheDatabase::flush()
@@ -229,29 +323,10 @@ void CacheDatabase::flush()
     const QString added = dateText(QDateTime::currentDateTime());
     QString error;
     if (db.transaction()) {
-        QSqlQuery remove(db);
-        QSqlQuery insert(db);
-        const bool prepared =
-            remove.prepare(u"DELETE FROM CRCcache WHERE Name = ?"_s) &&
-            insert.prepare(m_hasHashColumn ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128) VALUES (?, ?, ?, ?)"_s
-                                           : u"INSERT INTO CRCcache (Name, CRC, Added) VALUES (?, ?, ?)"_s);
-        bool ok = prepared;
-        for (auto it = m_pending.cbegin(); ok && it != m_pending.cend(); ++it) {
-            // A key is stored after its look-up found nothing: no row, or rows to replace.
-            if (m_twice.contains(it.key())) {
-                remove.bindValue(0, it.key());
-                ok = remove.exec();
-            }
-            insert.bindValue(0, it.key());
-            insert.bindValue(1, qint64(int32_t(it->crc)));
-            insert.bindValue(2, added);
-            if (m_hasHashColumn)
-                insert.bindValue(3, it->hash ? QVariant(it->hash->toHex()) : QVariant(QMetaType(QMetaType::QString)));
-            ok = ok && insert.exec();
-        }
-        if (!ok)
-            error = (insert.lastError().isValid() ? insert.lastError() : remove.lastError()).text();
-        if (ok && !db.commit())
+        const Result<void> written = isSqlite(db) ? writeSqlite(db, added) : writeRows(db, added);
+        if (!written)
+            error = written.error();
+        if (written && !db.commit())
             error = db.lastError().text();
         if (!error.isEmpty())
             db.rollback();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QSqlDatabase;
 class QSqlQuery;
 
 // The checksum cache as a database table CRCcache (Name, CRC, Added), reached through a
@@ -70,6 +71,10 @@ public:
     void setStoreErrorHandler(std::function<void(const QString&)> handler) { m_onStoreError = std::move(handler); }
 
 private:
+    // Write the pending rows inside the open transaction.
+    Result<void> writeRows(QSqlDatabase& db, const QString& added);
+    Result<void> writeSqlite(QSqlDatabase& db, const QString& added);
+
     QString m_name;
     bool m_added = false;
     bool m_storeFailed = false;

@@ -285,10 +285,25 @@ Result<uint32_t> headAndTailCrc(const QString& path, int64_t size, std::atomic<i
 
 QString cacheKey(const QString& path, int64_t size, int64_t mtimeNs, uint64_t inode, int64_t ctimeNs)
 {
-    const auto time = [](int64_t ns) {
+    // Made for every file a search asks the cache about: plain appends, no formatting.
+    QString key;
+    key.reserve(path.size() + 64);
+    const auto time = [&key](int64_t ns) {
         const int64_t seconds = ns >= 0 ? ns / 1000000000 : -((-ns + 999999999) / 1000000000);
-        return QString::number(seconds) + u'.' + u"%1"_s.arg(ns - seconds * 1000000000, 9, 10, QChar(u'0'));
+        const QString fraction = QString::number(ns - seconds * 1000000000);
+        key += QString::number(seconds);
+        key += u'.';
+        key += QString(9 - fraction.size(), u'0');
+        key += fraction;
     };
-    return path + u'|' + QString::number(size) + u'|' + time(mtimeNs) + u'|' + QString::number(inode) + u'|' +
-           time(ctimeNs);
+    key += path;
+    key += u'|';
+    key += QString::number(size);
+    key += u'|';
+    time(mtimeNs);
+    key += u'|';
+    key += QString::number(inode);
+    key += u'|';
+    time(ctimeNs);
+    return key;
 }

@@ -281,6 +281,23 @@ private slots:
         QCOMPARE(stale.error(), u"文件在读取时被修改"_s);
     }
 
+    void cacheKeyText_data()
+    {
+        QTest::addColumn<qint64>("mtimeNs");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("nanoseconds") << qint64(1700000000123456789) << u"/d/a|3|1700000000.123456789|42|5.000000007"_s;
+        QTest::newRow("a whole second") << qint64(1700000000000000000)
+                                        << u"/d/a|3|1700000000.000000000|42|5.000000007"_s;
+        QTest::newRow("before 1970") << qint64(-1500000000) << u"/d/a|3|-2.500000000|42|5.000000007"_s;
+    }
+    void cacheKeyText()
+    {
+        // The key is stored in cache files and tables: its text never depends on the locale.
+        QFETCH(qint64, mtimeNs);
+        QFETCH(QString, key);
+        QCOMPARE(cacheKey(u"/d/a"_s, 3, mtimeNs, 42, 5000000007), key);
+    }
+
     void md5Digest()
     {
         TempTree tree;
