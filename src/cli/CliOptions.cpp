@@ -56,6 +56,11 @@ QString CliOptions::usage()
   --criteria FILE               载入搜索条件文件 (其中的文件夹与命令行上的一起搜索)
 输出:
   --format fdupes|tsv|json      默认 fdupes: 每组的完整路径，每行一个，组之间空一行
+                                (文件名中不是 UTF-8 的字节照原样写出)
+                                tsv/json: 每个文件一行，含 protected (受保护)、archive 和 member
+                                (压缩包成员: 按压缩包目录中记录的 CRC 比较，未读取其数据)、
+                                device/inode/links (device 和 inode 相同的行是同一文件的硬链接);
+                                不是 UTF-8 的字节写成 \xNN (json 中该行有 "not_utf8": true)
   -o FILE                       写入文件而不是标准输出
   -0, --null                    fdupes 格式: 每个路径和每组之后是 NUL 而不是换行
   -q                            不显示进度

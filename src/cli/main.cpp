@@ -110,7 +110,7 @@ public:
         std::fprintf(stderr, "%s: %s\n", qPrintable(Prompter::title(Prompter::Kind::Error)), qPrintable(text));
     }
     // A file or folder the search could not take (unreadable, vanished, changed while read, a
-    // damaged archive, a name that is not UTF-8) is never skipped in silence.
+    // damaged archive) is never skipped in silence.
     void logLine(LogKind kind, const QString& label, const QString& data) override
     {
         if (kind != LogKind::Error)
