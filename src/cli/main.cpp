@@ -98,9 +98,19 @@ public:
         if (!m_showProgress || m_timer.elapsed() < 200)
             return;
         m_timer.restart();
-        std::fprintf(stderr, "\r正在搜索文件夹: %lld  文件: %lld  找到重复文件: %lld   ",
-                     static_cast<long long>(run.folderCount), static_cast<long long>(run.fileCount),
-                     static_cast<long long>(m_pathsOnly ? paths.size() : rows.size()));
+        // Sets are known only once every checksum is: the walk shows what it has seen.
+        std::fprintf(stderr, "\r正在搜索文件夹: %lld  文件: %lld   ", static_cast<long long>(run.folderCount),
+                     static_cast<long long>(run.fileCount));
+        std::fflush(stderr);
+    }
+    void hashing(int64_t done, int64_t total) override
+    {
+        if (!m_showProgress || m_timer.elapsed() < 200 || total <= 0)
+            return;
+        m_timer.restart();
+        clearProgress();
+        std::fprintf(stderr, "\r正在计算校验: %lld / %lld MB   ", static_cast<long long>(done >> 20),
+                     static_cast<long long>(total >> 20));
         std::fflush(stderr);
     }
     // What a window would show in a box goes to standard error; the search goes on.
@@ -236,7 +246,13 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
     for (auto it = grouped.cbegin(); it != grouped.cend(); ++it) {
         QJsonArray members;
         for (const ResultRow* r : it.value()) {
-            QJsonObject member{{u"path"_s, displayName(r->full)},
+            // A name with bytes that are not UTF-8 writes each such byte \xNN and each real
+            // backslash \\, so no two names read alike; the row says so.
+            const bool raw = hasRawBytes(r->full);
+            const auto shown = [raw](const QString& name) {
+                return raw ? displayName(QString(name).replace(u'\\', u"\\\\"_s)) : name;
+            };
+            QJsonObject member{{u"path"_s, shown(r->full)},
                                {u"size"_s, qint64(r->size)},
                                {u"disk_size"_s, qint64(r->dsiz)},
                                {u"modified"_s, r->date.toString(Qt::ISODate)},
@@ -245,12 +261,11 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
                                {u"in_archive"_s, r->izip},
                                {u"protected"_s, r->prot},
                                {u"item"_s, r->inum}};
-            // A name that is not valid UTF-8 shows each such byte as \xNN; the flag says so.
-            if (hasRawBytes(r->full))
+            if (raw)
                 member.insert(u"not_utf8"_s, true);
             if (r->izip) {
-                member.insert(u"archive"_s, displayName(r->archive));
-                member.insert(u"member"_s, displayName(r->full.mid(r->archive.size() + 1)));
+                member.insert(u"archive"_s, shown(r->archive));
+                member.insert(u"member"_s, shown(r->full.mid(r->archive.size() + 1)));
             } else {
                 // Rows with one device and inode are names of one file (hard links).
                 member.insert(u"device"_s, QString::number(r->device));

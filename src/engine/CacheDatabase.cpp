@@ -84,24 +84,32 @@ Result<void> CacheDatabase::open(const QString& text)
     if (!connection) {
         return Result<void>::failure(connection.error());
     }
+    // Every copy of the connection's handle must be gone before close() removes it.
+    const Result<void> connected = connect(*connection);
+    if (!connected)
+        close();
+    return connected;
+}
+
+Result<void> CacheDatabase::connect(const Connection& connection)
+{
     QSqlDatabase db;
     m_added = true;
-    if (connection->backend == Connection::Backend::Sqlite) {
+    if (connection.backend == Connection::Backend::Sqlite) {
         db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
-        const QFileInfo file(connection->file);
+        const QFileInfo file(connection.file);
         QDir().mkpath(file.absolutePath());
         db.setDatabaseName(file.absoluteFilePath());
     } else {
         db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_name);
-        db.setHostName(connection->host);
-        db.setPort(connection->port);
-        db.setDatabaseName(connection->database);
-        db.setUserName(connection->user);
+        db.setHostName(connection.host);
+        db.setPort(connection.port);
+        db.setDatabaseName(connection.database);
+        db.setUserName(connection.user);
         db.setConnectOptions(u"connect_timeout=5"_s);
     }
     if (!db.isValid() || !db.open()) {
         const QString error = db.isValid() ? db.lastError().text() : u"没有可用的数据库驱动"_s;
-        close();
         return Result<void>::failure(error);
     }
     // PostgreSQL folds unquoted names to lower case: the table is asked by the name it has.
@@ -119,7 +127,6 @@ Result<void> CacheDatabase::open(const QString& text)
                 u"CREATE TABLE CRCcache (Name TEXT NOT NULL, CRC INTEGER NOT NULL, Added TEXT, Hash128 TEXT)"_s) ||
             !create.exec(u"CREATE INDEX CRCcache_Name ON CRCcache (Name)"_s)) {
             const QString error = create.lastError().text();
-            close();
             return Result<void>::failure(error);
         }
     }
@@ -139,12 +146,10 @@ Result<void> CacheDatabase::open(const QString& text)
             missing.append(name);
     }
     if (!missing.isEmpty()) {
-        db = QSqlDatabase(); // the connection goes in close(): no copy may outlive it
-        close();
         return Result<void>::failure(u"表 CRCcache 缺少列: "_s + missing.join(u", "_s));
     }
     m_hasHashColumn = hasColumn(u"Hash128"_s);
-    if (connection->backend == Connection::Backend::Sqlite) {
+    if (connection.backend == Connection::Backend::Sqlite) {
         // A cache row lost to a power cut is only computed again: no waiting for the disk at
         // every batch. Set for this connection only; the file keeps its own settings.
         QSqlQuery(db).exec(u"PRAGMA synchronous = NORMAL"_s);
@@ -158,7 +163,6 @@ Result<void> CacheDatabase::open(const QString& text)
     if (!m_lookup->prepare(m_hasHashColumn ? u"SELECT CRC, Hash128 FROM CRCcache WHERE Name = ?"_s
                                            : u"SELECT CRC FROM CRCcache WHERE Name = ?"_s)) {
         const QString error = m_lookup->lastError().text();
-        close();
         return Result<void>::failure(error);
     }
     return {};

@@ -71,6 +71,7 @@ public:
     void setStoreErrorHandler(std::function<void(const QString&)> handler) { m_onStoreError = std::move(handler); }
 
 private:
+    Result<void> connect(const Connection& connection);
     // Write the pending rows inside the open transaction.
     Result<void> writeRows(QSqlDatabase& db, const QString& added);
     Result<void> writeSqlite(QSqlDatabase& db, const QString& added);

@@ -296,7 +296,8 @@ QString cacheKey(const QString& path, int64_t size, int64_t mtimeNs, uint64_t in
         key += QString(9 - fraction.size(), u'0');
         key += fraction;
     };
-    key += path;
+    // Stored as text in a cache file or a table: a name's bytes that are not UTF-8 go in as \xNN.
+    key += displayName(path);
     key += u'|';
     key += QString::number(size);
     key += u'|';

@@ -117,8 +117,11 @@ PreparedSearch prepareSearch(const Options& options, const CheckList& folderList
     for (const CheckItem& item : folderList) {
         if (item.state == CheckItem::Unchecked)
             continue;
-        if (!QFileInfo(item.text).isDir())
-            return fail(u"路径不存在: "_s + item.text, CriteriaField::FolderList);
+        const QFileInfo folder(item.text);
+        if (!folder.isDir()) {
+            return fail((folder.exists() ? u"不是文件夹: "_s : u"路径不存在: "_s) + item.text,
+                        CriteriaField::FolderList);
+        }
         criteria.folders.append({item.text, item.state == CheckItem::Protected});
         folderTexts.append(item.text);
     }

@@ -3,6 +3,7 @@
 #include "support/TempTree.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -324,6 +325,8 @@ private slots:
         QVERIFY(::mkdir(root + "/caf\xe9", 0755) == 0);
         QVERIFY(write(root + "/caf\xe9/menu\xff.txt", "latin-1 names"));
         QVERIFY(write(root + "/plain.txt", "latin-1 names"));
+        // A real backslash next to a byte that is not UTF-8: the two must never read alike.
+        QVERIFY(write(root + "/back\\\xe9", "latin-1 names"));
         // Folders of 200-byte names, 25 deep: more than the 4096 bytes a path may have.
         UniqueFd folder(::open(root.constData(), O_RDONLY | O_DIRECTORY));
         for (int depth = 0; depth < 25 && folder; ++depth) {
@@ -357,7 +360,21 @@ private slots:
                     flagged.append(row[u"path"_s].toString());
             }
         }
-        QCOMPARE(flagged, QStringList{tree.root() + u"/caf\\xe9/menu\\xff.txt"_s});
+        flagged.sort();
+        QCOMPARE(flagged, (QStringList{tree.root() + u"/back\\\\\\xe9"_s, tree.root() + u"/caf\\xe9/menu\\xff.txt"_s}));
+
+        // The cache knows such a file again: every checksum of the second run comes from it.
+        const QString cacheFile = tree.path(u"cache.dat"_s);
+        const auto statistics = [&] {
+            const Run run = cli({u"-q"_s, u"--format"_s, u"json"_s, u"--cache-file"_s, cacheFile, tree.root()});
+            return QJsonDocument::fromJson(run.out)[u"statistics"_s].toObject();
+        };
+        const QJsonObject first = statistics();
+        const qint64 cacheSize = QFileInfo(cacheFile).size();
+        const QJsonObject second = statistics();
+        QCOMPARE(first[u"cache_hits"_s].toInt(), 0);
+        QCOMPARE(second[u"cache_hits"_s].toInt(), first[u"cache_requests"_s].toInt());
+        QCOMPARE(QFileInfo(cacheFile).size(), cacheSize);
     }
 
     void nothingIsSkippedInSilence()
@@ -382,6 +399,8 @@ private slots:
         QTest::newRow("no folder is bad usage") << QStringList{u"-q"_s} << 2 << QByteArray("没有给出要搜索的文件夹");
         QTest::newRow("an unknown option is bad usage")
             << QStringList{u"--frobnicate"_s, u"/tmp"_s} << 2 << QByteArray("未知的选项");
+        QTest::newRow("a file is no folder")
+            << QStringList{QStringLiteral(GEMELLOSCAN_CLI)} << 1 << QByteArray("不是文件夹: ");
         QTest::newRow("a folder that does not exist is refused")
             << QStringList{u"/nonexistent/gemello"_s} << 1 << QByteArray("路径不存在: /nonexistent/gemello");
         QTest::newRow("an output file that cannot be written is found before the search")

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -386,6 +387,7 @@ private slots:
         QFETCH(QString, columns);
         QFETCH(QString, error);
         QFETCH(bool, keepsHashes);
+        QTest::failOnWarning(QRegularExpression(u"still in use"_s)); // no handle outlives a refusal
         TempTree tree;
         {
             QSqlDatabase raw = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"raw"_s);
@@ -412,6 +414,7 @@ private slots:
 
     void failedConnection()
     {
+        QTest::failOnWarning(QRegularExpression(u"still in use"_s));
         CacheDatabase db;
         const Result<void> opened = db.open(u"postgresql://nobody@127.0.0.1:1/none"_s);
         QVERIFY(!opened.ok());
