@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QSet>
 
-#include <deque>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -43,15 +43,15 @@ void groupDuplicates(SearchState& state)
 {
     // Detection in walk order with every fingerprint known: files group by key and content,
     // a set is numbered when its second file arrives, rows come in the order files came.
+    // Kept small: a search over millions of files has about one group per file.
     struct Group
     {
-        size_t reference = 0;
+        uint32_t reference = 0;
         int set = 0;
         int members = 0;
-        bool hashKnown = false;
-        ContentHash hash;
-        Group* collision = nullptr; // the next group of the same key and CRC, another hash
-        int held = -1;              // more names of the reference's file, waiting for another file
+        int hashOf = -1;    // the candidate whose 128-bit hash the group's files share, if any
+        int collision = -1; // the next group of the same key and CRC, with another hash
+        int held = -1;      // more names of the reference's file, waiting for another file
     };
     const SearchCriteria& criteria = state.criteria;
     const std::deque<Candidate>& candidates = state.candidates;
@@ -72,25 +72,27 @@ void groupDuplicates(SearchState& state)
     // Files of one key and CRC whose 128-bit hashes differ are a CRC collision, never copies:
     // each hash has a group of its own, chained from the first. A file without a hash (its CRC
     // came from the cache or an archive's directory) joins the first, as found.
-    std::deque<Group> collisions;
-    const auto groupOfHash = [&collisions](Group& first, const Candidate& c) -> Group& {
+    std::vector<Group> collisions;
+    const auto groupOfHash = [&collisions, &candidates](Group& first, size_t index) -> Group& {
+        const Candidate& c = candidates[index];
         if (!c.hashKnown)
             return first;
-        for (Group* group = &first;; group = group->collision) {
-            if (!group->hashKnown) {
-                group->hashKnown = true;
-                group->hash = c.hash;
+        Group* group = &first;
+        for (;;) {
+            if (group->hashOf < 0) {
+                group->hashOf = int(index);
                 return *group;
             }
-            if (group->hash == c.hash)
+            if (candidates[size_t(group->hashOf)].hash == c.hash)
                 return *group;
-            if (!group->collision) {
-                group->collision = &collisions.emplace_back();
-                group->collision->hashKnown = true;
-                group->collision->hash = c.hash;
-                return *group->collision;
-            }
+            if (group->collision < 0)
+                break;
+            group = &collisions[size_t(group->collision)];
         }
+        group->collision = int(collisions.size()); // before the vector may move
+        Group& added = collisions.emplace_back();
+        added.hashOf = int(index);
+        return added;
     };
     for (size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
@@ -116,9 +118,9 @@ void groupDuplicates(SearchState& state)
             byMd5
                 ? byText[QString::number(c.keyGroup) + u'|' + (criteria.hashing.crc ? hexCrc(c.crc) : QString()) + md5]
                 : byCrc[(quint64(uint32_t(c.keyGroup)) << 32) | (criteria.hashing.crc ? c.crc : 0)],
-            c);
+            i);
         if (group.members == 0) {
-            group.reference = i;
+            group.reference = uint32_t(i);
             group.members = 1;
             continue;
         }

@@ -35,12 +35,12 @@ struct Candidate
     qint64 modifiedMs = 0; // local time is made only for the files that are listed
     QDateTime date() const { return QDateTime::fromMSecsSinceEpoch(modifiedMs, Qt::LocalTime); }
     FileFactsOfWalk facts;
+    ContentHash hash; // known only when read here, or cached with the CRC
     int keyGroup = 0;
     bool isProtected = false;
     bool member = false;
     uint16_t memberNameLength = 0; // a member's stored name ends its path (ZIP names fit 16 bits)
     uint32_t crc = 0;              // a member's stored CRC, or the computed one
-    ContentHash hash;              // known only when read here, or cached with the CRC
     enum class Content : uint8_t
     {
         None,  // not fingerprinted (yet)
@@ -50,6 +50,8 @@ struct Candidate
     bool hashedEarly = false; // its CRC was computed while the walk went on
     bool hashKnown = false;
 };
+// A million candidates are held at once: every byte of padding counts.
+static_assert(sizeof(Candidate) <= 120);
 
 // The one decision on a file's digest: a file that could not be read equals nothing.
 void settleDigest(Candidate& candidate, const Result<FileDigest>& digest);
