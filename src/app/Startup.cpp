@@ -95,7 +95,7 @@ int runProgram(int argc, char** argv)
     Application app(argc, argv);
     QApplication::setOrganizationName(u"Tovrel"_s);
     QApplication::setApplicationName(u"Gemelloscan"_s);
-    QApplication::setApplicationDisplayName(u"Gemelloscan"_s);
+    // No display name: Qt would add it to every title, which already names the program.
     QApplication::setApplicationVersion(QString::fromLatin1(GEMELLOSCAN_VERSION));
     QApplication::setWindowIcon(programIcon());
 
@@ -109,6 +109,8 @@ int runProgram(int argc, char** argv)
     const CommandLine line = CommandLine::parse(QCoreApplication::arguments().mid(1), QDir::currentPath());
     for (const QString& warning : line.warnings)
         std::fprintf(stderr, "%s\n", qPrintable(warning));
+    if (line.print)
+        std::fprintf(stderr, "%s\n", "gemelloscan: /P: 这个版本还不能打印列表，已忽略");
     state.cmdlineFolder = line.folder;
     state.cmdlineStart = line.start;
     state.cmdlineQuiet = line.quiet;

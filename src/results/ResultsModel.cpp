@@ -109,9 +109,9 @@ int ResultsModel::columnCount(const QModelIndex& parent) const
 
 QString ResultsModel::headerText(int column)
 {
-    static const QStringList texts = {QString(),     u"组"_s,           u"路径"_s,       u"文件名称"_s, u"类型"_s,
-                                      u"大小(KB)"_s, u"占用空间(KB)"_s, u"  修改时间"_s, u"  CRC"_s,    u"属性"_s,
-                                      u"完整路径"_s, u"izip"_s,         u"prot"_s,       u"inum"_s};
+    static const QStringList texts = {
+        QString(),       u"组"_s,    u"路径"_s, u"文件名称"_s, u"类型"_s, u"大小(字节)"_s, u"占用空间(字节)"_s,
+        u"  修改时间"_s, u"  CRC"_s, u"属性"_s, u"完整路径"_s, u"izip"_s, u"prot"_s,       u"inum"_s};
     return column >= 0 && column < texts.size() ? texts[column] : QString();
 }
 

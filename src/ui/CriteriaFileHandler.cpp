@@ -47,7 +47,10 @@ void CriteriaFileHandler::open()
 
 void CriteriaFileHandler::saveAs()
 {
-    const QString path = chooseFile(Mode::Save, m_lastSaved.isEmpty() ? m_fileName : m_lastSaved);
+    QString start = m_lastSaved.isEmpty() ? m_fileName : m_lastSaved;
+    if (start.isEmpty())
+        start = CriteriaFile::defaultFileName;
+    const QString path = chooseFile(Mode::Save, start);
     if (path.isEmpty())
         return;
     m_lastSaved = path;

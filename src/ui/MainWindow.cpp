@@ -489,7 +489,8 @@ void MainWindow::showLogFile()
         showError(u"此日志文件  "_s + m_state.logFilePath + u" 不存在！"_s);
         return;
     }
-    shellOpen(m_state.logFilePath);
+    if (!openDocument(m_state.logFilePath))
+        showError(u"无法打开日志文件: "_s + m_state.logFilePath);
 }
 
 void MainWindow::addFolder()
@@ -516,7 +517,8 @@ void MainWindow::openGettingStartedLink(const QUrl& link)
 {
     const QString target = link.toString();
     if (target.contains(u'/')) {
-        shellOpen(target);
+        if (!openDocument(target))
+            showError(u"无法打开: "_s + target);
         return;
     }
     if (target == u"Help"_s)

@@ -4,23 +4,15 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
 
-void shellOpen(const QString& file, const QString& parameters)
+bool openDocument(const QString& fileOrUrl)
 {
-    if (file.contains(u"://"_s) || file.startsWith(u"mailto:"_s)) {
-        QDesktopServices::openUrl(QUrl(file));
-        return;
-    }
-    const QFileInfo info(file);
-    if (info.isFile() && info.isExecutable()) {
-        QProcess::startDetached(file, QProcess::splitCommand(parameters));
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    if (fileOrUrl.contains(u"://"_s) || fileOrUrl.startsWith(u"mailto:"_s))
+        return QDesktopServices::openUrl(QUrl(fileOrUrl));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileOrUrl).absoluteFilePath()));
 }
 
 bool shellProperties(const QString& file)

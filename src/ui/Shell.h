@@ -2,10 +2,10 @@
 
 #include <QString>
 
-// Opens file (a document, a folder, a program or a web address) the way the desktop does;
-// failures are not reported. A program is started with its arguments directly, never
-// through a shell.
-void shellOpen(const QString& file, const QString& parameters = QString());
+// Opens a file or folder as a document with the desktop's program for its type (xdg-open), or
+// a web address in the browser. A file is never run, even when it has the execute bit: a log or
+// a listed file named like a script must not start anything. False when nothing could open it.
+bool openDocument(const QString& fileOrUrl);
 // There is no shell properties sheet on Linux: always false, so callers show their own box.
 bool shellProperties(const QString& file);
 void copyToClipboard(const QString& text);

@@ -189,7 +189,7 @@ private slots:
         ResultRow r = row(1, 1, u"/a/b.txt"_s, 1234567);
         model.appendRows({r});
         QCOMPARE(model.data(model.index(0, FRC_size), Qt::DisplayRole).toString(), QLocale().toString(1234567));
-        QCOMPARE(model.headerData(FRC_dsiz, Qt::Horizontal, Qt::DisplayRole).toString(), u"占用空间(KB)"_s);
+        QCOMPARE(model.headerData(FRC_dsiz, Qt::Horizontal, Qt::DisplayRole).toString(), u"占用空间(字节)"_s);
         QCOMPARE(model.data(model.index(0, FRC_mark), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         QVERIFY(model.setData(model.index(0, FRC_mark), Qt::Checked, Qt::CheckStateRole));
         QCOMPARE(model.markedCount(), 1);

@@ -56,6 +56,8 @@ private slots:
     {
         ScriptedPrompter prompter;
         const QString loaded = m_tree->file(u"old.ini"_s, "[Criteria]\nFmasks.Text=*.doc\n");
+        m_answer.clear(); // a first save offers the usual name, then the user cancels
+        m_files->saveAs();
         m_answer = loaded;
         m_files->open();
         m_answer = m_tree->path(u"new.ini"_s);
@@ -64,8 +66,8 @@ private slots:
         m_answer.clear(); // cancelled
         m_files->open();
         const QString saved = m_tree->path(u"new.ini"_s);
-        QCOMPARE(m_dialogStarts,
-                 (QStringList{u"open:"_s, u"save:"_s + loaded, u"save:"_s + saved, u"open:"_s + saved}));
+        QCOMPARE(m_dialogStarts, (QStringList{u"save:Gemelloscan.ini"_s, u"open:"_s, u"save:"_s + loaded,
+                                              u"save:"_s + saved, u"open:"_s + saved}));
         QCOMPARE(prompter.texts(), QStringList(2, u"搜索条件保存到: "_s + saved));
         QCOMPARE(m_page->masks()->currentText(), u"*.doc"_s);
     }

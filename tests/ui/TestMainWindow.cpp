@@ -13,11 +13,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStringEncoder>
@@ -29,6 +31,16 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// Takes the URLs the desktop would be asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
 QAction* action(const MainWindow& form, const QString& name)
 {
     return form.findChild<QAction*>(name);
@@ -225,6 +237,24 @@ private slots:
         form->showLogFile();
         QCOMPARE(prompter.texts(), (QStringList{u"没有定义日志文件。请查看设置中的进程标签。"_s,
                                                 u"此日志文件  /nonexistent/g.log 不存在！"_s}));
+    }
+
+    void theLogIsOpenedAsADocumentNeverRun()
+    {
+        // A log file with the execute bit (a script put where the log was) is handed to the
+        // desktop as a document: nothing runs it.
+        SettingsStore store;
+        auto form = makeForm(store);
+        const QString marker = m_side->path(u"ran"_s);
+        m_state.logFilePath = m_side->file(u"Gemelloscan.log"_s, "#!/bin/sh\ntouch " + marker.toUtf8() + "\n");
+        QFile::setPermissions(m_state.logFilePath, QFile::permissions(m_state.logFilePath) | QFile::ExeOwner);
+        UrlRecorder opener;
+        QDesktopServices::setUrlHandler(u"file"_s, &opener, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
+        form->showLogFile();
+        QCOMPARE(opener.urls, QList<QUrl>{QUrl::fromLocalFile(m_state.logFilePath)});
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(marker));
     }
 
     void hidingTheToolbarShowsTopline()
