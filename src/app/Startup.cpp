@@ -14,9 +14,12 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -61,6 +64,20 @@ const char* usage()
            "  --help    显示此帮助并退出\n";
 }
 
+// The program speaks Chinese, and so do Qt's own dialogs and menus (file dialogs, colour and
+// font choosers, text fields' context menus). On a C/POSIX system dates, weekdays and digit
+// groups follow a Chinese locale too, so no date is written with blanks for separators.
+void useChineseTexts(QApplication& app)
+{
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), u"qt"_s, u"_"_s,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 } // namespace
 
 bool handleInfoArguments(const QStringList& arguments, int& exitCode)
@@ -97,6 +114,7 @@ int runProgram(int argc, char** argv)
     QApplication::setApplicationName(u"Gemelloscan"_s);
     // No display name: Qt would add it to every title, which already names the program.
     QApplication::setApplicationVersion(QString::fromLatin1(GEMELLOSCAN_VERSION));
+    useChineseTexts(app);
     QApplication::setWindowIcon(programIcon());
 
     auto* splash = new SplashScreen;

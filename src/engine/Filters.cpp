@@ -37,17 +37,37 @@ QString folderPart(const QString& path)
     return path.left(path.lastIndexOf(u'/') + 1);
 }
 
+namespace {
+
+// A time format without its zone ("t" outside quotes): every time shown is local.
+QString withoutZone(const QString& format)
+{
+    QString kept;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't')
+            kept += c;
+    }
+    return kept.simplified();
+}
+
+} // namespace
+
 QString dateText(const QDateTime& date)
 {
     if (!date.isValid())
         return QString();
-    static const QLocale locale = QLocale::system();
+    // The default locale: the system's, unless the window chose another for a C/POSIX system.
+    static const QLocale locale;
     static const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
-    static const QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    // The time to the second, without the zone the long format names (all times are local).
+    static const QString timeFormat = withoutZone(locale.timeFormat(QLocale::LongFormat));
     // Formatting through the locale costs microseconds, and a cache key needs this text for
     // every file: files of one day, or of one second, share their parts.
     thread_local QHash<qint64, QString> days;
-    thread_local QHash<std::pair<int, int>, QString> times;
+    thread_local QHash<int, QString> times;
     const QDateTime whole = date.addMSecs(-date.time().msec());
     const QDate day = whole.date();
     const QTime time = whole.time();
@@ -59,8 +79,7 @@ QString dateText(const QDateTime& date)
     }
     if (time == QTime(0, 0))
         return *dayText;
-    // The time text may name the zone, so the offset from UTC is part of its key.
-    const std::pair<int, int> timeKey{time.msecsSinceStartOfDay(), whole.offsetFromUtc()};
+    const int timeKey = time.msecsSinceStartOfDay();
     auto timeText = times.constFind(timeKey);
     if (timeText == times.cend()) {
         if (times.size() >= 16384)

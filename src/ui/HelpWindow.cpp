@@ -2,11 +2,13 @@
 
 #include "common/Prompter.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +56,20 @@ bool HelpWindow::showTopic(const QString& topic)
         return false;
     m_browser->setSearchPaths({u":/help"_s});
     m_browser->setHtml(QString::fromUtf8(file.readAll()));
+    m_topic = topic;
+    // Asked from a modal dialog, the help must take input above it: it becomes modal itself
+    // for as long as it shows, and the dialog is its transient parent for the window manager.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this)
+        modal = nullptr;
+    const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modality) {
+        hide();
+        setWindowModality(modality);
+    }
+    winId(); // the native window exists from here on
+    if (QWindow* window = windowHandle())
+        window->setTransientParent(modal ? modal->windowHandle() : nullptr);
     show();
     raise();
     activateWindow();

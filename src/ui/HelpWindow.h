@@ -13,10 +13,13 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
     // Shows the topic; false when the program has no such topic.
     bool showTopic(const QString& topic);
+    // The topic shown last.
+    QString topic() const { return m_topic; }
     static HelpWindow& instance();
 
 private:
     QTextBrowser* m_browser;
+    QString m_topic;
 };
 
 // Opens the topic keyword + ".htm" (nothing added when the keyword already ends in .htm...);

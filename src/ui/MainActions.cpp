@@ -114,8 +114,9 @@ MainActions::MainActions(QObject* owner)
     toolsDef = add(u"M_toolsdef"_s, u"定义使用工具(&D)..."_s);
     recommended = add(u"M_recommended"_s, u"推荐工具和实用程序..."_s);
 
-    helpContents = add(u"M_helpinfo"_s, u"目录(&C)"_s, {}, u"help"_s);
-    helpContents->setShortcut(QKeySequence(Qt::Key_F1));
+    // F1 is named, not bound: bound, it would take the key from every page, and F1 opens the
+    // topic of the page or dialog that has the focus.
+    helpContents = add(u"M_helpinfo"_s, u"目录(&C)\tF1"_s, {}, u"help"_s);
     helpTip = add(u"M_helptip"_s, u"每日提示(&D)"_s);
     readme = add(u"M_readme"_s, u"首先阅读说明(&R)..."_s);
     support = add(u"M_support"_s, u"Gemelloscan 首页..."_s);

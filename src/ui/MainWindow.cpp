@@ -54,6 +54,7 @@ MainWindow::MainWindow(PropertyStore& store, ProgramState& state, CacheStore& ca
 {
     setObjectName(u"MainWindow"_s);
     setWindowTitle(u"Gemelloscan - 查找重复文件"_s);
+    qApp->installEventFilter(this); // tooltips follow the hints switch everywhere
 
     // Creation, before any stored option is read: counters and flags start afresh.
     m_state.deletedFileCount = 0;
@@ -98,6 +99,7 @@ MainWindow::MainWindow(PropertyStore& store, ProgramState& state, CacheStore& ca
 
 MainWindow::~MainWindow()
 {
+    qApp->removeEventFilter(this); // the actions it asks go before the base class does
     CheckLists::write(m_store, Sections::folderList, m_criteria->folders());
     if (!m_stateSaved)
         saveStoredState();
@@ -555,7 +557,6 @@ void MainWindow::assignFonts()
 void MainWindow::updateUserInterface()
 {
     const MainActions& a = *m_actions;
-    setToolTipDuration(a.hints->isChecked() ? -1 : 0);
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, !a.showIcons->isChecked());
     m_results->setShowGrid(a.gridLines->isChecked());
     m_zipViewer->setShowGrid(a.gridLines->isChecked());
@@ -619,6 +620,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Hints off: no tooltip anywhere in the program (a duration of 0 would still show them).
+    if (event->type() == QEvent::ToolTip && !m_actions->hints->isChecked())
+        return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::event(QEvent* event)

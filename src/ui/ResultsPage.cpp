@@ -2,6 +2,7 @@
 
 #include "common/Formats.h"
 #include "common/ProgramState.h"
+#include "engine/Filters.h"
 #include "log/Log.h"
 #include "options/Options.h"
 #include "ui/QtBridge.h"
@@ -33,7 +34,14 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setWordWrap(false);
     m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    fitRowsToFont();
+    // An inactive window (no window manager gives focus under a bare X server) keeps the
+    // list's colours: rows never look greyed out.
+    QPalette palette = m_view->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::Base, QPalette::Highlight, QPalette::HighlightedText, QPalette::AlternateBase})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    m_view->setPalette(palette);
     m_view->horizontalHeader()->setSectionsMovable(true);
     m_view->horizontalHeader()->setHighlightSections(false);
     m_view->horizontalHeader()->setSortIndicatorShown(true);
@@ -44,8 +52,11 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     m_view->horizontalHeader()->setSectionResizeMode(FRC_mark, QHeaderView::Fixed);
     for (int column : {int(FRC_izip), int(FRC_prot), int(FRC_inum)})
         m_view->setColumnHidden(column, true);
-    const QList<std::pair<int, int>> widths = {{FRC_sett, 50},  {FRC_path, 200}, {FRC_file, 180}, {FRC_type, 60},
-                                               {FRC_date, 120}, {FRC_csum, 100}, {FRC_full, 180}};
+    // The date column shows a whole date and time in the list's font.
+    const int dateWidth =
+        m_view->fontMetrics().horizontalAdvance(dateText(QDateTime(QDate(2088, 12, 28), QTime(23, 58, 58)))) + 16;
+    const QList<std::pair<int, int>> widths = {{FRC_sett, 50},        {FRC_path, 200}, {FRC_file, 180}, {FRC_type, 60},
+                                               {FRC_date, dateWidth}, {FRC_csum, 100}, {FRC_full, 180}};
     for (const auto& [column, width] : widths)
         m_view->setColumnWidth(column, width);
 
@@ -181,12 +192,30 @@ QAction* ResultsPage::addCommand(QToolBar* bar, const QString& name, const QStri
 
 bool ResultsPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    if (watched != m_view)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FontChange)
+        fitRowsToFont();
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space) {
         toggleSelected();
         return true;
     }
+    // A disabled command's shortcut does nothing: Ctrl+A must not select every row instead of
+    // marking them.
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction* action : m_view->actions()) {
+        if (!action->isEnabled() && action->shortcut() == pressed)
+            return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void ResultsPage::fitRowsToFont()
+{
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
 }
 
 int ResultsPage::currentRow() const

@@ -77,6 +77,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The rows' height follows the list's font, whichever way it changed.
+    void fitRowsToFont();
 
 private:
     QAction* addCommand(QToolBar* bar, const QString& name, const QString& caption, const QString& hint);

@@ -454,13 +454,14 @@ private slots:
     void dateTextIsTheLocalesText()
     {
         // Day and time texts are remembered between calls: repeats, neighbours and midnight
-        // must still read exactly as the locale writes them, milliseconds dropped.
-        const QLocale locale = QLocale::system();
+        // must still read exactly as the locale writes them, milliseconds and the zone dropped
+        // (every time shown is local).
+        const QLocale locale;
+        const QString timeFormat = QString(locale.timeFormat(QLocale::LongFormat)).remove(u" t"_s).remove(u"t "_s);
         const auto expected = [&](const QDateTime& d) {
             const QString day = locale.toString(d.date(), locale.dateFormat(QLocale::ShortFormat));
             const QTime whole = QTime(d.time().hour(), d.time().minute(), d.time().second());
-            return whole == QTime(0, 0) ? day
-                                        : day + u' ' + locale.toString(whole, locale.timeFormat(QLocale::LongFormat));
+            return whole == QTime(0, 0) ? day : day + u' ' + locale.toString(whole, timeFormat);
         };
         const QList<QDateTime> dates = {
             QDateTime(QDate(2024, 3, 1), QTime(10, 0)),        QDateTime(QDate(2024, 3, 1), QTime(10, 0, 1, 999)),

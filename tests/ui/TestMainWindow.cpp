@@ -2,12 +2,17 @@
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
 #include "engine/CacheStore.h"
+#include "engine/ResultRow.h"
 #include "options/SettingsStore.h"
+#include "results/ResultsModel.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
 #include "ui/ActivityReport.h"
 #include "ui/CriteriaPage.h"
+#include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/ResultsActions.h"
+#include "ui/ResultsPage.h"
 #include "ui/StatusBarSink.h"
 #include <QTextBrowser>
 
@@ -18,14 +23,17 @@
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStringEncoder>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QToolTip>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -273,6 +281,110 @@ private slots:
         action(*form, u"M_toolbar"_s)->trigger();
         action(*form, u"M_largeicons"_s)->trigger();
         QCOMPARE(toolbar->height(), 64);
+    }
+
+    void theListFollowsItsFont()
+    {
+        // Rows take their height from the list's current font, however it was set, so a large
+        // font never clips underscores; the date column shows a whole date and time.
+        SettingsStore store;
+        auto form = makeForm(store);
+        auto* view = form->findChild<QTableView*>(u"FileReport"_s);
+        QFont large = view->font();
+        large.setPointSize(16);
+        form->results()->setListFont(large);
+        QVERIFY(view->verticalHeader()->defaultSectionSize() >= QFontMetrics(large).height());
+        QFont small = large;
+        small.setPointSize(7);
+        view->setFont(small);
+        QCOMPARE(view->verticalHeader()->defaultSectionSize(), QFontMetrics(small).height() + 6);
+
+        auto* model = form->results()->model();
+        ResultRow row;
+        row.set = 1;
+        row.date = QDateTime(QDate(2022, 11, 13), QTime(22, 41, 7));
+        model->appendRows({row});
+        const QString shown = model->data(model->index(0, FRC_date), Qt::DisplayRole).toString();
+        QVERIFY2(shown.contains(u"22:41:07"_s), qPrintable(shown));
+        QVERIFY(makeForm(store)->findChild<QTableView*>(u"FileReport"_s)->columnWidth(FRC_date) >=
+                QFontMetrics(view->font()).horizontalAdvance(shown));
+    }
+
+    void f1OpensThePagesTopic_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("criteria") << 0 << u"Criteria"_s;
+        QTest::newRow("results") << 1 << u"FileReport"_s;
+    }
+    void f1OpensThePagesTopic()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, topic);
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->show();
+        form->findChild<QTabWidget*>()->setCurrentIndex(page);
+        QWidget* focus =
+            page == 0 ? static_cast<QWidget*>(form->criteria()) : form->findChild<QTableView*>(u"FileReport"_s);
+        QTest::keyClick(focus, Qt::Key_F1);
+        QCOMPARE(HelpWindow::instance().topic(), topic);
+        QVERIFY(HelpWindow::instance().isVisible());
+        HelpWindow::instance().hide();
+    }
+
+    void helpFromAModalDialogAnswers()
+    {
+        QDialog modal;
+        modal.setModal(true);
+        modal.show();
+        QVERIFY(QApplication::activeModalWidget() == &modal);
+        showHelpTopic(u"Criteria"_s);
+        // Above the dialog and taking input: the help is the modal window now.
+        QCOMPARE(QApplication::activeModalWidget(), &HelpWindow::instance());
+        HelpWindow::instance().hide();
+        QCOMPARE(QApplication::activeModalWidget(), &modal);
+        modal.hide();
+        showHelpTopic(u"Criteria"_s);
+        QCOMPARE(HelpWindow::instance().windowModality(), Qt::NonModal);
+        HelpWindow::instance().hide();
+    }
+
+    void hintsOffMeansNoTooltips()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->show();
+        QWidget* button = form->findChild<QToolBar*>(u"ToolBar"_s)->widgetForAction(action(*form, u"TB_find"_s));
+        QVERIFY(button);
+        const auto tooltipShown = [&] {
+            QToolTip::hideText();
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(button, &help);
+            return !QToolTip::text().isEmpty();
+        };
+        // Off first: a tooltip once shown keeps its text while it fades.
+        action(*form, u"M_hints"_s)->setChecked(false);
+        QVERIFY(!tooltipShown());
+        action(*form, u"M_hints"_s)->setChecked(true);
+        QVERIFY(tooltipShown());
+        QToolTip::hideText();
+    }
+
+    void aDisabledCommandsShortcutDoesNothing()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->show();
+        auto* model = form->results()->model();
+        ResultRow row;
+        row.set = 1;
+        model->appendRows({row, row});
+        auto* view = form->findChild<QTableView*>(u"FileReport"_s);
+        QVERIFY(!form->results()->actions().markAll->isEnabled());
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(view->selectionModel()->selectedRows().isEmpty()); // not "select all" instead
+        QCOMPARE(model->markedCount(), 0);
     }
 
     void commandsDuringASearchAndADeleteBatch()
