@@ -51,9 +51,9 @@ Options::Options()
     TextView_Font.Name = u"Monospace"_s;
     TextView_Font.Pitch = u"fpFixed"_s;
     // Positions follow the column order of the results list; widths are the form's.
-    const QList<std::pair<const char16_t*, int>> results = {{u"FRC_path", 180}, {u"FRC_file", 160}, {u"FRC_type", 50},
+    const QList<std::pair<const char16_t*, int>> results = {{u"FRC_path", 200}, {u"FRC_file", 180}, {u"FRC_type", 60},
                                                             {u"FRC_size", 80},  {u"FRC_dsiz", 80},  {u"FRC_date", 120},
-                                                            {u"FRC_csum", 80},  {u"FRC_attr", 50},  {u"FRC_full", 300}};
+                                                            {u"FRC_csum", 100}, {u"FRC_attr", 50},  {u"FRC_full", 180}};
     int position = 2; // after the mark and set columns
     for (const auto& [name, width] : results)
         Columns.insert(QString::fromUtf16(name), ColumnLayout{position++, width});

@@ -32,15 +32,16 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int stateRole = Qt::UserRole + 1;
 
-const QString gettingStarted = uR"(<h3>Getting started:</h3>
+// In Chinese like every other text of the window.
+const QString gettingStarted = uR"(<h3>入门：</h3>
 <ol>
-<li>Select the top-level folders to search: press <a href="Wizard">the wizard</a> or the add-folder button beside the folder list.</li>
-<li>Enter the file masks to look for, separated by semicolons (for example *.jpg;*.png), or pick a <a href="Quick">file group</a>.</li>
-<li>Set the minimum and maximum size in kilobytes; leave the maximum empty for no limit.</li>
-<li>Set a range of modification dates, or leave both fields empty.</li>
-<li>Check the <a href="Search">search options</a>, the <a href="Exclude">exclusions</a> and the <a href="Cache">checksum cache</a>.</li>
-<li>Press <b>开始搜索重复文件</b> to start.</li>
-<li>Review the list of duplicate sets, mark the files you do not need and delete or move them. <a href="Help">Help</a> explains every step.</li>
+<li>选择要搜索的顶层文件夹：使用<a href="Wizard">向导</a>，或文件夹列表旁的添加文件夹按钮。</li>
+<li>输入要查找的文件类型，用分号隔开（例如 *.jpg;*.png），或选择一个<a href="Quick">文件组</a>。</li>
+<li>设置最小和最大文件大小（KB）；最大值留空表示不限。</li>
+<li>设置修改日期的范围，或两个字段都留空。</li>
+<li>检查<a href="Search">搜索选项</a>、<a href="Exclude">排除项</a>和 <a href="Cache">CRC 缓存</a>。</li>
+<li>按<b>开始搜索重复文件</b>开始。</li>
+<li>查看重复文件组的列表，标记不需要的文件，然后删除或移动它们。<a href="Help">帮助</a>说明每一步。</li>
 </ol>)"_s;
 
 constexpr int left = 12;
@@ -290,11 +291,18 @@ void CriteriaPage::layoutControls()
     // The right column: getting-started panel on top, the links and the start button below it.
     const int helpLeft = left + listWidth + 64;
     const QSize findSize(std::max(m_find->sizeHint().width() + 24, 180), 32);
-    const int findLeft = std::max(helpLeft, m_group->width() - 12 - findSize.width());
+    // The start button and its links keep to the right edge at any width: below the panel they
+    // meet nothing, and moved right of it they ran off the window with the wide folder list.
+    const int right = m_group->width() - 12;
+    const int findLeft = right - findSize.width();
     const int findTop = groupHeight - 12 - findSize.height();
     m_find->setGeometry(findLeft, findTop, findSize.width(), findSize.height());
-    m_moreOpts->setGeometry(findLeft, findTop - lineHeight - 6, m_moreOpts->sizeHint().width(), lineHeight);
-    m_exclude->setGeometry(findLeft, findTop - 2 * lineHeight - 10, m_exclude->sizeHint().width(), lineHeight);
+    const auto placeLink = [&](QWidget* link, int top) {
+        const int width = link->sizeHint().width();
+        link->setGeometry(std::min(findLeft, right - width), top, width, lineHeight);
+    };
+    placeLink(m_moreOpts, findTop - lineHeight - 6);
+    placeLink(m_exclude, findTop - 2 * lineHeight - 10);
     m_firstHelp->move(helpLeft, listTop - lineHeight - 2);
     m_firstHelp->resize(m_firstHelp->width(), std::max(40, findTop - 2 * lineHeight - 20 - m_firstHelp->y()));
 }

@@ -34,7 +34,6 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setWordWrap(false);
     m_view->verticalHeader()->hide();
-    fitRowsToFont();
     // An inactive window (no window manager gives focus under a bare X server) keeps the
     // list's colours: rows never look greyed out.
     QPalette palette = m_view->palette();
@@ -52,13 +51,12 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     m_view->horizontalHeader()->setSectionResizeMode(FRC_mark, QHeaderView::Fixed);
     for (int column : {int(FRC_izip), int(FRC_prot), int(FRC_inum)})
         m_view->setColumnHidden(column, true);
-    // The date column shows a whole date and time in the list's font.
-    const int dateWidth =
-        m_view->fontMetrics().horizontalAdvance(dateText(QDateTime(QDate(2088, 12, 28), QTime(23, 58, 58)))) + 16;
-    const QList<std::pair<int, int>> widths = {{FRC_sett, 50},        {FRC_path, 200}, {FRC_file, 180}, {FRC_type, 60},
-                                               {FRC_date, dateWidth}, {FRC_csum, 100}, {FRC_full, 180}};
+    const QList<std::pair<int, int>> widths = {{FRC_sett, 50}, {FRC_path, 200}, {FRC_file, 180}, {FRC_type, 60},
+                                               {FRC_size, 80}, {FRC_dsiz, 80},  {FRC_date, 120}, {FRC_csum, 100},
+                                               {FRC_attr, 50}, {FRC_full, 180}};
     for (const auto& [column, width] : widths)
-        m_view->setColumnWidth(column, width);
+        setProgramWidth(column, width);
+    fitRowsToFont();
 
     connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         m_model->sortByColumn(column);
@@ -215,7 +213,33 @@ bool ResultsPage::eventFilter(QObject* watched, QEvent* event)
 
 void ResultsPage::fitRowsToFont()
 {
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    const QFontMetrics metrics = m_view->fontMetrics();
+    m_view->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+    // Columns at the width the program gave them grow and shrink with the font; a width a
+    // person set stays. The date column always fits a whole date and time, the size columns
+    // their headings.
+    const double scale = m_fontHeight > 0 ? double(metrics.height()) / m_fontHeight : 1.0;
+    m_fontHeight = metrics.height();
+    const QFontMetrics header = m_view->horizontalHeader()->fontMetrics();
+    const int dateWidth = metrics.horizontalAdvance(dateText(QDateTime(QDate(2088, 12, 28), QTime(23, 58, 58)))) + 16;
+    for (auto it = m_programWidths.begin(); it != m_programWidths.end(); ++it) {
+        const int column = it.key();
+        if (m_view->columnWidth(column) != it.value())
+            continue;
+        int width = int(std::lround(it.value() * scale));
+        if (column == FRC_date)
+            width = std::max(width, dateWidth);
+        if (column == FRC_size || column == FRC_dsiz)
+            width = std::max(width, header.horizontalAdvance(ResultsModel::headerText(column)) + 16);
+        m_view->setColumnWidth(column, width);
+        it.value() = width;
+    }
+}
+
+void ResultsPage::setProgramWidth(int column, int width)
+{
+    m_view->setColumnWidth(column, width);
+    m_programWidths.insert(column, width);
 }
 
 int ResultsPage::currentRow() const
@@ -385,10 +409,11 @@ void ResultsPage::restoreColumnLayout()
         if (it == m_options.Columns.cend())
             continue;
         if (it->Width > 0)
-            m_view->setColumnWidth(column, it->Width);
+            setProgramWidth(column, it->Width);
         if (it->Position >= 0 && it->Position < FRC_count)
             header->moveSection(header->visualIndex(column), it->Position);
     }
+    fitRowsToFont();
 }
 
 void ResultsPage::storeColumnLayout()

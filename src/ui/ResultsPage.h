@@ -3,6 +3,7 @@
 #include "results/ResultsModel.h"
 #include "ui/ResultsActions.h"
 
+#include <QHash>
 #include <QSet>
 #include <QWidget>
 
@@ -79,6 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The rows' height follows the list's font, whichever way it changed.
     void fitRowsToFont();
+    void setProgramWidth(int column, int width);
 
 private:
     QAction* addCommand(QToolBar* bar, const QString& name, const QString& caption, const QString& hint);
@@ -92,7 +94,9 @@ private:
     QMenu* m_popup;
     QTimer* m_selectionTimer;
     ResultsActions m_actions;
-    QSet<QAction*> m_later; // commands whose work comes later: shown, never enabled
+    QSet<QAction*> m_later;          // commands whose work comes later: shown, never enabled
+    int m_fontHeight = 0;            // the list font's height the column widths were fitted to
+    QHash<int, int> m_programWidths; // the width the program gave each column last
     bool m_searching = false;
     bool m_renumberPending = false;
     bool m_popupAttached = true;

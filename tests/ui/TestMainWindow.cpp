@@ -306,8 +306,13 @@ private slots:
         model->appendRows({row});
         const QString shown = model->data(model->index(0, FRC_date), Qt::DisplayRole).toString();
         QVERIFY2(shown.contains(u"22:41:07"_s), qPrintable(shown));
-        QVERIFY(makeForm(store)->findChild<QTableView*>(u"FileReport"_s)->columnWidth(FRC_date) >=
-                QFontMetrics(view->font()).horizontalAdvance(shown));
+        // Columns at their default width follow the font; one a person widened stays.
+        view->setColumnWidth(FRC_path, 333);
+        form->results()->setListFont(large);
+
+        QVERIFY(view->columnWidth(FRC_date) >= QFontMetrics(large).horizontalAdvance(shown));
+        QVERIFY(view->columnWidth(FRC_file) > 180);
+        QCOMPARE(view->columnWidth(FRC_path), 333);
     }
 
     void f1OpensThePagesTopic_data()
