@@ -82,7 +82,9 @@ bool CandidateList::hashEarly(Candidate& c, OpenedFile opened)
             settleStoredCrc(c, *cached);
             return false;
         }
-        m_state.earlyCacheKeys.insert(&c, key);
+        // The key is made again when the CRC is stored: a million keys held meanwhile would
+        // cost more than making them twice.
+        c.cacheMissed = true;
     }
     if (!m_hashing)
         m_hashing = std::make_unique<EarlyHashing>(std::max(0, hashing.threads - 1), m_state);

@@ -83,7 +83,6 @@ void fingerprint(SearchState& state)
         // The cache first: a key whose files are all cached reads nothing.
         std::vector<size_t> misses;
         ChecksumCache* const cache = state.cache();
-        std::vector<QString> cacheKeys(cache ? candidates.size() : 0);
         std::vector<size_t> headCheck;
         for (const std::vector<uint32_t>& group : groups) {
             if (group.empty())
@@ -100,18 +99,15 @@ void fingerprint(SearchState& state)
                 if (c.hashedEarly) {
                     // Known already; its head was never taken, so it counts as cached here.
                     anyCached = true;
-                    const auto key = state.earlyCacheKeys.constFind(&c);
-                    if (c.content == Candidate::Content::Known && key != state.earlyCacheKeys.cend() &&
-                        c.crc != crcUnreadable)
-                        cache->storeChecksum(*key, storedOf(c));
+                    if (c.content == Candidate::Content::Known && c.cacheMissed && c.crc != crcUnreadable)
+                        cache->storeChecksum(state.cacheKeyOf(c), storedOf(c));
                     continue;
                 }
                 std::optional<StoredChecksum> cached;
                 if (cache) {
                     state.stats.cacheRequests += 1;
-                    cacheKeys[i] =
-                        cacheKey(state.pathOf(c), c.facts.size, c.facts.mtimeNs, c.facts.inode, c.facts.ctimeNs);
-                    cached = cache->lookupChecksum(cacheKeys[i]);
+                    cached = cache->lookupChecksum(state.cacheKeyOf(c));
+                    c.cacheMissed = !cached;
                 }
                 if (cached) {
                     state.stats.cacheHits += 1;
@@ -166,8 +162,8 @@ void fingerprint(SearchState& state)
                 state.logScanning(u"文件 CRC"_s, state.pathOf(c));
             // FFFFFFFF in the cache stands for "unreadable": a file whose real CRC it is must
             // not be stored, or its next search would take it for unreadable.
-            if (c.content == Candidate::Content::Known && cache && !cacheKeys[i].isEmpty() && c.crc != crcUnreadable)
-                cache->storeChecksum(cacheKeys[i], storedOf(c));
+            if (c.content == Candidate::Content::Known && cache && c.cacheMissed && c.crc != crcUnreadable)
+                cache->storeChecksum(state.cacheKeyOf(c), storedOf(c));
         }
     }
     state.stats.crcTimeMs += crcTimer.elapsed();

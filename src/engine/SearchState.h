@@ -49,6 +49,7 @@ struct Candidate
     } content = Content::None;
     bool hashedEarly = false; // its CRC was computed while the walk went on
     bool hashKnown = false;
+    bool cacheMissed = false; // the cache was asked for it and knew nothing: store its CRC
 };
 // A million candidates are held at once: every byte of padding counts.
 static_assert(sizeof(Candidate) <= 120);
@@ -80,10 +81,12 @@ public:
     std::deque<Candidate> candidates;
     PathStore paths;
     QString pathOf(const Candidate& c) const { return paths.text(c.path); }
+    QString cacheKeyOf(const Candidate& c) const
+    {
+        return cacheKey(pathOf(c), c.facts.size, c.facts.mtimeNs, c.facts.inode, c.facts.ctimeNs);
+    }
     // Per key group, how many candidates share it.
     std::vector<int> keyGroupSizes;
-    // Cache keys of the candidates hashed while the walk went on, for storing their CRCs.
-    QHash<const Candidate*, QString> earlyCacheKeys;
     // The MD5 texts of candidates that needed one, by index.
     std::vector<QString> md5s;
     QString md5Of(size_t index) const { return index < md5s.size() ? md5s[index] : QString(); }
