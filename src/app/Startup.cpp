@@ -67,6 +67,23 @@ const char* usage()
 // The program speaks Chinese, and so do Qt's own dialogs and menus (file dialogs, colour and
 // font choosers, text fields' context menus). On a C/POSIX system dates, weekdays and digit
 // groups follow a Chinese locale too, so no date is written with blanks for separators.
+// Qt's own dialogs (the file dialog's dates, for one) ask the system locale: on a C/POSIX
+// system the date and number categories are named Chinese for this process before Qt first
+// reads them. An explicit LC_ALL is left as the user set it.
+void chineseLocaleOnCSystems()
+{
+    if (!qgetenv("LC_ALL").isEmpty())
+        return;
+    const auto isC = [](const QByteArray& name) {
+        return name.isEmpty() || name == "C" || name == "POSIX" || name.startsWith("C.");
+    };
+    for (const char* category : {"LC_TIME", "LC_NUMERIC"}) {
+        const QByteArray own = qgetenv(category);
+        if (isC(own.isEmpty() ? qgetenv("LANG") : own))
+            qputenv(category, "zh_CN.UTF-8");
+    }
+}
+
 void useChineseTexts(QApplication& app)
 {
     const QLocale system = QLocale::system();
@@ -107,6 +124,7 @@ int runProgram(int argc, char** argv)
         return exitCode;
 
     settleTimeZone();
+    chineseLocaleOnCSystems();
     // Made before the application object, whose exception handler reads it to the end.
     ProgramState state;
     Application app(argc, argv);
