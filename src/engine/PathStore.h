@@ -25,6 +25,13 @@ public:
     {
         return m_folders[ref.folder] + nameFromBytes(QByteArray::fromRawData(ref.name, qsizetype(ref.length)));
     }
+    // The folder part, with its trailing "/", and the name part of a path.
+    const QString& folderText(const Ref& ref) const { return m_folders[ref.folder]; }
+    size_t folderCount() const { return m_folders.size(); }
+    QString nameText(const Ref& ref) const
+    {
+        return nameFromBytes(QByteArray::fromRawData(ref.name, qsizetype(ref.length)));
+    }
     bool same(const Ref& a, const Ref& b) const
     {
         return a.folder == b.folder && a.length == b.length && std::memcmp(a.name, b.name, a.length) == 0;

@@ -3,11 +3,13 @@
 #include "common/FileName.h"
 #include "common/Formats.h"
 #include "common/Prompter.h"
+#include "common/ZipPath.h"
 #include "engine/Filters.h"
 #include "options/Options.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -18,11 +20,6 @@ namespace {
 QColor fromStored(int value)
 {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-int64_t setOrderKey(const ResultRow& row)
-{
-    return int64_t(row.set) * 10000 + row.inum;
 }
 
 // Ordinal comparison, code unit by code unit; folding turns ASCII letters to lower case and,
@@ -58,44 +55,134 @@ template <typename T> int compareValues(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-QString cellText(const ResultRow& row, int column)
-{
-    switch (column) {
-    case FRC_mark:
-        return row.mark ? u"True"_s : u"False"_s;
-    case FRC_sett:
-        return QString::number(row.set);
-    case FRC_path:
-        return displayName(row.path);
-    case FRC_file:
-        return displayName(row.file);
-    case FRC_type:
-        return row.type;
-    case FRC_size:
-        return QString::number(row.size);
-    case FRC_dsiz:
-        return QString::number(row.dsiz);
-    case FRC_date:
-        return dateText(row.date);
-    case FRC_csum:
-        return row.csum;
-    case FRC_attr:
-        return row.attr;
-    case FRC_full:
-        return displayName(row.full);
-    case FRC_izip:
-        return row.izip ? u"True"_s : u"False"_s;
-    case FRC_prot:
-        return row.prot ? u"True"_s : u"False"_s;
-    case FRC_inum:
-        return QString::number(row.inum);
-    }
-    return QString();
-}
-
 } // namespace
 
 ResultsModel::ResultsModel(const Options& options, QObject* parent) : QAbstractTableModel(parent), m_options(options) {}
+
+ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
+{
+    StoredRow r;
+    r.full = m_paths.add(row.full);
+    r.size = row.size;
+    r.dsiz = row.dsiz;
+    r.dateValid = row.date.isValid();
+    r.dateMs = r.dateValid ? row.date.toMSecsSinceEpoch() : 0;
+    r.device = row.device;
+    r.inode = row.inode;
+    r.links = row.links;
+    r.mtimeNs = row.mtimeNs;
+    r.ctimeNs = row.ctimeNs;
+    r.set = row.set;
+    r.inum = row.inum;
+    // The checksum column is eight hex digits of a CRC almost always: kept as the number.
+    bool isCrc = false;
+    const uint32_t crc = row.csum.size() == 8 ? row.csum.toUInt(&isCrc, 16) : 0;
+    if (isCrc && formatCrc(crc) == row.csum) {
+        r.crc = crc;
+    } else {
+        r.csumText = int32_t(m_csumTexts.size());
+        m_csumTexts.append(row.csum);
+    }
+    r.attr = shortText(row.attr);
+    r.type = shortText(row.type);
+    r.archiveLength = uint32_t(row.izip ? row.archive.size() : 0);
+    r.mark = row.mark;
+    r.izip = row.izip;
+    r.prot = row.prot;
+    // Rows of other lists (an empty folder, say) may show a path and name of their own.
+    if (pathOf(r) != row.path || fileOf(r) != row.file) {
+        r.names = int32_t(m_names.size());
+        m_names.emplace_back(row.path, row.file);
+    }
+    return r;
+}
+
+uint32_t ResultsModel::shortText(const QString& text)
+{
+    auto it = m_shortTextIds.constFind(text);
+    if (it == m_shortTextIds.cend()) {
+        it = m_shortTextIds.insert(text, uint32_t(m_shortTexts.size()));
+        m_shortTexts.append(text);
+    }
+    return *it;
+}
+
+ResultRow ResultsModel::row(int index) const
+{
+    const StoredRow& r = m_rows[size_t(index)];
+    ResultRow row;
+    row.mark = r.mark;
+    row.set = r.set;
+    row.full = fullOf(r);
+    row.path = pathOf(r);
+    row.file = fileOf(r);
+    row.type = typeOf(r);
+    row.size = r.size;
+    row.dsiz = r.dsiz;
+    if (r.dateValid)
+        row.date = QDateTime::fromMSecsSinceEpoch(r.dateMs, Qt::LocalTime);
+    row.csum = csumOf(r);
+    row.attr = attrOf(r);
+    row.izip = r.izip;
+    row.prot = r.prot;
+    row.inum = r.inum;
+    if (r.izip)
+        row.archive = row.full.left(r.archiveLength);
+    row.device = r.device;
+    row.inode = r.inode;
+    row.links = r.links;
+    row.mtimeNs = r.mtimeNs;
+    row.ctimeNs = r.ctimeNs;
+    return row;
+}
+
+QString ResultsModel::pathOf(const StoredRow& r) const
+{
+    if (r.names >= 0)
+        return m_names[size_t(r.names)].first;
+    const QString& folder = m_paths.folderText(r.full);
+    return r.izip ? zipDisplayName(folder) : folder;
+}
+
+QString ResultsModel::csumOf(const StoredRow& r) const
+{
+    return r.csumText >= 0 ? m_csumTexts[r.csumText] : formatCrc(r.crc);
+}
+
+QString ResultsModel::cellText(const StoredRow& r, int column) const
+{
+    switch (column) {
+    case FRC_mark:
+        return r.mark ? u"True"_s : u"False"_s;
+    case FRC_sett:
+        return QString::number(r.set);
+    case FRC_path:
+        return displayName(pathOf(r));
+    case FRC_file:
+        return displayName(fileOf(r));
+    case FRC_type:
+        return typeOf(r);
+    case FRC_size:
+        return QString::number(r.size);
+    case FRC_dsiz:
+        return QString::number(r.dsiz);
+    case FRC_date:
+        return r.dateValid ? dateText(QDateTime::fromMSecsSinceEpoch(r.dateMs, Qt::LocalTime)) : QString();
+    case FRC_csum:
+        return csumOf(r);
+    case FRC_attr:
+        return attrOf(r);
+    case FRC_full:
+        return displayName(fullOf(r));
+    case FRC_izip:
+        return r.izip ? u"True"_s : u"False"_s;
+    case FRC_prot:
+        return r.prot ? u"True"_s : u"False"_s;
+    case FRC_inum:
+        return QString::number(r.inum);
+    }
+    return QString();
+}
 
 int ResultsModel::rowCount(const QModelIndex& parent) const
 {
@@ -144,7 +231,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_rows.size()))
         return QVariant();
-    const ResultRow& r = m_rows[size_t(index.row())];
+    const StoredRow& r = m_rows[size_t(index.row())];
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
@@ -191,7 +278,7 @@ bool ResultsModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 QColor ResultsModel::backgroundOf(int row) const
 {
-    const ResultRow& r = m_rows[size_t(row)];
+    const StoredRow& r = m_rows[size_t(row)];
     if (r.mark)
         return QColor(0xC0, 0xC0, 0xC0);
     if (m_setColorsOn) {
@@ -215,12 +302,12 @@ QColor ResultsModel::textColorOf(int row) const
 {
     if (m_searching)
         return QColor();
-    const ResultRow& r = m_rows[size_t(row)];
+    const StoredRow& r = m_rows[size_t(row)];
     QColor color;
     if (m_options.CB_colorcompr) {
         if (r.izip)
             color = QColor(0x80, 0x00, 0x00);
-        else if (r.attr.contains(u'C'))
+        else if (attrOf(r).contains(u'C'))
             color = QColor(0x00, 0x00, 0x80);
     }
     if (r.prot)
@@ -233,8 +320,9 @@ void ResultsModel::appendRows(const QList<ResultRow>& rows)
     if (rows.isEmpty())
         return;
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + size_t(rows.size()) - 1));
+    m_rows.reserve(m_rows.size() + size_t(rows.size()));
     for (const ResultRow& row : rows) {
-        m_rows.push_back(row);
+        m_rows.push_back(store(row));
         if (row.mark)
             ++m_marked;
     }
@@ -244,69 +332,138 @@ void ResultsModel::appendRows(const QList<ResultRow>& rows)
 void ResultsModel::clear()
 {
     beginResetModel();
-    m_rows.clear();
+    m_rows = {};
+    m_paths.clear();
+    m_csumTexts.clear();
+    m_names = {};
+    m_shortTexts.clear();
+    m_shortTextIds.clear();
     m_marked = 0;
     m_sortColumn = -1;
     m_sortOrder = Qt::AscendingOrder;
     endResetModel();
 }
 
-int ResultsModel::compareRows(const ResultRow& a, const ResultRow& b, int column) const
+void ResultsModel::sortAscending(int column)
 {
+    // Each row's key for the column is made once, then row numbers are sorted on the keys: a
+    // text made for every comparison would keep the window waiting on 100,000 rows.
     const bool advanced = m_options.CB_advancedsort;
-    int result = 0;
-    bool tieBreak = true;
+    const size_t n = m_rows.size();
+    std::vector<int64_t> numbers;
+    std::vector<QString> texts;
+    enum class Kind
+    {
+        Number,
+        Ordinal,     // code unit by code unit
+        Folded,      // ASCII letters folded
+        FoldedPath,  // and "\" read as "/"
+        Insensitive, // Qt's case-insensitive comparison
+    } kind = Kind::Number;
+    bool tieBreak = advanced;
     switch (column) {
     case FRC_mark:
-        result = advanced ? compareText(cellText(a, column), cellText(b, column), false, false)
-                          : compareValues(a.mark, b.mark);
-        tieBreak = advanced;
-        break;
     case FRC_sett:
-        result = compareValues(a.set, b.set);
-        tieBreak = advanced;
-        break;
     case FRC_size:
-        result = compareValues(a.size, b.size);
-        tieBreak = advanced;
-        break;
     case FRC_dsiz:
-        result = compareValues(a.dsiz, b.dsiz);
-        tieBreak = advanced;
-        break;
-    case FRC_path:
-        result =
-            advanced ? compareText(a.path, b.path, true, true) : QString::compare(a.path, b.path, Qt::CaseInsensitive);
-        tieBreak = advanced;
-        break;
-    case FRC_file:
-        result =
-            advanced ? compareText(a.file, b.file, true, false) : QString::compare(a.file, b.file, Qt::CaseInsensitive);
-        tieBreak = advanced;
-        break;
     case FRC_date:
-        result = compareValues(a.date, b.date);
-        tieBreak = false;
+        numbers.reserve(n);
+        for (const StoredRow& r : m_rows) {
+            numbers.push_back(column == FRC_mark   ? int64_t(r.mark)
+                              : column == FRC_sett ? int64_t(r.set)
+                              : column == FRC_size ? r.size
+                              : column == FRC_dsiz ? r.dsiz
+                              : r.dateValid        ? r.dateMs
+                                                   : std::numeric_limits<int64_t>::min());
+        }
+        tieBreak = column == FRC_date ? false : advanced;
+        break;
+    case FRC_path: {
+        // Rows share few paths, one per folder: the distinct paths are sorted once, and each
+        // row sorts by its path's rank; paths the order holds equal share one.
+        kind = advanced ? Kind::FoldedPath : Kind::Insensitive;
+        std::vector<int> slotOfFolder(m_paths.folderCount() * 2, -1);
+        std::vector<QString> distinct;
+        std::vector<int> slotOfRow;
+        slotOfRow.reserve(n);
+        for (const StoredRow& r : m_rows) {
+            int* slot = r.names >= 0 ? nullptr : &slotOfFolder[size_t(r.full.folder) * 2 + (r.izip ? 1 : 0)];
+            if (!slot || *slot < 0) {
+                distinct.push_back(pathOf(r));
+                if (slot)
+                    *slot = int(distinct.size() - 1);
+            }
+            slotOfRow.push_back(slot ? *slot : int(distinct.size() - 1));
+        }
+        std::vector<int> byText(distinct.size());
+        std::iota(byText.begin(), byText.end(), 0);
+        const auto compare = [&](int a, int b) {
+            return kind == Kind::Insensitive
+                       ? QString::compare(distinct[size_t(a)], distinct[size_t(b)], Qt::CaseInsensitive)
+                       : compareText(distinct[size_t(a)], distinct[size_t(b)], true, true);
+        };
+        std::sort(byText.begin(), byText.end(), [&](int a, int b) { return compare(a, b) < 0; });
+        std::vector<int64_t> rank(distinct.size());
+        for (size_t i = 0; i < byText.size(); ++i)
+            rank[size_t(byText[i])] =
+                i > 0 && compare(byText[i - 1], byText[i]) == 0 ? rank[size_t(byText[i - 1])] : int64_t(i);
+        numbers.reserve(n);
+        for (int slot : slotOfRow)
+            numbers.push_back(rank[size_t(slot)]);
+        kind = Kind::Number;
+        break;
+    }
+    case FRC_file:
+        texts.reserve(n);
+        for (const StoredRow& r : m_rows)
+            texts.push_back(fileOf(r));
+        kind = advanced ? Kind::Folded : Kind::Insensitive;
         break;
     case FRC_full:
-        result = compareText(a.full, b.full, true, true);
+        texts.reserve(n);
+        for (const StoredRow& r : m_rows)
+            texts.push_back(fullOf(r));
+        kind = Kind::FoldedPath;
         tieBreak = false;
         break;
     default:
-        result = compareText(cellText(a, column), cellText(b, column), false, false);
-        tieBreak = advanced;
+        texts.reserve(n);
+        for (const StoredRow& r : m_rows)
+            texts.push_back(cellText(r, column));
+        kind = Kind::Ordinal;
         break;
     }
-    if (result == 0 && tieBreak)
-        result = compareValues(setOrderKey(a), setOrderKey(b));
-    return result;
-}
+    const auto compareKeys = [&](size_t a, size_t b) {
+        switch (kind) {
+        case Kind::Number:
+            return compareValues(numbers[a], numbers[b]);
+        case Kind::Ordinal:
+            return compareText(texts[a], texts[b], false, false);
+        case Kind::Folded:
+            return compareText(texts[a], texts[b], true, false);
+        case Kind::FoldedPath:
+            return compareText(texts[a], texts[b], true, true);
+        case Kind::Insensitive:
+            return QString::compare(texts[a], texts[b], Qt::CaseInsensitive);
+        }
+        return 0;
+    };
+    const auto setOrder = [this](size_t i) { return int64_t(m_rows[i].set) * 10000 + m_rows[i].inum; };
+    std::vector<uint32_t> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        int result = compareKeys(a, b);
+        if (result == 0 && tieBreak)
+            result = compareValues(setOrder(a), setOrder(b));
+        return result < 0;
+    });
 
-void ResultsModel::sortAscending(int column)
-{
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [this, column](const ResultRow& a, const ResultRow& b) { return compareRows(a, b, column) < 0; });
+    std::vector<StoredRow> sorted;
+    sorted.reserve(n);
+    for (uint32_t i : order)
+        sorted.push_back(m_rows[i]);
+    m_rows = std::move(sorted);
     m_sortColumn = column;
     m_sortOrder = Qt::AscendingOrder;
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -361,13 +518,13 @@ void ResultsModel::unmarkItem(int row)
 
 QString ResultsModel::fullName(int row) const
 {
-    return row < 0 || row >= int(m_rows.size()) ? QString() : m_rows[size_t(row)].full;
+    return row < 0 || row >= int(m_rows.size()) ? QString() : fullOf(m_rows[size_t(row)]);
 }
 
 int64_t ResultsModel::markedDiskSize() const
 {
     int64_t sum = 0;
-    for (const ResultRow& row : m_rows) {
+    for (const StoredRow& row : m_rows) {
         if (row.mark)
             sum += row.dsiz;
     }
@@ -378,7 +535,7 @@ int ResultsModel::setCount() const
 {
     std::vector<int> sets;
     sets.reserve(m_rows.size());
-    for (const ResultRow& row : m_rows)
+    for (const StoredRow& row : m_rows)
         sets.push_back(row.set);
     std::sort(sets.begin(), sets.end());
     return int(std::unique(sets.begin(), sets.end()) - sets.begin());
@@ -398,22 +555,6 @@ void ResultsModel::toggleRows(const QList<int>& rows)
     }
 }
 
-void renumberSets(std::vector<ResultRow>& rows, int groupCount)
-{
-    // Every set number moves to its rank among the numbers in use, so the numbers run from 1
-    // without holes and the sets keep their relative order: {1, 3, 4, 7} become {1, 2, 3, 4}.
-    std::vector<int> used;
-    used.reserve(size_t(std::max<int>(groupCount, int(rows.size()))));
-    for (const ResultRow& row : rows)
-        used.push_back(row.set);
-    std::sort(used.begin(), used.end());
-    used.erase(std::unique(used.begin(), used.end()), used.end());
-    if (used.empty() || used.back() == int(used.size()))
-        return;
-    for (ResultRow& row : rows)
-        row.set = int(std::lower_bound(used.begin(), used.end(), row.set) - used.begin()) + 1;
-}
-
 void ResultsModel::renumberSets(int groupCount)
 {
     ::renumberSets(m_rows, groupCount);
@@ -428,7 +569,7 @@ int64_t ResultsModel::possibleDiskSpaceSavings() const
     int previous = 0;
     // Hard links share their data: removing one name frees nothing while another remains.
     std::set<std::tuple<int, uint64_t, uint64_t>> files;
-    for (const ResultRow& row : m_rows) {
+    for (const StoredRow& row : m_rows) {
         if (!row.izip && row.links > 1 && !files.insert({row.set, row.device, row.inode}).second)
             continue;
         total += row.dsiz;

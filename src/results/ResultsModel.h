@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/PathStore.h"
 #include "engine/ResultRow.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
+#include <QStringList>
+#include <algorithm>
 #include <vector>
 
 struct Options;
@@ -51,8 +55,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    const ResultRow& row(int r) const { return m_rows[size_t(r)]; }
-    const std::vector<ResultRow>& rows() const { return m_rows; }
+    // A row as the engine gave it, made from what the list keeps.
+    ResultRow row(int r) const;
     void appendRows(const QList<ResultRow>& rows);
     void clear();
     void setListKind(ListKind kind) { m_kind = kind; }
@@ -69,9 +73,6 @@ public:
     bool setColorsOn() const { return m_setColorsOn; }
     // Recomputes whether rows are coloured by set (after a sort, once the window has shown).
     void updateSetColors();
-
-    // The comparison of the sort, ascending: negative, zero or positive.
-    int compareRows(const ResultRow& a, const ResultRow& b, int column) const;
 
     int markedCount() const { return m_marked; }
     int firstMarked(int start) const;
@@ -113,8 +114,53 @@ signals:
     void marksChanged();
 
 private:
+    // A row as the list keeps it: a million rows fit in about a hundred bytes each. Texts are
+    // made when the view asks for a cell; the path is held once, in the path store.
+    struct StoredRow
+    {
+        PathStore::Ref full;
+        int64_t size = 0;
+        int64_t dsiz = 0;
+        qint64 dateMs = 0;
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        int64_t mtimeNs = 0;
+        int64_t ctimeNs = 0;
+        int set = 0;
+        int inum = 0;
+        uint32_t crc = 0;      // the checksum column when it is a CRC
+        int32_t csumText = -1; // else its text, by index
+        int32_t names = -1;    // the path and file texts, by index, when the full path does not give them
+        uint32_t links = 0;
+        uint32_t archiveLength = 0; // an archive member's archive: the first characters of full
+        uint32_t attr = 0;          // the attribute text, by index
+        uint32_t type = 0;          // the type text, by index
+        bool mark = false;
+        bool izip = false;
+        bool prot = false;
+        bool dateValid = false;
+    };
+    StoredRow store(const ResultRow& row);
+    QString fullOf(const StoredRow& r) const { return m_paths.text(r.full); }
+    QString pathOf(const StoredRow& r) const;
+    QString fileOf(const StoredRow& r) const
+    {
+        return r.names >= 0 ? m_names[size_t(r.names)].second : m_paths.nameText(r.full);
+    }
+    QString csumOf(const StoredRow& r) const;
+    const QString& attrOf(const StoredRow& r) const { return m_shortTexts[r.attr]; }
+    const QString& typeOf(const StoredRow& r) const { return m_shortTexts[r.type]; }
+    // Attribute and type texts are few: each is held once.
+    uint32_t shortText(const QString& text);
+    QString cellText(const StoredRow& r, int column) const;
+
     const Options& m_options;
-    std::vector<ResultRow> m_rows;
+    std::vector<StoredRow> m_rows;
+    PathStore m_paths;
+    QStringList m_csumTexts;
+    std::vector<std::pair<QString, QString>> m_names;
+    QStringList m_shortTexts;
+    QHash<QString, uint32_t> m_shortTextIds;
     ListKind m_kind = ListKind::Duplicates;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
@@ -125,4 +171,18 @@ private:
 
 // Closes the gaps of set numbers in rows, keeping their order: sets {1, 3, 4, 7} become
 // {1, 2, 3, 4}.
-void renumberSets(std::vector<ResultRow>& rows, int groupCount);
+template <typename Row> void renumberSets(std::vector<Row>& rows, int groupCount)
+{
+    // Every set number moves to its rank among the numbers in use, so the numbers run from 1
+    // without holes and the sets keep their relative order.
+    std::vector<int> used;
+    used.reserve(size_t(std::max<int>(groupCount, int(rows.size()))));
+    for (const Row& row : rows)
+        used.push_back(row.set);
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    if (used.empty() || used.back() == int(used.size()))
+        return;
+    for (Row& row : rows)
+        row.set = int(std::lower_bound(used.begin(), used.end(), row.set) - used.begin()) + 1;
+}

@@ -26,8 +26,8 @@ ResultRow row(int set, int inum, const QString& full, int64_t size = 100)
 QStringList order(const ResultsModel& model)
 {
     QStringList out;
-    for (const ResultRow& r : model.rows())
-        out.append(u"%1.%2"_s.arg(r.set).arg(r.inum));
+    for (int i = 0; i < model.rowCount(); ++i)
+        out.append(u"%1.%2"_s.arg(model.row(i).set).arg(model.row(i).inum));
     return out;
 }
 
@@ -159,6 +159,44 @@ private slots:
         model.toggleRows({0, 5});
         QCOMPARE(model.markedCount(), 3);
         QCOMPARE(model.fullName(-1), QString());
+    }
+
+    void rowsComeBackAsTheyWereGiven()
+    {
+        // The list keeps rows compactly: every field must come back exactly.
+        ResultRow file = row(1, 1, u"/d/报告 final.txt"_s, 12);
+        file.type = u"txt"_s;
+        file.date = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 123), Qt::LocalTime);
+        file.csum = u"0BADF00D"_s;
+        file.attr = u"HR"_s;
+        file.device = 2049;
+        file.inode = 77;
+        file.links = 2;
+        file.mtimeNs = 1709251198123456789;
+        file.ctimeNs = -5;
+        file.prot = true;
+        ResultRow md5 = row(1, 2, u"/d/caf"_s + QChar(char16_t(0xDCE9)), 12);
+        md5.type = QString();
+        md5.csum = u"900150983CD24FB0D6963F7D28E17F72"_s;
+        md5.mark = true;
+        ResultRow member = row(2, 1, u"/z/pack.zip/in/x.txt"_s, 5);
+        member.izip = true;
+        member.archive = u"/z/pack.zip"_s;
+        member.path = u"/z/pack.zip/in/"_s;
+        member.type = u"txt"_s;
+        member.csum = u"00000000"_s;
+        ResultRow folder = row(3, 1, u"/e/empty/"_s, 0);
+        folder.path = u"/e/"_s;
+        folder.file = u"empty"_s;
+        folder.type = u"[folder]"_s;
+        folder.csum = QString();
+        const QList<ResultRow> rows = {file, md5, member, folder};
+        ResultsModel model(m_options);
+        model.appendRows(rows);
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(model.row(i), rows[i]);
+        QCOMPARE(model.markedCount(), 1);
+        QCOMPARE(model.data(model.index(1, FRC_file), Qt::DisplayRole).toString(), u"caf\\xe9"_s);
     }
 
     void savingsCountAllButTheFirstOfEachSet()
