@@ -1,0 +1,86 @@
+// Measures how long the main window leaves events unanswered: during a search of a tree and
+// during a sort of its results. A 10 ms timer runs throughout; its worst lateness is the
+// longest time the window could not answer. Prints one line per phase.
+//
+// Usage: gemelloscan-window-latency FOLDER   (run with XDG_CONFIG_HOME pointing at scratch)
+
+#include "common/FileFacts.h"
+#include "common/ProgramState.h"
+#include "engine/CacheStore.h"
+#include "options/CheckList.h"
+#include "options/Options.h"
+#include "options/SettingsStore.h"
+#include "results/ResultsModel.h"
+#include "ui/CriteriaPage.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultsPage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    settleTimeZone(); // as the program does: local times without reading the zone file each time
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    ProgramState state;
+    state.cmdlineQuiet = true; // no boxes at the end of the search
+    CacheStore cache;
+    SettingsStore store;
+    MainWindow form(store, state, cache);
+    form.restoreStoredState();
+    form.options().loadSettings(store);
+    form.criteria()->setFolders({{QString::fromLocal8Bit(argv[1]), CheckItem::Checked}});
+    form.show();
+
+    // The lateness of a 10 ms timer: how long the event loop was kept from it.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 worst = 0;
+    qint64 worstAt = 0; // when the longest wait ended, from the search's start
+    QElapsedTimer search;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (now - last - 10 > worst) {
+            worst = now - last - 10;
+            worstAt = search.isValid() ? search.elapsed() : -1;
+        }
+        last = now;
+    });
+
+    QTimer::singleShot(200, [&] {
+        last = clock.elapsed();
+        tick.start(10);
+        search.start();
+        form.startSearch();
+    });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!search.isValid() || state.searching)
+            return;
+        watch.stop();
+        const qint64 searchMs = search.elapsed();
+        std::printf("search: %lld ms, %d rows, longest unanswered %lld ms (ending %lld ms after the start)\n",
+                    static_cast<long long>(searchMs), form.results()->model()->rowCount(),
+                    static_cast<long long>(worst), static_cast<long long>(worstAt));
+        // A sort runs on the window thread: its whole time is time unanswered.
+        QElapsedTimer sort;
+        sort.start();
+        form.results()->model()->sortByColumn(FRC_file);
+        std::printf("sort by name: %lld ms\n", static_cast<long long>(sort.elapsed()));
+        sort.restart();
+        form.results()->model()->sortByColumn(FRC_path);
+        std::printf("sort by path: %lld ms\n", static_cast<long long>(sort.elapsed()));
+        QApplication::quit();
+    });
+    watch.start(50);
+    return QApplication::exec();
+}
