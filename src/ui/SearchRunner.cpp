@@ -26,8 +26,7 @@ public:
     {
         m_pending.append(row);
         ++m_rows;
-        // Batches stay small enough for the window to take one without a visible pause.
-        if (m_rows <= 64 || m_pending.size() >= 4096 || m_sinceFlush.elapsed() >= 100)
+        if (m_rows <= 64 || m_sinceFlush.elapsed() >= 100)
             flush();
     }
     void progress(const SearchCounts& counts, const QString& folderText) override
@@ -101,7 +100,7 @@ void SearchRunner::start(const SearchCriteria& criteria)
 {
     if (m_thread) {
         m_thread->wait();
-        collect(true);
+        collect();
     }
     m_abort = false;
     m_counts = {};
@@ -121,8 +120,7 @@ void SearchRunner::start(const SearchCriteria& criteria)
     m_thread->setObjectName(u"search"_s);
     // Queued behind the worker's last rows; a finish already delivered by stopAndWait leaves
     // nothing to collect.
-    connect(
-        m_thread, &QThread::finished, this, [this] { collect(false); }, Qt::QueuedConnection);
+    connect(m_thread, &QThread::finished, this, &SearchRunner::collect, Qt::QueuedConnection);
     m_thread->start();
 }
 
@@ -137,7 +135,7 @@ void SearchRunner::stopAndWait()
     if (!m_thread)
         return;
     m_thread->wait();
-    collect(true);
+    collect();
 }
 
 void SearchRunner::post(Report report)
@@ -154,46 +152,34 @@ void SearchRunner::post(Report report)
 
 void SearchRunner::deliver()
 {
-    deliverReports(true);
-}
-
-void SearchRunner::deliverReports(bool yield)
-{
     if (m_delivering)
         return; // the running delivery takes what came meanwhile
     m_delivering = true;
-    // The window answers other events between deliveries: after 50 ms the rest waits for the
-    // next turn of the event loop, in order.
-    QElapsedTimer busy;
-    busy.start();
     for (;;) {
-        Report report;
+        QList<Report> reports;
         {
             QMutexLocker lock(&m_mutex);
-            if (m_pending.isEmpty())
-                break;
-            if (yield && busy.elapsed() >= 50) {
-                QMetaObject::invokeMethod(this, &SearchRunner::deliver, Qt::QueuedConnection);
-                m_delivering = false;
-                return;
-            }
-            report = m_pending.takeFirst();
+            reports.swap(m_pending);
         }
-        if (!report.rows.isEmpty())
-            emit rowsFound(report.rows);
-        else if (report.warning)
-            emit warning(report.text);
-        else
-            emit logLine(report.kind, report.label, report.text);
+        if (reports.isEmpty())
+            break;
+        for (const Report& report : std::as_const(reports)) {
+            if (!report.rows.isEmpty())
+                emit rowsFound(report.rows);
+            else if (report.warning)
+                emit warning(report.text);
+            else
+                emit logLine(report.kind, report.label, report.text);
+        }
     }
     m_delivering = false;
     if (m_collectAfterDelivery) {
         m_collectAfterDelivery = false;
-        collect(false);
+        collect();
     }
 }
 
-void SearchRunner::collect(bool now)
+void SearchRunner::collect()
 {
     if (!m_thread || !m_thread->isFinished())
         return;
@@ -201,20 +187,11 @@ void SearchRunner::collect(bool now)
         m_collectAfterDelivery = true;
         return;
     }
-    if (!now) {
-        // Rows still waiting are handed on in turns first, the window answering between them.
-        QMutexLocker lock(&m_mutex);
-        if (!m_pending.isEmpty()) {
-            m_collectAfterDelivery = true;
-            QMetaObject::invokeMethod(this, &SearchRunner::deliver, Qt::QueuedConnection);
-            return;
-        }
-    }
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
     // Whatever the worker reported before it ended comes first, also after stopAndWait, when
     // the queued deliveries have not run yet.
-    deliverReports(false);
+    deliver();
     emit finished(m_counts, m_stats, m_abort.load());
 }

@@ -52,11 +52,7 @@ private:
     // Hands every queued report on, in order; never re-entered, so a box one of them opens
     // does not open the next inside it.
     void deliver();
-    // yield: leave the rest for the next turn of the event loop after 50 ms.
-    void deliverReports(bool yield);
-    // Ends a finished worker's run: finished() after every report. now: deliver what is left
-    // at once (stopAndWait); else in turns of the event loop first.
-    void collect(bool now);
+    void collect();
 
     std::atomic<bool> m_abort{false};
     QThread* m_thread = nullptr;
