@@ -74,10 +74,17 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
     r.ctimeNs = row.ctimeNs;
     r.set = row.set;
     r.inum = row.inum;
-    // The checksum column is eight hex digits of a CRC almost always: kept as the number.
-    bool isCrc = false;
-    const uint32_t crc = row.csum.size() == 8 ? row.csum.toUInt(&isCrc, 16) : 0;
-    if (isCrc && formatCrc(crc) == row.csum) {
+    // The checksum column is eight upper-case hex digits of a CRC almost always: kept as the
+    // number. Read here without a text made per row: a million rows arrive at once.
+    bool isCrc = row.csum.size() == 8;
+    uint32_t crc = 0;
+    for (qsizetype i = 0; isCrc && i < 8; ++i) {
+        const char16_t c = row.csum[i].unicode();
+        const int digit = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'A' && c <= u'F' ? c - u'A' + 10 : -1;
+        isCrc = digit >= 0;
+        crc = (crc << 4) | uint32_t(std::max(digit, 0));
+    }
+    if (isCrc && crc != 0) { // 0 is shown as "(无)": "00000000" is a text of its own
         r.crc = crc;
     } else {
         r.csumText = int32_t(m_csumTexts.size());
@@ -89,8 +96,13 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
     r.mark = row.mark;
     r.izip = row.izip;
     r.prot = row.prot;
-    // Rows of other lists (an empty folder, say) may show a path and name of their own.
-    if (pathOf(r) != row.path || fileOf(r) != row.file) {
+    // Rows of other lists (an empty folder, say) may show a path and name of their own. A disk
+    // file's row is its folder and name exactly: told without making either text again.
+    const bool given = row.izip
+                           ? pathOf(r) == row.path && fileOf(r) == row.file
+                           : row.full.size() == row.path.size() + row.file.size() && row.full.startsWith(row.path) &&
+                                 row.full.endsWith(row.file) && m_paths.folderText(r.full).size() == row.path.size();
+    if (!given) {
         r.names = int32_t(m_names.size());
         m_names.emplace_back(row.path, row.file);
     }
