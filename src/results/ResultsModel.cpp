@@ -426,10 +426,12 @@ void ResultsModel::sortAscending(int column)
         break;
     }
     case FRC_file:
+        // Without the advanced sort names compare case-insensitively: folded once here, they
+        // then compare as plain texts, several times faster than folding at every comparison.
         texts.reserve(n);
         for (const StoredRow& r : m_rows)
-            texts.push_back(fileOf(r));
-        kind = advanced ? Kind::Folded : Kind::Insensitive;
+            texts.push_back(advanced ? fileOf(r) : fileOf(r).toCaseFolded());
+        kind = advanced ? Kind::Folded : Kind::Ordinal;
         break;
     case FRC_full:
         texts.reserve(n);

@@ -58,6 +58,8 @@ private slots:
             << true << int(FRC_full) << QStringList{u"2.2"_s, u"2.1"_s, u"1.2"_s, u"1.1"_s};
         QTest::newRow("type compares letter case")
             << true << int(FRC_type) << QStringList{u"2.1"_s, u"1.1"_s, u"1.2"_s, u"2.2"_s};
+        QTest::newRow("without advanced sort, names ignore case and equal ones keep their order")
+            << false << int(FRC_file) << QStringList{u"2.2"_s, u"1.2"_s, u"2.1"_s, u"1.1"_s};
         QTest::newRow("without advanced sort, equal sizes keep their order")
             << false << int(FRC_size) << QStringList{u"2.1"_s, u"2.2"_s, u"1.1"_s, u"1.2"_s};
     }
