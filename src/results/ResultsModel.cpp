@@ -332,7 +332,6 @@ void ResultsModel::appendRows(const QList<ResultRow>& rows)
     if (rows.isEmpty())
         return;
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + size_t(rows.size()) - 1));
-    m_rows.reserve(m_rows.size() + size_t(rows.size()));
     for (const ResultRow& row : rows) {
         m_rows.push_back(store(row));
         if (row.mark)
