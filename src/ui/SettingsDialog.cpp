@@ -569,16 +569,10 @@ QString SettingsDialog::selectProgram(const QString& current)
     dialog.setObjectName(u"SelectProgram"_s);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    // Linux programs carry no extension: the program filter shows files with the executable bit.
-    const QString programs = u"程序文件 (*)"_s;
-    dialog.setNameFilters({programs, u"所有文件 (*)"_s});
-    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, programs](const QString& filter) {
-        QDir::Filters filters = QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot;
-        if (filter == programs)
-            filters |= QDir::Executable;
-        dialog.setFilter(filters);
-    });
+    // Linux programs carry no extension, and the file dialog's permission filter hid every file
+    // (it hides readable ones unless asked for them): all files are offered.
+    dialog.setNameFilters({u"程序文件 (*)"_s});
+    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     if (!current.isEmpty())
         dialog.selectFile(current);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
