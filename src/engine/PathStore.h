@@ -21,10 +21,7 @@ public:
         uint32_t folder = 0;
     };
     Ref add(const QString& path);
-    QString text(const Ref& ref) const
-    {
-        return m_folders[ref.folder] + nameFromBytes(QByteArray::fromRawData(ref.name, qsizetype(ref.length)));
-    }
+    QString text(const Ref& ref) const { return m_folders[ref.folder] + nameText(ref); }
     // The folder part, with its trailing "/", and the name part of a path.
     const QString& folderText(const Ref& ref) const { return m_folders[ref.folder]; }
     size_t folderCount() const { return m_folders.size(); }

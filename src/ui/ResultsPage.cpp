@@ -51,12 +51,9 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     m_view->horizontalHeader()->setSectionResizeMode(FRC_mark, QHeaderView::Fixed);
     for (int column : {int(FRC_izip), int(FRC_prot), int(FRC_inum)})
         m_view->setColumnHidden(column, true);
-    const QList<std::pair<int, int>> widths = {{FRC_sett, 50}, {FRC_path, 200}, {FRC_file, 180}, {FRC_type, 60},
-                                               {FRC_size, 80}, {FRC_dsiz, 80},  {FRC_date, 120}, {FRC_csum, 100},
-                                               {FRC_attr, 50}, {FRC_full, 180}};
-    for (const auto& [column, width] : widths)
-        setProgramWidth(column, width);
-    fitRowsToFont();
+    // The other columns' default widths are the options' own, as a stored layout restores them.
+    setProgramWidth(FRC_sett, 50);
+    restoreColumnLayout();
 
     connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         m_model->sortByColumn(column);
