@@ -6,14 +6,22 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QTimer>
 #include <exception>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// Rows per batch at most: the window stores a batch in a few milliseconds, so it answers
+// between batches even when the engine lists a million rows at once.
+constexpr qsizetype batchRows = 2048;
+// How long one delivery may keep the window thread before it lets other events in.
+constexpr qint64 deliverySliceMs = 20;
+
 // Collects rows on the worker and hands them over in batches: the first rows at once, so the
-// first screenful shows while the search goes on, then at most every 100 ms.
+// first screenful shows while the search goes on, then at most every 100 ms or every
+// batchRows rows.
 class BatchingObserver : public SearchObserver
 {
 public:
@@ -24,9 +32,11 @@ public:
 
     void rowAdded(const ResultRow& row) override
     {
+        if (m_pending.isEmpty())
+            m_pending.reserve(batchRows);
         m_pending.append(row);
         ++m_rows;
-        if (m_rows <= 64 || m_sinceFlush.elapsed() >= 100)
+        if (m_rows <= 64 || m_pending.size() >= batchRows || m_sinceFlush.elapsed() >= 100)
             flush();
     }
     void progress(const SearchCounts& counts, const QString& folderText) override
@@ -79,8 +89,11 @@ private:
 
 } // namespace
 
-SearchRunner::SearchRunner(QObject* parent) : QObject(parent)
+SearchRunner::SearchRunner(QObject* parent) : QObject(parent), m_nextSlice(new QTimer(this))
 {
+    m_nextSlice->setSingleShot(true);
+    m_nextSlice->setInterval(0);
+    connect(m_nextSlice, &QTimer::timeout, this, &SearchRunner::deliver);
     qRegisterMetaType<QList<ResultRow>>();
     qRegisterMetaType<SearchCounts>();
     qRegisterMetaType<SearchObserver::LogKind>();
@@ -100,7 +113,7 @@ void SearchRunner::start(const SearchCriteria& criteria)
 {
     if (m_thread) {
         m_thread->wait();
-        collect();
+        collectReports(true);
     }
     m_abort = false;
     m_counts = {};
@@ -135,7 +148,7 @@ void SearchRunner::stopAndWait()
     if (!m_thread)
         return;
     m_thread->wait();
-    collect();
+    collectReports(true);
 }
 
 void SearchRunner::post(Report report)
@@ -152,28 +165,44 @@ void SearchRunner::post(Report report)
 
 void SearchRunner::deliver()
 {
+    deliverReports(false);
+}
+
+void SearchRunner::deliverReports(bool all)
+{
     if (m_delivering)
         return; // the running delivery takes what came meanwhile
     m_delivering = true;
+    QElapsedTimer slice;
+    slice.start();
+    bool more = false;
     for (;;) {
-        QList<Report> reports;
+        Report report;
         {
             QMutexLocker lock(&m_mutex);
-            reports.swap(m_pending);
+            if (m_pending.isEmpty())
+                break;
+            // The worker may report faster than the window stores: after a slice the rest
+            // waits for the next turn of the event loop, so input and painting go on.
+            if (!all && slice.elapsed() >= deliverySliceMs) {
+                more = true;
+                break;
+            }
+            report = m_pending.takeFirst();
         }
-        if (reports.isEmpty())
-            break;
-        for (const Report& report : std::as_const(reports)) {
-            if (!report.rows.isEmpty())
-                emit rowsFound(report.rows);
-            else if (report.warning)
-                emit warning(report.text);
-            else
-                emit logLine(report.kind, report.label, report.text);
-        }
+        if (!report.rows.isEmpty())
+            emit rowsFound(report.rows);
+        else if (report.warning)
+            emit warning(report.text);
+        else
+            emit logLine(report.kind, report.label, report.text);
     }
     m_delivering = false;
-    if (m_collectAfterDelivery) {
+    if (more) {
+        // A timer, not a posted call: posted calls that keep coming would hold back the
+        // window's own timers, which the event loop runs after them.
+        m_nextSlice->start();
+    } else if (m_collectAfterDelivery) {
         m_collectAfterDelivery = false;
         collect();
     }
@@ -181,17 +210,30 @@ void SearchRunner::deliver()
 
 void SearchRunner::collect()
 {
+    collectReports(false);
+}
+
+void SearchRunner::collectReports(bool now)
+{
     if (!m_thread || !m_thread->isFinished())
         return;
-    if (m_delivering) {
+    if (m_delivering || (!now && hasPending())) {
+        // finished() comes after the last report: the delivery that empties the queue collects.
         m_collectAfterDelivery = true;
         return;
     }
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
+    m_collectAfterDelivery = false;
     // Whatever the worker reported before it ended comes first, also after stopAndWait, when
     // the queued deliveries have not run yet.
-    deliver();
+    deliverReports(true);
     emit finished(m_counts, m_stats, m_abort.load());
+}
+
+bool SearchRunner::hasPending()
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_pending.isEmpty();
 }

@@ -7,10 +7,12 @@
 #include <QMutex>
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 
 // Runs a search on a worker thread. Rows (in small batches), log lines and warnings reach the
-// window thread in the order the engine reported them, and finished() comes after all of them.
+// window thread in the order the engine reported them, a slice at a time so the window keeps
+// answering, and finished() comes after all of them.
 // Nothing on the window thread ever waits for the worker except stopAndWait(), after the stop
 // flag is set.
 class SearchRunner : public QObject
@@ -52,10 +54,16 @@ private:
     // Hands every queued report on, in order; never re-entered, so a box one of them opens
     // does not open the next inside it.
     void deliver();
+    // all: everything queued at once (the worker has ended and the caller waits for it).
+    void deliverReports(bool all);
     void collect();
+    // now: deliver what is queued and finish at once, rather than after the queued deliveries.
+    void collectReports(bool now);
+    bool hasPending();
 
     std::atomic<bool> m_abort{false};
     QThread* m_thread = nullptr;
+    QTimer* m_nextSlice; // the next slice of a delivery cut short
     QMutex m_mutex; // guards m_pending, filled by the worker
     QList<Report> m_pending;
     bool m_delivering = false;
