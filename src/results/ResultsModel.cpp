@@ -55,6 +55,28 @@ template <typename T> int compareValues(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// Whether keys span few enough values to be counted rather than compared.
+bool countingSortFits(const std::vector<int64_t>& keys)
+{
+    if (keys.empty())
+        return false;
+    const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
+    return *low >= 0 && uint64_t(*high - *low) <= 2 * uint64_t(keys.size()) + 1024;
+}
+
+// Stable: positions with equal keys keep their order.
+void countingSort(const std::vector<int64_t>& keys, std::vector<uint32_t>& order)
+{
+    const int64_t low = *std::min_element(keys.begin(), keys.end());
+    const int64_t high = *std::max_element(keys.begin(), keys.end());
+    std::vector<uint32_t> start(size_t(high - low) + 2, 0);
+    for (int64_t key : keys)
+        ++start[size_t(key - low) + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    for (uint32_t i = 0; i < uint32_t(keys.size()); ++i)
+        order[start[size_t(keys[i] - low)]++] = i;
+}
+
 } // namespace
 
 ResultsModel::ResultsModel(const Options& options, QObject* parent) : QAbstractTableModel(parent), m_options(options) {}
@@ -121,7 +143,7 @@ uint32_t ResultsModel::shortText(const QString& text)
 
 ResultRow ResultsModel::row(int index) const
 {
-    const StoredRow& r = m_rows[size_t(index)];
+    const StoredRow& r = at(index);
     ResultRow row;
     row.mark = r.mark;
     row.set = r.set;
@@ -198,7 +220,7 @@ QString ResultsModel::cellText(const StoredRow& r, int column) const
 
 int ResultsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_order.size());
 }
 
 int ResultsModel::columnCount(const QModelIndex& parent) const
@@ -241,9 +263,9 @@ Qt::ItemFlags ResultsModel::flags(const QModelIndex& index) const
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(m_rows.size()))
+    if (!index.isValid() || !valid(index.row()))
         return QVariant();
-    const StoredRow& r = m_rows[size_t(index.row())];
+    const StoredRow& r = at(index.row());
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
@@ -290,7 +312,7 @@ bool ResultsModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 QColor ResultsModel::backgroundOf(int row) const
 {
-    const StoredRow& r = m_rows[size_t(row)];
+    const StoredRow& r = at(row);
     if (r.mark)
         return QColor(0xC0, 0xC0, 0xC0);
     if (m_setColorsOn) {
@@ -314,7 +336,7 @@ QColor ResultsModel::textColorOf(int row) const
 {
     if (m_searching)
         return QColor();
-    const StoredRow& r = m_rows[size_t(row)];
+    const StoredRow& r = at(row);
     QColor color;
     if (m_options.CB_colorcompr) {
         if (r.izip)
@@ -331,9 +353,15 @@ void ResultsModel::appendRows(const QList<ResultRow>& rows)
 {
     if (rows.isEmpty())
         return;
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + size_t(rows.size()) - 1));
+    const size_t first = m_order.size();
+    beginInsertRows({}, int(first), int(first + size_t(rows.size()) - 1));
+    m_order.reserve(first + size_t(rows.size()));
     for (const ResultRow& row : rows) {
-        m_rows.push_back(store(row));
+        const uint32_t i = m_storedCount++;
+        if ((i >> blockBits) == m_blocks.size())
+            m_blocks.push_back(std::make_unique<StoredRow[]>(size_t(1) << blockBits));
+        stored(i) = store(row);
+        m_order.push_back(i);
         if (row.mark)
             ++m_marked;
     }
@@ -343,7 +371,9 @@ void ResultsModel::appendRows(const QList<ResultRow>& rows)
 void ResultsModel::clear()
 {
     beginResetModel();
-    m_rows = {};
+    m_blocks.clear();
+    m_storedCount = 0;
+    m_order = std::vector<uint32_t>();
     m_paths.clear();
     m_csumTexts.clear();
     m_names = {};
@@ -360,7 +390,7 @@ void ResultsModel::sortAscending(int column)
     // Each row's key for the column is made once, then row numbers are sorted on the keys: a
     // text made for every comparison would keep the window waiting on 100,000 rows.
     const bool advanced = m_options.CB_advancedsort;
-    const size_t n = m_rows.size();
+    const size_t n = m_order.size();
     std::vector<int64_t> numbers;
     std::vector<QString> texts;
     enum class Kind
@@ -379,7 +409,8 @@ void ResultsModel::sortAscending(int column)
     case FRC_dsiz:
     case FRC_date:
         numbers.reserve(n);
-        for (const StoredRow& r : m_rows) {
+        for (uint32_t i : m_order) {
+            const StoredRow& r = stored(i);
             numbers.push_back(column == FRC_mark   ? int64_t(r.mark)
                               : column == FRC_sett ? int64_t(r.set)
                               : column == FRC_size ? r.size
@@ -397,7 +428,8 @@ void ResultsModel::sortAscending(int column)
         std::vector<QString> distinct;
         std::vector<int> slotOfRow;
         slotOfRow.reserve(n);
-        for (const StoredRow& r : m_rows) {
+        for (uint32_t i : m_order) {
+            const StoredRow& r = stored(i);
             int* slot = r.names >= 0 ? nullptr : &slotOfFolder[size_t(r.full.folder) * 2 + (r.izip ? 1 : 0)];
             if (!slot || *slot < 0) {
                 distinct.push_back(pathOf(r));
@@ -428,21 +460,21 @@ void ResultsModel::sortAscending(int column)
         // Without the advanced sort names compare case-insensitively: folded once here, they
         // then compare as plain texts, several times faster than folding at every comparison.
         texts.reserve(n);
-        for (const StoredRow& r : m_rows)
-            texts.push_back(advanced ? fileOf(r) : fileOf(r).toCaseFolded());
+        for (uint32_t i : m_order)
+            texts.push_back(advanced ? fileOf(stored(i)) : fileOf(stored(i)).toCaseFolded());
         kind = advanced ? Kind::Folded : Kind::Ordinal;
         break;
     case FRC_full:
         texts.reserve(n);
-        for (const StoredRow& r : m_rows)
-            texts.push_back(fullOf(r));
+        for (uint32_t i : m_order)
+            texts.push_back(fullOf(stored(i)));
         kind = Kind::FoldedPath;
         tieBreak = false;
         break;
     default:
         texts.reserve(n);
-        for (const StoredRow& r : m_rows)
-            texts.push_back(cellText(r, column));
+        for (uint32_t i : m_order)
+            texts.push_back(cellText(stored(i), column));
         kind = Kind::Ordinal;
         break;
     }
@@ -461,22 +493,40 @@ void ResultsModel::sortAscending(int column)
         }
         return 0;
     };
-    const auto setOrder = [this](size_t i) { return int64_t(m_rows[i].set) * 10000 + m_rows[i].inum; };
-    std::vector<uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    // Keys are by list position; the order found is one of positions too.
+    const auto setOrder = [this](size_t a) { return int64_t(at(int(a)).set) * 10000 + at(int(a)).inum; };
+    const auto less = [&](uint32_t a, uint32_t b) {
         int result = compareKeys(a, b);
         if (result == 0 && tieBreak)
             result = compareValues(setOrder(a), setOrder(b));
         return result < 0;
-    });
+    };
+    std::vector<uint32_t> order(n);
+    const bool smallRange = kind == Kind::Number && countingSortFits(numbers);
+    if (smallRange) {
+        // Set numbers, marks: few distinct values, counted into place in two passes (the end
+        // of every search sorts a million rows by set).
+        countingSort(numbers, order);
+        if (tieBreak) {
+            for (size_t begin = 0; begin < n;) {
+                size_t end = begin + 1;
+                while (end < n && numbers[order[end]] == numbers[order[begin]])
+                    ++end;
+                std::stable_sort(order.begin() + qsizetype(begin), order.begin() + qsizetype(end), less);
+                begin = end;
+            }
+        }
+    } else {
+        std::iota(order.begin(), order.end(), 0u);
+        std::stable_sort(order.begin(), order.end(), less);
+    }
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<StoredRow> sorted;
+    std::vector<uint32_t> sorted;
     sorted.reserve(n);
-    for (uint32_t i : order)
-        sorted.push_back(m_rows[i]);
-    m_rows = std::move(sorted);
+    for (uint32_t position : order)
+        sorted.push_back(m_order[position]);
+    m_order = std::move(sorted);
     m_sortColumn = column;
     m_sortOrder = Qt::AscendingOrder;
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -491,7 +541,7 @@ void ResultsModel::sortByColumn(int column)
     }
     // The opposite direction is the exact reverse, tie-breaks included.
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::reverse(m_rows.begin(), m_rows.end());
+    std::reverse(m_order.begin(), m_order.end());
     m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     updateSetColors();
@@ -501,14 +551,14 @@ void ResultsModel::updateSetColors()
 {
     m_setColorsOn =
         m_kind == ListKind::Duplicates && m_options.CB_colorsets && (m_options.CB_colorall || m_sortColumn == FRC_sett);
-    if (!m_rows.empty())
+    if (!m_order.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1), {Qt::BackgroundRole});
 }
 
 int ResultsModel::firstMarked(int start) const
 {
-    for (int r = std::max(start, 0); r < int(m_rows.size()); ++r) {
-        if (m_rows[size_t(r)].mark)
+    for (int r = std::max(start, 0); valid(r); ++r) {
+        if (at(r).mark)
             return r;
     }
     return -1;
@@ -516,9 +566,9 @@ int ResultsModel::firstMarked(int start) const
 
 void ResultsModel::setMark(int row, bool on)
 {
-    if (row < 0 || row >= int(m_rows.size()) || m_rows[size_t(row)].mark == on)
+    if (!valid(row) || at(row).mark == on)
         return;
-    m_rows[size_t(row)].mark = on;
+    at(row).mark = on;
     m_marked += on ? 1 : -1;
     emit dataChanged(index(row, 0), index(row, FRC_count - 1));
     emit marksChanged();
@@ -531,15 +581,15 @@ void ResultsModel::unmarkItem(int row)
 
 QString ResultsModel::fullName(int row) const
 {
-    return row < 0 || row >= int(m_rows.size()) ? QString() : fullOf(m_rows[size_t(row)]);
+    return valid(row) ? fullOf(at(row)) : QString();
 }
 
 int64_t ResultsModel::markedDiskSize() const
 {
     int64_t sum = 0;
-    for (const StoredRow& row : m_rows) {
-        if (row.mark)
-            sum += row.dsiz;
+    for (uint32_t i : m_order) {
+        if (stored(i).mark)
+            sum += stored(i).dsiz;
     }
     return sum;
 }
@@ -547,9 +597,9 @@ int64_t ResultsModel::markedDiskSize() const
 int ResultsModel::setCount() const
 {
     std::vector<int> sets;
-    sets.reserve(m_rows.size());
-    for (const StoredRow& row : m_rows)
-        sets.push_back(row.set);
+    sets.reserve(m_order.size());
+    for (uint32_t i : m_order)
+        sets.push_back(stored(i).set);
     std::sort(sets.begin(), sets.end());
     return int(std::unique(sets.begin(), sets.end()) - sets.begin());
 }
@@ -563,15 +613,20 @@ void ResultsModel::markRows(const QList<int>& rows)
 void ResultsModel::toggleRows(const QList<int>& rows)
 {
     for (int r : rows) {
-        if (r >= 0 && r < int(m_rows.size()))
-            setMark(r, !m_rows[size_t(r)].mark);
+        if (valid(r))
+            setMark(r, !at(r).mark);
     }
 }
 
 void ResultsModel::renumberSets(int groupCount)
 {
-    ::renumberSets(m_rows, groupCount);
-    if (!m_rows.empty())
+    renumberSetsOf(
+        [this](auto f) {
+            for (uint32_t i : m_order)
+                f(stored(i));
+        },
+        groupCount);
+    if (!m_order.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1));
 }
 
@@ -582,7 +637,8 @@ int64_t ResultsModel::possibleDiskSpaceSavings() const
     int previous = 0;
     // Hard links share their data: removing one name frees nothing while another remains.
     std::set<std::tuple<int, uint64_t, uint64_t>> files;
-    for (const StoredRow& row : m_rows) {
+    for (uint32_t i : m_order) {
+        const StoredRow& row = stored(i);
         if (!row.izip && row.links > 1 && !files.insert({row.set, row.device, row.inode}).second)
             continue;
         total += row.dsiz;
@@ -603,7 +659,7 @@ ResultsModel::Total ResultsModel::totalMarked(const QList<int>& selectedRows)
         total.selectionCleared = true;
     } else if (markedCount() > 0 && s > 1) {
         const bool unmarkedSelected = std::any_of(selectedRows.begin(), selectedRows.end(), [this](int r) {
-            return r >= 0 && r < int(m_rows.size()) && !m_rows[size_t(r)].mark;
+            return valid(r) && !at(r).mark;
         });
         if (unmarkedSelected && askWarning(u"你还要标记选定的文件吗？"_s)) {
             markRows(selectedRows);

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 struct Options;
@@ -141,6 +142,15 @@ private:
         bool dateValid = false;
     };
     StoredRow store(const ResultRow& row);
+    // Rows stay where they were stored, in blocks that never move, so a million rows never
+    // get copied when more arrive; the list's order is a permutation over them, and a sort
+    // moves four bytes a row.
+    static constexpr int blockBits = 13;
+    StoredRow& stored(uint32_t i) { return m_blocks[i >> blockBits][i & ((1u << blockBits) - 1)]; }
+    const StoredRow& stored(uint32_t i) const { return m_blocks[i >> blockBits][i & ((1u << blockBits) - 1)]; }
+    StoredRow& at(int row) { return stored(m_order[size_t(row)]); }
+    const StoredRow& at(int row) const { return stored(m_order[size_t(row)]); }
+    bool valid(int row) const { return row >= 0 && size_t(row) < m_order.size(); }
     QString fullOf(const StoredRow& r) const { return m_paths.text(r.full); }
     QString pathOf(const StoredRow& r) const;
     QString fileOf(const StoredRow& r) const
@@ -155,7 +165,9 @@ private:
     QString cellText(const StoredRow& r, int column) const;
 
     const Options& m_options;
-    std::vector<StoredRow> m_rows;
+    std::vector<std::unique_ptr<StoredRow[]>> m_blocks;
+    uint32_t m_storedCount = 0;
+    std::vector<uint32_t> m_order; // list position -> stored row
     PathStore m_paths;
     QStringList m_csumTexts;
     std::vector<std::pair<QString, QString>> m_names;
@@ -170,19 +182,27 @@ private:
 };
 
 // Closes the gaps of set numbers in rows, keeping their order: sets {1, 3, 4, 7} become
-// {1, 2, 3, 4}.
-template <typename Row> void renumberSets(std::vector<Row>& rows, int groupCount)
+// {1, 2, 3, 4}. forEach(f) calls f on every row.
+template <typename ForEach> void renumberSetsOf(ForEach forEach, int groupCount)
 {
     // Every set number moves to its rank among the numbers in use, so the numbers run from 1
     // without holes and the sets keep their relative order.
     std::vector<int> used;
-    used.reserve(size_t(std::max<int>(groupCount, int(rows.size()))));
-    for (const Row& row : rows)
-        used.push_back(row.set);
+    used.reserve(size_t(std::max<int>(groupCount, 0)));
+    forEach([&used](auto& row) { used.push_back(row.set); });
     std::sort(used.begin(), used.end());
     used.erase(std::unique(used.begin(), used.end()), used.end());
     if (used.empty() || used.back() == int(used.size()))
         return;
-    for (Row& row : rows)
-        row.set = int(std::lower_bound(used.begin(), used.end(), row.set) - used.begin()) + 1;
+    forEach([&used](auto& row) { row.set = int(std::lower_bound(used.begin(), used.end(), row.set) - used.begin()) + 1; });
+}
+
+template <typename Row> void renumberSets(std::vector<Row>& rows, int groupCount)
+{
+    renumberSetsOf(
+        [&rows](auto f) {
+            for (Row& row : rows)
+                f(row);
+        },
+        groupCount);
 }

@@ -82,6 +82,41 @@ private slots:
         QCOMPARE(model.sortOrder(), Qt::DescendingOrder);
     }
 
+    void sortingBySetAfterOtherOrders_data()
+    {
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<QStringList>("bySet");
+        // Within a set the advanced sort restores the item order; without it the name order
+        // the list had stays.
+        QTest::newRow("advanced") << true
+                                  << QStringList{u"1.1"_s, u"1.2"_s, u"1.3"_s, u"2.1"_s, u"2.2"_s, u"2.3"_s, u"3.1"_s,
+                                                 u"3.2"_s};
+        QTest::newRow("plain") << false
+                               << QStringList{u"1.3"_s, u"1.2"_s, u"1.1"_s, u"2.2"_s, u"2.1"_s, u"2.3"_s, u"3.2"_s,
+                                              u"3.1"_s};
+    }
+    void sortingBySetAfterOtherOrders()
+    {
+        QFETCH(bool, advanced);
+        QFETCH(QStringList, bySet);
+        m_options.CB_advancedsort = advanced;
+        ResultsModel model(m_options);
+        // In walk order, as a search lists them: a set's later files come after other sets.
+        model.appendRows({row(1, 1, u"/h"_s), row(1, 2, u"/g"_s), row(2, 1, u"/f"_s), row(2, 2, u"/e"_s),
+                          row(1, 3, u"/d"_s), row(3, 1, u"/c"_s), row(2, 3, u"/z"_s), row(3, 2, u"/a"_s)});
+        model.sortAscending(FRC_file);
+        model.sortAscending(FRC_sett);
+        QCOMPARE(order(model), bySet);
+        // Marks follow their rows through sorts.
+        model.setMark(0, true);
+        const QString marked = model.fullName(0);
+        model.sortAscending(FRC_file);
+        model.sortAscending(FRC_mark);
+        QCOMPARE(model.fullName(model.rowCount() - 1), marked);
+        QVERIFY(model.row(model.rowCount() - 1).mark);
+        QCOMPARE(model.firstMarked(0), model.rowCount() - 1);
+    }
+
     void setColoursFollowTheSortColumn()
     {
         m_options.CB_altcolors = true;
