@@ -32,4 +32,5 @@ measure() { # label command...
 }
 measure window build-bench/src/app/gemelloscan /F "$TREE" /S /Q /C
 measure cli build-bench/src/cli/gemelloscan-cli -q "$TREE"
-build-bench/bench/window/gemelloscan-window-latency "$TREE" 2>/dev/null
+# Its notes on long waits go to standard error; Qt's own chatter is dropped.
+build-bench/bench/window/gemelloscan-window-latency "$TREE" 2> >(grep -E '^(unanswered|event)' >&2)

@@ -19,11 +19,42 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
+
+namespace {
+
+qint64 threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Names every event that took long to handle, on standard error.
+class TimedApp : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* o, QEvent* e) override
+    {
+        QElapsedTimer t;
+        t.start();
+        const int type = e->type();
+        const char* className = o->metaObject()->className(); // the receiver may be gone after
+        const bool r = QApplication::notify(o, e);
+        if (t.elapsed() > 50)
+            std::fprintf(stderr, "event of type %d to a %s: %lld ms\n", type, className,
+                         static_cast<long long>(t.elapsed()));
+        return r;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     settleTimeZone(); // as the program does: local times without reading the zone file each time
-    QApplication app(argc, argv);
+    TimedApp app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
@@ -42,6 +73,7 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
+    qint64 lastCpu = threadCpuMs();
     qint64 worst = 0;
     qint64 worstAt = 0; // when the longest wait ended, from the search's start
     QElapsedTimer search;
@@ -49,6 +81,14 @@ int main(int argc, char** argv)
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
+        const qint64 cpu = threadCpuMs();
+        // Every long wait on standard error, to tell which step of the search caused it, and
+        // how much of it the window thread ran (the rest it waited for a core).
+        if (now - last - 10 > 50 && search.isValid())
+            std::fprintf(stderr, "unanswered %lld ms (running %lld ms), ending %lld ms after the start\n",
+                         static_cast<long long>(now - last - 10), static_cast<long long>(cpu - lastCpu),
+                         static_cast<long long>(search.elapsed()));
+        lastCpu = cpu;
         if (now - last - 10 > worst) {
             worst = now - last - 10;
             worstAt = search.isValid() ? search.elapsed() : -1;
