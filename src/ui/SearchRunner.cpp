@@ -160,7 +160,9 @@ void SearchRunner::post(Report report)
         m_pending.append(std::move(report));
     }
     if (first)
-        QMetaObject::invokeMethod(this, &SearchRunner::deliver, Qt::QueuedConnection);
+        // Delivered on the timer: a chain of posted deliveries, each posting the next batch's,
+        // would keep the event loop from its timers for as long as the worker lists rows.
+        QMetaObject::invokeMethod(m_nextSlice, qOverload<>(&QTimer::start), Qt::QueuedConnection);
 }
 
 void SearchRunner::deliver()
@@ -199,8 +201,6 @@ void SearchRunner::deliverReports(bool all)
     }
     m_delivering = false;
     if (more) {
-        // A timer, not a posted call: posted calls that keep coming would hold back the
-        // window's own timers, which the event loop runs after them.
         m_nextSlice->start();
     } else if (m_collectAfterDelivery) {
         m_collectAfterDelivery = false;

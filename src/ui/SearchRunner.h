@@ -63,7 +63,9 @@ private:
 
     std::atomic<bool> m_abort{false};
     QThread* m_thread = nullptr;
-    QTimer* m_nextSlice; // the next slice of a delivery cut short
+    // Starts every delivery and every further slice of one: a timer, since the event loop
+    // runs timers only after the posted calls that keep coming.
+    QTimer* m_nextSlice;
     QMutex m_mutex; // guards m_pending, filled by the worker
     QList<Report> m_pending;
     bool m_delivering = false;
