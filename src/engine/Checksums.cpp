@@ -1,6 +1,7 @@
 #include "engine/Checksums.h"
 
 #include "common/FileName.h"
+#include "common/PathAccess.h"
 #include <QFile>
 
 #include <cerrno>
@@ -24,11 +25,6 @@ constexpr size_t blockSize = 1 << 20;
 
 std::function<bool(const QString&)> g_readRefusal;
 
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Opens for reading; no controlling terminal, no waiting on a FIFO that took a file's place,
 // and the access time left alone where the kernel allows it.
 UniqueFd openForReading(int dirFd, const char* name, int extraFlags)
@@ -42,17 +38,10 @@ UniqueFd openForReading(int dirFd, const char* name, int extraFlags)
 
 // A path longer than the kernel takes in one call (PATH_MAX) is opened folder by folder: the
 // walk reaches any depth, and so must its reads.
-UniqueFd openLongPath(const QByteArray& path)
+UniqueFd openLongPath(const QString& path)
 {
-    const QList<QByteArray> parts = path.split('/');
-    UniqueFd folder(::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    for (qsizetype i = 0; folder && i + 1 < parts.size(); ++i) {
-        if (!parts[i].isEmpty())
-            folder = UniqueFd(::openat(folder.get(), parts[i].constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    }
-    if (!folder)
-        return UniqueFd();
-    return openForReading(folder.get(), parts.constLast().constData(), 0);
+    const ParentFolder parent = openParent(path);
+    return parent.fd ? openForReading(parent.fd.get(), parent.name.constData(), 0) : UniqueFd();
 }
 
 // A file open for reading, with its stat at opening.
@@ -70,7 +59,7 @@ public:
         const QByteArray native = bytesOfName(path);
         m_fd = openForReading(AT_FDCWD, native.constData(), 0);
         if (!m_fd && errno == ENAMETOOLONG)
-            m_fd = openLongPath(native);
+            m_fd = openLongPath(path);
         if (!m_fd) {
             m_error = errnoText(errno);
             return;

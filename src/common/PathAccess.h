@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/UniqueFd.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A path's folder, open, with the path's last component as raw bytes. File operations act
+// relative to the folder's descriptor, so names that are not valid UTF-8 and paths longer than
+// the kernel takes in one call (PATH_MAX) are reachable, and the last component is never
+// followed when it is a symbolic link.
+struct ParentFolder
+{
+    UniqueFd fd; // not open when a folder on the way could not be opened (errno tells why)
+    QByteArray name;
+};
+ParentFolder openParent(const QString& path);
+// A folder by its path, open for use as the base of *at calls; long paths folder by folder.
+UniqueFd openFolder(const QByteArray& path);
+
+// The system's text for an errno value.
+QString errnoText(int error);

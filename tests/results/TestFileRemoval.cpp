@@ -1,0 +1,291 @@
+#include "common/FileName.h"
+#include "results/FileRemoval.h"
+#include "support/TempTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+#include <QThread>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ListedFile listed(const QString& path)
+{
+    struct stat st{};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return {path, st.st_size, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, uint64_t(st.st_dev),
+            uint64_t(st.st_ino)};
+}
+
+// Entries by readdir: QDir leaves out names that are not valid UTF-8.
+int entryCount(const QString& folder)
+{
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    int count = 0;
+    while (const dirent* entry = dir ? ::readdir(dir) : nullptr)
+        count += entry->d_name[0] != '.';
+    if (dir)
+        ::closedir(dir);
+    return count;
+}
+
+bool exists(const QString& path)
+{
+    struct stat st{};
+    return ::lstat(bytesOfName(path).constData(), &st) == 0;
+}
+
+} // namespace
+
+class TestFileRemoval : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase()
+    {
+        // Names that are not valid UTF-8 are beyond QTemporaryDir's removal.
+        QProcess::execute(u"rm"_s, {u"-rf"_s, m_data.path()});
+    }
+
+    void initTestCase()
+    {
+        // The Trash of these tests lies in a scratch folder, never the user's.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    }
+
+    void aFileChangedSinceTheSearchIsTold_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("state");
+        QTest::newRow("untouched") << u"none"_s << int(FileState::Unchanged);
+        QTest::newRow("grown") << u"append"_s << int(FileState::Changed);
+        QTest::newRow("rewritten, same size, new time") << u"rewrite"_s << int(FileState::Changed);
+        QTest::newRow("replaced by another file with its time") << u"replace"_s << int(FileState::Changed);
+        QTest::newRow("replaced by a link to a copy") << u"link"_s << int(FileState::Changed);
+        QTest::newRow("deleted by another program") << u"delete"_s << int(FileState::Gone);
+    }
+    void aFileChangedSinceTheSearchIsTold()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, state);
+        TempTree tree;
+        const QString path = tree.file(u"a.txt"_s, "content");
+        const QString copy = tree.file(u"b.txt"_s, "content");
+        tree.setModified(u"a.txt"_s, QDateTime(QDate(2024, 1, 1), QTime(10, 0)));
+        tree.setModified(u"b.txt"_s, QDateTime(QDate(2024, 1, 1), QTime(10, 0)));
+        const ListedFile file = listed(path);
+        if (change == u"append"_s) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("x");
+        } else if (change == u"rewrite"_s) {
+            QThread::msleep(5);
+            tree.file(u"a.txt"_s, "CONTENT");
+        } else if (change == u"replace"_s) {
+            QVERIFY(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) == 0);
+        } else if (change == u"link"_s) {
+            QFile::remove(path);
+            tree.link(u"a.txt"_s, copy);
+        } else if (change == u"delete"_s) {
+            QFile::remove(path);
+        }
+        QCOMPARE(int(fileState(file)), state);
+    }
+
+    void contentIsComparedToTheLastByte()
+    {
+        TempTree tree;
+        QByteArray big(3 << 20, 'x');
+        const QString a = tree.file(u"a"_s, big);
+        const QString b = tree.file(u"b"_s, big);
+        big[big.size() - 1] = 'y';
+        const QString c = tree.file(u"c"_s, big);
+        const QString shorter = tree.file(u"d"_s, big.left(10));
+        QCOMPARE(*sameContent(a, b), true);
+        QCOMPARE(*sameContent(a, c), false);
+        QCOMPARE(*sameContent(a, shorter), false);
+        // What cannot be read is never taken as a copy or as different.
+        QVERIFY(!sameContent(a, tree.folder(u"sub"_s)).ok());
+        QVERIFY(!sameContent(a, tree.path(u"missing"_s)).ok());
+        QVERIFY(!sameContent(a, tree.link(u"l"_s, b)).ok());
+    }
+
+    void removingReachesEveryNameAndNeverFollowsALink()
+    {
+        TempTree tree;
+        const QString target = tree.file(u"target.txt"_s, "keep me");
+        const QString link = tree.link(u"link.txt"_s, target);
+        QVERIFY(removeFile(link).ok());
+        QVERIFY(!exists(link));
+        QCOMPARE(tree.read(u"target.txt"_s), QByteArray("keep me"));
+
+        const QString raw = tree.root() + u'/' + nameFromBytes("caf\xe9.txt");
+        const int fd = ::open(bytesOfName(raw).constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QVERIFY(removeFile(raw).ok());
+        QVERIFY(!exists(raw));
+
+        // Gone already counts as removed; a folder is no file to remove.
+        QVERIFY(removeFile(raw).ok());
+        QVERIFY(!removeFile(tree.folder(u"sub"_s)).ok());
+        QVERIFY(exists(tree.path(u"sub"_s)));
+    }
+
+    void aPathLongerThanTheKernelTakesIsReached()
+    {
+        TempTree tree;
+        // Built a folder at a time, as the walk finds such paths.
+        QByteArray relative;
+        int fd = ::open(QFile::encodeName(tree.root()).constData(), O_PATH | O_DIRECTORY);
+        const QByteArray part(200, 'd');
+        for (int i = 0; i < 25; ++i) {
+            QVERIFY(::mkdirat(fd, part.constData(), 0755) == 0);
+            const int next = ::openat(fd, part.constData(), O_PATH | O_DIRECTORY);
+            ::close(fd);
+            fd = next;
+            relative += '/' + part;
+        }
+        const int out = ::openat(fd, "f.txt", O_WRONLY | O_CREAT, 0644);
+        QVERIFY(out >= 0);
+        QVERIFY(::write(out, "x", 1) == 1);
+        ::close(out);
+        const QString path = tree.root() + QString::fromUtf8(relative) + u"/f.txt"_s;
+        QVERIFY(path.size() > PATH_MAX);
+        struct stat st{};
+        QVERIFY(::fstatat(fd, "f.txt", &st, 0) == 0);
+        const ListedFile file{path, st.st_size, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                              uint64_t(st.st_dev), uint64_t(st.st_ino)};
+        QCOMPARE(int(fileState(file)), int(FileState::Unchanged));
+        QVERIFY(removeFile(path).ok());
+        QVERIFY(::faccessat(fd, "f.txt", F_OK, AT_SYMLINK_NOFOLLOW) != 0);
+        ::close(fd);
+        QProcess::execute(u"rm"_s, {u"-rf"_s, tree.root()}); // too deep for QTemporaryDir
+    }
+
+    void aMoveNeverOverwrites()
+    {
+        TempTree tree;
+        const QString target = tree.folder(u"target"_s);
+        tree.file(u"target/photo.jpg"_s, "there before");
+        tree.file(u"target/photo (2).jpg"_s, "there before too");
+        const QString path = tree.file(u"photo.jpg"_s, "moved");
+        const Result<QString> moved = moveFileInto(path, target);
+        QVERIFY2(moved.ok(), qPrintable(moved.error()));
+        QCOMPARE(*moved, target + u"/photo (3).jpg"_s);
+        QCOMPARE(tree.read(u"target/photo.jpg"_s), QByteArray("there before"));
+        QCOMPARE(tree.read(u"target/photo (2).jpg"_s), QByteArray("there before too"));
+        QCOMPARE(tree.read(u"target/photo (3).jpg"_s), QByteArray("moved"));
+        QVERIFY(!exists(path));
+        // A file gone already counts as moved, and nothing appears.
+        QVERIFY(moveFileInto(path, target).ok());
+        QCOMPARE(QDir(target).entryList(QDir::Files).size(), 3);
+    }
+
+    void aMoveToAnotherFileSystemCopiesVerifiesAndKeepsModeAndTime()
+    {
+        TempTree tree;
+        const QString mount = tree.folder(u"other"_s);
+        if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=1m"_s, u"tmpfs"_s, mount}) != 0)
+            QSKIP("no tmpfs can be mounted here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {mount}); });
+        const QString path = tree.file(u"run.sh"_s, "#!/bin/sh\necho hi\n");
+        tree.setMode(u"run.sh"_s, 0750);
+        const QDateTime when(QDate(2020, 5, 6), QTime(7, 8, 9));
+        tree.setModified(u"run.sh"_s, when);
+        const Result<QString> moved = moveFileInto(path, mount);
+        QVERIFY2(moved.ok(), qPrintable(moved.error()));
+        QVERIFY(!exists(path));
+        QCOMPARE(tree.read(u"other/run.sh"_s), QByteArray("#!/bin/sh\necho hi\n"));
+        QCOMPARE(QFileInfo(*moved).lastModified(), when);
+        struct stat st{};
+        QVERIFY(::stat(QFile::encodeName(*moved).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, 0750u);
+
+        // A copy that does not fit leaves the file where it was and no part behind.
+        const QString big = tree.fileOfSize(u"big.bin"_s, 2 << 20);
+        QVERIFY(!moveFileInto(big, mount).ok());
+        QVERIFY(exists(big));
+        QVERIFY(!exists(mount + u"/big.bin"_s));
+    }
+
+    void theTrashKeepsARecordToRestoreFrom()
+    {
+        TempTree tree;
+        const QString trash = m_data.path() + u"/Trash"_s;
+        for (const QByteArray& name : {QByteArray("report.txt"), QByteArray("caf\xe9.txt")}) {
+            for (int i = 0; i < 2; ++i) { // the second file of the name takes another name there
+                const QString path = tree.root() + u'/' + nameFromBytes(name);
+                const int fd = ::open(bytesOfName(path).constData(), O_WRONLY | O_CREAT, 0644);
+                QVERIFY(fd >= 0);
+                ::close(fd);
+                const Result<void> trashed = trashFile(path);
+                QVERIFY2(trashed.ok(), qPrintable(trashed.error()));
+                QVERIFY(!exists(path));
+            }
+        }
+        QCOMPARE(entryCount(trash + u"/files"_s), 4);
+        QCOMPARE(entryCount(trash + u"/info"_s), 4);
+        QByteArray text(4096, '\0');
+        const int record = ::open(QFile::encodeName(trash).append("/info/caf\xe9.txt.trashinfo").constData(), O_RDONLY);
+        QVERIFY(record >= 0);
+        text.resize(::read(record, text.data(), size_t(text.size())));
+        ::close(record);
+        QVERIFY(text.startsWith("[Trash Info]\nPath="));
+        QVERIFY2(text.contains(QFile::encodeName(tree.root()).toPercentEncoding("/") + "/caf%E9.txt\n"), text);
+        QVERIFY(text.contains("\nDeletionDate="));
+        // Gone already counts as moved to the Trash.
+        QVERIFY(trashFile(tree.path(u"report.txt"_s)).ok());
+    }
+
+    void onlyAnEmptyFolderIsRemoved()
+    {
+        TempTree tree;
+        const QString folder = tree.folder(u"a/b"_s);
+        tree.file(u"a/b/.hidden"_s);
+        QVERIFY(!isEmptyFolder(folder));
+        QVERIFY(!removeEmptyFolder(folder).ok());
+        QVERIFY(exists(tree.path(u"a/b/.hidden"_s)));
+        QFile::remove(tree.path(u"a/b/.hidden"_s));
+        QVERIFY(isEmptyFolder(folder));
+        QVERIFY(removeEmptyFolder(folder).ok());
+        QVERIFY(!exists(folder));
+        QVERIFY(exists(tree.path(u"a"_s))); // its parent stays, empty or not
+    }
+
+    void longPathsAreShortenedInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("shortened");
+        QTest::newRow("short enough") << u"/a/b/c.txt"_s << 20 << u"/a/b/c.txt"_s;
+        QTest::newRow("five folders keep the first and the last")
+            << u"/aa/bb/cc/dd/f.txt"_s << 15 << u"/aa/.../dd/f.txt"_s;
+        QTest::newRow("three separators keep the top folder") << u"/aa/bb/f.txt"_s << 10 << u"/.../f.txt"_s;
+        QTest::newRow("one separator leaves the name") << u"folder/file.txt"_s << 10 << u"file.txt"_s;
+        QTest::newRow("shortened again until it fits")
+            << u"/a1/b2/c3/d4/e5/f6/g7/h8/i9/name.txt"_s << 20 << u"/a1/.../i9/name.txt"_s;
+    }
+    void longPathsAreShortenedInTheMiddle()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, limit);
+        QFETCH(QString, shortened);
+        QCOMPARE(shortenPath(text, limit), shortened);
+    }
+
+private:
+    QTemporaryDir m_data;
+};
+
+QTEST_GUILESS_MAIN(TestFileRemoval)
+#include "TestFileRemoval.moc"
