@@ -604,6 +604,23 @@ int ResultsModel::setCount() const
     return int(std::unique(sets.begin(), sets.end()) - sets.begin());
 }
 
+void ResultsModel::setMarks(const std::vector<bool>& marks)
+{
+    bool changed = false;
+    for (size_t r = 0; r < m_order.size() && r < marks.size(); ++r) {
+        StoredRow& row = stored(m_order[r]);
+        if (row.mark != marks[r]) {
+            row.mark = marks[r];
+            m_marked += row.mark ? 1 : -1;
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1));
+    emit marksChanged();
+}
+
 void ResultsModel::markRows(const QList<int>& rows)
 {
     for (int r : rows)

@@ -84,6 +84,15 @@ public:
     // Distinct set numbers in the list.
     int setCount() const;
 
+    // What the marking commands read of a row, without making the row's texts.
+    bool isMarked(int row) const { return at(row).mark; }
+    bool isProtected(int row) const { return at(row).prot; }
+    int setOf(int row) const { return at(row).set; }
+    // The folder column's text, as the list shows it.
+    QString folderText(int row) const { return pathOf(at(row)); }
+    // Gives every row the mark marks holds for it (one per row), with one change signal.
+    void setMarks(const std::vector<bool>& marks);
+
     // Marks the given rows (markSelected's marking; the caller clears the selection).
     void markRows(const QList<int>& rows);
     // Inverts the marks of the given rows.

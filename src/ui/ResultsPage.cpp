@@ -5,6 +5,8 @@
 #include "engine/Filters.h"
 #include "log/Log.h"
 #include "options/Options.h"
+#include "results/Marking.h"
+#include "ui/HelpWindow.h"
 #include "ui/QtBridge.h"
 
 #include <QAction>
@@ -152,12 +154,28 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     a.properties->setEnabled(false);
     connect(a.markSelected, &QAction::triggered, this, &ResultsPage::markSelected);
     connect(a.toggle, &QAction::triggered, this, &ResultsPage::toggleSelected);
+    const auto marking = [this](QAction* action, auto command) {
+        connect(action, &QAction::triggered, this, [this, command] {
+            command();
+            startSelectionTimer();
+        });
+    };
+    marking(a.markAll, [this] { Marking::markAll(*m_model, m_options.CB_orphans); });
+    marking(a.clearAll, [this] { Marking::clearAll(*m_model); });
+    marking(a.allButFirst, [this] { Marking::allButFirst(*m_model); });
+    marking(a.tbAllButFirst, [this] { Marking::allButFirst(*m_model); });
+    marking(a.markFolder, [this] { Marking::markFolder(*m_model, currentRow()); });
+    for (QAction* selectMany : {a.selectMany, a.tbSelectMany}) {
+        connect(selectMany, &QAction::triggered, this, [] {
+            if (Marking::askSelectMany())
+                showHelpTopic(u"FileReport"_s);
+        });
+    }
     // The commands whose work comes later: their entries exist, disabled.
-    m_later = {a.exploreFolder, a.openFolder,      a.openZip,      a.view,         a.properties,  a.open,
-               a.rename,        a.deleteMarked,    a.moveMarked,   a.removeMarked, a.markAll,     a.allButFirst,
-               a.markFolder,    a.clearAll,        a.selectMany,   a.copyName,     a.copyPath,    a.print,
-               a.tbAllButFirst, a.tbExploreFolder, a.tbOpenFolder, a.tbOpenZip,    a.tbView,      a.tbProperties,
-               a.tbOpen,        a.tbMove,          a.tbRemove,     a.tbDelete,     a.tbSelectMany};
+    m_later = {a.exploreFolder, a.openFolder,   a.openZip,      a.view,      a.properties,   a.open,
+               a.rename,        a.deleteMarked, a.moveMarked,   a.removeMarked, a.copyName,  a.copyPath,
+               a.print,         a.tbExploreFolder, a.tbOpenFolder, a.tbOpenZip, a.tbView,    a.tbProperties,
+               a.tbOpen,        a.tbMove,       a.tbRemove,     a.tbDelete};
     for (QAction* later : std::as_const(m_later))
         later->setEnabled(false);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -198,12 +216,16 @@ bool ResultsPage::eventFilter(QObject* watched, QEvent* event)
         toggleSelected();
         return true;
     }
-    // A disabled command's shortcut does nothing: Ctrl+A must not select every row instead of
-    // marking them.
+    // The list's commands come before the view's own keys: the view claims Ctrl+A for
+    // selecting every row, so the key reaches it here rather than as a shortcut. A disabled
+    // command's key does nothing.
     const QKeySequence pressed(key->keyCombination());
-    for (const QAction* action : m_view->actions()) {
-        if (!action->isEnabled() && action->shortcut() == pressed)
+    for (QAction* action : m_view->actions()) {
+        if (action->shortcut() == pressed) {
+            if (action->isEnabled())
+                action->trigger();
             return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -376,7 +376,7 @@ private slots:
         QToolTip::hideText();
     }
 
-    void aDisabledCommandsShortcutDoesNothing()
+    void ctrlAMarksAllAndNeverSelectsWhenDisabled()
     {
         SettingsStore store;
         auto form = makeForm(store);
@@ -386,10 +386,15 @@ private slots:
         row.set = 1;
         model->appendRows({row, row});
         auto* view = form->findChild<QTableView*>(u"FileReport"_s);
-        QVERIFY(!form->results()->actions().markAll->isEnabled());
+        QAction* markAll = form->results()->actions().markAll;
+        markAll->setEnabled(false);
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         QVERIFY(view->selectionModel()->selectedRows().isEmpty()); // not "select all" instead
         QCOMPARE(model->markedCount(), 0);
+        markAll->setEnabled(true);
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(view->selectionModel()->selectedRows().isEmpty());
+        QCOMPARE(model->markedCount(), 2);
     }
 
     void commandsDuringASearchAndADeleteBatch()

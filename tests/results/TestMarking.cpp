@@ -1,0 +1,120 @@
+#include "options/Options.h"
+#include "results/Marking.h"
+#include "results/ResultsModel.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Rows written "set.item:path", a trailing "!" for a protected row, a leading "*" for a marked one.
+QList<ResultRow> rowsOf(const QStringList& specs)
+{
+    QList<ResultRow> rows;
+    for (QString spec : specs) {
+        ResultRow r;
+        r.mark = spec.startsWith(u'*');
+        r.prot = spec.endsWith(u'!');
+        spec.remove(u'*').remove(u'!');
+        const QString numbers = spec.section(u':', 0, 0);
+        r.set = numbers.section(u'.', 0, 0).toInt();
+        r.inum = numbers.section(u'.', 1, 1).toInt();
+        r.full = spec.section(u':', 1);
+        r.path = r.full.left(r.full.lastIndexOf(u'/') + 1);
+        r.file = r.full.mid(r.full.lastIndexOf(u'/') + 1);
+        r.csum = u"00000001"_s;
+        rows.append(r);
+    }
+    return rows;
+}
+
+QString marked(const ResultsModel& model)
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        if (model.isMarked(r))
+            out.append(model.fullName(r));
+    }
+    return out.join(u' ');
+}
+
+} // namespace
+
+class TestMarking : public QObject
+{
+    Q_OBJECT
+
+    Options m_options;
+
+private slots:
+    void allButFirstKeepsOneRowOfEverySet_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("sortColumn"); // -1: as listed
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("by set: the first found stays")
+            << QStringList{u"1.1:/a/A"_s, u"1.2:/a/B"_s, u"1.3:/a/C"_s} << -1 << u"/a/B /a/C"_s;
+        QTest::newRow("sorted by name descending: the first in that order stays")
+            << QStringList{u"1.1:/a/A"_s, u"1.2:/a/B"_s, u"1.3:/a/C"_s} << int(FRC_file) << u"/a/B /a/A"_s;
+        QTest::newRow("a protected first row is the kept copy")
+            << QStringList{u"2.1:/p/D!"_s, u"2.2:/a/E"_s} << -1 << u"/a/E"_s;
+        QTest::newRow("a protected second row is never marked")
+            << QStringList{u"2.1:/a/D"_s, u"2.2:/p/E!"_s} << -1 << QString();
+        QTest::newRow("a protected row marked by hand stays marked")
+            << QStringList{u"3.1:/a/F"_s, u"*3.2:/p/G!"_s} << -1 << u"/p/G"_s;
+        QTest::newRow("a marked first row loses its mark")
+            << QStringList{u"*4.1:/a/H"_s, u"4.2:/a/I"_s} << -1 << u"/a/I"_s;
+        QTest::newRow("an empty list stays as it is") << QStringList{} << -1 << QString();
+    }
+    void allButFirstKeepsOneRowOfEverySet()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, sortColumn);
+        QFETCH(QString, marked);
+        ResultsModel model(m_options);
+        model.appendRows(rowsOf(rows));
+        if (sortColumn >= 0) {
+            model.sortByColumn(sortColumn);
+            model.sortByColumn(sortColumn); // descending
+        }
+        Marking::allButFirst(model);
+        QCOMPARE(::marked(model), marked);
+    }
+
+    void markFolderComparesTheFolderExactly()
+    {
+        ResultsModel model(m_options);
+        model.appendRows(rowsOf({u"1.1:/c/a/x"_s, u"1.2:/c/a/b/x"_s, u"2.1:/c/A/y"_s, u"2.2:/c/a/y"_s}));
+        Marking::markFolder(model, 0);
+        QCOMPARE(marked(model), u"/c/a/x /c/a/y"_s);
+        Marking::markFolder(model, -1); // no current row: nothing changes
+        QCOMPARE(marked(model), u"/c/a/x /c/a/y"_s);
+        Marking::clearAll(model);
+        QCOMPARE(marked(model), QString());
+        QCOMPARE(model.markedCount(), 0);
+    }
+
+    void markAllAsksWhenEveryCopyMayGo()
+    {
+        ResultsModel model(m_options);
+        model.appendRows(rowsOf({u"1.1:/a/x"_s, u"1.2:/b/x"_s}));
+        ScriptedPrompter prompter({false, true});
+        QVERIFY(!Marking::markAll(model, false));
+        QCOMPARE(model.markedCount(), 0);
+        QVERIFY(Marking::markAll(model, false));
+        QCOMPARE(model.markedCount(), 2);
+        QCOMPARE(prompter.boxes().size(), 2);
+        QVERIFY(prompter.boxes().first().question);
+        QCOMPARE(prompter.boxes().first().text,
+                 u"设置项 \"至少保留一个\" 没有选中！\r\n所有选中要删除的文件将被删除掉。确定要继续吗？"_s);
+        Marking::clearAll(model);
+        QVERIFY(Marking::markAll(model, true)); // keep-at-least-one on: no question
+        QCOMPARE(prompter.boxes().size(), 2);
+        QCOMPARE(model.markedCount(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMarking)
+#include "TestMarking.moc"
