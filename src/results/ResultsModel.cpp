@@ -621,6 +621,42 @@ void ResultsModel::setMarks(const std::vector<bool>& marks)
     emit marksChanged();
 }
 
+void ResultsModel::removeRow(int row)
+{
+    if (!valid(row))
+        return;
+    beginRemoveRows({}, row, row);
+    if (at(row).mark)
+        --m_marked;
+    // The stored row stays where it is, unreachable: rows never move in their blocks.
+    m_order.erase(m_order.begin() + row);
+    endRemoveRows();
+    emit marksChanged();
+}
+
+QList<int> ResultsModel::rowsOfSet(int set, int limit) const
+{
+    QList<int> rows;
+    for (int r = 0; r < rowCount() && rows.size() < limit; ++r) {
+        if (at(r).set == set)
+            rows.append(r);
+    }
+    return rows;
+}
+
+bool ResultsModel::removeOrphan(int set, bool keepOne, const std::function<void(const QString&)>& logKept)
+{
+    if (m_kind == ListKind::Empty)
+        return false;
+    const QList<int> left = rowsOfSet(set, 2);
+    if (left.size() == 1 && keepOne) {
+        if (logKept)
+            logKept(fullName(left.first()));
+        removeRow(left.first());
+    }
+    return left.size() <= 1;
+}
+
 void ResultsModel::markRows(const QList<int>& rows)
 {
     for (int r : rows)

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -107,6 +109,15 @@ public:
         bool selectionCleared = false;
     };
     Total totalMarked(const QList<int>& selectedRows);
+
+    // Takes one row off the list (the file is not touched).
+    void removeRow(int row);
+    // Keep at least one, after a row of set left the list: a set down to one row loses that
+    // row too when keepOne is on (its file stays). Gives whether the set numbers now have a
+    // gap (one row or none left). logKept is told the path of a row taken off this way.
+    bool removeOrphan(int set, bool keepOne, const std::function<void(const QString&)>& logKept = {});
+    // The rows of set in list order, up to limit of them.
+    QList<int> rowsOfSet(int set, int limit = std::numeric_limits<int>::max()) const;
 
     // Closes the gaps in the set numbers, keeping the sets' order; groupCount sizes the bit set.
     void renumberSets(int groupCount);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/Result.h"
+#include "engine/ResultRow.h"
+#include "results/FileRemoval.h"
+
+#include <QList>
+#include <QString>
+
+// Nothing is removed without proof: the file (or archive member) is still the one the search
+// listed, and, where a copy must stay, a copy that stays holds the very same bytes.
+
+// How a row's file or member compares with what the row recorded: a disk file by size,
+// modification time and inode; a member by its stored name, size, CRC-32 and date.
+FileState rowState(const ResultRow& row);
+
+// Whether two rows' data are the same bytes, each read to its end (a member's data from its
+// archive, checked against its stored CRC-32 on the way).
+Result<bool> sameData(const ResultRow& a, const ResultRow& b);
+
+struct Proof
+{
+    enum Verdict
+    {
+        Proven,
+        Gone,    // no longer there: counts as removed
+        Changed, // changed since the search: never touched
+        NoCopy   // no copy that stays could be shown to hold the same bytes
+    } verdict = Proven;
+    QString reason; // for the log, when not proven
+};
+// The proof for removing row. keptCandidates are the other rows of its set still in the list,
+// in the order to try; one is compared, the first that is still as listed. needCopy is off
+// when every copy may go (keep-at-least-one off) or the row has no copies (an empty item).
+Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates, bool needCopy);
