@@ -11,6 +11,8 @@ packages=(
     qt6-image-formats-plugins qt6-translations-l10n libqt6svg6
     # engine libraries
     libzip-dev libdeflate-dev libssl-dev libarchive-dev libxxhash-dev libsqlite3-dev
+    # archives checked by another reader in the tests
+    unzip
     # fonts that render the Chinese texts, and a display for screenshots
     fonts-wqy-microhei xvfb xauth x11-apps imagemagick
     # benchmark tools and peers

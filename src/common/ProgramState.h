@@ -28,6 +28,7 @@ struct ProgramState
 
     bool searching = false;
     bool deleting = false;
+    bool protectedInSearch = false; // a protected folder took part in the last search
     bool firstShowPending = true;
     bool tipsPending = true;
 

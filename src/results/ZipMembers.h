@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <atomic>
 #include <functional>
+#include <optional>
 
 // One member of a ZIP archive, named by its archive's path and its name as the list shows it;
 // always taken from a row's own fields, never by splitting a path at ".zip".
@@ -48,3 +50,10 @@ private:
     struct zip_file* m_file = nullptr;
     QString m_error;
 };
+
+// Deletes one member, found by its exact name, from its archive. The archive is rewritten
+// through temporary files in its folder and replaces the original by one rename, keeping its
+// mode; a self-extracting program keeps its program part, byte for byte, with the archive's
+// offsets moved to match. A failure leaves the archive as it was. Gives the members left;
+// with eraseEmpty an archive left with none is deleted for good. cancel stops a rewrite.
+Result<int> deleteMember(const MemberRef& ref, const std::atomic<bool>* cancel, bool eraseEmpty);

@@ -38,7 +38,6 @@ public:
     bool isSearching() const;
     qint64 elapsedSeconds() const;
     // Whether a protected folder takes part in the search that runs or ran last.
-    bool protectedInSearch() const { return m_protectedInSearch; }
 
 signals:
     // A check refused the criteria; field is the one to focus.
@@ -69,7 +68,6 @@ private:
     ResultsModel& m_model;
     SearchRunner* m_runner;
     QDateTime m_start;
-    bool m_protectedInSearch = false;
     bool m_closing = false;      // the search ends because the window closes: no boxes
     bool m_narrowed = false;     // masks or a size or date range limited the search
     QStringList m_warnings;      // what the engine reported, shown when the search ends

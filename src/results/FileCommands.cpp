@@ -1,0 +1,478 @@
+#include "results/FileCommands.h"
+
+#include "common/FileFacts.h"
+#include "common/FileName.h"
+#include "common/PathAccess.h"
+#include "common/ProgramState.h"
+#include "common/Prompter.h"
+#include "engine/CacheStore.h"
+#include "engine/Checksums.h"
+#include "log/Log.h"
+#include "options/Options.h"
+#include "results/FileRemoval.h"
+#include "results/RemovalProof.h"
+#include "results/ResultsModel.h"
+#include "results/ZipMembers.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString folderType = u"[folder]"_s;
+
+QString about(const QString& name, const QString& text)
+{
+    return name + u"\r\n\n"_s + text;
+}
+
+// Gives the owner write permission, as clearing the read-only attribute does.
+bool clearReadOnly(const QString& path)
+{
+    const ParentFolder parent = openParent(path);
+    struct stat st{};
+    if (!parent.fd || ::fstatat(parent.fd.get(), parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    return S_ISLNK(st.st_mode) || ::fchmodat(parent.fd.get(), parent.name.constData(), st.st_mode | S_IWUSR, 0) == 0;
+}
+
+// The link count now: a name removed frees the data only when it was the last.
+nlink_t linksOf(const QString& path)
+{
+    const ParentFolder parent = openParent(path);
+    struct stat st{};
+    return parent.fd && ::fstatat(parent.fd.get(), parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+               ? st.st_nlink
+               : 0;
+}
+
+} // namespace
+
+// What the work off the window thread found and did for one row.
+struct FileCommands::Outcome
+{
+    Proof proof;
+    bool readOnlyFailed = false;
+    bool done = false;        // the file is gone from where it was
+    QString error;            // the removal failed with this
+    QString movedTo;          // a move's new path
+    int64_t freed = 0;        // bytes really freed
+    int remainingMembers = -1; // an archive's members after one was deleted
+};
+
+FileCommands::FileCommands(ResultsModel& model, const Options& options, ProgramState& state, CacheStore& cache,
+                           CommandHost& host)
+    : m_model(model), m_options(options), m_state(state), m_cache(cache), m_host(host)
+{
+}
+
+bool FileCommands::keepsACopy() const
+{
+    return m_options.CB_orphans && m_model.listKind() == ListKind::Duplicates;
+}
+
+QList<ResultRow> FileCommands::keptCandidates(int row, const ResultRow& r) const
+{
+    // Unmarked rows first: they are the ones meant to stay.
+    QList<ResultRow> unmarked;
+    QList<ResultRow> marked;
+    for (int other : m_model.rowsOfSet(r.set)) {
+        if (other != row)
+            (m_model.isMarked(other) ? marked : unmarked).append(m_model.row(other));
+    }
+    return unmarked + marked;
+}
+
+bool FileCommands::isProgramOrSystem(const ResultRow& r) const
+{
+    try {
+        return isProgramFile(r.full, m_options.ProgramFiles) || isSystemEntry(r.full, r.attr);
+    } catch (...) {
+        return isSystemEntry(r.full, r.attr); // a malformed mask matches nothing
+    }
+}
+
+void FileCommands::deleteMarked(const QList<int>& selectedRows)
+{
+    m_readOnlyYesToAll = m_readOnlyNoToAll = false;
+    const int count = m_model.totalMarked(selectedRows).marked;
+    if (count == 0) {
+        showError(u"没有文件被标记/选定来处理！"_s);
+        return;
+    }
+    if (count > 1) {
+        deleteSeveral(count);
+        return;
+    }
+    const int row = m_model.firstMarked(0);
+    const ResultRow r = m_model.row(row);
+    const QString& name = r.full;
+    bool go = !name.isEmpty();
+    bool asked = false;
+    if (go && r.prot) {
+        showError(u"此文件不能被删除，因为此搜索路径是被保护的！"_s);
+        return;
+    }
+    if (go && !r.izip && isProgramOrSystem(r) && m_options.CB_warnprogram) {
+        asked = true;
+        go = askWarning(about(name, u"此文件是程序或系统文件。你真的要删除它吗？"_s));
+    }
+    bool clearRo = false;
+    if (go && !asked && !r.izip && r.attr.contains(u'R')) {
+        asked = m_options.CB_warnreadonly;
+        go = !m_options.CB_warnreadonly || askWarning(about(name, u"此文件只读。你真的要删除它吗？"_s));
+        clearRo = go;
+    }
+    if (go && r.izip) {
+        go = !(m_options.CB_warndelete || m_options.CB_warnzip) ||
+             askWarning(about(name, u"此文件存储在一个存档文件中。你仍然要删除它吗？"_s));
+    } else if (go && r.type == folderType) {
+        go = !m_options.CB_warndelete || asked || askWarning(about(name, u"你真的要移除此文件夹？"_s));
+    } else if (go) {
+        go = !m_options.CB_warndelete || asked || askWarning(about(name, u"你真的要删除此文件？"_s));
+    }
+    if (go) {
+        if (r.type != folderType)
+            logOperation(u"删除"_s, name);
+        const bool ok = act(row, r, Action::Delete, clearRo, false);
+        if (!ok && r.izip)
+            showError(u"无法从存档文件中删除文件！"_s);
+    }
+    m_host.updateStatus();
+}
+
+void FileCommands::deleteSeveral(int count)
+{
+    if (m_state.protectedInSearch) {
+        for (int row = m_model.firstMarked(0); row >= 0; row = m_model.firstMarked(row + 1))
+            count -= m_model.isProtected(row) ? 1 : 0;
+    }
+    if (m_options.CB_warnmulti) {
+        const QString prefix = keepsACopy() ? u"总共 "_s : QString();
+        if (!askWarning(prefix + QString::number(count) + u" 个文件将被删除。你确定吗？"_s)) {
+            m_host.updateStatus();
+            return;
+        }
+    }
+    bool members = false;
+    for (int row = m_model.firstMarked(0); row >= 0 && !members; row = m_model.firstMarked(row + 1))
+        members = m_model.row(row).izip && !m_model.isProtected(row);
+    if (members && m_options.CB_warnzip &&
+        !askWarning(u"至少有一个选定的文件存储在一个存档文件中。你要继续吗？"_s))
+        return;
+    int progress = 0;
+    m_deleteAborted = false;
+    m_host.beginProgress(count);
+    m_state.deleting = true;
+    m_host.setBatch(true);
+    for (int row = m_model.firstMarked(0); row >= 0 && !m_deleteAborted; row = m_model.firstMarked(row - 1))
+        deleteRowInBatch(row, progress);
+    m_state.deleting = false;
+    m_host.setBatch(false);
+    m_host.endProgress();
+    // An old Cancel must not stop a later archive update.
+    m_deleteAborted = false;
+    m_host.updateStatus();
+}
+
+bool FileCommands::readOnlyInBatch(const QString& text, bool& abort)
+{
+    bool go = (!m_options.CB_warnreadonly && !m_readOnlyNoToAll) || m_readOnlyYesToAll;
+    if (!go && !m_readOnlyNoToAll) {
+        switch (m_host.askReadOnly(text)) {
+        case CommandHost::ReadOnlyAnswer::Yes:
+            go = true;
+            break;
+        case CommandHost::ReadOnlyAnswer::No:
+            break;
+        case CommandHost::ReadOnlyAnswer::Cancel:
+            abort = true;
+            break;
+        case CommandHost::ReadOnlyAnswer::NoToAll:
+            m_readOnlyNoToAll = true;
+            break;
+        case CommandHost::ReadOnlyAnswer::YesToAll:
+            go = true;
+            m_readOnlyYesToAll = true;
+            break;
+        }
+    }
+    return go;
+}
+
+void FileCommands::deleteRowInBatch(int row, int& progress)
+{
+    if (m_deleteAborted)
+        return;
+    const ResultRow r = m_model.row(row);
+    const QString& name = r.full;
+    bool go = !name.isEmpty();
+    bool clearRo = false;
+    if (r.prot) {
+        m_model.unmarkItem(row);
+        go = false;
+    } else if (!r.izip && r.attr.contains(u'R')) {
+        bool abort = false;
+        go = readOnlyInBatch(about(name, u"此文件只读。你真的要删除它吗？"_s), abort);
+        if (abort)
+            m_deleteAborted = true;
+        clearRo = go;
+        if (!go)
+            m_model.unmarkItem(row);
+    }
+    if (go) {
+        m_host.showProgress(progress, shortenPath(name, 60));
+        logOperation(u"删除"_s, name);
+        if (!act(row, r, Action::Delete, clearRo, true))
+            m_model.unmarkItem(row);
+    }
+    ++progress;
+    m_host.showProgress(progress, QString());
+    m_host.pause(10);
+    if (m_host.cancelRequested())
+        m_deleteAborted = true;
+}
+
+void FileCommands::moveMarked(const QList<int>& selectedRows)
+{
+    m_readOnlyYesToAll = m_readOnlyNoToAll = false;
+    const int count = m_model.totalMarked(selectedRows).marked;
+    if (count == 0) {
+        showError(u"没有文件被标记/选定来处理！"_s);
+        return;
+    }
+    if (count > 1) {
+        moveSeveral();
+        return;
+    }
+    const int row = m_model.firstMarked(0);
+    const ResultRow r = m_model.row(row);
+    const QString& name = r.full;
+    bool go = !name.isEmpty();
+    bool asked = false;
+    if (r.izip) {
+        showError(about(name, u"不支持从存档文件中移动！"_s));
+        go = false;
+    }
+    if (go && isProgramOrSystem(r) && m_options.CB_warnprogram) {
+        asked = true;
+        go = askWarning(about(name, u"此文件是程序或系统文件。你真的要移动它吗？"_s));
+    }
+    bool clearRo = false;
+    if (go && !asked && r.attr.contains(u'R')) {
+        asked = m_options.CB_warnreadonly;
+        go = !m_options.CB_warnreadonly || askWarning(about(name, u"此文件只读。你真的要移动它吗？"_s));
+        clearRo = go;
+    }
+    if (go && m_options.CB_warndelete && !asked)
+        go = askWarning(about(name, u"你真的要移动此文件？"_s));
+    if (go) {
+        const QString folder = m_host.chooseMoveFolder(true);
+        if (!folder.isEmpty()) {
+            logOperation(u"移动"_s, name + u" --> "_s + folder);
+            act(row, r, Action::Move, clearRo, false, folder);
+        }
+    }
+    m_host.updateStatus();
+}
+
+void FileCommands::moveSeveral()
+{
+    if (m_options.CB_warnmulti &&
+        !askWarning(QString::number(m_model.markedCount()) + u" 个文件将被移动。你确定吗？"_s)) {
+        m_host.updateStatus();
+        return;
+    }
+    bool members = false;
+    for (int row = m_model.firstMarked(0); row >= 0 && !members; row = m_model.firstMarked(row + 1))
+        members = m_model.row(row).izip;
+    if (members && !askWarning(u"不支持从存档文件中移动。你要移动其它文件吗？"_s))
+        return;
+    const QString folder = m_host.chooseMoveFolder(false);
+    if (!folder.isEmpty()) {
+        m_moveAborted = false;
+        // Moving off the window thread: no search or delete may start in the middle of it.
+        m_state.deleting = true;
+        m_host.setBatch(true);
+        for (int row = m_model.firstMarked(0); row >= 0 && !m_moveAborted; row = m_model.firstMarked(row - 1))
+            moveRowInBatch(row, folder);
+        m_state.deleting = false;
+        m_host.setBatch(false);
+    }
+    m_host.updateStatus();
+}
+
+void FileCommands::moveRowInBatch(int row, const QString& folder)
+{
+    const ResultRow r = m_model.row(row);
+    const QString& name = r.full;
+    bool go = !name.isEmpty() && !r.izip;
+    bool clearRo = false;
+    if (go && r.attr.contains(u'R')) {
+        go = readOnlyInBatch(about(name, u"此文件只读。你真的要移动它吗？"_s), m_moveAborted);
+        clearRo = go;
+    }
+    if (go) {
+        logOperation(u"移动"_s, name + u" --> "_s + folder);
+        go = act(row, r, Action::Move, clearRo, true, folder);
+    }
+    if (!go)
+        m_model.unmarkItem(row);
+}
+
+bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo, bool inBatch, const QString& folder)
+{
+    const bool isFolder = r.type == folderType;
+    const QList<ResultRow> kept = keptCandidates(row, r);
+    const bool needCopy = action == Action::Delete && keepsACopy() && !isFolder;
+    const bool recycle = m_options.CB_recycle;
+    Outcome outcome;
+    m_host.runWork([&] {
+        // A folder of an empty-items list goes only while rmdir finds it empty.
+        if (!isFolder) {
+            outcome.proof = proveRemoval(r, kept, needCopy);
+            if (outcome.proof.verdict == Proof::Gone) {
+                outcome.done = true;
+                outcome.freed = r.dsiz;
+                return;
+            }
+            if (outcome.proof.verdict != Proof::Proven)
+                return;
+        }
+        if (clearRo && !clearReadOnly(r.full)) {
+            outcome.readOnlyFailed = true;
+            return;
+        }
+        if (isFolder) {
+            const Result<void> removed = removeEmptyFolder(r.full);
+            outcome.done = removed.ok();
+            outcome.error = removed.error();
+            return;
+        }
+        if (r.izip) {
+            const Result<int> removed = deleteMember(memberOf(r), &m_deleteAborted, m_options.CB_emptyfolders);
+            outcome.done = removed.ok();
+            outcome.error = removed.error();
+            outcome.remainingMembers = removed.ok() ? *removed : -1;
+            return;
+        }
+        if (action == Action::Move) {
+            const Result<QString> moved = moveFileInto(r.full, folder);
+            outcome.done = moved.ok();
+            outcome.error = moved.error();
+            outcome.movedTo = moved.ok() ? *moved : QString();
+            return;
+        }
+        const nlink_t links = linksOf(r.full);
+        const Result<void> removed = recycle ? trashFile(r.full) : removeFile(r.full);
+        outcome.done = removed.ok();
+        outcome.error = removed.error();
+        outcome.freed = links > 1 ? 0 : r.dsiz;
+    });
+
+    if (!isFolder && outcome.proof.verdict != Proof::Proven && outcome.proof.verdict != Proof::Gone)
+        return refuse(r, action, outcome.proof, inBatch);
+    if (outcome.readOnlyFailed) {
+        showError(about(r.full, u"无法修改此文件的只读属性。它不会被删除！"_s));
+        return false;
+    }
+    if (!outcome.done) {
+        if (r.izip) {
+            logDebug(u"ZIP 错误"_s, r.full + u"   原因: "_s + outcome.error);
+        } else if (action == Action::Move) {
+            logDebug(u"异常"_s, u"无法移动文件 "_s + r.full);
+            showError(u"无法移动文件 "_s + r.full);
+            m_moveAborted = true; // a failed move ends the whole command
+        } else if (!isFolder) {
+            const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + r.full;
+            logDebug(u"异常"_s, text);
+            showError(text);
+            if (m_state.deleting && !recycle && askWarning(u"你要终止删除操作吗？"_s))
+                m_deleteAborted = true;
+        }
+        return false;
+    }
+    if (action == Action::Delete) {
+        m_lastDeleted = r.full;
+        if (r.izip) {
+            if (outcome.remainingMembers == 0 && m_options.CB_emptyfolders) {
+                logOperation(u"移动文件夹"_s, r.archive);
+                m_host.fileRemoved(r.archive);
+            }
+        } else if (!isFolder && m_options.CB_emptyfolders) {
+            removeEmptyFolderOf(r.full);
+        }
+    } else if (m_options.CB_emptyfolders) {
+        removeEmptyFolderOf(r.full);
+    }
+    m_host.fileRemoved(r.full);
+    // A single move keeps the checksum cache as it is, as the counters do.
+    leaveList(row, r, action == Action::Delete, action == Action::Delete || inBatch, outcome.freed);
+    return true;
+}
+
+bool FileCommands::refuse(const ResultRow& r, Action action, const Proof& proof, bool inBatch)
+{
+    QString text;
+    if (proof.verdict == Proof::Changed)
+        text = action == Action::Delete ? u"此文件在搜索后已被修改，不会被删除！"_s
+                                        : u"此文件在搜索后已被修改，不会被移动！"_s;
+    else
+        text = u"无法证明保留的副本与此文件完全相同。它不会被删除！"_s;
+    logDebug(u"未删除"_s, r.full + u"   原因: "_s + text + (proof.reason.isEmpty() ? QString() : u" "_s + proof.reason));
+    if (!inBatch)
+        showError(about(r.full, text));
+    return false;
+}
+
+void FileCommands::leaveList(int row, const ResultRow& r, bool deleted, bool forgetCache, int64_t freed)
+{
+    if (deleted) {
+        ++m_state.deletedFileCount;
+        m_state.freedByteCount += freed;
+    }
+    if (forgetCache && !r.izip)
+        forgetCachedChecksum(r);
+    m_model.removeRow(row);
+    const bool gap = m_model.removeOrphan(r.set, m_options.CB_orphans, [this](const QString& kept) {
+        if (m_options.CB_logscan)
+            logDebug(u"Keeping one"_s, kept);
+    });
+    if (gap)
+        m_host.setRenumberPending();
+}
+
+void FileCommands::forgetCachedChecksum(const ResultRow& r)
+{
+    if (!m_cache.onDisk())
+        return;
+    m_cache.dict().remove(cacheKey(r.full, r.size, r.mtimeNs, r.inode, r.ctimeNs));
+}
+
+void FileCommands::removeEmptyFolderOf(const QString& path)
+{
+    const QString folder = folderOf(path);
+    if (!isEmptyFolder(folder))
+        return;
+    logOperation(u"移动文件夹"_s, folder);
+    removeEmptyFolder(folder);
+}
+
+bool FileCommands::eraseFile(const QString& path, bool recycle)
+{
+    const Result<void> removed = recycle ? trashFile(path) : removeFile(path);
+    if (!removed) {
+        const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + path;
+        logDebug(u"异常"_s, text);
+        showError(text);
+        return false;
+    }
+    m_lastDeleted = path;
+    if (m_options.CB_emptyfolders)
+        removeEmptyFolderOf(path);
+    m_host.fileRemoved(path);
+    return true;
+}
