@@ -1,0 +1,302 @@
+#include "common/Formats.h"
+#include "common/ProgramState.h"
+#include "engine/Checksums.h"
+#include "engine/CacheStore.h"
+#include "options/Options.h"
+#include "results/FileCommands.h"
+#include "results/ResultsModel.h"
+#include "support/ArchiveMaker.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempTree.h"
+
+#include <QFile>
+#include <QTest>
+#include <QThread>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window's part, scripted: read-only answers in turn, a fixed folder to move into.
+class TestHost : public CommandHost
+{
+public:
+    QList<ReadOnlyAnswer> readOnlyAnswers;
+    QStringList readOnlyQuestions;
+    QString moveFolder;
+    bool batchSeen = false;
+    ReadOnlyAnswer askReadOnly(const QString& text) override
+    {
+        readOnlyQuestions.append(text);
+        return readOnlyAnswers.isEmpty() ? ReadOnlyAnswer::No : readOnlyAnswers.takeFirst();
+    }
+    QString chooseMoveFolder(bool) override { return moveFolder; }
+    void setBatch(bool on) override { batchSeen = batchSeen || on; }
+};
+
+// A row of set as the search lists the file now.
+ResultRow rowFor(const QString& path, int set, int inum)
+{
+    struct stat st{};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    ResultRow row;
+    row.set = set;
+    row.inum = inum;
+    row.full = path;
+    row.path = path.left(path.lastIndexOf(u'/') + 1);
+    row.file = path.mid(path.lastIndexOf(u'/') + 1);
+    row.type = row.file.section(u'.', -1);
+    row.size = row.dsiz = st.st_size;
+    row.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    row.device = st.st_dev;
+    row.inode = st.st_ino;
+    row.links = uint32_t(st.st_nlink);
+    row.csum = u"12345678"_s;
+    row.mark = true;
+    return row;
+}
+
+struct Fixture
+{
+    TempTree tree;
+    Options options;
+    ProgramState state;
+    CacheStore cache;
+    ResultsModel model{options};
+    TestHost host;
+    FileCommands commands{model, options, state, cache, host};
+
+    Fixture()
+    {
+        options.CB_recycle = false;
+        model.setListKind(ListKind::Duplicates);
+    }
+    // Files of one set with the same content; each row marked unless told otherwise.
+    QStringList set(int number, const QStringList& names, const QByteArray& content = "same content")
+    {
+        QStringList paths;
+        QList<ResultRow> rows;
+        for (int i = 0; i < names.size(); ++i) {
+            paths.append(tree.file(names[i], content));
+            rows.append(rowFor(paths.last(), number, i + 1));
+        }
+        model.appendRows(rows);
+        return paths;
+    }
+    QStringList listed() const
+    {
+        QStringList out;
+        for (int r = 0; r < model.rowCount(); ++r)
+            out.append(QFileInfo(model.fullName(r)).fileName());
+        return out;
+    }
+};
+
+} // namespace
+
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keepAtLeastOneLeavesTheLastCopyOnDisk_data()
+    {
+        QTest::addColumn<bool>("keepOne");
+        QTest::addColumn<QStringList>("onDisk");
+        QTest::newRow("keep at least one") << true << QStringList{u"c.txt"_s};
+        QTest::newRow("every copy may go") << false << QStringList{};
+    }
+    void keepAtLeastOneLeavesTheLastCopyOnDisk()
+    {
+        QFETCH(bool, keepOne);
+        QFETCH(QStringList, onDisk);
+        Fixture f;
+        f.options.CB_orphans = keepOne;
+        const QStringList paths = f.set(1, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
+        ScriptedPrompter prompter({true});
+        f.commands.deleteMarked({});
+        QCOMPARE(prompter.texts(),
+                 QStringList{(keepOne ? u"总共 "_s : QString()) + u"3 个文件将被删除。你确定吗？"_s});
+        QStringList left;
+        for (const QString& path : paths)
+            if (QFile::exists(path))
+                left.append(QFileInfo(path).fileName());
+        QCOMPARE(left, onDisk);
+        QCOMPARE(f.model.rowCount(), 0);
+        QCOMPARE(f.state.deletedFileCount, uint32_t(keepOne ? 2 : 3));
+        QVERIFY(f.host.batchSeen);
+        QVERIFY(!f.state.deleting);
+    }
+
+    void protectedRowsAreSkippedAndCountedOut()
+    {
+        Fixture f;
+        f.state.protectedInSearch = true;
+        QList<ResultRow> rows;
+        const QStringList names = {u"a.txt"_s, u"p/b.txt"_s, u"c.txt"_s, u"p/d.txt"_s, u"e.txt"_s};
+        for (int i = 0; i < names.size(); ++i) {
+            ResultRow row = rowFor(f.tree.file(names[i], "same content"), i < 3 ? 1 : 2, i < 3 ? i + 1 : i - 2);
+            row.prot = names[i].startsWith(u"p/"_s);
+            rows.append(row);
+        }
+        f.model.appendRows(rows);
+        ScriptedPrompter prompter({true});
+        f.commands.deleteMarked({});
+        QCOMPARE(prompter.texts(), QStringList{u"总共 3 个文件将被删除。你确定吗？"_s});
+        for (const ResultRow& row : rows)
+            QCOMPARE(QFile::exists(row.full), row.prot);
+        QCOMPARE(f.state.deletedFileCount, 3u);
+        // Each protected copy was the last of its set: it left the list, its file stayed.
+        QCOMPARE(f.model.rowCount(), 0);
+    }
+
+    void readOnlyAnswersApplyToTheRestOfTheBatch_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<int>("markedAfter");
+        using A = CommandHost::ReadOnlyAnswer;
+        QTest::newRow("yes to all at the first") << QList<int>{int(A::YesToAll)} << 1 << 3 << 0;
+        QTest::newRow("no to all at the first") << QList<int>{int(A::NoToAll)} << 1 << 0 << 0;
+        QTest::newRow("cancel at the first") << QList<int>{int(A::Cancel)} << 1 << 0 << 2;
+        QTest::newRow("yes, then no, then yes") << QList<int>{int(A::Yes), int(A::No), int(A::Yes)} << 3 << 2 << 0;
+    }
+    void readOnlyAnswersApplyToTheRestOfTheBatch()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(int, questions);
+        QFETCH(int, deleted);
+        QFETCH(int, markedAfter);
+        Fixture f;
+        f.options.CB_orphans = false; // every marked copy may go: only the read-only rule decides
+        QList<ResultRow> rows;
+        for (int i = 0; i < 3; ++i) {
+            const QString path = f.tree.file(u"ro%1.txt"_s.arg(i), "read only");
+            f.tree.setMode(u"ro%1.txt"_s.arg(i), 0444);
+            ResultRow row = rowFor(path, 1, i + 1);
+            row.attr = u"R"_s;
+            rows.append(row);
+        }
+        f.model.appendRows(rows);
+        for (int a : answers)
+            f.host.readOnlyAnswers.append(CommandHost::ReadOnlyAnswer(a));
+        ScriptedPrompter prompter({true});
+        f.commands.deleteMarked({});
+        QCOMPARE(f.host.readOnlyQuestions.size(), questions);
+        QCOMPARE(f.host.readOnlyQuestions.first(), rows[0].full + u"\r\n\n此文件只读。你真的要删除它吗？"_s);
+        int gone = 0;
+        for (const ResultRow& row : rows)
+            gone += QFile::exists(row.full) ? 0 : 1;
+        QCOMPARE(gone, deleted);
+        QCOMPARE(f.model.markedCount(), markedAfter);
+        // A file kept keeps its mode: the read-only bit is cleared only for a file that goes.
+        for (const ResultRow& row : rows) {
+            if (QFile::exists(row.full))
+                QCOMPARE(QFileInfo(row.full).permissions() & QFileDevice::WriteOwner, QFileDevice::Permissions());
+        }
+    }
+
+    void aFileChangedSinceTheSearchIsNeverRemoved()
+    {
+        Fixture f;
+        const QStringList paths = f.set(1, {u"a.txt"_s, u"b.txt"_s});
+        f.model.setMark(1, false);
+        QThread::msleep(5);
+        f.tree.file(u"a.txt"_s, "new content");
+        ScriptedPrompter prompter;
+        f.commands.deleteMarked({});
+        QCOMPARE(prompter.texts(), QStringList{paths[0] + u"\r\n\n此文件在搜索后已被修改，不会被删除！"_s});
+        QCOMPARE(f.tree.read(u"a.txt"_s), QByteArray("new content"));
+        QCOMPARE(f.model.rowCount(), 2);
+        QCOMPARE(f.state.deletedFileCount, 0u);
+    }
+
+    void aKeptCopyChangedSinceTheSearchKeepsTheMarkedFile()
+    {
+        Fixture f;
+        const QStringList paths = f.set(1, {u"a.txt"_s, u"b.txt"_s});
+        f.model.setMark(1, false);
+        QThread::msleep(5);
+        f.tree.file(u"b.txt"_s, "same content"); // rewritten: no longer the file the search compared
+        ScriptedPrompter prompter;
+        f.commands.deleteMarked({});
+        QCOMPARE(prompter.texts(),
+                 QStringList{paths[0] + u"\r\n\n无法证明保留的副本与此文件完全相同。它不会被删除！"_s});
+        QVERIFY(QFile::exists(paths[0]));
+    }
+
+    void aFileDeletedMeanwhileCountsAsDeleted()
+    {
+        Fixture f;
+        const QStringList paths = f.set(1, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
+        f.model.setMark(1, false);
+        f.model.setMark(2, false);
+        QFile::remove(paths[0]);
+        ScriptedPrompter prompter;
+        f.commands.deleteMarked({});
+        QVERIFY(prompter.texts().isEmpty());
+        QCOMPARE(f.state.deletedFileCount, 1u);
+        QCOMPARE(f.listed(), QStringList({u"b.txt"_s, u"c.txt"_s}));
+    }
+
+    void aMoveNeverOverwritesAndAFailedMoveStopsTheBatch()
+    {
+        Fixture f;
+        const QString target = f.tree.folder(u"target"_s);
+        f.tree.file(u"target/a.txt"_s, "there before");
+        f.set(1, {u"a.txt"_s, u"x/b.txt"_s, u"c.txt"_s});
+        f.model.setMark(2, false);
+        f.host.moveFolder = target;
+        ScriptedPrompter prompter({true});
+        f.commands.moveMarked({});
+        QCOMPARE(prompter.texts(), QStringList{u"2 个文件将被移动。你确定吗？"_s});
+        QCOMPARE(f.tree.read(u"target/a.txt"_s), QByteArray("there before"));
+        QCOMPARE(f.tree.read(u"target/a (2).txt"_s), QByteArray("same content"));
+        QCOMPARE(f.tree.read(u"target/b.txt"_s), QByteArray("same content"));
+        QVERIFY(!QFile::exists(f.tree.path(u"x"_s))); // emptied by the move
+        QCOMPARE(f.state.deletedFileCount, 0u);
+        QCOMPARE(f.model.rowCount(), 0); // c, the last of its set, left the list; its file stayed
+
+        Fixture g;
+        g.set(1, {u"c.txt"_s, u"d.txt"_s, u"e.txt"_s});
+        g.host.moveFolder = g.tree.path(u"missing"_s);
+        ScriptedPrompter again({true});
+        g.commands.moveMarked({});
+        QCOMPARE(again.texts().size(), 2); // the question, then the one failure
+        QVERIFY(again.texts().last().startsWith(u"无法移动文件 "_s));
+        QCOMPARE(g.model.markedCount(), 2); // the rest stays marked
+    }
+
+    void theLastArchiveMemberTakesItsArchive()
+    {
+        Fixture f;
+        const QString disk = f.tree.file(u"report.txt"_s, "member data");
+        const QString archive = f.tree.path(u"old.zip"_s);
+        QVERIFY(makeZip(archive, {{"docs/report.txt", "member data"}}));
+        ResultRow kept = rowFor(disk, 1, 1);
+        kept.mark = false;
+        ResultRow member;
+        member.set = 1;
+        member.inum = 2;
+        member.izip = true;
+        member.mark = true;
+        member.archive = archive;
+        member.full = archive + u"/docs/report.txt"_s;
+        member.size = member.dsiz = 11;
+        member.csum = formatCrc(~crc32Update(0xFFFFFFFF, "member data", 11));
+        member.date = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
+        f.model.appendRows({kept, member});
+        ScriptedPrompter prompter({true});
+        f.commands.deleteMarked({});
+        QCOMPARE(prompter.texts(), QStringList{member.full + u"\r\n\n此文件存储在一个存档文件中。你仍然要删除它吗？"_s});
+        QVERIFY(!QFile::exists(archive)); // its last member gone, with empty folders removed
+        QCOMPARE(f.tree.read(u"report.txt"_s), QByteArray("member data"));
+        QCOMPARE(f.state.deletedFileCount, 1u);
+        QCOMPARE(f.model.rowCount(), 0); // the copy on disk was the last of its set
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileCommands)
+#include "TestFileCommands.moc"
