@@ -84,7 +84,7 @@ struct Options
 
     // --- page "操作"
     bool CB_orphans = true;
-    bool CB_recycle = false;
+    bool CB_recycle = true; // the Trash is a rename on Linux: as fast as deleting, and undoable
     bool CB_emptyfolders = true;
     bool CB_advancedsort = true;
     bool CB_zipinternal = true;

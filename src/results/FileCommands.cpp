@@ -95,10 +95,18 @@ bool FileCommands::isProgramOrSystem(const ResultRow& r) const
     }
 }
 
+int FileCommands::totalMarked(const QList<int>& selectedRows)
+{
+    const ResultsModel::Total total = m_model.totalMarked(selectedRows);
+    if (total.selectionCleared)
+        m_host.clearSelection();
+    return total.marked;
+}
+
 void FileCommands::deleteMarked(const QList<int>& selectedRows)
 {
     m_readOnlyYesToAll = m_readOnlyNoToAll = false;
-    const int count = m_model.totalMarked(selectedRows).marked;
+    const int count = totalMarked(selectedRows);
     if (count == 0) {
         showError(u"没有文件被标记/选定来处理！"_s);
         return;
@@ -239,7 +247,7 @@ void FileCommands::deleteRowInBatch(int row, int& progress)
 void FileCommands::moveMarked(const QList<int>& selectedRows)
 {
     m_readOnlyYesToAll = m_readOnlyNoToAll = false;
-    const int count = m_model.totalMarked(selectedRows).marked;
+    const int count = totalMarked(selectedRows);
     if (count == 0) {
         showError(u"没有文件被标记/选定来处理！"_s);
         return;
@@ -330,6 +338,12 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
     const bool needCopy = action == Action::Delete && keepsACopy() && !isFolder;
     const bool recycle = m_options.CB_recycle;
     Outcome outcome;
+    // Nothing else may start while the file is read or moved off the window thread.
+    const bool alone = !m_state.deleting;
+    if (alone) {
+        m_state.deleting = true;
+        m_host.setBatch(true);
+    }
     m_host.runWork([&] {
         // A folder of an empty-items list goes only while rmdir finds it empty.
         if (!isFolder) {
@@ -372,6 +386,10 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
         outcome.error = removed.error();
         outcome.freed = links > 1 ? 0 : r.dsiz;
     });
+    if (alone) {
+        m_state.deleting = false;
+        m_host.setBatch(false);
+    }
 
     if (!isFolder && outcome.proof.verdict != Proof::Proven && outcome.proof.verdict != Proof::Gone)
         return refuse(r, action, outcome.proof, inBatch);

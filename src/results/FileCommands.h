@@ -49,6 +49,8 @@ public:
     virtual void pause(int ms) { Q_UNUSED(ms); }
     // The program removed or moved path: a viewer showing it lets it go.
     virtual void fileRemoved(const QString& path) { Q_UNUSED(path); }
+    // The selected rows were marked for the command: the selection goes.
+    virtual void clearSelection() {}
     // Set numbers now have a gap; the status line renumbers them.
     virtual void setRenumberPending() {}
     virtual void updateStatus() {}
@@ -81,6 +83,7 @@ private:
     };
     struct Outcome;
 
+    int totalMarked(const QList<int>& selectedRows);
     void deleteSeveral(int count);
     void moveSeveral();
     void deleteRowInBatch(int row, int& progress);

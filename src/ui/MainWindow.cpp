@@ -13,6 +13,7 @@
 #include "ui/CriteriaPage.h"
 #include "ui/DailyTipsDialog.h"
 #include "ui/Dialogs.h"
+#include "ui/FileCommandHost.h"
 #include "ui/FolderPicker.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainActions.h"
@@ -50,7 +51,8 @@
 using namespace Qt::StringLiterals;
 
 MainWindow::MainWindow(PropertyStore& store, ProgramState& state, CacheStore& cache, QWidget* parent)
-    : QMainWindow(parent), m_store(store), m_state(state), m_actions(std::make_unique<MainActions>(this))
+    : QMainWindow(parent), m_store(store), m_state(state), m_cacheStore(cache),
+      m_actions(std::make_unique<MainActions>(this))
 {
     setObjectName(u"MainWindow"_s);
     setWindowTitle(u"Gemelloscan - 查找重复文件"_s);
@@ -204,6 +206,15 @@ void MainWindow::buildPages()
 
     m_criteria = new CriteriaPage;
     m_results = new ResultsPage(m_options, m_state);
+    m_commandHost = new FileCommandHost(this, *m_results, [this] { enableButtons(); });
+    m_fileCommands = std::make_unique<FileCommands>(*m_results->model(), m_options, m_state, m_cacheStore,
+                                                    *m_commandHost);
+    const ResultsActions& ra = m_results->actions();
+    for (QAction* action : {ra.deleteMarked, ra.tbDelete})
+        connect(action, &QAction::triggered, this,
+                [this] { m_fileCommands->deleteMarked(m_results->selectedRows()); });
+    for (QAction* action : {ra.moveMarked, ra.tbMove})
+        connect(action, &QAction::triggered, this, [this] { m_fileCommands->moveMarked(m_results->selectedRows()); });
     m_report = new ActivityReport;
     m_report->setObjectName(u"TS_report"_s);
     connect(m_report, &ActivityReport::fontChanged, this, [this](const QFont& font) {

@@ -11,6 +11,8 @@ class CacheStore;
 class CriteriaFileHandler;
 class CriteriaPage;
 class Dialogs;
+class FileCommandHost;
+class FileCommands;
 class PropertyStore;
 class QFrame;
 class QLabel;
@@ -100,6 +102,7 @@ private:
 
     PropertyStore& m_store;
     ProgramState& m_state;
+    CacheStore& m_cacheStore;
     Options m_options;
     std::unique_ptr<MainActions> m_actions;
     Dialogs* m_dialogs = nullptr;
@@ -112,6 +115,8 @@ private:
     ResultsPage* m_results = nullptr;
     SearchController* m_search = nullptr;
     std::unique_ptr<CacheKeeper> m_cacheKeeper;
+    FileCommandHost* m_commandHost = nullptr;
+    std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<CriteriaFileHandler> m_criteriaFiles;
     bool m_closing = false;
     QTableView* m_zipViewer = nullptr;

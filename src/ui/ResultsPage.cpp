@@ -172,10 +172,9 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         });
     }
     // The commands whose work comes later: their entries exist, disabled.
-    m_later = {a.exploreFolder, a.openFolder,   a.openZip,      a.view,      a.properties,   a.open,
-               a.rename,        a.deleteMarked, a.moveMarked,   a.removeMarked, a.copyName,  a.copyPath,
-               a.print,         a.tbExploreFolder, a.tbOpenFolder, a.tbOpenZip, a.tbView,    a.tbProperties,
-               a.tbOpen,        a.tbMove,       a.tbRemove,     a.tbDelete};
+    m_later = {a.exploreFolder,   a.openFolder,   a.openZip,   a.view,   a.properties,   a.open,
+               a.rename,          a.removeMarked, a.copyName,  a.copyPath, a.print,      a.tbExploreFolder,
+               a.tbOpenFolder,    a.tbOpenZip,    a.tbView,    a.tbProperties, a.tbOpen, a.tbRemove};
     for (QAction* later : std::as_const(m_later))
         later->setEnabled(false);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -274,6 +273,11 @@ QList<int> ResultsPage::selectedRows() const
         rows.append(index.row());
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+void ResultsPage::clearSelection()
+{
+    m_view->clearSelection();
 }
 
 int ResultsPage::totalMarked()

@@ -42,6 +42,7 @@ public:
 
     int currentRow() const;
     QList<int> selectedRows() const;
+    void clearSelection();
     // How many rows a file command is about to process (marks selected rows when needed).
     int totalMarked();
 

@@ -78,11 +78,11 @@ private slots:
         FolderPicker picker;
         SettingsDialog dialog(options, picker, m_cache, m_state);
         QTimer::singleShot(0, &dialog, [&] {
-            dialog.findChild<QCheckBox*>(u"CB_recycle"_s)->setChecked(true);
+            dialog.findChild<QCheckBox*>(u"CB_recycle"_s)->setChecked(false);
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
         QVERIFY(!dialog.run(store));
-        QVERIFY(!options.CB_recycle);
+        QVERIFY(options.CB_recycle);
     }
 
     void enablingFollowsTheCacheAndColourOptions()

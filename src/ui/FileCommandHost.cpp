@@ -1,0 +1,172 @@
+#include "ui/FileCommandHost.h"
+
+#include "ui/FolderPicker.h"
+#include "ui/QtBridge.h"
+#include "ui/ResultsPage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+using namespace Qt::StringLiterals;
+
+DeleteProgress::DeleteProgress(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(u"TDeleteProgress"_s);
+    setWindowTitle(u"删除进展"_s);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+    m_name = new QLabel(this);
+    m_name->setObjectName(u"L_fnam"_s);
+    m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 62);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(u"ProgressBar"_s);
+    auto* cancel = new QPushButton(u"取消(&C)"_s, this);
+    cancel->setObjectName(u"B_cancel"_s);
+    connect(cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_name);
+    layout->addWidget(m_bar);
+    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void DeleteProgress::begin(int maximum)
+{
+    m_cancelled = false;
+    m_bar->setRange(0, std::max(maximum, 1));
+    m_bar->setValue(0);
+    m_name->clear();
+    if (parentWidget())
+        move(parentWidget()->geometry().center() - rect().center());
+    QDialog::show();
+}
+
+void DeleteProgress::show(int position, const QString& name)
+{
+    m_bar->setValue(std::min(position, m_bar->maximum()));
+    if (!name.isEmpty())
+        m_name->setText(QtBridge::displayText(name));
+}
+
+void DeleteProgress::closeEvent(QCloseEvent* event)
+{
+    m_cancelled = true;
+    event->ignore(); // the batch closes the window when it has stopped
+}
+
+void DeleteProgress::reject()
+{
+    m_cancelled = true; // Esc
+}
+
+FileCommandHost::FileCommandHost(QWidget* window, ResultsPage& page, std::function<void()> enableButtons)
+    : QObject(window), m_window(window), m_page(page), m_enableButtons(std::move(enableButtons))
+{
+}
+
+CommandHost::ReadOnlyAnswer FileCommandHost::askReadOnly(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, u"警告"_s, QtBridge::displayText(text), QMessageBox::NoButton, m_window);
+    box.setObjectName(u"MessageBox"_s);
+    QPushButton* yes = box.addButton(u"是(&Y)"_s, QMessageBox::YesRole);
+    QPushButton* no = box.addButton(u"否(&N)"_s, QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(u"取消"_s, QMessageBox::RejectRole);
+    QPushButton* noToAll = box.addButton(u"全部否(&O)"_s, QMessageBox::NoRole);
+    QPushButton* yesToAll = box.addButton(u"全部是(&A)"_s, QMessageBox::YesRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    return clicked == yes        ? ReadOnlyAnswer::Yes
+           : clicked == noToAll  ? ReadOnlyAnswer::NoToAll
+           : clicked == yesToAll ? ReadOnlyAnswer::YesToAll
+           : clicked == no       ? ReadOnlyAnswer::No
+                                 : ReadOnlyAnswer::Cancel;
+}
+
+QString FileCommandHost::chooseMoveFolder(bool offerToCreate)
+{
+    FolderPicker picker(m_window);
+    if (!m_lastFolder.isEmpty())
+        picker.setFolder(m_lastFolder);
+    if (!picker.pick(u"选择移动的地方"_s, false, offerToCreate) || !picker.exists())
+        return QString();
+    m_lastFolder = picker.folder();
+    return m_lastFolder;
+}
+
+void FileCommandHost::beginProgress(int maximum)
+{
+    if (!m_progress)
+        m_progress = new DeleteProgress(m_window);
+    m_progress->begin(maximum);
+    QApplication::processEvents();
+}
+
+void FileCommandHost::showProgress(int position, const QString& name)
+{
+    if (m_progress)
+        m_progress->show(position, name);
+}
+
+void FileCommandHost::endProgress()
+{
+    if (m_progress)
+        m_progress->hide();
+}
+
+bool FileCommandHost::cancelRequested()
+{
+    return m_progress && m_progress->isVisible() && m_progress->cancelled();
+}
+
+void FileCommandHost::setBatch(bool on)
+{
+    Q_UNUSED(on);
+    m_enableButtons();
+}
+
+void FileCommandHost::runWork(const std::function<void()>& work)
+{
+    // The window keeps answering (Cancel, painting) while a file is read or moved; its
+    // commands are off meanwhile, so nothing else starts in the middle.
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(work));
+    if (!watcher.isFinished())
+        loop.exec();
+    watcher.waitForFinished();
+}
+
+void FileCommandHost::pause(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, ms - int(timer.elapsed()));
+}
+
+void FileCommandHost::clearSelection()
+{
+    m_page.clearSelection();
+}
+
+void FileCommandHost::setRenumberPending()
+{
+    m_page.setRenumberPending(true);
+}
+
+void FileCommandHost::updateStatus()
+{
+    m_page.updateStatus();
+}
