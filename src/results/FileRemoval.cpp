@@ -250,13 +250,9 @@ Result<void> trashFile(const QString& path)
     struct stat st{};
     if (!statAt(parent, st))
         return errno == ENOENT ? Result<void>() : Result<void>::failure(errnoText(errno));
-    // Qt's Trash takes names it can hold as text; the rest, and volumes where it finds no
-    // Trash, go through the same steps here on the raw name.
-    if (!hasRawBytes(path) && path.size() < PATH_MAX) {
-        QFile file(path);
-        if (file.moveToTrash())
-            return {};
-    }
+    // Not QFile::moveToTrash: where the data folder does not exist yet, Qt 6.4 reports success
+    // after moving the file into "files" under the working folder. The steps here create the
+    // Trash as the freedesktop rules say, take raw names and long paths, and never replace.
     return trashByRename(path, parent, st.st_dev);
 }
 

@@ -247,6 +247,19 @@ private slots:
         QVERIFY(trashFile(tree.path(u"report.txt"_s)).ok());
     }
 
+    void theTrashIsMadeWhereTheDataFolderIsMissing()
+    {
+        TempTree tree;
+        const QString data = tree.path(u"not/yet"_s);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        const auto restore = qScopeGuard([this] { qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path())); });
+        const QString path = tree.file(u"old.txt"_s, "keep me");
+        QVERIFY(trashFile(path).ok());
+        QCOMPARE(tree.read(u"not/yet/Trash/files/old.txt"_s), QByteArray("keep me"));
+        QVERIFY(QFile::exists(data + u"/Trash/info/old.txt.trashinfo"_s));
+        QVERIFY(!QFile::exists(QDir::current().filePath(u"files/old.txt"_s)));
+    }
+
     void onlyAnEmptyFolderIsRemoved()
     {
         TempTree tree;
