@@ -22,8 +22,9 @@ DeleteProgress::DeleteProgress(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"TDeleteProgress"_s);
     setWindowTitle(u"删除进展"_s);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint);
+    // Above the main window, not above every window: the questions a batch asks must show
+    // over it.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     m_name = new QLabel(this);
     m_name->setObjectName(u"L_fnam"_s);
     m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 62);
@@ -75,7 +76,8 @@ FileCommandHost::FileCommandHost(QWidget* window, ResultsPage& page, std::functi
 
 CommandHost::ReadOnlyAnswer FileCommandHost::askReadOnly(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, u"警告"_s, QtBridge::displayText(text), QMessageBox::NoButton, m_window);
+    QWidget* over = m_progress && m_progress->isVisible() ? static_cast<QWidget*>(m_progress) : m_window;
+    QMessageBox box(QMessageBox::Warning, u"警告"_s, QtBridge::displayText(text), QMessageBox::NoButton, over);
     box.setObjectName(u"MessageBox"_s);
     QPushButton* yes = box.addButton(u"是(&Y)"_s, QMessageBox::YesRole);
     QPushButton* no = box.addButton(u"否(&N)"_s, QMessageBox::NoRole);
