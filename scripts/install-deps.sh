@@ -13,6 +13,8 @@ packages=(
     libzip-dev libdeflate-dev libssl-dev libarchive-dev libxxhash-dev libsqlite3-dev
     # archives checked by another reader in the tests
     unzip
+    # a file system with reflinks, loop-mounted by the link tests
+    btrfs-progs
     # fonts that render the Chinese texts, and a display for screenshots
     fonts-wqy-microhei xvfb xauth x11-apps imagemagick
     # benchmark tools and peers

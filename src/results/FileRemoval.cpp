@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -311,6 +313,60 @@ Result<QString> moveFileInto(const QString& path, const QString& folder)
         return moved;
     }
     return Result<QString>::failure(errnoText(EEXIST));
+}
+
+Result<void> replaceWithLink(const QString& path, const QString& kept, LinkKind kind)
+{
+    const ParentFolder parent = openParent(path);
+    const ParentFolder keptParent = openParent(kept);
+    struct stat st{};
+    struct stat keptSt{};
+    if (!statAt(parent, st) || !statAt(keptParent, keptSt))
+        return Result<void>::failure(errnoText(errno));
+    if (!S_ISREG(st.st_mode) || !S_ISREG(keptSt.st_mode))
+        return Result<void>::failure(u"不是普通文件"_s);
+    if (st.st_dev == keptSt.st_dev && st.st_ino == keptSt.st_ino)
+        return {}; // one file already
+    if (kind == LinkKind::Hard && st.st_dev != keptSt.st_dev)
+        return Result<void>::failure(u"两个文件不在同一个文件系统上，无法建立硬链接"_s);
+    QByteArray temp;
+    for (int k = 0; k < 100; ++k) {
+        temp = "." + parent.name + ".gemelloscan-link-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(k);
+        if (kind == LinkKind::Hard) {
+            if (::linkat(keptParent.fd.get(), keptParent.name.constData(), parent.fd.get(), temp.constData(), 0) == 0)
+                break;
+            if (errno != EEXIST)
+                return Result<void>::failure(errnoText(errno));
+            continue;
+        }
+        UniqueFd target(::openat(parent.fd.get(), temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                                 st.st_mode & 07777));
+        if (!target && errno == EEXIST)
+            continue;
+        if (!target)
+            return Result<void>::failure(errnoText(errno));
+        const UniqueFd source(::openat(keptParent.fd.get(), keptParent.name.constData(),
+                                       O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        const bool cloned = source && ::ioctl(target.get(), FICLONE, source.get()) == 0;
+        const int cloneError = errno;
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        if (!cloned || ::fchmod(target.get(), st.st_mode & 07777) != 0 || ::futimens(target.get(), times) != 0 ||
+            ::fsync(target.get()) != 0) {
+            const int error = cloned ? errno : cloneError;
+            ::unlinkat(parent.fd.get(), temp.constData(), 0);
+            const bool unsupported = !cloned && (error == EOPNOTSUPP || error == EXDEV || error == EINVAL ||
+                                                 error == ENOTTY || error == EBADF);
+            return Result<void>::failure(unsupported ? u"这个文件系统不支持 reflink 副本"_s : errnoText(error));
+        }
+        break;
+    }
+    // The one step that changes what path names.
+    if (::renameat(parent.fd.get(), temp.constData(), parent.fd.get(), parent.name.constData()) != 0) {
+        const int error = errno;
+        ::unlinkat(parent.fd.get(), temp.constData(), 0);
+        return Result<void>::failure(errnoText(error));
+    }
+    return {};
 }
 
 bool isEmptyFolder(const QString& folder)

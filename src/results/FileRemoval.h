@@ -46,6 +46,15 @@ Result<void> trashFile(const QString& path);
 // Gives the file's new path (empty when it was gone already).
 Result<QString> moveFileInto(const QString& path, const QString& folder);
 
+enum class LinkKind
+{
+    Hard,   // one file under both names: same file system only
+    Reflink // a copy sharing the data blocks (btrfs, XFS): the file keeps its own mode and times
+};
+// Replaces the file at path by a link to kept, through a temporary name in path's folder and
+// one rename, so path never goes missing and nothing else is replaced.
+Result<void> replaceWithLink(const QString& path, const QString& kept, LinkKind kind);
+
 // True when folder holds no entry at all (hidden ones included).
 bool isEmptyFolder(const QString& folder);
 // Removes folder when it is empty; never its parents.

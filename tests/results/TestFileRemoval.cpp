@@ -247,6 +247,69 @@ private slots:
         QVERIFY(trashFile(tree.path(u"report.txt"_s)).ok());
     }
 
+    void aFileIsReplacedByAHardLinkToItsCopy()
+    {
+        TempTree tree;
+        const QString kept = tree.file(u"kept.txt"_s, "same");
+        const QString path = tree.file(u"copy.txt"_s, "same");
+        QVERIFY(replaceWithLink(path, kept, LinkKind::Hard).ok());
+        QCOMPARE(listed(path).inode, listed(kept).inode);
+        QCOMPARE(tree.read(u"copy.txt"_s), QByteArray("same"));
+        QCOMPARE(entryCount(tree.root()), 2); // no temporary name left
+
+        const QString mount = tree.folder(u"other"_s);
+        if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=1m"_s, u"tmpfs"_s, mount}) != 0)
+            QSKIP("no tmpfs can be mounted here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {mount}); });
+        const QString elsewhere = tree.file(u"other/copy.txt"_s, "same");
+        const ListedFile before = listed(elsewhere);
+        QVERIFY(!replaceWithLink(elsewhere, kept, LinkKind::Hard).ok());
+        // tmpfs has no reflinks either: refused, the file as it was.
+        const Result<void> reflink = replaceWithLink(elsewhere, kept, LinkKind::Reflink);
+        QVERIFY(!reflink.ok());
+        QCOMPARE(reflink.error(), u"这个文件系统不支持 reflink 副本"_s);
+        QCOMPARE(listed(elsewhere).inode, before.inode);
+        QCOMPARE(entryCount(mount), 1);
+    }
+
+    void aReflinkCopyKeepsTheFilesOwnModeAndTime()
+    {
+        TempTree tree;
+        const QString image = tree.path(u"btrfs.img"_s);
+        const QString mount = tree.folder(u"btrfs"_s);
+        QFile img(image);
+        QVERIFY(img.open(QIODevice::WriteOnly));
+        QVERIFY(img.resize(120 << 20));
+        img.close();
+        QProcess mkfs;
+        mkfs.setStandardOutputFile(QProcess::nullDevice());
+        mkfs.setStandardErrorFile(QProcess::nullDevice());
+        mkfs.start(u"mkfs.btrfs"_s, {u"-q"_s, image});
+        if (!mkfs.waitForFinished() || mkfs.exitStatus() != QProcess::NormalExit || mkfs.exitCode() != 0)
+            QSKIP("mkfs.btrfs is not installed (btrfs-progs)");
+        if (QProcess::execute(u"mount"_s, {u"-o"_s, u"loop"_s, image, mount}) != 0)
+            QSKIP("a loop device cannot be mounted here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {mount}); });
+        const QByteArray data = QByteArray("block ").repeated(100000);
+        const QString kept = tree.file(u"btrfs/kept.bin"_s, data);
+        const QString path = tree.file(u"btrfs/copy.bin"_s, data);
+        tree.setMode(u"btrfs/copy.bin"_s, 0640);
+        const QDateTime when(QDate(2019, 3, 4), QTime(5, 6, 7));
+        tree.setModified(u"btrfs/copy.bin"_s, when);
+        const ListedFile before = listed(path);
+        const Result<void> replaced = replaceWithLink(path, kept, LinkKind::Reflink);
+        QVERIFY2(replaced.ok(), qPrintable(replaced.error()));
+        QCOMPARE(tree.read(u"btrfs/copy.bin"_s), data);
+        QVERIFY(listed(path).inode != listed(kept).inode);
+        QVERIFY(listed(path).inode != before.inode);
+        QCOMPARE(QFileInfo(path).lastModified(), when);
+        struct stat st{};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, 0640u);
+        QVERIFY(replaceWithLink(path, kept, LinkKind::Hard).ok());
+        QCOMPARE(listed(path).inode, listed(kept).inode);
+    }
+
     void theTrashIsMadeWhereTheDataFolderIsMissing()
     {
         TempTree tree;
