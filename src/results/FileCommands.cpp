@@ -331,11 +331,75 @@ void FileCommands::moveRowInBatch(int row, const QString& folder)
         m_model.unmarkItem(row);
 }
 
-bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo, bool inBatch, const QString& folder)
+void FileCommands::linkMarked(LinkKind kind, const QList<int>& selectedRows)
+{
+    m_readOnlyYesToAll = m_readOnlyNoToAll = false;
+    int count = totalMarked(selectedRows);
+    if (count == 0) {
+        showError(u"没有文件被标记/选定来处理！"_s);
+        return;
+    }
+    bool members = false;
+    for (int row = m_model.firstMarked(0); row >= 0; row = m_model.firstMarked(row + 1)) {
+        const bool skipped = m_model.isProtected(row) || m_model.row(row).izip;
+        members = members || (m_model.row(row).izip && !m_model.isProtected(row));
+        count -= skipped ? 1 : 0;
+    }
+    const QString what = kind == LinkKind::Hard ? u"硬链接"_s : u"reflink 副本"_s;
+    if (m_options.CB_warnmulti && !askWarning(u"总共 "_s + QString::number(count) + u" 个文件将被替换为"_s + what +
+                                              u"。你确定吗？"_s)) {
+        m_host.updateStatus();
+        return;
+    }
+    if (members && !askWarning(u"存档文件中的文件不能被替换为链接。你要替换其它文件吗？"_s))
+        return;
+    int progress = 0;
+    m_deleteAborted = false;
+    m_host.beginProgress(count);
+    m_state.deleting = true;
+    m_host.setBatch(true);
+    for (int row = m_model.firstMarked(0); row >= 0 && !m_deleteAborted; row = m_model.firstMarked(row - 1)) {
+        linkRowInBatch(row, kind);
+        m_host.showProgress(++progress, QString());
+        m_host.pause(10);
+        if (m_host.cancelRequested())
+            m_deleteAborted = true;
+    }
+    m_state.deleting = false;
+    m_host.setBatch(false);
+    m_host.endProgress();
+    m_deleteAborted = false;
+    m_host.updateStatus();
+}
+
+void FileCommands::linkRowInBatch(int row, LinkKind kind)
+{
+    const ResultRow r = m_model.row(row);
+    bool go = !r.full.isEmpty() && !r.prot && !r.izip && r.type != folderType;
+    bool clearRo = false;
+    if (go && r.attr.contains(u'R')) {
+        bool abort = false;
+        go = readOnlyInBatch(about(r.full, u"此文件只读。你真的要删除它吗？"_s), abort);
+        clearRo = go;
+        if (abort)
+            m_deleteAborted = true;
+    }
+    if (go) {
+        m_host.showProgress(0, shortenPath(r.full, 60));
+        logOperation(kind == LinkKind::Hard ? u"硬链接"_s : u"reflink"_s, r.full);
+        go = act(row, r, Action::Link, clearRo, true, QString(), kind);
+    }
+    if (!go)
+        m_model.unmarkItem(row);
+}
+
+bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo, bool inBatch, const QString& folder,
+                       LinkKind linkKind)
 {
     const bool isFolder = r.type == folderType;
     const QList<ResultRow> kept = keptCandidates(row, r);
-    const bool needCopy = action == Action::Delete && keepsACopy() && !isFolder;
+    // A link needs its target proven whatever keep-at-least-one says.
+    const bool needCopy = !isFolder && ((action == Action::Delete && keepsACopy()) || action == Action::Link);
     const bool recycle = m_options.CB_recycle;
     Outcome outcome;
     // Nothing else may start while the file is read or moved off the window thread.
@@ -373,6 +437,16 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
             outcome.remainingMembers = removed.ok() ? *removed : -1;
             return;
         }
+        if (action == Action::Link) {
+            const nlink_t links = linksOf(r.full);
+            const Result<void> linked = outcome.proof.keptIsSameFile
+                                            ? Result<void>()
+                                            : replaceWithLink(r.full, outcome.proof.keptPath, linkKind);
+            outcome.done = linked.ok();
+            outcome.error = linked.error();
+            outcome.freed = links > 1 || outcome.proof.keptIsSameFile ? 0 : r.dsiz;
+            return;
+        }
         if (action == Action::Move) {
             const Result<QString> moved = moveFileInto(r.full, folder);
             outcome.done = moved.ok();
@@ -400,6 +474,9 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
     if (!outcome.done) {
         if (r.izip) {
             logDebug(u"ZIP 错误"_s, r.full + u"   原因: "_s + outcome.error);
+        } else if (action == Action::Link) {
+            logDebug(u"异常"_s, r.full + u"   原因: "_s + outcome.error);
+            showError(about(r.full, u"无法用链接替换此文件: "_s + outcome.error));
         } else if (action == Action::Move) {
             logDebug(u"异常"_s, u"无法移动文件 "_s + r.full);
             showError(u"无法移动文件 "_s + r.full);
@@ -423,12 +500,15 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
         } else if (!isFolder && m_options.CB_emptyfolders) {
             removeEmptyFolderOf(r.full);
         }
-    } else if (m_options.CB_emptyfolders) {
+    } else if (action == Action::Move && m_options.CB_emptyfolders) {
         removeEmptyFolderOf(r.full);
     }
-    m_host.fileRemoved(r.full);
-    // A single move keeps the checksum cache as it is, as the counters do.
-    leaveList(row, r, action == Action::Delete, action == Action::Delete || inBatch, outcome.freed);
+    if (action != Action::Link)
+        m_host.fileRemoved(r.full);
+    // A single move keeps the checksum cache as it is, as the counters do. A replaced file
+    // leaves the list as a deleted one does.
+    const bool counted = action != Action::Move;
+    leaveList(row, r, counted, counted || inBatch, outcome.freed);
     return true;
 }
 

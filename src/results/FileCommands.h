@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ResultRow.h"
+#include "results/FileRemoval.h"
 
 #include <QList>
 #include <QString>
@@ -67,6 +68,8 @@ public:
     // Delete the marked rows' files (the selected ones when none is marked).
     void deleteMarked(const QList<int>& selectedRows);
     void moveMarked(const QList<int>& selectedRows);
+    // Replaces each marked file by a link to a proven copy of its set that stays.
+    void linkMarked(LinkKind kind, const QList<int>& selectedRows);
 
     // The file the program itself deleted last: the outside-deletion watch ignores it.
     const QString& lastDeletedFile() const { return m_lastDeleted; }
@@ -79,7 +82,8 @@ private:
     enum class Action
     {
         Delete,
-        Move
+        Move,
+        Link
     };
     struct Outcome;
 
@@ -88,12 +92,13 @@ private:
     void moveSeveral();
     void deleteRowInBatch(int row, int& progress);
     void moveRowInBatch(int row, const QString& folder);
+    void linkRowInBatch(int row, LinkKind kind);
     // The read-only question of a batch; false leaves the row alone.
     bool readOnlyInBatch(const QString& text, bool& abort);
     // Proof, then the read-only bit, then the removal itself, off the window thread; true when
     // the row's file is gone from where it was (also when it was gone already).
     bool act(int row, const ResultRow& r, Action action, bool clearReadOnly, bool inBatch,
-             const QString& folder = QString());
+             const QString& folder = QString(), LinkKind linkKind = LinkKind::Hard);
     bool refuse(const ResultRow& r, Action action, const Proof& proof, bool inBatch);
     void leaveList(int row, const ResultRow& r, bool deleted, bool forgetCache, int64_t freed);
     void forgetCachedChecksum(const ResultRow& r);

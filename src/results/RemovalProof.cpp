@@ -85,6 +85,14 @@ bool sameFile(const ResultRow& a, const ResultRow& b)
     return !a.izip && !b.izip && a.device == b.device && a.inode == b.inode;
 }
 
+Proof refusal(Proof::Verdict verdict, const QString& reason)
+{
+    Proof proof;
+    proof.verdict = verdict;
+    proof.reason = reason;
+    return proof;
+}
+
 } // namespace
 
 FileState rowState(const ResultRow& row)
@@ -130,9 +138,9 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
 {
     switch (rowState(row)) {
     case FileState::Gone:
-        return {Proof::Gone, QString()};
+        return refusal(Proof::Gone, QString());
     case FileState::Changed:
-        return {Proof::Changed, u"此文件在搜索后已被修改"_s};
+        return refusal(Proof::Changed, u"此文件在搜索后已被修改"_s);
     case FileState::Unchanged:
         break;
     }
@@ -143,16 +151,16 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
             continue;
         // Another name of the same file: its data stays whatever this name does.
         if (sameFile(row, kept))
-            return {};
+            return {Proof::Proven, QString(), kept.full, true};
         const Result<bool> same = sameData(row, kept);
         if (!same)
-            return {Proof::NoCopy, same.error()};
+            return refusal(Proof::NoCopy, same.error());
         if (!*same)
-            return {Proof::NoCopy, kept.full + u": 内容不同"_s};
+            return refusal(Proof::NoCopy, kept.full + u": 内容不同"_s);
         // The kept copy could have changed while it was read: checked again afterwards.
         if (rowState(kept) != FileState::Unchanged || rowState(row) != FileState::Unchanged)
-            return {Proof::NoCopy, kept.full + u": 读取时被修改"_s};
-        return {};
+            return refusal(Proof::NoCopy, kept.full + u": 读取时被修改"_s);
+        return {Proof::Proven, QString(), kept.full, false};
     }
-    return {Proof::NoCopy, u"没有保留的副本仍然未改变"_s};
+    return refusal(Proof::NoCopy, u"没有保留的副本仍然未改变"_s);
 }

@@ -28,6 +28,9 @@ struct Proof
         NoCopy   // no copy that stays could be shown to hold the same bytes
     } verdict = Proven;
     QString reason; // for the log, when not proven
+    // The copy that stays, when one was proven: a link replacement points at it.
+    QString keptPath;
+    bool keptIsSameFile = false; // another name of the file itself
 };
 // The proof for removing row. keptCandidates are the other rows of its set still in the list,
 // in the order to try; one is compared, the first that is still as listed. needCopy is off

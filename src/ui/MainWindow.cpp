@@ -215,6 +215,10 @@ void MainWindow::buildPages()
                 [this] { m_fileCommands->deleteMarked(m_results->selectedRows()); });
     for (QAction* action : {ra.moveMarked, ra.tbMove})
         connect(action, &QAction::triggered, this, [this] { m_fileCommands->moveMarked(m_results->selectedRows()); });
+    connect(ra.linkMarked, &QAction::triggered, this,
+            [this] { m_fileCommands->linkMarked(LinkKind::Hard, m_results->selectedRows()); });
+    connect(ra.reflinkMarked, &QAction::triggered, this,
+            [this] { m_fileCommands->linkMarked(LinkKind::Reflink, m_results->selectedRows()); });
     m_report = new ActivityReport;
     m_report->setObjectName(u"TS_report"_s);
     connect(m_report, &ActivityReport::fontChanged, this, [this](const QFont& font) {

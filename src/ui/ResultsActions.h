@@ -27,6 +27,8 @@ struct ResultsActions
     QAction* rename = nullptr;
     QAction* deleteMarked = nullptr;
     QAction* moveMarked = nullptr;
+    QAction* linkMarked = nullptr;
+    QAction* reflinkMarked = nullptr;
     QAction* removeMarked = nullptr;
     QAction* markSelected = nullptr;
     QAction* markAll = nullptr;

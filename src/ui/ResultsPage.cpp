@@ -122,6 +122,8 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         {nullptr, nullptr, nullptr, nullptr},
         {&ResultsActions::deleteMarked, u"PM_delete", u"删除标记的文件(&D)...", u"Del"},
         {&ResultsActions::moveMarked, u"PM_move", u"移动标记的文件(&M)...", nullptr},
+        {&ResultsActions::linkMarked, u"PM_link", u"用硬链接替换标记的文件...", nullptr},
+        {&ResultsActions::reflinkMarked, u"PM_reflink", u"用 reflink 副本替换标记的文件...", nullptr},
         {&ResultsActions::removeMarked, u"PM_remove", u"从列表中移除已标记的(&R)", nullptr},
         {nullptr, nullptr, nullptr, nullptr},
         {&ResultsActions::markSelected, u"PM_markselected", u"标记选择部分(&S)", u"Ctrl+M"},
@@ -408,6 +410,8 @@ void ResultsPage::updateListPopup()
     set(a.moveMarked, std::nullopt, (s == 1 && !z && !f) || s > 1 || m > 0);
     set(a.removeMarked, std::nullopt, s > 0 || m > 0);
     set(a.deleteMarked, std::nullopt, s > 0 || m > 0);
+    set(a.linkMarked, m_model->listKind() == ListKind::Duplicates, s > 0 || m > 0);
+    set(a.reflinkMarked, m_model->listKind() == ListKind::Duplicates, s > 0 || m > 0);
     set(a.markAll, std::nullopt, m_model->rowCount() > 0);
 }
 

@@ -269,6 +269,31 @@ private slots:
         QCOMPARE(g.model.markedCount(), 2); // the rest stays marked
     }
 
+    void markedCopiesBecomeHardLinksToTheCopyThatStays()
+    {
+        Fixture f;
+        const QStringList paths = f.set(1, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
+        f.set(2, {u"d.txt"_s, u"e.txt"_s}, "other content");
+        f.model.setMark(0, false);
+        f.model.setMark(3, false);
+        QThread::msleep(5);
+        f.tree.file(u"d.txt"_s, "other content"); // the copy to link to changed since the search
+        ScriptedPrompter prompter({true});
+        f.commands.linkMarked(LinkKind::Hard, {});
+        QCOMPARE(prompter.texts().first(), u"总共 3 个文件将被替换为硬链接。你确定吗？"_s);
+        struct stat a{}, b{}, c{}, e{};
+        ::stat(QFile::encodeName(paths[0]).constData(), &a);
+        ::stat(QFile::encodeName(paths[1]).constData(), &b);
+        ::stat(QFile::encodeName(paths[2]).constData(), &c);
+        ::stat(QFile::encodeName(f.tree.path(u"e.txt"_s)).constData(), &e);
+        QCOMPARE(b.st_ino, a.st_ino);
+        QCOMPARE(c.st_ino, a.st_ino);
+        QCOMPARE(a.st_nlink, nlink_t(3));
+        QCOMPARE(e.st_nlink, nlink_t(1)); // no proven copy: left as it was
+        QCOMPARE(f.listed(), QStringList({u"d.txt"_s, u"e.txt"_s}));
+        QCOMPARE(f.model.markedCount(), 0);
+    }
+
     void theLastArchiveMemberTakesItsArchive()
     {
         Fixture f;
