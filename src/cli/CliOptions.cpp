@@ -67,8 +67,19 @@ QString CliOptions::usage()
   --threads N                   计算校验的线程数 (默认: 处理器核心数，最多 256)
   --summary                     在标准错误上显示统计
   --help  --version
+处理重复文件 (每组保留第一个文件；组中有受保护的文件时，保留所有受保护的文件，
+其余文件都被处理: 受保护的文件夹里放的是原件):
+  --delete all-but-first        永久删除其余的文件
+  --trash                       把其余的文件移到回收站
+  --move-to FOLDER              把其余的文件移到 FOLDER (不覆盖: 重名时加编号)
+  --link hard|reflink           用硬链接或 reflink 副本替换其余的文件
+  --dry-run                     只显示将要做的事和每个文件需要的证明
+  --yes                         不提问；标准输入不是终端时必须给出
+每个文件只在证明之后才处理: 它在搜索后未被修改，并且 (移动除外) 保留的副本
+未被修改且内容逐字节相同。
 
-退出状态: 0 搜索完成，1 搜索条件被拒绝，2 用法错误或输出、缓存文件无法写入，3 被中断 (SIGINT)。
+退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝，2 用法错误或输出、
+缓存文件无法写入，3 被中断 (SIGINT)，4 有文件被拒绝或无法处理。
 )"_s;
 }
 
@@ -98,6 +109,8 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     };
 
     bool optionsEnded = false;
+    int actions = 0; // --move-to and --link given
+    bool trash = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         // After "--" every argument is a folder, even one that begins with "-".
@@ -217,6 +230,38 @@ CliOptions CliOptions::parse(const QStringList& arguments)
             cli.nullSeparated = true;
         } else if (a == u"--summary"_s) {
             cli.summary = true;
+        } else if (a == u"--delete"_s) {
+            if (const auto v = value()) {
+                if (*v != u"all-but-first"_s)
+                    cli.error = u"--delete 只接受 all-but-first: "_s + *v;
+                else if (cli.action == Action::None)
+                    cli.action = Action::Delete;
+            }
+        } else if (a == u"--trash"_s) {
+            if (cli.action == Action::None || cli.action == Action::Delete)
+                cli.action = Action::Trash;
+            trash = true;
+        } else if (a == u"--move-to"_s) {
+            if (const auto v = value()) {
+                actions += 1;
+                cli.action = Action::Move;
+                cli.moveTo = absoluteFolder(*v);
+            }
+        } else if (a == u"--link"_s) {
+            if (const auto v = value()) {
+                actions += 1;
+                cli.action = Action::Link;
+                if (*v == u"hard"_s)
+                    cli.link = LinkKind::Hard;
+                else if (*v == u"reflink"_s)
+                    cli.link = LinkKind::Reflink;
+                else
+                    cli.error = u"--link 需要 hard 或 reflink: "_s + *v;
+            }
+        } else if (a == u"--dry-run"_s) {
+            cli.dryRun = true;
+        } else if (a == u"--yes"_s) {
+            cli.yes = true;
         } else if (a == u"--help"_s || a == u"-h"_s) {
             cli.help = true;
         } else if (a == u"--version"_s) {
@@ -229,6 +274,9 @@ CliOptions CliOptions::parse(const QStringList& arguments)
         if (!cli.error.isEmpty())
             break;
     }
+    // One thing is done with the copies: removed (for good or to the Trash), moved or linked.
+    if (cli.error.isEmpty() && (actions > 1 || (actions == 1 && trash)))
+        cli.error = u"--delete/--trash、--move-to 和 --link 只能选一个"_s;
     if (cli.error.isEmpty() && !cli.help && !cli.version && cli.folders.isEmpty())
         cli.error = u"没有给出要搜索的文件夹"_s;
     return cli;

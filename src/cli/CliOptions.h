@@ -2,6 +2,7 @@
 
 #include "options/CheckList.h"
 #include "options/Options.h"
+#include "results/FileRemoval.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,20 @@ struct CliOptions
     bool quiet = false;
     bool nullSeparated = false; // fdupes format: NUL after each path, and after each set
     bool summary = false;
+    // What to do with the sets found: keep the first file of each set (or its protected
+    // files) and act on the others.
+    enum class Action
+    {
+        None,
+        Delete,
+        Trash,
+        Move,
+        Link
+    } action = Action::None;
+    QString moveTo;
+    LinkKind link = LinkKind::Hard;
+    bool dryRun = false;
+    bool yes = false;
     bool help = false;
     bool version = false;
     QString error; // bad usage, for standard error

@@ -9,10 +9,12 @@
 #include "engine/PathStore.h"
 #include "engine/SearchEngine.h"
 #include "options/SearchPreparation.h"
+#include "results/SetActions.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -90,7 +92,7 @@ public:
     {
         if (m_pathsOnly)
             paths.add(row.set, row.full);
-        else
+        if (!m_pathsOnly || keepRows)
             rows.append(row);
     }
     void progress(const SearchCounts& run, const QString&) override
@@ -141,6 +143,7 @@ public:
     }
     QList<ResultRow> rows;
     PathListing paths;
+    bool keepRows = false; // the rows are acted on after the search
 
 private:
     bool m_showProgress;
@@ -281,6 +284,43 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
 
 } // namespace
 
+// Deletes, trashes, moves or links every file but the kept ones of each set; true when every
+// file was handled.
+bool actOnSets(const CliOptions& cli, const QList<ResultRow>& rows)
+{
+    SetActionPlan plan;
+    plan.kind = cli.action == CliOptions::Action::Trash  ? SetActionPlan::Kind::Trash
+                : cli.action == CliOptions::Action::Move ? SetActionPlan::Kind::Move
+                : cli.action == CliOptions::Action::Link ? SetActionPlan::Kind::Link
+                                                         : SetActionPlan::Kind::Delete;
+    plan.folder = cli.moveTo;
+    plan.link = cli.link;
+    plan.dryRun = true;
+    const auto print = [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(displayName(line))); };
+    if (cli.dryRun) {
+        const SetActionSummary planned = runSetActions(rows, plan, print);
+        std::fprintf(stderr, "将处理 %d 个文件 (--dry-run: 什么也没有做)\n", planned.done);
+        return planned.refused == 0;
+    }
+    if (!cli.yes) {
+        const SetActionSummary planned = runSetActions(rows, plan, [](const QString&) {});
+        if (planned.done + planned.refused == 0)
+            return true;
+        std::fprintf(stderr, "将处理 %d 个文件。继续吗? [y/N] ", planned.done);
+        std::fflush(stderr);
+        char answer[16] = {};
+        if (!std::fgets(answer, sizeof answer, stdin) || (answer[0] != 'y' && answer[0] != 'Y')) {
+            std::fprintf(stderr, "什么也没有做。\n");
+            return true;
+        }
+    }
+    plan.dryRun = false;
+    const SetActionSummary summary = runSetActions(rows, plan, print);
+    std::fprintf(stderr, "已处理 %d 个文件，拒绝 %d 个，失败 %d 个，释放 %s\n", summary.done, summary.refused,
+                 summary.failed, qPrintable(formatSize(summary.freed)));
+    return summary.refused == 0 && summary.failed == 0;
+}
+
 int main(int argc, char** argv)
 {
     settleTimeZone();
@@ -326,9 +366,21 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Nothing is removed without a person's yes: asked on a terminal, given as --yes otherwise.
+    const bool acting = cli.action != CliOptions::Action::None;
+    if (acting && !cli.dryRun && !cli.yes && !::isatty(STDIN_FILENO)) {
+        std::fprintf(stderr, "gemelloscan-cli: 标准输入不是终端: 删除、移动或链接文件需要 --yes (或先用 --dry-run)\n");
+        return 2;
+    }
+    if (cli.action == CliOptions::Action::Move && !QFileInfo(cli.moveTo).isDir()) {
+        std::fprintf(stderr, "gemelloscan-cli: 不是文件夹: %s\n", qPrintable(cli.moveTo));
+        return 2;
+    }
+
     std::signal(SIGINT, onInterrupt);
     CollectingObserver observer(!cli.quiet && ::isatty(STDERR_FILENO), cli.format == CliOptions::Format::Fdupes,
                                 cli.quiet);
+    observer.keepRows = acting;
     HashPolicy& hashing = prepared.criteria.hashing;
     hashing.threads = cli.threads > 0 ? cli.threads : std::max(1, int(std::thread::hardware_concurrency()));
     if (cli.headDecisionMinSize >= 0)
@@ -397,5 +449,8 @@ int main(int argc, char** argv)
                          qPrintable(it.value().isBool() ? (it.value().toBool() ? u"true"_s : u"false"_s)
                                                         : QString::number(it.value().toInteger())));
     }
-    return stopped ? 3 : cacheSaved ? 0 : 2;
+    bool allDone = true;
+    if (acting && !stopped)
+        allDone = actOnSets(cli, observer.rows);
+    return stopped ? 3 : !cacheSaved ? 2 : allDone ? 0 : 4;
 }

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -389,6 +390,69 @@ private slots:
         const Run quiet = cli({u"-q"_s, u"--zips"_s, u"--format"_s, u"json"_s, tree.path(u"d"_s)});
         QVERIFY(!quiet.err.contains("跳过"));
         QCOMPARE(QJsonDocument::fromJson(quiet.out)[u"statistics"_s][u"skipped"_s].toInt(), 1);
+    }
+
+    void actionsKeepTheFirstOrTheProtectedCopies_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("left"); // files in the tree afterwards
+        const QStringList all = {u"a/x.txt"_s, u"a/y.txt"_s, u"b/x.txt"_s, u"b/y.txt"_s, u"p/x.txt"_s};
+        QTest::newRow("removing without --yes is refused before the search")
+            << QStringList{u"--delete"_s, u"all-but-first"_s} << 2 << all;
+        QTest::newRow("a dry run touches nothing") << QStringList{u"--trash"_s, u"--dry-run"_s} << 0 << all;
+        QTest::newRow("delete keeps the first file of each set")
+            << QStringList{u"--delete"_s, u"all-but-first"_s, u"--yes"_s} << 0
+            << QStringList{u"a/x.txt"_s, u"a/y.txt"_s};
+        QTest::newRow("a protected copy is kept and every other goes")
+            << QStringList{u"--trash"_s, u"--yes"_s, u"--protect"_s, u"@tree/p"_s} << 0
+            << QStringList{u"a/y.txt"_s, u"data/Trash/files/x (2).txt"_s, u"data/Trash/files/x.txt"_s,
+                           u"data/Trash/files/y.txt"_s, u"data/Trash/info/x (2).txt.trashinfo"_s,
+                           u"data/Trash/info/x.txt.trashinfo"_s, u"data/Trash/info/y.txt.trashinfo"_s,
+                           u"p/x.txt"_s};
+        QTest::newRow("moved copies never overwrite each other")
+            << QStringList{u"--move-to"_s, u"@tree/../moved"_s, u"--yes"_s} << 0
+            << QStringList{u"a/x.txt"_s, u"a/y.txt"_s};
+        QTest::newRow("links leave every name in place") << QStringList{u"--link"_s, u"hard"_s, u"--yes"_s} << 0 << all;
+        QTest::newRow("two actions at once are bad usage")
+            << QStringList{u"--trash"_s, u"--link"_s, u"hard"_s, u"--yes"_s} << 2 << all;
+    }
+    void actionsKeepTheFirstOrTheProtectedCopies()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, left);
+        TempTree outer;
+        const QString root = outer.folder(u"tree"_s);
+        outer.folder(u"moved"_s);
+        for (const QString& name : {u"a/x.txt"_s, u"b/x.txt"_s, u"p/x.txt"_s})
+            outer.file(u"tree/"_s + name, "same x");
+        for (const QString& name : {u"a/y.txt"_s, u"b/y.txt"_s})
+            outer.file(u"tree/"_s + name, "same y");
+        arguments.replaceInStrings(u"@tree"_s, root);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_DATA_HOME"_s, root + u"/data"_s);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(GEMELLOSCAN_CLI), QStringList{u"-q"_s} + arguments + QStringList{root});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), status);
+        QStringList files;
+        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(QDir(root).relativeFilePath(it.next()));
+        files.sort();
+        QCOMPARE(files, left);
+        if (arguments.contains(u"--move-to"_s))
+            QCOMPARE(QDir(outer.path(u"moved"_s)).entryList(QDir::Files),
+                     QStringList({u"x (2).txt"_s, u"x.txt"_s, u"y.txt"_s}));
+        if (arguments.contains(u"--link"_s) && status == 0)
+        {
+            struct stat a{}, b{};
+            ::stat(QFile::encodeName(root + u"/a/x.txt"_s).constData(), &a);
+            ::stat(QFile::encodeName(root + u"/b/x.txt"_s).constData(), &b);
+            QCOMPARE(b.st_ino, a.st_ino);
+        }
     }
 
     void exitStatus_data()

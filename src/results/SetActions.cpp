@@ -1,0 +1,113 @@
+#include "results/SetActions.h"
+
+#include "common/FileName.h"
+#include "results/RemovalProof.h"
+#include "results/ZipMembers.h"
+
+#include <QMap>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString verb(const SetActionPlan& plan)
+{
+    switch (plan.kind) {
+    case SetActionPlan::Kind::Delete:
+        return u"删除"_s;
+    case SetActionPlan::Kind::Trash:
+        return u"移到回收站"_s;
+    case SetActionPlan::Kind::Move:
+        return u"移动"_s;
+    case SetActionPlan::Kind::Link:
+        return plan.link == LinkKind::Hard ? u"替换为硬链接"_s : u"替换为 reflink 副本"_s;
+    }
+    return QString();
+}
+
+} // namespace
+
+SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan& plan,
+                               const std::function<void(const QString&)>& report)
+{
+    SetActionSummary summary;
+    QMap<int, QList<ResultRow>> sets;
+    for (const ResultRow& row : rows)
+        sets[row.set].append(row);
+    const bool moving = plan.kind == SetActionPlan::Kind::Move;
+    for (const QList<ResultRow>& set : std::as_const(sets)) {
+        const bool anyProtected = std::any_of(set.begin(), set.end(), [](const ResultRow& r) { return r.prot; });
+        QList<ResultRow> kept;
+        QList<ResultRow> acted;
+        for (const ResultRow& row : set) {
+            const bool keep = anyProtected ? row.prot : kept.isEmpty();
+            (keep ? kept : acted).append(row);
+        }
+        for (const ResultRow& row : std::as_const(acted)) {
+            const QString what = verb(plan) + u": "_s + row.full;
+            if (row.izip && plan.kind != SetActionPlan::Kind::Delete) {
+                report(what + u"  (跳过: 存档文件中的文件只能删除)"_s);
+                ++summary.refused;
+                continue;
+            }
+            if (plan.dryRun) {
+                report(what + (moving ? u"  (需要: 文件未改变)"_s
+                                      : u"  (需要: 文件未改变，并与保留的 "_s + kept.first().full + u" 内容完全相同)"_s));
+                ++summary.done;
+                continue;
+            }
+            // A move keeps the data: only the file itself must be as listed.
+            const Proof proof = proveRemoval(row, kept, !moving);
+            if (proof.verdict == Proof::Gone) {
+                report(what + u"  (已不存在)"_s);
+                ++summary.done;
+                continue;
+            }
+            if (proof.verdict != Proof::Proven) {
+                report(what + u"  拒绝: "_s +
+                       (proof.verdict == Proof::Changed ? u"此文件在搜索后已被修改"_s
+                                                        : u"无法证明保留的副本与此文件完全相同"_s) +
+                       (proof.reason.isEmpty() ? QString() : u" ("_s + proof.reason + u')'));
+                ++summary.refused;
+                continue;
+            }
+            struct stat st{};
+            const bool lastLink = row.izip || ::lstat(bytesOfName(row.full).constData(), &st) != 0 || st.st_nlink <= 1;
+            Result<void> outcome;
+            QString movedTo;
+            switch (plan.kind) {
+            case SetActionPlan::Kind::Delete:
+                if (row.izip) {
+                    const Result<int> removed = deleteMember(memberOf(row), nullptr, true);
+                    outcome = removed ? Result<void>() : Result<void>::failure(removed.error());
+                } else {
+                    outcome = removeFile(row.full);
+                }
+                break;
+            case SetActionPlan::Kind::Trash:
+                outcome = trashFile(row.full);
+                break;
+            case SetActionPlan::Kind::Move: {
+                const Result<QString> moved = moveFileInto(row.full, plan.folder);
+                outcome = moved ? Result<void>() : Result<void>::failure(moved.error());
+                movedTo = moved ? *moved : QString();
+                break;
+            }
+            case SetActionPlan::Kind::Link:
+                outcome = proof.keptIsSameFile ? Result<void>() : replaceWithLink(row.full, proof.keptPath, plan.link);
+                break;
+            }
+            if (!outcome) {
+                report(what + u"  失败: "_s + outcome.error());
+                ++summary.failed;
+                continue;
+            }
+            report(movedTo.isEmpty() ? what : what + u" --> "_s + movedTo);
+            ++summary.done;
+            if (!moving && lastLink && !proof.keptIsSameFile)
+                summary.freed += row.dsiz;
+        }
+    }
+    return summary;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ResultRow.h"
+#include "results/FileRemoval.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+// What the command line does with the sets it found: keep the first file of every set (or,
+// in a set with protected files, every protected one, as protected folders hold the
+// originals) and delete, trash, move or link every other file, each only with its proof.
+struct SetActionPlan
+{
+    enum class Kind
+    {
+        Delete,
+        Trash,
+        Move,
+        Link
+    } kind = Kind::Delete;
+    QString folder; // Move
+    LinkKind link = LinkKind::Hard;
+    bool dryRun = false;
+};
+
+struct SetActionSummary
+{
+    int done = 0;
+    int refused = 0; // unchanged or copy proof failed
+    int failed = 0;
+    int64_t freed = 0;
+};
+
+// Runs plan over rows (grouped by set, in listed order). report gets one line per file, in
+// the person's language. A refused or failed file is left as it was.
+SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan& plan,
+                               const std::function<void(const QString&)>& report);
