@@ -12,7 +12,7 @@ packages=(
     # engine libraries
     libzip-dev libdeflate-dev libssl-dev libarchive-dev libxxhash-dev libsqlite3-dev
     # archives checked by another reader in the tests
-    unzip
+    unzip zip
     # a file system with reflinks, loop-mounted by the link tests
     btrfs-progs
     # fonts that render the Chinese texts, and a display for screenshots

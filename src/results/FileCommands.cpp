@@ -497,6 +497,7 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
                 logOperation(u"移动文件夹"_s, r.archive);
                 m_host.fileRemoved(r.archive);
             }
+            m_host.pause(20);
         } else if (!isFolder && m_options.CB_emptyfolders) {
             removeEmptyFolderOf(r.full);
         }

@@ -100,6 +100,56 @@ class TestFileCommands : public QObject
     Q_OBJECT
 
 private slots:
+    void oneFileAsksItsQuestionsInOrder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind"); // plain, readonly, protected
+        QTest::addColumn<bool>("warnDelete");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("boxes"); // after "<path>\r\n\n" where they name the file
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("a plain file goes without a question") << u"a.txt"_s << u"plain"_s << false << QList<bool>{}
+                                                              << QStringList{} << true;
+        QTest::newRow("asked before deleting, and No keeps it")
+            << u"a.txt"_s << u"plain"_s << true << QList<bool>{false} << QStringList{u"你真的要删除此文件？"_s} << false;
+        QTest::newRow("a read-only file is asked about once")
+            << u"a.txt"_s << u"readonly"_s << true << QList<bool>{true} << QStringList{u"此文件只读。你真的要删除它吗？"_s}
+            << true;
+        QTest::newRow("a read-only program file is asked about as a program only")
+            << u"setup.exe"_s << u"readonly"_s << true << QList<bool>{true}
+            << QStringList{u"此文件是程序或系统文件。你真的要删除它吗？"_s} << true;
+        QTest::newRow("a protected file is refused")
+            << u"a.txt"_s << u"protected"_s << false << QList<bool>{}
+            << QStringList{u"!此文件不能被删除，因为此搜索路径是被保护的！"_s} << false;
+    }
+    void oneFileAsksItsQuestionsInOrder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, warnDelete);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, gone);
+        Fixture f;
+        f.options.CB_warndelete = warnDelete;
+        const QString path = f.tree.file(name, "same content");
+        const QString copy = f.tree.file(u"copy/"_s + name, "same content");
+        ResultRow row = rowFor(path, 1, 1);
+        row.attr = kind == u"readonly"_s ? u"R"_s : QString();
+        row.prot = kind == u"protected"_s;
+        ResultRow kept = rowFor(copy, 1, 2);
+        kept.mark = false;
+        f.model.appendRows({row, kept});
+        ScriptedPrompter prompter(answers);
+        f.commands.deleteMarked({});
+        QStringList expected;
+        for (const QString& box : boxes)
+            expected.append(box.startsWith(u'!') ? box.mid(1) : path + u"\r\n\n"_s + box);
+        QCOMPARE(prompter.texts(), expected);
+        QCOMPARE(!QFile::exists(path), gone);
+        QVERIFY(QFile::exists(copy));
+    }
+
     void keepAtLeastOneLeavesTheLastCopyOnDisk_data()
     {
         QTest::addColumn<bool>("keepOne");

@@ -99,6 +99,25 @@ private slots:
         QCOMPARE(contentsOf(path).size(), 2);
     }
 
+    void aZip64ArchiveIsRewrittenToo()
+    {
+        TempTree tree;
+        tree.file(u"a.txt"_s, "first");
+        tree.file(u"b.txt"_s, "second");
+        const QString path = tree.path(u"big.zip"_s);
+        QProcess zip;
+        zip.setWorkingDirectory(tree.root());
+        zip.start(u"zip"_s, {u"-q"_s, u"-fz"_s, path, u"a.txt"_s, u"b.txt"_s}); // zip64 records, forced
+        if (!zip.waitForFinished() || zip.exitCode() != 0)
+            QSKIP("the zip program is not installed");
+        QVERIFY(tree.read(u"big.zip"_s).contains(QByteArray("PK\x06\x06", 4)));
+        const Result<int> left = deleteMember({path, u"a.txt"_s}, nullptr, true);
+        QVERIFY2(left.ok(), qPrintable(left.error()));
+        QCOMPARE(*left, 1);
+        QCOMPARE(contentsOf(path).value(u"b.txt"_s), QByteArray("second"));
+        QCOMPARE(unzipTest(path), 0);
+    }
+
     void theLastMemberTakesTheArchiveWithItOnlyWhenAsked()
     {
         TempTree tree;
