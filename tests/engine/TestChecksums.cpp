@@ -1,6 +1,7 @@
 #include "engine/CacheDatabase.h"
 #include "engine/Checksums.h"
 #include "engine/SearchEngine.h"
+#include "support/ForgedCrc.h"
 #include "support/RecordingObserver.h"
 #include "support/TempTree.h"
 
@@ -43,31 +44,6 @@ QString sparseFile(TempTree& tree, const QString& name, qint64 size, qint64 mark
         file.write("X");
     }
     return path;
-}
-
-// data followed by four bytes that make its CRC-32 come out as target.
-QByteArray withCrc(QByteArray data, uint32_t target)
-{
-    uint32_t table[256];
-    for (uint32_t i = 0; i < 256; ++i) {
-        uint32_t c = i;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? (c >> 1) ^ 0xEDB88320 : c >> 1;
-        table[i] = c;
-    }
-    // Walk the register back from the wanted end through four bytes: the top byte of each
-    // table entry is unique, so it names the entry that was used.
-    const uint32_t state = crc32Update(0xFFFFFFFF, data.constData(), size_t(data.size()));
-    uint32_t r = ~target;
-    for (int i = 0; i < 4; ++i) {
-        uint32_t j = 0;
-        while ((table[j] >> 24) != (r >> 24))
-            ++j;
-        r = ((r ^ table[j]) << 8) | j;
-    }
-    for (int k = 0; k < 4; ++k)
-        data.append(char(((r >> (8 * k)) ^ (state >> (8 * k))) & 0xFF));
-    return data;
 }
 
 struct Run

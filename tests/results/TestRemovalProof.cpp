@@ -2,6 +2,7 @@
 #include "engine/Checksums.h"
 #include "results/RemovalProof.h"
 #include "support/ArchiveMaker.h"
+#include "support/ForgedCrc.h"
 #include "support/TempTree.h"
 
 #include <QFile>
@@ -125,6 +126,17 @@ private slots:
         // Without a copy to keep only the file itself is checked.
         if (situation.startsWith(u"kept"_s))
             QCOMPARE(int(proveRemoval(row, kept, false).verdict), int(Proof::Proven));
+    }
+
+    void aCrcCollisionIsNoCopy()
+    {
+        TempTree tree;
+        const QString file = tree.file(u"a.bin"_s, withCrc("twelve bytes", 0x0BADF00D));
+        const QString forged = tree.file(u"b.bin"_s, withCrc("other twelve", 0x0BADF00D));
+        ResultRow row = diskRow(file);
+        ResultRow kept = diskRow(forged);
+        row.csum = kept.csum = formatCrc(0x0BADF00D); // listed as one set by their CRC
+        QCOMPARE(int(proveRemoval(row, {kept}, true).verdict), int(Proof::NoCopy));
     }
 
     void anArchiveMembersDataIsReadAndCheckedAgainstItsCrc()
