@@ -163,6 +163,12 @@ void FileCommandHost::clearSelection()
     m_page.clearSelection();
 }
 
+void FileCommandHost::requestCancel()
+{
+    if (m_progress)
+        m_progress->cancel();
+}
+
 void FileCommandHost::setRenumberPending()
 {
     m_page.setRenumberPending(true);

@@ -21,6 +21,7 @@ public:
     void begin(int maximum);
     void show(int position, const QString& name);
     bool cancelled() const { return m_cancelled; }
+    void cancel() { m_cancelled = true; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +53,8 @@ public:
     void pause(int ms) override;
     void clearSelection() override;
     void setRenumberPending() override;
+    // Stops a running batch after its current file.
+    void requestCancel();
     void updateStatus() override;
 
 private:

@@ -454,6 +454,13 @@ bool MainWindow::mayClose()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A file command is between two files: it stops after the current one, then the window
+    // may close.
+    if (m_state.deleting) {
+        m_commandHost->requestCancel();
+        event->ignore();
+        return;
+    }
     if (!mayClose()) {
         event->ignore();
         return;
