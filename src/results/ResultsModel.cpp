@@ -634,6 +634,28 @@ void ResultsModel::removeRow(int row)
     emit marksChanged();
 }
 
+QList<int> ResultsModel::removeRowsWhere(const std::function<bool(int row)>& wanted)
+{
+    QList<int> sets;
+    std::vector<uint32_t> kept;
+    kept.reserve(m_order.size());
+    for (int r = 0; r < rowCount(); ++r) {
+        if (wanted(r)) {
+            sets.append(at(r).set);
+            m_marked -= at(r).mark ? 1 : 0;
+        } else {
+            kept.push_back(m_order[size_t(r)]);
+        }
+    }
+    if (sets.isEmpty())
+        return sets;
+    beginResetModel();
+    m_order = std::move(kept);
+    endResetModel();
+    emit marksChanged();
+    return sets;
+}
+
 QList<int> ResultsModel::rowsOfSet(int set, int limit) const
 {
     QList<int> rows;

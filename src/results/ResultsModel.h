@@ -92,6 +92,13 @@ public:
     int setOf(int row) const { return at(row).set; }
     // The folder column's text, as the list shows it.
     QString folderText(int row) const { return pathOf(at(row)); }
+    // Where a row's file lies: its folder with a trailing "/", or for an archive member its
+    // archive's path and "/".
+    QString placeOf(int row) const
+    {
+        const StoredRow& r = at(row);
+        return r.izip ? fullOf(r).left(r.archiveLength) + u'/' : pathOf(r);
+    }
     // Gives every row the mark marks holds for it (one per row), with one change signal.
     void setMarks(const std::vector<bool>& marks);
 
@@ -112,6 +119,8 @@ public:
 
     // Takes one row off the list (the file is not touched).
     void removeRow(int row);
+    // Takes every row wanted says yes to off the list in one step; gives their set numbers.
+    QList<int> removeRowsWhere(const std::function<bool(int row)>& wanted);
     // Keep at least one, after a row of set left the list: a set down to one row loses that
     // row too when keepOne is on (its file stays). Gives whether the set numbers now have a
     // gap (one row or none left). logKept is told the path of a row taken off this way.

@@ -2,9 +2,11 @@
 
 #include "common/Formats.h"
 #include "common/ProgramState.h"
+#include "common/Prompter.h"
 #include "engine/Filters.h"
 #include "log/Log.h"
 #include "options/Options.h"
+#include "results/ListMaintenance.h"
 #include "results/Marking.h"
 #include "ui/HelpWindow.h"
 #include "ui/QtBridge.h"
@@ -167,6 +169,18 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     marking(a.allButFirst, [this] { Marking::allButFirst(*m_model); });
     marking(a.tbAllButFirst, [this] { Marking::allButFirst(*m_model); });
     marking(a.markFolder, [this] { Marking::markFolder(*m_model, currentRow()); });
+    for (QAction* remove : {a.removeMarked, a.tbRemove}) {
+        connect(remove, &QAction::triggered, this, [this] {
+            if (totalMarked() == 0) {
+                showError(u"没有文件被标记/选定来处理！"_s);
+                return;
+            }
+            bool renumber = false;
+            ListMaintenance::removeMarked(*m_model, m_options.CB_orphans, renumber);
+            m_renumberPending = m_renumberPending || renumber;
+            updateStatus();
+        });
+    }
     for (QAction* selectMany : {a.selectMany, a.tbSelectMany}) {
         connect(selectMany, &QAction::triggered, this, [] {
             if (Marking::askSelectMany())
@@ -174,9 +188,9 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         });
     }
     // The commands whose work comes later: their entries exist, disabled.
-    m_later = {a.exploreFolder,   a.openFolder,   a.openZip,   a.view,   a.properties,   a.open,
-               a.rename,          a.removeMarked, a.copyName,  a.copyPath, a.print,      a.tbExploreFolder,
-               a.tbOpenFolder,    a.tbOpenZip,    a.tbView,    a.tbProperties, a.tbOpen, a.tbRemove};
+    m_later = {a.exploreFolder, a.openFolder,   a.openZip, a.view,   a.properties,   a.open,   a.rename,
+               a.copyName,      a.copyPath,     a.print,   a.tbExploreFolder, a.tbOpenFolder, a.tbOpenZip,
+               a.tbView,        a.tbProperties, a.tbOpen};
     for (QAction* later : std::as_const(m_later))
         later->setEnabled(false);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class ResultsModel;
+
+// Keeping the list in step with the disk without touching a file: rows taken off the list,
+// then keep-at-least-one for each set that lost one. Each gives whether a row left the list;
+// renumber is set when set numbers now have a gap.
+namespace ListMaintenance {
+
+// The marked rows (the remove-from-list command).
+bool removeMarked(ResultsModel& model, bool keepOne, bool& renumber);
+// The row of path, and every member row when path is an archive.
+bool removeListed(ResultsModel& model, const QString& path, bool keepOne, bool& renumber);
+// Every row under folder (a folder's own path compared exactly, by whole names), or inside
+// the archive folder names.
+bool removeListedInFolder(ResultsModel& model, const QString& folder, bool keepOne, bool& renumber);
+
+} // namespace ListMaintenance
