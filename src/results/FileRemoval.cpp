@@ -369,6 +369,34 @@ Result<void> replaceWithLink(const QString& path, const QString& kept, LinkKind 
     return {};
 }
 
+RenameOutcome renameInFolder(const QString& path, const QString& newName, QString* error)
+{
+    const auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return RenameOutcome::Failed;
+    };
+    if (newName.isEmpty() || newName == u"."_s || newName == u".."_s || newName.contains(u'/'))
+        return fail(u"文件名称不能包含 \"/\"，也不能是 \".\" 或 \"..\""_s);
+    const ParentFolder parent = openParent(path);
+    if (!parent.fd)
+        return fail(errnoText(errno));
+    const QByteArray target = bytesOfName(newName);
+    if (::renameat2(parent.fd.get(), parent.name.constData(), parent.fd.get(), target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return RenameOutcome::Done;
+    if (errno == EINVAL) {
+        // A file system that refuses the flag: a new link never replaces a name either.
+        if (::linkat(parent.fd.get(), parent.name.constData(), parent.fd.get(), target.constData(), 0) == 0) {
+            ::unlinkat(parent.fd.get(), parent.name.constData(), 0);
+            return RenameOutcome::Done;
+        }
+    }
+    if (errno == EEXIST)
+        return RenameOutcome::NameTaken;
+    return fail(errnoText(errno));
+}
+
 bool isEmptyFolder(const QString& folder)
 {
     const UniqueFd path = openFolder(bytesOfName(folder));

@@ -55,6 +55,16 @@ enum class LinkKind
 // one rename, so path never goes missing and nothing else is replaced.
 Result<void> replaceWithLink(const QString& path, const QString& kept, LinkKind kind);
 
+enum class RenameOutcome
+{
+    Done,
+    NameTaken, // a file of that name exists: nothing was replaced
+    Failed
+};
+// Renames the file at path within its folder to newName, never replacing a file. A name with
+// "/" (or "." or "..", or none) is refused before anything is tried.
+RenameOutcome renameInFolder(const QString& path, const QString& newName, QString* error = nullptr);
+
 // True when folder holds no entry at all (hidden ones included).
 bool isEmptyFolder(const QString& folder);
 // Removes folder when it is empty; never its parents.

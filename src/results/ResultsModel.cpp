@@ -621,6 +621,18 @@ void ResultsModel::setMarks(const std::vector<bool>& marks)
     emit marksChanged();
 }
 
+void ResultsModel::renameRow(int row, const QString& newName)
+{
+    if (!valid(row))
+        return;
+    ResultRow r = this->row(row);
+    r.full = r.full.left(r.full.lastIndexOf(u'/') + 1) + newName;
+    r.file = newName;
+    r.type = justExtension(newName).toLower();
+    stored(m_order[size_t(row)]) = store(r);
+    emit dataChanged(index(row, 0), index(row, FRC_count - 1));
+}
+
 void ResultsModel::removeRow(int row)
 {
     if (!valid(row))

@@ -117,6 +117,8 @@ public:
     };
     Total totalMarked(const QList<int>& selectedRows);
 
+    // A disk row's file got a new name in its folder: full path, name and type follow it.
+    void renameRow(int row, const QString& newName);
     // Takes one row off the list (the file is not touched).
     void removeRow(int row);
     // Takes every row wanted says yes to off the list in one step; gives their set numbers.

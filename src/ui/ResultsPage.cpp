@@ -8,13 +8,16 @@
 #include "options/Options.h"
 #include "results/ListMaintenance.h"
 #include "results/Marking.h"
+#include "results/RowActions.h"
 #include "ui/HelpWindow.h"
 #include "ui/QtBridge.h"
+#include "ui/Shell.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
@@ -169,6 +172,28 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     marking(a.allButFirst, [this] { Marking::allButFirst(*m_model); });
     marking(a.tbAllButFirst, [this] { Marking::allButFirst(*m_model); });
     marking(a.markFolder, [this] { Marking::markFolder(*m_model, currentRow()); });
+    connect(a.rename, &QAction::triggered, this, [this] {
+        bool renumber = false;
+        RowActions::rename(
+            *m_model, currentRow(),
+            [this](const QString& preset) -> std::optional<QString> {
+                bool ok = false;
+                const QString typed = QInputDialog::getText(this, u"重命名文件"_s, u"为此文件输入新的名称:"_s,
+                                                            QLineEdit::Normal, preset, &ok);
+                return ok ? std::optional<QString>(typed) : std::nullopt;
+            },
+            m_options.CB_orphans, renumber);
+        m_renumberPending = m_renumberPending || renumber;
+        startSelectionTimer();
+    });
+    connect(a.copyName, &QAction::triggered, this, [this] {
+        if (currentRow() >= 0)
+            copyToClipboard(m_model->fullName(currentRow()));
+    });
+    connect(a.copyPath, &QAction::triggered, this, [this] {
+        if (currentRow() >= 0)
+            copyToClipboard(m_model->folderText(currentRow()));
+    });
     for (QAction* remove : {a.removeMarked, a.tbRemove}) {
         connect(remove, &QAction::triggered, this, [this] {
             if (totalMarked() == 0) {
@@ -188,9 +213,8 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         });
     }
     // The commands whose work comes later: their entries exist, disabled.
-    m_later = {a.exploreFolder, a.openFolder,   a.openZip, a.view,   a.properties,   a.open,   a.rename,
-               a.copyName,      a.copyPath,     a.print,   a.tbExploreFolder, a.tbOpenFolder, a.tbOpenZip,
-               a.tbView,        a.tbProperties, a.tbOpen};
+    m_later = {a.exploreFolder,   a.openFolder, a.openZip, a.view,         a.properties, a.open, a.print,
+               a.tbExploreFolder, a.tbOpenFolder, a.tbOpenZip, a.tbView, a.tbProperties, a.tbOpen};
     for (QAction* later : std::as_const(m_later))
         later->setEnabled(false);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

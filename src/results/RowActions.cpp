@@ -1,0 +1,64 @@
+#include "results/RowActions.h"
+
+#include "common/Prompter.h"
+#include "log/Log.h"
+#include "results/FileRemoval.h"
+#include "results/ListMaintenance.h"
+#include "results/RemovalProof.h"
+#include "results/ResultsModel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace RowActions {
+
+void offerToRemoveMissing(ResultsModel& model, int row, bool keepOne, bool& renumber)
+{
+    if (askWarning(u"该文件已经不存在了！你要从列表中删除它吗？"_s))
+        ListMaintenance::removeListed(model, model.fullName(row), keepOne, renumber);
+}
+
+void rename(ResultsModel& model, int row, const std::function<std::optional<QString>(const QString&)>& askName,
+            bool keepOne, bool& renumber)
+{
+    if (row < 0 || row >= model.rowCount())
+        return;
+    const ResultRow r = model.row(row);
+    if (r.izip) {
+        showError(u"不支持重命名存档文件！"_s);
+        return;
+    }
+    switch (rowState(r)) {
+    case FileState::Gone:
+        offerToRemoveMissing(model, row, keepOne, renumber);
+        return;
+    case FileState::Changed:
+        showError(r.full + u"\r\n\n此文件在搜索后已被修改，不会被重命名！"_s);
+        return;
+    case FileState::Unchanged:
+        break;
+    }
+    const QString old = r.file;
+    QString value = old;
+    for (;;) {
+        const std::optional<QString> typed = askName(value);
+        if (!typed || *typed == old)
+            return;
+        value = *typed;
+        QString error;
+        switch (renameInFolder(r.full, value, &error)) {
+        case RenameOutcome::Done:
+            logOperation(u"重命名"_s, r.full + u" -> "_s + value);
+            model.renameRow(row, value);
+            return;
+        case RenameOutcome::NameTaken:
+            showError(u"文件新名称已经存在！再试一次。"_s);
+            continue;
+        case RenameOutcome::Failed:
+            logDebug(u"异常"_s, r.full + u"   原因: "_s + error);
+            showError(u"重命名文件时发生错误！"_s + (value.contains(u'/') ? u"\r\n\n"_s + error : QString()));
+            return;
+        }
+    }
+}
+
+} // namespace RowActions
