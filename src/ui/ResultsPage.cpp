@@ -1,11 +1,14 @@
 #include "ui/ResultsPage.h"
 
+#include "common/FileFacts.h"
+#include "common/FileName.h"
 #include "common/Formats.h"
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
 #include "engine/Filters.h"
 #include "log/Log.h"
 #include "options/Options.h"
+#include "results/FileRemoval.h"
 #include "results/ListMaintenance.h"
 #include "results/Marking.h"
 #include "results/RowActions.h"
@@ -20,11 +23,13 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProcess>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -158,7 +163,6 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         a.*member = action;
     }
     a.print->setVisible(false);
-    a.properties->setEnabled(false);
     connect(a.markSelected, &QAction::triggered, this, &ResultsPage::markSelected);
     connect(a.toggle, &QAction::triggered, this, &ResultsPage::toggleSelected);
     const auto marking = [this](QAction* action, auto command) {
@@ -186,6 +190,16 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         m_renumberPending = m_renumberPending || renumber;
         startSelectionTimer();
     });
+    for (QAction* view : {a.view, a.tbView})
+        connect(view, &QAction::triggered, this, [this] { viewCurrent(); });
+    for (QAction* open : {a.open, a.tbOpen})
+        connect(open, &QAction::triggered, this, [this] { openCurrent(); });
+    for (QAction* explore : {a.exploreFolder, a.tbExploreFolder})
+        connect(explore, &QAction::triggered, this, [this] { exploreCurrentFolder(); });
+    for (QAction* openZip : {a.openZip, a.tbOpenZip})
+        connect(openZip, &QAction::triggered, this, [this] { openCurrentArchive(); });
+    for (QAction* properties : {a.properties, a.tbProperties})
+        connect(properties, &QAction::triggered, this, [this] { showCurrentProperties(); });
     connect(a.copyName, &QAction::triggered, this, [this] {
         if (currentRow() >= 0)
             copyToClipboard(m_model->fullName(currentRow()));
@@ -213,8 +227,7 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         });
     }
     // The commands whose work comes later: their entries exist, disabled.
-    m_later = {a.exploreFolder,   a.openFolder, a.openZip, a.view,         a.properties, a.open, a.print,
-               a.tbExploreFolder, a.tbOpenFolder, a.tbOpenZip, a.tbView, a.tbProperties, a.tbOpen};
+    m_later = {a.openFolder, a.print, a.tbOpenFolder};
     for (QAction* later : std::as_const(m_later))
         later->setEnabled(false);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -542,4 +555,116 @@ void ResultsPage::setListFont(const QFont& font)
 void ResultsPage::setShowGrid(bool on)
 {
     m_view->setShowGrid(on);
+}
+
+namespace {
+
+bool onDisk(const QString& path)
+{
+    struct stat st{};
+    return ::lstat(bytesOfName(path).constData(), &st) == 0;
+}
+
+// A configured program gets the path as one argument; without one the desktop opens it as a
+// document. Nothing is ever run through a shell or executed itself.
+void launch(const QString& program, const QString& path)
+{
+    if (program.isEmpty())
+        openDocument(path);
+    else
+        QProcess::startDetached(program, {path});
+}
+
+} // namespace
+
+bool ResultsPage::currentIsMissing()
+{
+    const int row = currentRow();
+    if (row < 0 || onDisk(m_model->fullName(row)))
+        return false;
+    bool renumber = false;
+    RowActions::offerToRemoveMissing(*m_model, row, m_options.CB_orphans, renumber);
+    m_renumberPending = m_renumberPending || renumber;
+    startSelectionTimer();
+    return true;
+}
+
+void ResultsPage::viewCurrent()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    if (m_model->row(row).izip) {
+        if (askWarning(u"不支持查看存档文件。你要打开它吗？"_s))
+            openCurrentArchive();
+        return;
+    }
+    if (currentIsMissing())
+        return;
+    // Until the built-in viewer comes, the desktop's program shows the file.
+    const QString name = m_model->fullName(row);
+    logOperation(u"查看"_s, name);
+    launch(m_options.Fview, name);
+}
+
+void ResultsPage::openCurrent()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    if (m_model->row(row).izip) {
+        if (askWarning(u"不支持打开存档文件。你要打开它吗？"_s))
+            openCurrentArchive();
+        return;
+    }
+    if (currentIsMissing())
+        return;
+    const QString name = m_model->fullName(row);
+    if (m_options.CB_warnopen && !askWarning(name + u"\r\n\n你要打开此文件？"_s))
+        return;
+    logOperation(u"打开"_s, name);
+    openDocument(name);
+}
+
+void ResultsPage::exploreCurrentFolder()
+{
+    const int row = currentRow();
+    if (row < 0 || m_searching)
+        return;
+    const ResultRow r = m_model->row(row);
+    const QString folder = r.izip ? folderOf(r.archive) : r.path;
+    logOperation(u"查看"_s, folder);
+    launch(m_options.Fexplore, folder);
+}
+
+void ResultsPage::openCurrentArchive()
+{
+    const int row = currentRow();
+    if (row < 0 || !m_model->row(row).izip)
+        return;
+    const QString archive = m_model->row(row).archive;
+    // Until the built-in archive browser comes, the desktop's program opens the archive.
+    launch(m_options.CB_zipinternal ? QString() : m_options.Fzip, archive);
+}
+
+void ResultsPage::showCurrentProperties()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    if (m_model->row(row).izip) {
+        if (askWarning(u"不支持查看存档文件的属性。\r\n你要打开它吗？"_s))
+            openCurrentArchive();
+        return;
+    }
+    if (currentIsMissing())
+        return;
+    const QString path = m_model->fullName(row);
+    struct stat st{};
+    ::lstat(bytesOfName(path).constData(), &st);
+    const int64_t disk = int64_t(diskSize(path));
+    const QDateTime modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+    showInfo(path + u"\r\n\n"_s + u"文件大小: "_s + formatSize(st.st_size) + u"\r\n"_s + u"占用磁盘空间: "_s +
+             formatSize(disk > 0 ? disk : st.st_size) + u"\r\n"_s + u"最后修改时间: "_s + dateText(modified) +
+             u"\r\n"_s + u"属性: "_s + formatAttributes(fileAttributes(path).value_or(0)));
 }

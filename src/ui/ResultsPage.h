@@ -77,7 +77,16 @@ public:
     void setPopupAttached(bool on) { m_popupAttached = on; }
     void startSelectionTimer();
 
+    // The commands on the current row.
+    void viewCurrent();
+    void openCurrent();
+    void exploreCurrentFolder();
+    void openCurrentArchive();
+    void showCurrentProperties();
+
 protected:
+    // The missing-file question when the current row's file is gone; true when it was.
+    bool currentIsMissing();
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The rows' height follows the list's font, whichever way it changed.
     void fitRowsToFont();
