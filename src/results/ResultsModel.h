@@ -89,6 +89,7 @@ public:
     // What the marking commands read of a row, without making the row's texts.
     bool isMarked(int row) const { return at(row).mark; }
     bool isProtected(int row) const { return at(row).prot; }
+    bool isMember(int row) const { return at(row).izip; }
     int setOf(int row) const { return at(row).set; }
     // The folder column's text, as the list shows it.
     QString folderText(int row) const { return pathOf(at(row)); }

@@ -13,6 +13,7 @@
 #include "ui/CriteriaPage.h"
 #include "ui/DailyTipsDialog.h"
 #include "ui/Dialogs.h"
+#include "results/DeletionWatch.h"
 #include "ui/FileCommandHost.h"
 #include "ui/FolderPicker.h"
 #include "ui/HelpWindow.h"
@@ -156,6 +157,7 @@ void MainWindow::connectSearch()
             close();
     });
     connect(m_search, &SearchController::started, this, [this] {
+        m_deletionWatch->setPaused(true);
         m_criteria->rememberMaskText();
         m_results->beginSearch();
         m_pages->setCurrentIndex(1);
@@ -178,7 +180,9 @@ void MainWindow::connectSearch()
         m_results->endSearch(setCount, m_pages->currentIndex() == 1);
         m_scanTimer->stop();
         m_status->setPanel(0, QString());
+        m_deletionWatch->setPaused(false);
     });
+    connect(m_search, &SearchController::deletionWatchRequested, m_deletionWatch, &DeletionWatch::watchList);
     connect(m_search, &SearchController::nothingFound, this, [this] { m_pages->setCurrentIndex(0); });
     connect(m_search, &SearchController::closeRequested, this, [this] {
         if (!m_closing)
@@ -206,7 +210,17 @@ void MainWindow::buildPages()
 
     m_criteria = new CriteriaPage;
     m_results = new ResultsPage(m_options, m_state);
-    m_commandHost = new FileCommandHost(this, *m_results, [this] { enableButtons(); });
+    m_deletionWatch = new DeletionWatch(*m_results->model(), [this] { return m_options.CB_orphans; }, this);
+    connect(m_deletionWatch, &DeletionWatch::rowsRemoved, this, [this](bool renumber) {
+        if (renumber)
+            m_results->setRenumberPending(true);
+        m_results->startSelectionTimer();
+    });
+    m_commandHost = new FileCommandHost(this, *m_results, [this] {
+        enableButtons();
+        // The program's own batches are no outside deletions: the watch waits for their end.
+        m_deletionWatch->setPaused(m_state.deleting || m_state.searching);
+    });
     m_fileCommands = std::make_unique<FileCommands>(*m_results->model(), m_options, m_state, m_cacheStore,
                                                     *m_commandHost);
     const ResultsActions& ra = m_results->actions();

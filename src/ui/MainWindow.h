@@ -10,6 +10,7 @@ class CacheKeeper;
 class CacheStore;
 class CriteriaFileHandler;
 class CriteriaPage;
+class DeletionWatch;
 class Dialogs;
 class FileCommandHost;
 class FileCommands;
@@ -116,6 +117,7 @@ private:
     SearchController* m_search = nullptr;
     std::unique_ptr<CacheKeeper> m_cacheKeeper;
     FileCommandHost* m_commandHost = nullptr;
+    DeletionWatch* m_deletionWatch = nullptr;
     std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<CriteriaFileHandler> m_criteriaFiles;
     bool m_closing = false;

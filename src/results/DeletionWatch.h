@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <functional>
+
+class QFileSystemWatcher;
+class ResultsModel;
+
+// Notices files and folders of the results list that other programs delete or rename away.
+// inotify says only that a folder changed: the rows listed in it are looked at again, and a
+// row whose file is gone leaves the list (with keep-at-least-one). Paused while the program's
+// own batches run and while a search runs.
+class DeletionWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    DeletionWatch(ResultsModel& model, std::function<bool()> keepOne, QObject* parent = nullptr);
+
+    // Watches the folders that hold the list's rows now (and the folders of their archives).
+    void watchList();
+    void setPaused(bool paused);
+    bool isActive() const { return m_active; }
+
+signals:
+    // Rows left the list; renumber tells whether set numbers now have a gap.
+    void rowsRemoved(bool renumber);
+
+private:
+    void folderChanged(const QString& folder);
+
+    ResultsModel& m_model;
+    std::function<bool()> m_keepOne;
+    QFileSystemWatcher* m_watcher;
+    QSet<QString> m_pending; // folders that changed while paused
+    bool m_active = false;
+    bool m_paused = false;
+    bool m_limitLogged = false;
+};
