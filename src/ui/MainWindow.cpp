@@ -210,6 +210,7 @@ void MainWindow::buildPages()
 
     m_criteria = new CriteriaPage;
     m_results = new ResultsPage(m_options, m_state);
+    connect(m_results, &ResultsPage::folderBrowserRequested, this, &MainWindow::showInFolderBrowser);
     m_deletionWatch = new DeletionWatch(*m_results->model(), [this] { return m_options.CB_orphans; }, this);
     connect(m_deletionWatch, &DeletionWatch::rowsRemoved, this, [this](bool renumber) {
         if (renumber)
@@ -571,6 +572,21 @@ void MainWindow::openGettingStartedLink(const QUrl& link)
         showSettings(SettingsDialog::Exclude);
     else if (target == u"Cache"_s)
         showSettings(SettingsDialog::Progress);
+}
+
+void MainWindow::showInFolderBrowser(const QString& folder)
+{
+    auto* model = static_cast<QFileSystemModel*>(m_folderTree->model());
+    const QModelIndex index = model->index(folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder);
+    if (!index.isValid()) {
+        showError(u"路径不存在: "_s + folder);
+    } else {
+        m_folderTree->setCurrentIndex(index);
+        m_folderTree->scrollTo(index);
+    }
+    m_actions->showTree->setChecked(true);
+    updateUserInterface();
+    m_pages->setCurrentIndex(3);
 }
 
 void MainWindow::viewToggled(QAction* toggle)

@@ -60,6 +60,8 @@ public:
 
     void updateUserInterface();
     void enableButtons();
+    // Selects folder in the folder-browser page and shows that page.
+    void showInFolderBrowser(const QString& folder);
     void assignFonts();
     // Applies the logging options and logFilePath to the logger.
     void applyLogGate();

@@ -198,6 +198,8 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         connect(explore, &QAction::triggered, this, [this] { exploreCurrentFolder(); });
     for (QAction* openZip : {a.openZip, a.tbOpenZip})
         connect(openZip, &QAction::triggered, this, [this] { openCurrentArchive(); });
+    for (QAction* openFolder : {a.openFolder, a.tbOpenFolder})
+        connect(openFolder, &QAction::triggered, this, [this] { openCurrentFolder(); });
     for (QAction* properties : {a.properties, a.tbProperties})
         connect(properties, &QAction::triggered, this, [this] { showCurrentProperties(); });
     connect(a.copyName, &QAction::triggered, this, [this] {
@@ -227,7 +229,7 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         });
     }
     // The commands whose work comes later: their entries exist, disabled.
-    m_later = {a.openFolder, a.print, a.tbOpenFolder};
+    m_later = {a.print};
     for (QAction* later : std::as_const(m_later))
         later->setEnabled(false);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -667,4 +669,15 @@ void ResultsPage::showCurrentProperties()
     showInfo(path + u"\r\n\n"_s + u"文件大小: "_s + formatSize(st.st_size) + u"\r\n"_s + u"占用磁盘空间: "_s +
              formatSize(disk > 0 ? disk : st.st_size) + u"\r\n"_s + u"最后修改时间: "_s + dateText(modified) +
              u"\r\n"_s + u"属性: "_s + formatAttributes(fileAttributes(path).value_or(0)));
+}
+
+void ResultsPage::openCurrentFolder()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    const ResultRow r = m_model->row(row);
+    const QString folder = r.izip ? folderOf(r.archive) : r.path;
+    logOperation(u"查看"_s, folder);
+    emit folderBrowserRequested(folder);
 }

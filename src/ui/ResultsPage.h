@@ -83,6 +83,11 @@ public:
     void exploreCurrentFolder();
     void openCurrentArchive();
     void showCurrentProperties();
+    void openCurrentFolder();
+
+signals:
+    // The built-in folder browser is to show folder.
+    void folderBrowserRequested(const QString& folder);
 
 protected:
     // The missing-file question when the current row's file is gone; true when it was.
