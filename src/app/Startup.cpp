@@ -69,7 +69,9 @@ const char* usage()
 // groups follow a Chinese locale too, so no date is written with blanks for separators.
 // Qt's own dialogs (the file dialog's dates, for one) ask the system locale: on a C/POSIX
 // system the date and number categories are named Chinese for this process before Qt first
-// reads them. An explicit LC_ALL is left as the user set it.
+// reads them, and so is the messages category, from which Qt takes the system locale's own
+// language (the file dialog's sizes say "字节", not "bytes"). An explicit LC_ALL is left as the
+// user set it.
 void chineseLocaleOnCSystems()
 {
     if (!qgetenv("LC_ALL").isEmpty())
@@ -77,7 +79,7 @@ void chineseLocaleOnCSystems()
     const auto isC = [](const QByteArray& name) {
         return name.isEmpty() || name == "C" || name == "POSIX" || name.startsWith("C.");
     };
-    for (const char* category : {"LC_TIME", "LC_NUMERIC"}) {
+    for (const char* category : {"LC_TIME", "LC_NUMERIC", "LC_MESSAGES"}) {
         const QByteArray own = qgetenv(category);
         if (isC(own.isEmpty() ? qgetenv("LANG") : own))
             qputenv(category, "zh_CN.UTF-8");

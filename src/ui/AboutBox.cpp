@@ -21,7 +21,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     QLabel* program = label(u"L_program"_s, u"Gemelloscan"_s + u" - "_s + u"查找重复文件"_s);
     QFont bold = program->font();
     bold.setBold(true);
-    bold.setPointSize(10);
+    // A point above the general font, whatever size the desktop gives that.
+    if (bold.pointSizeF() > 0)
+        bold.setPointSizeF(bold.pointSizeF() + 1);
     program->setFont(bold);
     QLabel* version = label(u"L_version"_s, u"版本 "_s + QApplication::applicationVersion());
     QLabel* description =
@@ -44,5 +46,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(close, 0, Qt::AlignRight);
-    setFixedWidth(380);
+    // The box is its layout's size hint, which counts the wrapped description's lines at the
+    // width it gets: no line is squeezed over another, at any font size.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }

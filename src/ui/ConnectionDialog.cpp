@@ -1,5 +1,8 @@
 #include "ui/ConnectionDialog.h"
 
+#include "ui/FileIconProvider.h"
+#include "ui/WindowSizing.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -30,17 +34,22 @@ ConnectionDialog::ConnectionDialog(QWidget* parent) : QDialog(parent)
     auto* browse = new QPushButton(u"浏览(&B)..."_s);
     browse->setObjectName(u"B_dbfile"_s);
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getSaveFileName(this, u"数据库文件"_s, m_file->text(),
-                                                            u"SQLite 数据库 (*.db *.sqlite);;所有文件 (*)"_s, nullptr,
-                                                            QFileDialog::DontConfirmOverwrite);
-        if (!chosen.isEmpty())
-            m_file->setText(chosen);
+        QFileDialog dialog(this, u"数据库文件"_s, m_file->text(), u"SQLite 数据库 (*.db *.sqlite);;所有文件 (*)"_s);
+        dialog.setIconProvider(FileIconProvider::shared());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            setFile(dialog.selectedFiles().first());
     });
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_file, 1);
     fileRow->addWidget(browse);
+    // A label made by the form for a row that is a layout gets no buddy, and without one the
+    // mnemonic shows as a bare "&".
+    auto* fileLabel = new QLabel(u"文件(&F):"_s);
+    fileLabel->setBuddy(m_file);
     auto* sqliteForm = new QFormLayout(sqlite);
-    sqliteForm->addRow(u"文件(&F):"_s, fileRow);
+    sqliteForm->addRow(fileLabel, fileRow);
 
     auto* server = new QWidget;
     m_host = new QLineEdit;
@@ -79,7 +88,20 @@ ConnectionDialog::ConnectionDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addWidget(m_pages);
     layout->addWidget(buttons);
-    setMinimumWidth(420);
+    setFile(QString());
+    // The password note wraps: at the least width it takes more lines than Qt's least height has.
+    keepMinimumHeightForWidth(this);
+}
+
+void ConnectionDialog::setFile(const QString& path)
+{
+    m_file->setText(path);
+    // The field is as wide as the path (two characters more for its frame and margins, within
+    // limits), so the dialog at its least size shows the whole of it.
+    const QFontMetrics metrics = m_file->fontMetrics();
+    const int character = metrics.averageCharWidth();
+    m_file->setMinimumWidth(
+        std::clamp(metrics.horizontalAdvance(path) + 2 * character, 30 * character, 80 * character));
 }
 
 QString ConnectionDialog::defaultSqliteFile()
@@ -94,7 +116,7 @@ void ConnectionDialog::setConnection(const QString& text)
                                                              : Result<CacheDatabase::Connection>::failure(QString());
     if (!connection || connection->backend == CacheDatabase::Connection::Backend::Sqlite) {
         m_backend->setCurrentIndex(0);
-        m_file->setText(connection ? connection->file : defaultSqliteFile());
+        setFile(connection ? connection->file : defaultSqliteFile());
         return;
     }
     m_backend->setCurrentIndex(1);

@@ -25,6 +25,8 @@ public:
     static QString defaultSqliteFile();
 
 private:
+    void setFile(const QString& path);
+
     QComboBox* m_backend;
     QStackedWidget* m_pages;
     QLineEdit* m_file;

@@ -4,6 +4,7 @@
 #include "options/CriteriaFile.h"
 #include "options/Options.h"
 #include "ui/CriteriaPage.h"
+#include "ui/FileIconProvider.h"
 
 #include <QFileDialog>
 
@@ -69,6 +70,7 @@ QString CriteriaFileHandler::runFileDialog(Mode mode, const QString& start) cons
     const bool open = mode == Mode::Open;
     QFileDialog dialog(m_dialogParent, open ? u"载入搜索条件"_s : u"保存搜索条件"_s);
     dialog.setObjectName(open ? u"LoadCriteria"_s : u"SaveCriteria"_s);
+    dialog.setIconProvider(FileIconProvider::shared());
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (open)
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -1,6 +1,7 @@
 #include "ui/FolderPicker.h"
 
 #include "common/Prompter.h"
+#include "ui/FileIconProvider.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,6 @@ FolderPicker::FolderPicker(QWidget* parent)
 {
     setObjectName(u"FolderPicker"_s);
     setWindowTitle(u"选择文件夹"_s);
-    setMinimumSize(260, 260);
     setMaximumSize(800, 800);
     resize(380, 440);
 
@@ -29,6 +29,7 @@ FolderPicker::FolderPicker(QWidget* parent)
     m_folder->setObjectName(u"Folder"_s);
     label->setBuddy(m_folder);
 
+    m_model->setIconProvider(FileIconProvider::shared());
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_model->setRootPath(u"/"_s);
     m_tree->setObjectName(u"FolderTree"_s);
@@ -37,6 +38,14 @@ FolderPicker::FolderPicker(QWidget* parent)
     for (int column = 1; column < m_model->columnCount(); ++column)
         m_tree->hideColumn(column);
     m_tree->header()->hide();
+    // Names are never cut short: the column is as wide as the names shown, and the tree scrolls
+    // sideways when they reach further than it. At its least size the tree keeps room for some
+    // levels of names and a screenful of rows, whatever the font size; the dialog's least size
+    // follows from it and the other controls.
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    const QFontMetrics metrics = m_tree->fontMetrics();
+    m_tree->setMinimumSize(32 * metrics.averageCharWidth(), 10 * metrics.lineSpacing());
     m_tree->setAnimated(false);
     // The model lists folders in the background: scroll again once the folders of the wanted
     // path have arrived.

@@ -19,6 +19,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), m_browser(new QTextBr
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_browser->setObjectName(u"HelpBrowser"_s);
     m_browser->setOpenLinks(false);
+    // Room for a readable column of text, whatever the font size; the window's least size
+    // follows from it.
+    const QFontMetrics metrics = m_browser->fontMetrics();
+    m_browser->setMinimumSize(50 * metrics.averageCharWidth(), 12 * metrics.lineSpacing());
     connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.scheme().isEmpty() || url.scheme() == u"qrc"_s)
             showTopic(url.path().section(u'/', -1));

@@ -6,6 +6,7 @@
 #include "common/SideFiles.h"
 #include "log/Log.h"
 #include "options/PropertyStore.h"
+#include "results/DeletionWatch.h"
 #include "ui/AboutBox.h"
 #include "ui/ActivityReport.h"
 #include "ui/CacheKeeper.h"
@@ -13,8 +14,8 @@
 #include "ui/CriteriaPage.h"
 #include "ui/DailyTipsDialog.h"
 #include "ui/Dialogs.h"
-#include "results/DeletionWatch.h"
 #include "ui/FileCommandHost.h"
+#include "ui/FileIconProvider.h"
 #include "ui/FolderPicker.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainActions.h"
@@ -269,9 +270,11 @@ QWidget* MainWindow::buildTreePage()
     m_splitter = new QSplitter(Qt::Horizontal, tree);
     m_splitter->setObjectName(u"OvcSplitter"_s);
     auto* folderModel = new QFileSystemModel(this);
+    folderModel->setIconProvider(FileIconProvider::shared());
     folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     folderModel->setRootPath(u"/"_s);
     auto* detailModel = new QFileSystemModel(this);
+    detailModel->setIconProvider(FileIconProvider::shared());
     detailModel->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
     m_folderTree = new QTreeView(m_splitter);
     m_folderTree->setObjectName(u"FolderTree"_s);
@@ -279,6 +282,10 @@ QWidget* MainWindow::buildTreePage()
     for (int column = 1; column < folderModel->columnCount(); ++column)
         m_folderTree->hideColumn(column);
     m_folderTree->header()->hide();
+    // Only the name column shows: it is as wide as the names, and the pane scrolls sideways
+    // rather than cut them short at a default column width.
+    m_folderTree->header()->setStretchLastSection(false);
+    m_folderTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_folderDetail = new QTreeView(m_splitter);
     m_folderDetail->setObjectName(u"FolderDetail"_s);
     m_folderDetail->setModel(detailModel);
@@ -604,6 +611,9 @@ void MainWindow::assignFonts()
     for (QWidget* w : {static_cast<QWidget*>(m_folderTree), static_cast<QWidget*>(m_folderDetail),
                        static_cast<QWidget*>(m_zipViewer)})
         w->setFont(font);
+    // The splitter never squeezes the folder tree below room for a name beside its indentation
+    // and icon, whatever the font size.
+    m_folderTree->setMinimumWidth(24 * QFontMetrics(font).averageCharWidth());
 }
 
 void MainWindow::updateUserInterface()

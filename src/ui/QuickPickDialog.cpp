@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -15,9 +16,7 @@ QuickPickDialog::QuickPickDialog(QWidget* parent)
     setObjectName(u"QuickPickDialog"_s);
     setWindowTitle(u"选择文件组:"_s);
     QtBridge::setHint(this, u"双击选择"_s);
-    setMinimumSize(200, 140);
     setMaximumSize(600, 350);
-    resize(420, 260);
     m_list->setObjectName(u"GroupList"_s);
     QtBridge::setHint(m_list, u"双击选择"_s);
     m_ok->setObjectName(u"B_ok"_s);
@@ -27,6 +26,17 @@ QuickPickDialog::QuickPickDialog(QWidget* parent)
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     setGroups(builtInGroups());
+    // The least size leaves both buttons their text and the list a few rows, at any font size.
+    const QSize button = buttonSize();
+    setMinimumSize(std::max(200, 2 * button.width() + 12),
+                   std::max(140, button.height() + 20 + 4 * m_list->fontMetrics().lineSpacing()));
+    resize(420, 260);
+}
+
+QSize QuickPickDialog::buttonSize() const
+{
+    const QSize hint = m_ok->sizeHint().expandedTo(m_cancel->sizeHint());
+    return {std::max(80, hint.width()), std::max(28, hint.height())};
 }
 
 QStringList QuickPickDialog::builtInGroups()
@@ -74,8 +84,9 @@ void QuickPickDialog::resizeEvent(QResizeEvent* event)
     // The list fills the window but for a strip at the bottom where the buttons sit.
     const int w = width();
     const int h = height();
-    m_list->setGeometry(4, 4, w - 8, h - 48);
-    const int buttonWidth = std::max(80, m_ok->sizeHint().width());
-    m_cancel->setGeometry(w - 4 - buttonWidth, h - 36, buttonWidth, 28);
-    m_ok->setGeometry(w - 8 - 2 * buttonWidth, h - 36, buttonWidth, 28);
+    const QSize button = buttonSize();
+    m_list->setGeometry(4, 4, w - 8, h - button.height() - 20);
+    const int top = h - 8 - button.height();
+    m_cancel->setGeometry(w - 4 - button.width(), top, button.width(), button.height());
+    m_ok->setGeometry(w - 8 - 2 * button.width(), top, button.width(), button.height());
 }

@@ -24,6 +24,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Each button's size: at least 80 by 28 pixels, more when the font asks for it.
+    QSize buttonSize() const;
+
     QListWidget* m_list;
     QPushButton* m_ok;
     QPushButton* m_cancel;

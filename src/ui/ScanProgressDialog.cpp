@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +37,10 @@ ScanProgressDialog::ScanProgressDialog(QWidget* parent)
     layout->addWidget(m_found);
     layout->addWidget(m_bar);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
-    setFixedWidth(300);
+    // Wide enough for the longest line it shows (checksum progress with six-digit sizes), at any
+    // font size.
+    m_found->setMinimumWidth(fontMetrics().horizontalAdvance(u"正在计算校验: 999,999 Mb / 999,999 Mb"_s));
+    setFixedWidth(std::max(300, sizeHint().width()));
 }
 
 void ScanProgressDialog::showProgress(qint64 folderCount, qint64 rowCount)

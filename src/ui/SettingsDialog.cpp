@@ -6,6 +6,7 @@
 #include "log/Log.h"
 #include "options/PropertyStore.h"
 #include "ui/ConnectionDialog.h"
+#include "ui/FileIconProvider.h"
 #include "ui/FolderPicker.h"
 #include "ui/HelpWindow.h"
 #include "ui/QtBridge.h"
@@ -568,6 +569,7 @@ QString SettingsDialog::selectProgram(const QString& current)
     QFileDialog dialog(this, u"选择程序"_s, current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
     dialog.setObjectName(u"SelectProgram"_s);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(FileIconProvider::shared());
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Linux programs carry no extension, and the file dialog's permission filter hid every file
     // (it hides readable ones unless asked for them): all files are offered.
