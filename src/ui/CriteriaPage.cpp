@@ -244,23 +244,56 @@ void CriteriaPage::setWide(bool wide)
     layoutControls();
 }
 
+CriteriaPage::Metrics CriteriaPage::metrics() const
+{
+    Metrics m;
+    const QFontMetrics font = m_group->fontMetrics();
+    m.lineHeight = m_labels[0]->sizeHint().height();
+    m.rowHeight = m_fminsize->sizeHint().height();
+    m.checkHeight = m_subfolders->sizeHint().height();
+    // Below the group's title, whatever its font.
+    m.top = std::max(listTop, m_group->contentsRect().top() + m.lineHeight + 6);
+    m.listWidth = std::max(m_wide ? 383 : 182, 24 * font.averageCharWidth());
+    m.sizeWidth = std::max(70, font.horizontalAdvance(u"99999999"_s) + 16);
+    m.dateWidth = std::max(96, font.horizontalAdvance(u"2088-12-28"_s) + 24);
+    m.bottomBlock = 3 * (m.lineHeight + m.rowHeight + 6) + m.checkHeight + 16;
+    m.find = QSize(std::max(m_find->sizeHint().width() + 24, 180), std::max(32, m_find->sizeHint().height()));
+    m.checkRowWidth = m_subfolders->sizeHint().width() + 16 + m_zips->sizeHint().width();
+    return m;
+}
+
+QSize CriteriaPage::neededSize() const
+{
+    const Metrics m = metrics();
+    const int buttonsRight = left + m.listWidth + 4 + 26;
+    const int fieldsRight = left + 2 * m.dateWidth + m_labels[5]->sizeHint().width();
+    const int leftColumn = std::max({buttonsRight, fieldsRight, left + m.checkRowWidth});
+    // The start button keeps to the bottom right, beside the check boxes; its links above it.
+    const int linksWidth = std::max(m_exclude->sizeHint().width(), m_moreOpts->sizeHint().width());
+    const int width = leftColumn + 16 + std::max(m.find.width(), linksWidth) + 12;
+    const int height = std::max(m.top + 60 + m.bottomBlock + 8, m.top + 2 * m.lineHeight + 24 + m.find.height());
+    // The group's frame and the page's own margins.
+    return QSize(width + 12 + 4, height + 12 + 4);
+}
+
 void CriteriaPage::layoutControls()
 {
-    const int listWidth = m_wide ? 383 : 182;
+    const Metrics m = metrics();
+    const int listWidth = m.listWidth;
     const int groupHeight = m_group->height();
-    const int rowHeight = m_fminsize->sizeHint().height();
-    const int lineHeight = m_labels[0]->sizeHint().height();
-    const int checkHeight = m_subfolders->sizeHint().height();
-    const int bottomBlock = 3 * (lineHeight + rowHeight + 6) + checkHeight + 16;
-    const int listHeight = std::max(60, groupHeight - listTop - bottomBlock - 8);
+    const int rowHeight = m.rowHeight;
+    const int lineHeight = m.lineHeight;
+    const int checkHeight = m.checkHeight;
+    const int top = m.top;
+    const int listHeight = std::max(60, groupHeight - top - m.bottomBlock - 8);
 
-    m_labels[0]->setGeometry(left, listTop - lineHeight - 2, listWidth, lineHeight);
-    m_folderList->setGeometry(left, listTop, listWidth, listHeight);
+    m_labels[0]->setGeometry(left, top - lineHeight - 2, listWidth, lineHeight);
+    m_folderList->setGeometry(left, top, listWidth, listHeight);
     const int buttonLeft = left + listWidth + 4;
     for (int i = 0; i < 5; ++i)
-        m_buttons[i]->setGeometry(buttonLeft, listTop + i * 28, 26, 26);
+        m_buttons[i]->setGeometry(buttonLeft, top + i * 28, 26, 26);
 
-    int y = listTop + listHeight + 8;
+    int y = top + listHeight + 8;
     m_labels[1]->setGeometry(left, y, listWidth, lineHeight);
     y += lineHeight + 2;
     m_fmasks->setGeometry(left, y, listWidth, rowHeight);
@@ -268,20 +301,20 @@ void CriteriaPage::layoutControls()
     y += rowHeight + 6;
 
     const int sepWidth = m_labels[4]->sizeHint().width();
-    m_labels[2]->setGeometry(left, y, listWidth + 40, lineHeight);
+    m_labels[2]->setGeometry(left, y, std::max(listWidth + 40, m_labels[2]->sizeHint().width()), lineHeight);
     y += lineHeight + 2;
-    m_fminsize->setGeometry(left, y, 70, rowHeight);
-    m_labels[4]->setGeometry(left + 70, y, sepWidth, rowHeight);
-    m_fmaxsize->setGeometry(left + 70 + sepWidth, y, 70, rowHeight);
+    m_fminsize->setGeometry(left, y, m.sizeWidth, rowHeight);
+    m_labels[4]->setGeometry(left + m.sizeWidth, y, sepWidth, rowHeight);
+    m_fmaxsize->setGeometry(left + m.sizeWidth + sepWidth, y, m.sizeWidth, rowHeight);
     if (auto* kb = m_group->findChild<QLabel*>(u"L_kb"_s))
-        kb->setGeometry(left + 140 + sepWidth, y, 40, rowHeight);
+        kb->setGeometry(left + 2 * m.sizeWidth + sepWidth, y, std::max(40, kb->sizeHint().width()), rowHeight);
     y += rowHeight + 6;
 
-    m_labels[3]->setGeometry(left, y, listWidth + 40, lineHeight);
+    m_labels[3]->setGeometry(left, y, std::max(listWidth + 40, m_labels[3]->sizeHint().width()), lineHeight);
     y += lineHeight + 2;
-    m_fmindat->setGeometry(left, y, 96, rowHeight);
-    m_labels[5]->setGeometry(left + 96, y, sepWidth, rowHeight);
-    m_fmaxdat->setGeometry(left + 96 + sepWidth, y, 96, rowHeight);
+    m_fmindat->setGeometry(left, y, m.dateWidth, rowHeight);
+    m_labels[5]->setGeometry(left + m.dateWidth, y, sepWidth, rowHeight);
+    m_fmaxdat->setGeometry(left + m.dateWidth + sepWidth, y, m.dateWidth, rowHeight);
     y += rowHeight + 8;
 
     const int subWidth = m_subfolders->sizeHint().width();
@@ -290,20 +323,20 @@ void CriteriaPage::layoutControls()
 
     // The right column: getting-started panel on top, the links and the start button below it.
     const int helpLeft = left + listWidth + 64;
-    const QSize findSize(std::max(m_find->sizeHint().width() + 24, 180), 32);
+    const QSize findSize = m.find;
     // The start button and its links keep to the right edge at any width: below the panel they
     // meet nothing, and moved right of it they ran off the window with the wide folder list.
     const int right = m_group->width() - 12;
     const int findLeft = right - findSize.width();
     const int findTop = groupHeight - 12 - findSize.height();
     m_find->setGeometry(findLeft, findTop, findSize.width(), findSize.height());
-    const auto placeLink = [&](QWidget* link, int top) {
+    const auto placeLink = [&](QWidget* link, int linkTop) {
         const int width = link->sizeHint().width();
-        link->setGeometry(std::min(findLeft, right - width), top, width, lineHeight);
+        link->setGeometry(std::min(findLeft, right - width), linkTop, width, lineHeight);
     };
     placeLink(m_moreOpts, findTop - lineHeight - 6);
     placeLink(m_exclude, findTop - 2 * lineHeight - 10);
-    m_firstHelp->move(helpLeft, listTop - lineHeight - 2);
+    m_firstHelp->move(helpLeft, top - lineHeight - 2);
     m_firstHelp->resize(m_firstHelp->width(), std::max(40, findTop - 2 * lineHeight - 20 - m_firstHelp->y()));
 }
 

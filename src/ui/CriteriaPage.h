@@ -98,6 +98,8 @@ public:
 
     // The wide folder list (383 pixels) or the narrow one (182).
     void setWide(bool wide);
+    // The least size at which every control of the page shows whole, at the current font.
+    QSize neededSize() const;
     bool isWide() const { return m_wide; }
     // Panel rules: from updateUserInterface (visible above 50 pixels, width 20..420) and from
     // a resize (visible above 80, width at least 50).
@@ -117,6 +119,22 @@ protected:
 
 private:
     void layoutControls();
+    // Positions and sizes that follow the font: at the program's default font they are the
+    // page's classic geometry, at larger fonts they grow with the texts.
+    struct Metrics
+    {
+        int top;        // of the folder list
+        int listWidth;
+        int sizeWidth;  // a size field
+        int dateWidth;  // a date field
+        int lineHeight; // a label
+        int rowHeight;  // a field
+        int checkHeight;
+        int bottomBlock; // below the folder list: types, sizes, dates and the check boxes
+        QSize find;      // the start button
+        int checkRowWidth;
+    };
+    Metrics metrics() const;
     void pickDate(QLineEdit* field);
     static void showState(class QListWidgetItem* item, CheckItem::State state);
 

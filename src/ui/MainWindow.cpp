@@ -42,6 +42,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -629,7 +630,9 @@ void MainWindow::updateUserInterface()
 
     const bool wide = a.wideFolder->isChecked();
     m_criteria->setWide(wide);
-    setMinimumWidth(wide ? 600 : 570);
+    // The criteria page at the current font sets the least size when it needs more.
+    const QSize criteria = m_criteria->neededSize();
+    setMinimumWidth(std::max(wide ? 600 : 570, criteria.width() + 4 + 8));
     m_criteria->placeFirstHelp(a.showStart->isChecked(), false);
 
     enableButtons();
@@ -652,7 +655,8 @@ void MainWindow::updateUserInterface()
     // when it is built.
     m_results->applyColumnOptions();
     const int toolbarHeight = m_toolbar->isVisible() ? m_toolbar->height() : 0;
-    setMinimumHeight(menuBar()->sizeHint().height() + toolbarHeight + statusBar()->sizeHint().height() + 390);
+    const int pages = std::max(390, m_pages->tabBar()->sizeHint().height() + criteria.height() + 4 + 6);
+    setMinimumHeight(menuBar()->sizeHint().height() + toolbarHeight + statusBar()->sizeHint().height() + pages);
     m_cacheKeeper->selectStore();
 }
 
