@@ -91,6 +91,8 @@ public:
     bool isProtected(int row) const { return at(row).prot; }
     bool isMember(int row) const { return at(row).izip; }
     int setOf(int row) const { return at(row).set; }
+    // A cell's text form: numbers in plain digits, the date as the list shows it.
+    QString cellText(int row, int column) const { return cellText(at(row), column); }
     // The folder column's text, as the list shows it.
     QString folderText(int row) const { return pathOf(at(row)); }
     // Where a row's file lies: its folder with a trailing "/", or for an archive member its
