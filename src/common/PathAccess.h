@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <sys/types.h>
 
 // A path's folder, open, with the path's last component as raw bytes. File operations act
 // relative to the folder's descriptor, so names that are not valid UTF-8 and paths longer than
@@ -17,6 +18,14 @@ struct ParentFolder
 ParentFolder openParent(const QString& path);
 // A folder by its path, open for use as the base of *at calls; long paths folder by folder.
 UniqueFd openFolder(const QByteArray& path);
+
+// Whether something (a file, folder or link) stands at path; long paths and raw names too.
+bool existsAt(const QString& path);
+
+// Reads until size bytes are in buffer or the file ends: the count, or -1 (errno tells why).
+ssize_t readFully(int fd, char* buffer, size_t size);
+// Writes all of data; false when that failed (errno tells why).
+bool writeFully(int fd, const char* data, size_t size);
 
 // The system's text for an errno value.
 QString errnoText(int error);

@@ -1,22 +1,15 @@
 #include "results/DeletionWatch.h"
 
-#include "common/FileName.h"
+#include "common/PathAccess.h"
 #include "log/Log.h"
 #include "results/ListMaintenance.h"
 #include "results/ResultsModel.h"
 
 #include <QFileSystemWatcher>
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool exists(const QString& path)
-{
-    struct stat st{};
-    return ::lstat(bytesOfName(path).constData(), &st) == 0;
-}
 
 QString withoutSlash(const QString& folder)
 {
@@ -72,7 +65,7 @@ void DeletionWatch::folderChanged(const QString& folder)
     bool renumber = false;
     bool removed = false;
     const bool keepOne = m_keepOne();
-    if (!exists(folder)) {
+    if (!existsAt(folder)) {
         if (ListMaintenance::removeListedInFolder(m_model, folder, keepOne, renumber)) {
             logOperation(u"文件夹已被另外程序删除"_s, folder);
             removed = true;
@@ -84,7 +77,7 @@ void DeletionWatch::folderChanged(const QString& folder)
         for (int r = 0; r < m_model.rowCount(); ++r) {
             const QString place = m_model.placeOf(r);
             const QString file = m_model.isMember(r) ? withoutSlash(place) : m_model.fullName(r);
-            if (file.startsWith(prefix) && file.indexOf(u'/', prefix.size()) < 0 && !exists(file) &&
+            if (file.startsWith(prefix) && file.indexOf(u'/', prefix.size()) < 0 && !existsAt(file) &&
                 !gone.contains(file))
                 gone.append(file);
         }

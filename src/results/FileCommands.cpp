@@ -95,22 +95,23 @@ bool FileCommands::isProgramOrSystem(const ResultRow& r) const
     }
 }
 
-int FileCommands::totalMarked(const QList<int>& selectedRows)
+int FileCommands::startCommand(const QList<int>& selectedRows)
 {
+    // The to-all answers of the read-only question hold for one command.
+    m_readOnlyYesToAll = m_readOnlyNoToAll = false;
     const ResultsModel::Total total = m_model.totalMarked(selectedRows);
     if (total.selectionCleared)
         m_host.clearSelection();
+    if (total.marked == 0)
+        showError(u"没有文件被标记/选定来处理！"_s);
     return total.marked;
 }
 
 void FileCommands::deleteMarked(const QList<int>& selectedRows)
 {
-    m_readOnlyYesToAll = m_readOnlyNoToAll = false;
-    const int count = totalMarked(selectedRows);
-    if (count == 0) {
-        showError(u"没有文件被标记/选定来处理！"_s);
+    const int count = startCommand(selectedRows);
+    if (count == 0)
         return;
-    }
     if (count > 1) {
         deleteSeveral(count);
         return;
@@ -246,12 +247,9 @@ void FileCommands::deleteRowInBatch(int row, int& progress)
 
 void FileCommands::moveMarked(const QList<int>& selectedRows)
 {
-    m_readOnlyYesToAll = m_readOnlyNoToAll = false;
-    const int count = totalMarked(selectedRows);
-    if (count == 0) {
-        showError(u"没有文件被标记/选定来处理！"_s);
+    const int count = startCommand(selectedRows);
+    if (count == 0)
         return;
-    }
     if (count > 1) {
         moveSeveral();
         return;
@@ -333,12 +331,9 @@ void FileCommands::moveRowInBatch(int row, const QString& folder)
 
 void FileCommands::linkMarked(LinkKind kind, const QList<int>& selectedRows)
 {
-    m_readOnlyYesToAll = m_readOnlyNoToAll = false;
-    int count = totalMarked(selectedRows);
-    if (count == 0) {
-        showError(u"没有文件被标记/选定来处理！"_s);
+    int count = startCommand(selectedRows);
+    if (count == 0)
         return;
-    }
     bool members = false;
     for (int row = m_model.firstMarked(0); row >= 0; row = m_model.firstMarked(row + 1)) {
         const bool skipped = m_model.isProtected(row) || m_model.row(row).izip;
@@ -558,20 +553,4 @@ void FileCommands::removeEmptyFolderOf(const QString& path)
         return;
     logOperation(u"移动文件夹"_s, folder);
     removeEmptyFolder(folder);
-}
-
-bool FileCommands::eraseFile(const QString& path, bool recycle)
-{
-    const Result<void> removed = recycle ? trashFile(path) : removeFile(path);
-    if (!removed) {
-        const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + path;
-        logDebug(u"异常"_s, text);
-        showError(text);
-        return false;
-    }
-    m_lastDeleted = path;
-    if (m_options.CB_emptyfolders)
-        removeEmptyFolderOf(path);
-    m_host.fileRemoved(path);
-    return true;
 }

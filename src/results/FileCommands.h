@@ -74,10 +74,6 @@ public:
     // The file the program itself deleted last: the outside-deletion watch ignores it.
     const QString& lastDeletedFile() const { return m_lastDeleted; }
 
-    // Removes a row's file for good or to the Trash, with the steps that follow (an emptied
-    // folder, the viewer). True also when the file is gone.
-    bool eraseFile(const QString& path, bool recycle);
-
 private:
     enum class Action
     {
@@ -87,7 +83,9 @@ private:
     };
     struct Outcome;
 
-    int totalMarked(const QList<int>& selectedRows);
+    // What every command does first: the rows to process (the selected rows marked when none
+    // is), with the error when there are none.
+    int startCommand(const QList<int>& selectedRows);
     void deleteSeveral(int count);
     void moveSeveral();
     void deleteRowInBatch(int row, int& progress);

@@ -41,37 +41,6 @@ UniqueFd openRegularForReading(const QString& path, struct stat& st)
     return fd;
 }
 
-// Reads up to size bytes, short only at the end of the file.
-ssize_t readFully(int fd, char* buffer, size_t size)
-{
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, buffer + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += size_t(n);
-    }
-    return ssize_t(done);
-}
-
-bool writeFully(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
 // "name (k).ext" for k >= 2; a name starting with its only dot has no extension.
 QByteArray numberedName(const QByteArray& name, int k)
 {
@@ -102,7 +71,7 @@ Result<void> copyInto(int sourceFd, const struct stat& st, int folderFd, const Q
         if (n == 0)
             break;
         if (!writeFully(target.get(), buffer.get(), size_t(n)))
-            return fail(errno ? errno : EIO);
+            return fail(errno);
     }
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::fchmod(target.get(), st.st_mode & 07777) != 0 || ::futimens(target.get(), times) != 0 ||

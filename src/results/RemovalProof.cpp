@@ -51,22 +51,19 @@ public:
     // Fills buffer but at the end; -1 on failure.
     int64_t read(char* buffer, size_t size)
     {
+        if (!m_member) {
+            const ssize_t n = readFully(m_fd.get(), buffer, size);
+            if (n < 0)
+                m_error = errnoText(errno);
+            return n;
+        }
         size_t done = 0;
         while (done < size) {
-            int64_t n = 0;
-            if (m_member) {
-                n = m_member->read(buffer + done, size - done);
-                if (n < 0)
-                    m_error = m_member->error();
-            } else {
-                n = ::read(m_fd.get(), buffer + done, size - done);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0)
-                    m_error = errnoText(errno);
-            }
-            if (n < 0)
+            const int64_t n = m_member->read(buffer + done, size - done);
+            if (n < 0) {
+                m_error = m_member->error();
                 return -1;
+            }
             if (n == 0)
                 break;
             done += size_t(n);
@@ -101,7 +98,7 @@ FileState rowState(const ResultRow& row)
         return fileState(listedFileOf(row));
     const Result<std::optional<MemberFacts>> found = findMember(memberOf(row));
     if (!found)
-        return ::access(bytesOfName(row.archive).constData(), F_OK) == 0 ? FileState::Changed : FileState::Gone;
+        return existsAt(row.archive) ? FileState::Changed : FileState::Gone;
     if (!found->has_value())
         return FileState::Gone;
     const MemberFacts& facts = **found;

@@ -102,6 +102,43 @@ void writeLe(QByteArray& bytes, qsizetype at, int size, uint64_t value)
         bytes[at + i] = char(value & 0xFF);
 }
 
+// Where the directory entry at `at` records its local header's offset: the 4-byte field, or
+// for an offset too large for it the 8-byte one in the zip64 extra field (after the sizes that
+// overflowed). size is 4 or 8; -1 when the entry is damaged.
+qsizetype offsetField(const QByteArray& t, qsizetype at, int& size)
+{
+    size = 4;
+    if (readLe(t, at + 42, 4) != 0xFFFFFFFF)
+        return at + 42;
+    const qsizetype nameLength = qsizetype(readLe(t, at + 28, 2));
+    qsizetype extra = at + 46 + nameLength;
+    const qsizetype extraEnd = std::min<qsizetype>(extra + qsizetype(readLe(t, at + 30, 2)), t.size());
+    while (extra + 4 <= extraEnd) {
+        const qsizetype fieldSize = qsizetype(readLe(t, extra + 2, 2));
+        if (readLe(t, extra, 2) == 0x0001) {
+            qsizetype field = extra + 4;
+            field += readLe(t, at + 24, 4) == 0xFFFFFFFF ? 8 : 0;
+            field += readLe(t, at + 20, 4) == 0xFFFFFFFF ? 8 : 0;
+            size = 8;
+            return field + 8 <= std::min(extra + 4 + fieldSize, extraEnd) ? field : -1;
+        }
+        extra += 4 + fieldSize;
+    }
+    return -1;
+}
+
+// The directory entries' starts.
+QList<qsizetype> directoryEntries(const QByteArray& t)
+{
+    QList<qsizetype> entries;
+    qsizetype at = 0;
+    while (at + 46 <= t.size() && readLe(t, at, 4) == 0x02014b50) {
+        entries.append(at);
+        at += 46 + qsizetype(readLe(t, at + 28, 2) + readLe(t, at + 30, 2) + readLe(t, at + 32, 2));
+    }
+    return entries;
+}
+
 // Where an archive's parts lie in its file: the central directory with everything after it,
 // and how the offsets it records relate to positions in the file.
 struct ZipLayout
@@ -136,33 +173,12 @@ Result<void> shiftOffsets(ZipLayout& layout, int64_t delta)
     if (eocd < 0 || eocd + 22 > t.size())
         return Result<void>::failure(u"存档文件的目录已损坏"_s);
     const auto shift = [&](qsizetype at, int size) { writeLe(t, at, size, readLe(t, at, size) + uint64_t(delta)); };
-    qsizetype at = 0;
-    while (at + 46 <= t.size() && readLe(t, at, 4) == 0x02014b50) {
-        const qsizetype nameLength = qsizetype(readLe(t, at + 28, 2));
-        const qsizetype extraLength = qsizetype(readLe(t, at + 30, 2));
-        const qsizetype commentLength = qsizetype(readLe(t, at + 32, 2));
-        if (readLe(t, at + 42, 4) != 0xFFFFFFFF) {
-            shift(at + 42, 4);
-        } else {
-            // The zip64 extra field holds the offset after the sizes that overflowed.
-            qsizetype extra = at + 46 + nameLength;
-            const qsizetype extraEnd = extra + extraLength;
-            while (extra + 4 <= extraEnd && extraEnd <= t.size()) {
-                const uint64_t id = readLe(t, extra, 2);
-                const qsizetype size = qsizetype(readLe(t, extra + 2, 2));
-                if (id == 0x0001) {
-                    qsizetype field = extra + 4;
-                    field += readLe(t, at + 24, 4) == 0xFFFFFFFF ? 8 : 0;
-                    field += readLe(t, at + 20, 4) == 0xFFFFFFFF ? 8 : 0;
-                    if (field + 8 > extra + 4 + size)
-                        return Result<void>::failure(u"存档文件的目录已损坏"_s);
-                    shift(field, 8);
-                    break;
-                }
-                extra += 4 + size;
-            }
-        }
-        at += 46 + nameLength + extraLength + commentLength;
+    for (const qsizetype at : directoryEntries(t)) {
+        int size = 4;
+        const qsizetype field = offsetField(t, at, size);
+        if (field < 0)
+            return Result<void>::failure(u"存档文件的目录已损坏"_s);
+        shift(field, size);
     }
     const qsizetype locator = t.lastIndexOf(QByteArrayView("PK\x06\x07", 4), eocd);
     const qsizetype record = t.lastIndexOf(QByteArrayView("PK\x06\x06", 4), eocd);
@@ -213,48 +229,14 @@ Result<ZipLayout> layoutOf(int fd)
     layout.tail = *tail;
     // The first member's data: the smallest local header offset the directory records.
     int64_t first = layout.tailStart;
-    qsizetype at = 0;
-    const QByteArray& t = layout.tail;
-    while (at + 46 <= t.size() && readLe(t, at, 4) == 0x02014b50) {
-        uint64_t offset = readLe(t, at + 42, 4);
-        const qsizetype nameLength = qsizetype(readLe(t, at + 28, 2));
-        const qsizetype extraLength = qsizetype(readLe(t, at + 30, 2));
-        if (offset == 0xFFFFFFFF) {
-            // In the zip64 extra field, after the sizes that overflowed.
-            qsizetype extra = at + 46 + nameLength;
-            const qsizetype extraEnd = std::min<qsizetype>(extra + extraLength, t.size());
-            while (extra + 4 <= extraEnd) {
-                const qsizetype size64 = qsizetype(readLe(t, extra + 2, 2));
-                if (readLe(t, extra, 2) == 0x0001) {
-                    qsizetype field = extra + 4;
-                    field += readLe(t, at + 24, 4) == 0xFFFFFFFF ? 8 : 0;
-                    field += readLe(t, at + 20, 4) == 0xFFFFFFFF ? 8 : 0;
-                    if (field + 8 <= extraEnd)
-                        offset = readLe(t, field, 8);
-                    break;
-                }
-                extra += 4 + size64;
-            }
-        }
-        first = std::min<int64_t>(first, int64_t(offset) + layout.shift);
-        at += 46 + nameLength + extraLength + qsizetype(readLe(t, at + 32, 2));
+    for (const qsizetype at : directoryEntries(layout.tail)) {
+        int size = 4;
+        const qsizetype field = offsetField(layout.tail, at, size);
+        if (field >= 0)
+            first = std::min<int64_t>(first, int64_t(readLe(layout.tail, field, size)) + layout.shift);
     }
     layout.firstLocal = std::max<int64_t>(first, 0);
     return layout;
-}
-
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
 }
 
 // Copies bytes [from, to) of source to the end of target.
@@ -265,7 +247,7 @@ bool copyRange(int source, int64_t from, int64_t to, int target)
         const ssize_t n = ::pread(source, buffer.get(), size_t(std::min<int64_t>(to - from, 1 << 20)), from);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0 || !writeAll(target, buffer.get(), size_t(n)))
+        if (n <= 0 || !writeFully(target, buffer.get(), size_t(n)))
             return false;
         from += n;
     }
@@ -292,7 +274,7 @@ bool writeShifted(int source, ZipLayout layout, int64_t from, int64_t delta, int
         return false;
     if (delta != 0 && !shiftOffsets(layout, delta))
         return false;
-    return writeAll(target, layout.tail.constData(), size_t(layout.tail.size()));
+    return writeFully(target, layout.tail.constData(), size_t(layout.tail.size()));
 }
 
 } // namespace
@@ -380,7 +362,7 @@ Result<int> deleteMember(const MemberRef& ref, const std::atomic<bool>* cancel, 
     if (left == 0) {
         plain = UniqueFd(::openat(parent.fd.get(), plainName.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         const QByteArray empty = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
-        if (!plain || !writeAll(plain.get(), empty.constData(), size_t(empty.size()))) {
+        if (!plain || !writeFully(plain.get(), empty.constData(), size_t(empty.size()))) {
             cleanUp();
             return R::failure(errnoText(errno));
         }

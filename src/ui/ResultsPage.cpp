@@ -2,6 +2,7 @@
 
 #include "common/FileFacts.h"
 #include "common/FileName.h"
+#include "common/PathAccess.h"
 #include "common/Formats.h"
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
@@ -561,12 +562,6 @@ void ResultsPage::setShowGrid(bool on)
 
 namespace {
 
-bool onDisk(const QString& path)
-{
-    struct stat st{};
-    return ::lstat(bytesOfName(path).constData(), &st) == 0;
-}
-
 // A configured program gets the path as one argument; without one the desktop opens it as a
 // document. Nothing is ever run through a shell or executed itself.
 void launch(const QString& program, const QString& path)
@@ -579,49 +574,50 @@ void launch(const QString& program, const QString& path)
 
 } // namespace
 
-bool ResultsPage::currentIsMissing()
+QString ResultsPage::currentDiskFile(const QString& memberQuestion)
 {
     const int row = currentRow();
-    if (row < 0 || onDisk(m_model->fullName(row)))
-        return false;
+    if (row < 0)
+        return QString();
+    // An archive member is no file of its own: its archive may be opened instead.
+    if (m_model->isMember(row)) {
+        if (askWarning(memberQuestion))
+            openCurrentArchive();
+        return QString();
+    }
+    const QString name = m_model->fullName(row);
+    if (existsAt(name))
+        return name;
     bool renumber = false;
     RowActions::offerToRemoveMissing(*m_model, row, m_options.CB_orphans, renumber);
     m_renumberPending = m_renumberPending || renumber;
     startSelectionTimer();
-    return true;
+    return QString();
+}
+
+QString ResultsPage::currentFolder() const
+{
+    const int row = currentRow();
+    if (row < 0)
+        return QString();
+    return m_model->isMember(row) ? folderOf(m_model->row(row).archive) : m_model->folderText(row);
 }
 
 void ResultsPage::viewCurrent()
 {
-    const int row = currentRow();
-    if (row < 0)
-        return;
-    if (m_model->row(row).izip) {
-        if (askWarning(u"不支持查看存档文件。你要打开它吗？"_s))
-            openCurrentArchive();
-        return;
-    }
-    if (currentIsMissing())
-        return;
     // Until the built-in viewer comes, the desktop's program shows the file.
-    const QString name = m_model->fullName(row);
+    const QString name = currentDiskFile(u"不支持查看存档文件。你要打开它吗？"_s);
+    if (name.isEmpty())
+        return;
     logOperation(u"查看"_s, name);
     launch(m_options.Fview, name);
 }
 
 void ResultsPage::openCurrent()
 {
-    const int row = currentRow();
-    if (row < 0)
+    const QString name = currentDiskFile(u"不支持打开存档文件。你要打开它吗？"_s);
+    if (name.isEmpty())
         return;
-    if (m_model->row(row).izip) {
-        if (askWarning(u"不支持打开存档文件。你要打开它吗？"_s))
-            openCurrentArchive();
-        return;
-    }
-    if (currentIsMissing())
-        return;
-    const QString name = m_model->fullName(row);
     if (m_options.CB_warnopen && !askWarning(name + u"\r\n\n你要打开此文件？"_s))
         return;
     logOperation(u"打开"_s, name);
@@ -630,11 +626,9 @@ void ResultsPage::openCurrent()
 
 void ResultsPage::exploreCurrentFolder()
 {
-    const int row = currentRow();
-    if (row < 0 || m_searching)
+    const QString folder = currentFolder();
+    if (folder.isEmpty() || m_searching)
         return;
-    const ResultRow r = m_model->row(row);
-    const QString folder = r.izip ? folderOf(r.archive) : r.path;
     logOperation(u"查看"_s, folder);
     launch(m_options.Fexplore, folder);
 }
@@ -642,26 +636,17 @@ void ResultsPage::exploreCurrentFolder()
 void ResultsPage::openCurrentArchive()
 {
     const int row = currentRow();
-    if (row < 0 || !m_model->row(row).izip)
+    if (row < 0 || !m_model->isMember(row))
         return;
-    const QString archive = m_model->row(row).archive;
     // Until the built-in archive browser comes, the desktop's program opens the archive.
-    launch(m_options.CB_zipinternal ? QString() : m_options.Fzip, archive);
+    launch(m_options.CB_zipinternal ? QString() : m_options.Fzip, m_model->row(row).archive);
 }
 
 void ResultsPage::showCurrentProperties()
 {
-    const int row = currentRow();
-    if (row < 0)
+    const QString path = currentDiskFile(u"不支持查看存档文件的属性。\r\n你要打开它吗？"_s);
+    if (path.isEmpty())
         return;
-    if (m_model->row(row).izip) {
-        if (askWarning(u"不支持查看存档文件的属性。\r\n你要打开它吗？"_s))
-            openCurrentArchive();
-        return;
-    }
-    if (currentIsMissing())
-        return;
-    const QString path = m_model->fullName(row);
     struct stat st{};
     ::lstat(bytesOfName(path).constData(), &st);
     const int64_t disk = int64_t(diskSize(path));
@@ -673,11 +658,9 @@ void ResultsPage::showCurrentProperties()
 
 void ResultsPage::openCurrentFolder()
 {
-    const int row = currentRow();
-    if (row < 0)
+    const QString folder = currentFolder();
+    if (folder.isEmpty())
         return;
-    const ResultRow r = m_model->row(row);
-    const QString folder = r.izip ? folderOf(r.archive) : r.path;
     logOperation(u"查看"_s, folder);
     emit folderBrowserRequested(folder);
 }

@@ -90,8 +90,12 @@ signals:
     void folderBrowserRequested(const QString& folder);
 
 protected:
-    // The missing-file question when the current row's file is gone; true when it was.
-    bool currentIsMissing();
+    // The current row's file when it is a disk file that is still there. Otherwise nothing:
+    // a member asks memberQuestion (Yes opens its archive), a missing file offers to leave
+    // the list.
+    QString currentDiskFile(const QString& memberQuestion);
+    // The folder holding the current row's file (for a member, its archive's folder).
+    QString currentFolder() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The rows' height follows the list's font, whichever way it changed.
     void fitRowsToFont();
