@@ -6,6 +6,7 @@
 #include "results/FileCommands.h"
 #include "results/ResultsModel.h"
 #include "support/ArchiveMaker.h"
+#include "support/ListedRow.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
 
@@ -35,24 +36,10 @@ public:
     void setBatch(bool on) override { batchSeen = batchSeen || on; }
 };
 
-// A row of set as the search lists the file now.
+// A row of set as the search lists the file now, marked.
 ResultRow rowFor(const QString& path, int set, int inum)
 {
-    struct stat st{};
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    ResultRow row;
-    row.set = set;
-    row.inum = inum;
-    row.full = path;
-    row.path = path.left(path.lastIndexOf(u'/') + 1);
-    row.file = path.mid(path.lastIndexOf(u'/') + 1);
-    row.type = row.file.section(u'.', -1);
-    row.size = row.dsiz = st.st_size;
-    row.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    row.device = st.st_dev;
-    row.inode = st.st_ino;
-    row.links = uint32_t(st.st_nlink);
-    row.csum = u"12345678"_s;
+    ResultRow row = listedRow(path, set, inum);
     row.mark = true;
     return row;
 }

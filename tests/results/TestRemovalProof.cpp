@@ -3,6 +3,7 @@
 #include "results/RemovalProof.h"
 #include "support/ArchiveMaker.h"
 #include "support/ForgedCrc.h"
+#include "support/ListedRow.h"
 #include "support/TempTree.h"
 
 #include <QFile>
@@ -15,20 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A disk row as the search lists the file now.
-ResultRow diskRow(const QString& path)
-{
-    struct stat st{};
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    ResultRow row;
-    row.full = path;
-    row.size = st.st_size;
-    row.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    row.device = st.st_dev;
-    row.inode = st.st_ino;
-    row.links = uint32_t(st.st_nlink);
-    return row;
-}
 
 ResultRow memberRow(const QString& archive, const QString& name, const QByteArray& content, uint32_t listedCrc)
 {
@@ -95,10 +82,10 @@ private slots:
             QFile::remove(keptPath);
             QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(keptPath).constData()) == 0);
         }
-        const ResultRow row = diskRow(file);
-        QList<ResultRow> kept = {diskRow(keptPath)};
+        const ResultRow row = listedRow(file);
+        QList<ResultRow> kept = {listedRow(keptPath)};
         if (situation == u"secondKept"_s)
-            kept.append(diskRow(second));
+            kept.append(listedRow(second));
         if (situation == u"keptChanged"_s || situation == u"secondKept"_s) {
             QThread::msleep(5);
             tree.file(u"b/photo.jpg"_s, content); // rewritten with the same bytes: still not the listed file
@@ -111,7 +98,7 @@ private slots:
             f.seek(other.size() - 1);
             f.write("d");
             f.close();
-            kept = {diskRow(keptPath)};
+            kept = {listedRow(keptPath)};
         } else if (situation == u"keptGone"_s) {
             QFile::remove(keptPath);
         } else if (situation == u"fileChanged"_s) {
@@ -133,8 +120,8 @@ private slots:
         TempTree tree;
         const QString file = tree.file(u"a.bin"_s, withCrc("twelve bytes", 0x0BADF00D));
         const QString forged = tree.file(u"b.bin"_s, withCrc("other twelve", 0x0BADF00D));
-        ResultRow row = diskRow(file);
-        ResultRow kept = diskRow(forged);
+        ResultRow row = listedRow(file);
+        ResultRow kept = listedRow(forged);
         row.csum = kept.csum = formatCrc(0x0BADF00D); // listed as one set by their CRC
         QCOMPARE(int(proveRemoval(row, {kept}, true).verdict), int(Proof::NoCopy));
     }
@@ -151,7 +138,7 @@ private slots:
         const uint32_t forged = crcOf(content) ^ 1;
         forgeStoredCrc(bad, forged);
 
-        const ResultRow row = diskRow(file);
+        const ResultRow row = listedRow(file);
         const ResultRow goodMember = memberRow(good, u"docs/report.txt"_s, content, crcOf(content));
         const ResultRow badMember = memberRow(bad, u"docs/report.txt"_s, content, forged);
         QCOMPARE(int(rowState(goodMember)), int(FileState::Unchanged));

@@ -1,37 +1,14 @@
 #include "options/Options.h"
 #include "results/ResultsModel.h"
 #include "results/RowActions.h"
+#include "support/ListedRow.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
 
 #include <QFile>
 #include <QTest>
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-ResultRow rowFor(const QString& path, int inum)
-{
-    struct stat st{};
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    ResultRow row;
-    row.set = 1;
-    row.inum = inum;
-    row.full = path;
-    row.path = path.left(path.lastIndexOf(u'/') + 1);
-    row.file = path.mid(path.lastIndexOf(u'/') + 1);
-    row.type = row.file.section(u'.', -1).toLower();
-    row.size = st.st_size;
-    row.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    row.device = st.st_dev;
-    row.inode = st.st_ino;
-    row.csum = u"12345678"_s;
-    return row;
-}
-
-} // namespace
 
 class TestRowActions : public QObject
 {
@@ -68,7 +45,7 @@ private slots:
         const QString path = tree.file(u"d/a.JPG"_s, "picture");
         tree.file(u"d/taken.txt"_s, "there before");
         ResultsModel model(m_options);
-        model.appendRows({rowFor(path, 1), rowFor(tree.file(u"e/a.JPG"_s, "picture"), 2)});
+        model.appendRows({listedRow(path, 1, 1), listedRow(tree.file(u"e/a.JPG"_s, "picture"), 1, 2)});
         ScriptedPrompter prompter;
         QStringList asked;
         bool renumber = false;
@@ -95,7 +72,7 @@ private slots:
         TempTree tree;
         const QString path = tree.file(u"a.txt"_s, "text");
         ResultsModel model(m_options);
-        model.appendRows({rowFor(path, 1), rowFor(tree.file(u"b.txt"_s, "text"), 2)});
+        model.appendRows({listedRow(path, 1, 1), listedRow(tree.file(u"b.txt"_s, "text"), 1, 2)});
         const auto never = [](const QString&) -> std::optional<QString> {
             QTest::qFail("the name box must not show", __FILE__, __LINE__);
             return std::nullopt;
