@@ -6,6 +6,7 @@
 #include "results/ResultsModel.h"
 
 #include <QFileSystemWatcher>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -19,8 +20,12 @@ QString withoutSlash(const QString& folder)
 } // namespace
 
 DeletionWatch::DeletionWatch(ResultsModel& model, std::function<bool()> keepOne, QObject* parent)
-    : QObject(parent), m_model(model), m_keepOne(std::move(keepOne)), m_watcher(new QFileSystemWatcher(this))
+    : QObject(parent), m_model(model), m_keepOne(std::move(keepOne)), m_watcher(new QFileSystemWatcher(this)),
+      m_settle(new QTimer(this))
 {
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(200);
+    connect(m_settle, &QTimer::timeout, this, &DeletionWatch::lookAtChangedFolders);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &DeletionWatch::folderChanged);
 }
 
@@ -49,43 +54,52 @@ void DeletionWatch::watchList()
 void DeletionWatch::setPaused(bool paused)
 {
     m_paused = paused;
-    if (paused)
-        return;
-    const QSet<QString> pending = std::exchange(m_pending, {});
-    for (const QString& folder : pending)
-        folderChanged(folder);
+    // What changed meanwhile is looked at as soon as the batch or search is over.
+    if (!paused && !m_pending.isEmpty()) {
+        m_settle->stop();
+        lookAtChangedFolders();
+    }
 }
 
 void DeletionWatch::folderChanged(const QString& folder)
 {
-    if (m_paused) {
-        m_pending.insert(folder);
+    // Changes come in bursts (a program writing, a tree removed): the folders are gathered for
+    // a moment and the list is looked at once for all of them.
+    m_pending.insert(folder);
+    if (!m_paused)
+        m_settle->start();
+}
+
+void DeletionWatch::lookAtChangedFolders()
+{
+    if (m_paused)
         return;
-    }
+    const QSet<QString> changed = std::exchange(m_pending, {});
     bool renumber = false;
     bool removed = false;
     const bool keepOne = m_keepOne();
-    if (!existsAt(folder)) {
-        if (ListMaintenance::removeListedInFolder(m_model, folder, keepOne, renumber)) {
+    QSet<QString> present;
+    for (const QString& folder : changed) {
+        if (existsAt(folder)) {
+            present.insert(folder);
+        } else if (ListMaintenance::removeListedInFolder(m_model, folder, keepOne, renumber)) {
             logOperation(u"文件夹已被另外程序删除"_s, folder);
             removed = true;
         }
-    } else {
-        // The rows listed in this folder whose file is gone: deleted, or renamed away.
-        const QString prefix = folder + u'/';
-        QStringList gone;
+    }
+    // The rows listed in those folders whose file is gone: deleted, or renamed away.
+    QStringList gone;
+    if (!present.isEmpty()) {
         for (int r = 0; r < m_model.rowCount(); ++r) {
-            const QString place = m_model.placeOf(r);
-            const QString file = m_model.isMember(r) ? withoutSlash(place) : m_model.fullName(r);
-            if (file.startsWith(prefix) && file.indexOf(u'/', prefix.size()) < 0 && !existsAt(file) &&
-                !gone.contains(file))
+            const QString file = m_model.isMember(r) ? withoutSlash(m_model.placeOf(r)) : m_model.fullName(r);
+            if (present.contains(file.left(file.lastIndexOf(u'/'))) && !existsAt(file) && !gone.contains(file))
                 gone.append(file);
         }
-        for (const QString& file : std::as_const(gone)) {
-            if (ListMaintenance::removeListed(m_model, file, keepOne, renumber)) {
-                logOperation(u"文件已被另外程序删除"_s, file);
-                removed = true;
-            }
+    }
+    for (const QString& file : std::as_const(gone)) {
+        if (ListMaintenance::removeListed(m_model, file, keepOne, renumber)) {
+            logOperation(u"文件已被另外程序删除"_s, file);
+            removed = true;
         }
     }
     if (removed)

@@ -6,12 +6,14 @@
 #include <functional>
 
 class QFileSystemWatcher;
+class QTimer;
 class ResultsModel;
 
 // Notices files and folders of the results list that other programs delete or rename away.
-// inotify says only that a folder changed: the rows listed in it are looked at again, and a
-// row whose file is gone leaves the list (with keep-at-least-one). Paused while the program's
-// own batches run and while a search runs.
+// inotify says only that a folder changed: the rows listed in the folders that changed are
+// looked at again, a moment after the last change, and a row whose file is gone leaves the
+// list (with keep-at-least-one). Paused while the program's own batches run and while a
+// search runs.
 class DeletionWatch : public QObject
 {
     Q_OBJECT
@@ -30,11 +32,13 @@ signals:
 
 private:
     void folderChanged(const QString& folder);
+    void lookAtChangedFolders();
 
     ResultsModel& m_model;
     std::function<bool()> m_keepOne;
     QFileSystemWatcher* m_watcher;
-    QSet<QString> m_pending; // folders that changed while paused
+    QTimer* m_settle;
+    QSet<QString> m_pending; // folders that changed and are not looked at yet
     bool m_active = false;
     bool m_paused = false;
     bool m_limitLogged = false;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -55,20 +56,20 @@ template <typename T> int compareValues(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// Whether keys span few enough values to be counted rather than compared.
-bool countingSortFits(const std::vector<int64_t>& keys)
+// The keys' range when it is small enough for them to be counted rather than compared.
+std::optional<std::pair<int64_t, int64_t>> countableRange(const std::vector<int64_t>& keys)
 {
     if (keys.empty())
-        return false;
+        return std::nullopt;
     const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
-    return *low >= 0 && uint64_t(*high - *low) <= 2 * uint64_t(keys.size()) + 1024;
+    if (*low < 0 || uint64_t(*high - *low) > 2 * uint64_t(keys.size()) + 1024)
+        return std::nullopt;
+    return std::pair{*low, *high};
 }
 
 // Stable: positions with equal keys keep their order.
-void countingSort(const std::vector<int64_t>& keys, std::vector<uint32_t>& order)
+void countingSort(const std::vector<int64_t>& keys, int64_t low, int64_t high, std::vector<uint32_t>& order)
 {
-    const int64_t low = *std::min_element(keys.begin(), keys.end());
-    const int64_t high = *std::max_element(keys.begin(), keys.end());
     std::vector<uint32_t> start(size_t(high - low) + 2, 0);
     for (int64_t key : keys)
         ++start[size_t(key - low) + 1];
@@ -502,11 +503,11 @@ void ResultsModel::sortAscending(int column)
         return result < 0;
     };
     std::vector<uint32_t> order(n);
-    const bool smallRange = kind == Kind::Number && countingSortFits(numbers);
-    if (smallRange) {
+    const auto range = kind == Kind::Number ? countableRange(numbers) : std::nullopt;
+    if (range) {
         // Set numbers, marks: few distinct values, counted into place in two passes (the end
         // of every search sorts a million rows by set).
-        countingSort(numbers, order);
+        countingSort(numbers, range->first, range->second, order);
         if (tieBreak) {
             for (size_t begin = 0; begin < n;) {
                 size_t end = begin + 1;
