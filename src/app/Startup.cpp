@@ -147,8 +147,6 @@ int runProgram(int argc, char** argv)
     const CommandLine line = CommandLine::parse(QCoreApplication::arguments().mid(1), QDir::currentPath());
     for (const QString& warning : line.warnings)
         std::fprintf(stderr, "%s\n", qPrintable(warning));
-    if (line.print)
-        std::fprintf(stderr, "%s\n", "gemelloscan: /P: 这个版本还不能打印列表，已忽略");
     state.cmdlineFolder = line.folder;
     state.cmdlineStart = line.start;
     state.cmdlineQuiet = line.quiet;

@@ -4,6 +4,26 @@
 #include <QString>
 #include <cstdint>
 
+// The columns of the results list, by their fixed index.
+enum ResultColumn
+{
+    FRC_mark,
+    FRC_sett,
+    FRC_path,
+    FRC_file,
+    FRC_type,
+    FRC_size,
+    FRC_dsiz,
+    FRC_date,
+    FRC_csum,
+    FRC_attr,
+    FRC_full,
+    FRC_izip,
+    FRC_prot,
+    FRC_inum,
+    FRC_count
+};
+
 // One row of the results list: one file of a duplicate set (or one item of an empty-items
 // list), with the values of the list's fourteen columns.
 struct ResultRow

@@ -1,10 +1,12 @@
 #include "results/ListExport.h"
 
-#include "options/Options.h"
-#include "results/ResultsModel.h"
+#include "common/FileName.h"
+#include "engine/ResultRow.h"
 
 #include <QFile>
 #include <QSaveFile>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -15,19 +17,36 @@ namespace {
 QString headerOf(int column)
 {
     switch (column) {
+    case FRC_sett:
+        return u"组"_s;
+    case FRC_path:
+        return u"路径"_s;
+    case FRC_file:
+        return u"文件名称"_s;
+    case FRC_type:
+        return u"类型"_s;
     case FRC_size:
         return u"大小(KB)"_s;
     case FRC_dsiz:
         return u"占用空间(KB)"_s;
+    case FRC_date:
+        return u"修改时间"_s;
+    case FRC_csum:
+        return u"CRC"_s;
+    case FRC_attr:
+        return u"属性"_s;
+    case FRC_full:
+        return u"完整路径"_s;
     default:
-        return ResultsModel::headerText(column).trimmed();
+        return QString();
     }
 }
 
+// An XML name allows no blank, and no parenthesis either: "大小(KB)" is tagged 大小kb.
 QString xmlTag(int column, bool opening)
 {
     QString name = headerOf(column);
-    name.remove(u' ').remove(u'.');
+    name.remove(u' ').remove(u'.').remove(u'(').remove(u')');
     for (QChar& c : name) {
         if (c >= u'A' && c <= u'Z')
             c = QChar(c.unicode() + 32);
@@ -46,6 +65,16 @@ QString escaped(const QString& value, ExportSettings::Format format)
     if (format != ExportSettings::Html && format != ExportSettings::Xml && format != ExportSettings::Print)
         return value;
     return value.toHtmlEscaped();
+}
+
+// A value with the delimiter, a quote or a line break in it is quoted, its quotes doubled.
+QString csvQuoted(const QString& value)
+{
+    if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n') && !value.contains(u'\r'))
+        return value;
+    QString quoted = value;
+    quoted.replace(u"\""_s, u"\"\""_s);
+    return u'"' + quoted + u'"';
 }
 
 QString joined(const QList<int>& fields, const std::function<QString(int)>& valueOf, const QString& delimiter)
@@ -72,6 +101,48 @@ QString framed(const QString& lineTemplate, const QString& data, const QString& 
     return line;
 }
 
+// One pass: each pair of spaces becomes one.
+QString singleSpaced(const QString& value)
+{
+    QString single;
+    single.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        single += value[i];
+        if (value[i] == u' ' && i + 1 < value.size() && value[i + 1] == u' ')
+            ++i;
+    }
+    return single;
+}
+
+const QString shellPlaceholder = u"%SHPATH%"_s;
+
+QStringList webPage(const QString& title, const QString& extraStyle)
+{
+    return {u"<!DOCTYPE html>"_s,
+            u"<html lang=\"zh-CN\">"_s,
+            u"<head>"_s,
+            u"<meta charset=\"utf-8\">"_s,
+            u"<title>"_s + title + u"</title>"_s,
+            u"<style>"_s,
+            u"body { font-family: sans-serif; font-size: 10pt; color: #000; background: #fff; }"_s,
+            u"table { border-collapse: collapse; }"_s,
+            u"td { border: 1px solid #b0b0b0; padding: 2px 6px; vertical-align: top; }"_s,
+            u"tr.header td { font-weight: bold; background: #dde3ee; }"_s,
+            u"tr.set1 td { background: #fff8d8; }"_s,
+            u"tr.set2 td { background: #e4f4e0; }"_s,
+            u"tr.set3 td { background: #e2eefa; }"_s,
+            u"tr.set4 td { background: #f8e6f0; }"_s,
+            u"tr.none td { background: #fff; }"_s,
+            u"td.rad { text-align: right; white-space: nowrap; }"_s,
+            u"td.dat { white-space: nowrap; }"_s,
+            extraStyle,
+            u"</style>"_s,
+            u"</head>"_s,
+            u"<body>"_s,
+            u"<h1>"_s + title + u"</h1>"_s,
+            u"<table>"_s};
+}
+
 } // namespace
 
 QList<int> exportFieldOrder()
@@ -79,26 +150,94 @@ QList<int> exportFieldOrder()
     return {FRC_sett, FRC_full, FRC_path, FRC_file, FRC_type, FRC_size, FRC_dsiz, FRC_date, FRC_csum, FRC_attr};
 }
 
-QString exportHeaderLine(const ExportSettings& settings)
+QList<int> defaultExportFields()
 {
-    return framed(settings.lineTemplate, joined(settings.fields, headerOf, settings.delimiter), u"header"_s);
+    return {FRC_sett, FRC_path, FRC_file, FRC_type, FRC_size, FRC_dsiz, FRC_date, FRC_csum};
 }
 
-QString exportLine(const ResultsModel& model, int row, const ExportSettings& settings, const Options& options)
+ExportTemplate exportTemplate(ExportSettings::Format format)
+{
+    const QString cells = u"</td><td%ALIGN%>"_s;
+    const QString row = u"<tr class=\"%CLASS%\"><td>%DATA%</td></tr>"_s;
+    const QStringList pageEnd = {u"</table>"_s, u"</body>"_s, u"</html>"_s};
+    switch (format) {
+    case ExportSettings::Html:
+        return {webPage(u"重复文件列表"_s, u"h1 { font-size: 14pt; }"_s), row, pageEnd, cells, true};
+    case ExportSettings::Print:
+        return {webPage(u"重复文件列表"_s, u"h1 { font-size: 12pt; } @media print { body { font-size: 8pt; } "
+                                           u"td { padding: 1px 4px; } @page { margin: 12mm; } }"_s),
+                row, pageEnd, cells, true};
+    case ExportSettings::Xml:
+        return {{u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s, u"<文件列表>"_s},
+                u"<文件>%DATA%</文件>"_s,
+                {u"</文件列表>"_s},
+                QString(),
+                false};
+    case ExportSettings::List:
+        return {{u"# 警告: 此脚本直接删除下列文件，不经过 Gemelloscan 的任何检查 (不核对文件是否仍与保留的副本相同)。"_s,
+                 u"# 运行前请先阅读，用 sh 运行: sh 文件名.sh"_s},
+                u"rm -- "_s + shellPlaceholder,
+                {},
+                QString(),
+                false};
+    case ExportSettings::Text:
+        break;
+    }
+    return {{}, u"%DATA%"_s, {}, u"\t"_s, true};
+}
+
+QString exportExtension(ExportSettings::Format format)
+{
+    switch (format) {
+    case ExportSettings::Html:
+    case ExportSettings::Print:
+        return u"htm"_s;
+    case ExportSettings::Xml:
+        return u"xml"_s;
+    case ExportSettings::List:
+        return u"sh"_s;
+    case ExportSettings::Text:
+        break;
+    }
+    return u"txt"_s;
+}
+
+bool isShellScript(const ExportSettings& settings)
+{
+    return settings.lineTemplate.contains(shellPlaceholder);
+}
+
+QString shellQuoted(const QString& name)
+{
+    // Inside single quotes sh takes every byte as it is, a newline too; only the quote itself
+    // has to leave the quotes for a moment.
+    QString quoted = name;
+    quoted.replace(u"'"_s, u"'\\''"_s);
+    return u'\'' + quoted + u'\'';
+}
+
+QString exportHeaderLine(const ExportSettings& settings)
 {
     const auto valueOf = [&](int column) {
-        QString value = model.cellText(row, column);
-        if (column == FRC_date) {
-            // One pass: each pair of spaces becomes one.
-            QString single;
-            for (qsizetype i = 0; i < value.size(); ++i) {
-                single += value[i];
-                if (value[i] == u' ' && i + 1 < value.size() && value[i + 1] == u' ')
-                    ++i;
-            }
-            value = single;
-        }
-        return escaped(value, settings.format);
+        return settings.quoted ? csvQuoted(headerOf(column)) : headerOf(column);
+    };
+    return framed(settings.lineTemplate, joined(settings.fields, valueOf, settings.delimiter), u"header"_s);
+}
+
+QString exportLine(const ExportRows& rows, int row, const ExportSettings& settings)
+{
+    if (isShellScript(settings)) {
+        // An archive member is no file of its own for rm: the line names it and does nothing.
+        if (rows.isMember(row))
+            return u": 跳过压缩包中的文件 "_s + shellQuoted(rows.fullName(row));
+        QString line = settings.lineTemplate;
+        return line.replace(shellPlaceholder, shellQuoted(rows.fullName(row)));
+    }
+    const auto valueOf = [&](int column) {
+        QString value = rows.cellText(row, column);
+        if (column == FRC_date)
+            value = singleSpaced(value);
+        return settings.quoted ? csvQuoted(value) : escaped(value, settings.format);
     };
     QString data;
     if (settings.format == ExportSettings::Xml) {
@@ -107,42 +246,57 @@ QString exportLine(const ResultsModel& model, int row, const ExportSettings& set
     } else {
         data = joined(settings.fields, valueOf, settings.delimiter);
     }
-    const int set = model.setOf(row);
+    const int set = rows.setOf(row);
     QString rowClass = u"none"_s;
-    if (model.setColorsOn())
+    if (rows.setColorsOn())
         rowClass = u"set"_s + QString::number(set % 4 == 0 ? 4 : set % 4);
-    else if (options.CB_altcolors)
+    else if (settings.altColors)
         rowClass = set % 2 == 0 ? u"set2"_s : u"set3"_s;
     return framed(settings.lineTemplate, data, rowClass);
 }
 
-ExportOutcome writeExport(const ResultsModel& model, const ExportSettings& settings, const Options& options)
+QByteArray exportBytes(const ExportRows& rows, const ExportSettings& settings, int* count)
+{
+    const bool script = isShellScript(settings);
+    // A shell reads a carriage return as part of the last word of a line.
+    const QByteArray end = script ? "\n" : "\r\n";
+    QByteArray bytes;
+    // Paths in a script keep their raw bytes; every other text is the list's own.
+    const auto add = [&](const QString& line) { bytes += bytesOfName(line) + end; };
+    for (const QString& line : settings.prefix)
+        add(line);
+    if (settings.header && settings.format != ExportSettings::Xml && !script)
+        add(exportHeaderLine(settings));
+    int written = 0;
+    for (int row = 0; row < rows.count(); ++row) {
+        if (settings.onlyMarked && !rows.isMarked(row))
+            continue;
+        add(exportLine(rows, row, settings));
+        ++written;
+    }
+    for (const QString& line : settings.postfix)
+        add(line);
+    if (count)
+        *count = written;
+    return bytes;
+}
+
+ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings)
 {
     ExportOutcome outcome;
-    QStringList lines = settings.prefix;
-    if (settings.header && settings.format != ExportSettings::Xml)
-        lines.append(exportHeaderLine(settings));
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (settings.onlyMarked && !model.isMarked(row))
-            continue;
-        lines.append(exportLine(model, row, settings, options));
-        ++outcome.count;
-    }
-    lines += settings.postfix;
-    QByteArray bytes;
-    for (const QString& line : std::as_const(lines))
-        bytes += line.toUtf8() + "\r\n";
-
+    QByteArray bytes = exportBytes(rows, settings, &outcome.count);
     const auto failure = [&](const QString& error) {
         outcome.error = error;
         outcome.count = 0;
         return outcome;
     };
-    if (settings.append) {
-        QFile file(settings.path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
-            return failure(file.errorString());
-        return outcome;
+    if (settings.append && QFile::exists(settings.path)) {
+        QFile old(settings.path);
+        if (!old.open(QIODevice::ReadOnly))
+            return failure(old.errorString());
+        bytes.prepend(old.readAll());
+        if (old.error() != QFileDevice::NoError)
+            return failure(old.errorString());
     }
     QSaveFile file(settings.path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

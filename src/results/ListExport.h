@@ -4,8 +4,23 @@
 #include <QString>
 #include <QStringList>
 
-class ResultsModel;
-struct Options;
+// What the export reads of a list: the window's results model, or the rows of a command-line
+// search.
+class ExportRows
+{
+public:
+    virtual ~ExportRows() = default;
+    virtual int count() const = 0;
+    // A column's text as the list shows it.
+    virtual QString cellText(int row, int column) const = 0;
+    // The path with its raw bytes kept (see FileName.h).
+    virtual QString fullName(int row) const = 0;
+    virtual int setOf(int row) const = 0;
+    virtual bool isMarked(int row) const = 0;
+    virtual bool isMember(int row) const = 0;
+    // Whether the list colours its rows by set in the current order.
+    virtual bool setColorsOn() const = 0;
+};
 
 // The list written to a file from templates: prefix lines, an optional header line, a line per
 // row and postfix lines, every line ending in CR LF. One writer serves the delimited text,
@@ -28,21 +43,45 @@ struct ExportSettings
     QString lineTemplate = QStringLiteral("%DATA%");
     QStringList postfix;
     QString path;
-    bool append = false; // else the file is created or replaced
+    bool append = false;    // else the file is created or replaced
+    bool altColors = false; // rows uncoloured by set are classed by even and odd set numbers
+    bool quoted = false;    // values quoted as comma-separated files quote them
 };
 
-// The export's fields in their fixed order.
+// The export's fields in their fixed order, and those chosen on first use.
 QList<int> exportFieldOrder();
+QList<int> defaultExportFields();
 
-// One row's line (header: the header line).
-QString exportLine(const ResultsModel& model, int row, const ExportSettings& settings, const Options& options);
+// A ready-made framing for a format, loaded in the wizard on request.
+struct ExportTemplate
+{
+    QStringList prefix;
+    QString lineTemplate;
+    QStringList postfix;
+    QString delimiter;
+    bool header = true;
+};
+ExportTemplate exportTemplate(ExportSettings::Format format);
+// The extension the save dialog adds for the format.
+QString exportExtension(ExportSettings::Format format);
+
+// A line template holding %SHPATH% makes a shell script: each row's path goes in quoted for sh,
+// lines end in LF and there is no header line.
+bool isShellScript(const ExportSettings& settings);
+// The name quoted for sh as one word, its raw bytes kept.
+QString shellQuoted(const QString& name);
+
+// One row's line, and the header line.
+QString exportLine(const ExportRows& rows, int row, const ExportSettings& settings);
 QString exportHeaderLine(const ExportSettings& settings);
 
 struct ExportOutcome
 {
-    int count = 0;  // rows written
-    QString error;  // empty when the file was written
+    int count = 0; // rows written
+    QString error; // empty when the file was written
 };
-// Writes the file. A replaced file is written beside it under a temporary name and renamed
-// over it, so a failure leaves the old file as it was.
-ExportOutcome writeExport(const ResultsModel& model, const ExportSettings& settings, const Options& options);
+// Writes the file beside its place under a temporary name and renames it over the old one, so
+// a failure leaves an existing file as it was; appending copies the old content first.
+ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings);
+// The whole export as bytes, for a caller that writes it elsewhere (standard output).
+QByteArray exportBytes(const ExportRows& rows, const ExportSettings& settings, int* count = nullptr);

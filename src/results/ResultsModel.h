@@ -15,26 +15,6 @@
 
 struct Options;
 
-// The columns of the results list, by their fixed index.
-enum ResultColumn
-{
-    FRC_mark,
-    FRC_sett,
-    FRC_path,
-    FRC_file,
-    FRC_type,
-    FRC_size,
-    FRC_dsiz,
-    FRC_date,
-    FRC_csum,
-    FRC_attr,
-    FRC_full,
-    FRC_izip,
-    FRC_prot,
-    FRC_inum,
-    FRC_count
-};
-
 // What the results list holds.
 enum class ListKind
 {

@@ -141,10 +141,16 @@ MainActions::MainActions(QObject* owner)
     tbSettings = button(owner, u"TB_settings"_s, u"设置"_s, u"设置|修改程序设置"_s, u"settings"_s);
     tbHelp = button(owner, u"TB_help"_s, u"帮助"_s, QString(), u"help"_s);
 
-    later = {wizard,   preview,      print,      printer,   exportList,  showViewer, integrate, language,
-             checksum, findEmpty,    toolBackup, toolBurn,  toolExplore, toolView,   toolEdit,  toolZip,
-             toolFind, recommended,  readme,     support,   onlineHelp,  feedback,   manual,    faqPage,
-             producer, checkUpdates, tbWizard,   tbPreview, tbPrint,     tbExport};
+    later = {wizard,   preview,     printer,      showViewer, integrate, language,  checksum,
+             findEmpty, toolBackup, toolBurn,     toolExplore, toolView, toolEdit,  toolZip,
+             toolFind, recommended, readme,       support,    onlineHelp, feedback, manual,
+             faqPage,  producer,    checkUpdates, tbWizard,   tbPreview};
+}
+
+void MainActions::enableListCommands(bool on)
+{
+    for (QAction* a : {print, tbPrint, exportList, tbExport})
+        a->setEnabled(on);
 }
 
 QList<std::pair<QAction*, bool Options::*>> MainActions::viewToggles() const
@@ -198,8 +204,8 @@ void MainActions::enableFor(bool searching, bool deleting)
     const bool idle = !searching && !deleting;
     const auto enable = [this](QAction* a, bool on) { a->setEnabled(on && !later.contains(a)); };
     enable(tbAbort, !idle);
-    for (QAction* a : {wizard, tbWizard, select, tbSelect, find, tbFind, preview, tbPreview, print, tbPrint, exportList,
-                       tbExport, settings, tbSettings, checksum, findEmpty, load, saveAs, clear})
+    for (QAction* a : {wizard, tbWizard, select, tbSelect, find, tbFind, preview, tbPreview, settings, tbSettings,
+                       checksum, findEmpty, load, saveAs, clear})
         enable(a, idle);
     enable(abort, searching);
     for (QAction* a : later)

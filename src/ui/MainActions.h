@@ -95,4 +95,6 @@ struct MainActions
     void fillToolBar(QToolBar* bar) const;
     // Enabled while nothing runs, or while a search or a delete batch runs.
     void enableFor(bool searching, bool deleting);
+    // Export and print: on while the list has rows and nothing runs.
+    void enableListCommands(bool on);
 };

@@ -14,6 +14,7 @@
 #include "ui/CriteriaPage.h"
 #include "ui/DailyTipsDialog.h"
 #include "ui/Dialogs.h"
+#include "ui/ExportCommand.h"
 #include "ui/FileCommandHost.h"
 #include "ui/FileIconProvider.h"
 #include "ui/FolderPicker.h"
@@ -184,6 +185,13 @@ void MainWindow::connectSearch()
         m_status->setPanel(0, QString());
         m_deletionWatch->setPaused(false);
     });
+    // An unattended run has nobody to answer the wizard: the stored print settings apply.
+    connect(m_search, &SearchController::printRequested, this, [this] {
+        if (m_state.cmdlineQuiet && m_state.cmdlineClose)
+            m_export->printUnattended();
+        else
+            m_export->print();
+    });
     connect(m_search, &SearchController::deletionWatchRequested, m_deletionWatch, &DeletionWatch::watchList);
     connect(m_search, &SearchController::nothingFound, this, [this] { m_pages->setCurrentIndex(0); });
     connect(m_search, &SearchController::closeRequested, this, [this] {
@@ -236,6 +244,16 @@ void MainWindow::buildPages()
             [this] { m_fileCommands->linkMarked(LinkKind::Hard, m_results->selectedRows()); });
     connect(ra.reflinkMarked, &QAction::triggered, this,
             [this] { m_fileCommands->linkMarked(LinkKind::Reflink, m_results->selectedRows()); });
+    m_export = std::make_unique<ExportCommand>(*m_results, m_options, m_state, m_store, this);
+    for (QAction* action : {m_actions->exportList, m_actions->tbExport})
+        connect(action, &QAction::triggered, this, [this] { m_export->exportList(); });
+    for (QAction* action : {m_actions->print, m_actions->tbPrint, ra.print})
+        connect(action, &QAction::triggered, this, [this] { m_export->print(); });
+    // Export and print have nothing to write while the list is empty.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_results->model(), signal, this, [this] { m_actions->enableListCommands(listIdle()); });
+    connect(m_results->model(), &QAbstractItemModel::modelReset, this,
+            [this] { m_actions->enableListCommands(listIdle()); });
     m_report = new ActivityReport;
     m_report->setObjectName(u"TS_report"_s);
     connect(m_report, &ActivityReport::fontChanged, this, [this](const QFont& font) {
@@ -660,9 +678,15 @@ void MainWindow::updateUserInterface()
     m_cacheKeeper->selectStore();
 }
 
+bool MainWindow::listIdle() const
+{
+    return !m_state.searching && !m_state.deleting && m_results->model()->rowCount() > 0;
+}
+
 void MainWindow::enableButtons()
 {
     m_actions->enableFor(m_state.searching, m_state.deleting);
+    m_actions->enableListCommands(listIdle());
     const bool busy = m_state.searching || m_state.deleting;
     m_criteria->setBusy(busy);
     m_results->setBusy(busy);

@@ -11,6 +11,7 @@ class CacheStore;
 class CriteriaFileHandler;
 class CriteriaPage;
 class DeletionWatch;
+class ExportCommand;
 class Dialogs;
 class FileCommandHost;
 class FileCommands;
@@ -60,6 +61,8 @@ public:
 
     void updateUserInterface();
     void enableButtons();
+    // Whether the list commands (export, print) have rows to work on and nothing else runs.
+    bool listIdle() const;
     // Selects folder in the folder-browser page and shows that page.
     void showInFolderBrowser(const QString& folder);
     void assignFonts();
@@ -121,6 +124,7 @@ private:
     FileCommandHost* m_commandHost = nullptr;
     DeletionWatch* m_deletionWatch = nullptr;
     std::unique_ptr<FileCommands> m_fileCommands;
+    std::unique_ptr<ExportCommand> m_export;
     std::unique_ptr<CriteriaFileHandler> m_criteriaFiles;
     bool m_closing = false;
     QTableView* m_zipViewer = nullptr;

@@ -230,9 +230,6 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         });
     }
     // The commands whose work comes later: their entries exist, disabled.
-    m_later = {a.print};
-    for (QAction* later : std::as_const(m_later))
-        later->setEnabled(false);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (!m_popupAttached)
             return;
@@ -436,9 +433,8 @@ void ResultsPage::updateButtons()
                                                      {a.tbMove, b.move},
                                                      {a.tbRemove, b.remove},
                                                      {a.tbDelete, b.deleteFiles}};
-    // The commands that act on rows arrive with the file commands; until then they stay off.
     for (const auto& [action, on] : states)
-        action->setEnabled(on && !m_later.contains(action));
+        action->setEnabled(on);
 }
 
 void ResultsPage::updateListPopup()
@@ -452,7 +448,7 @@ void ResultsPage::updateListPopup()
         if (visible)
             action->setVisible(*visible);
         if (enabled)
-            action->setEnabled(*enabled && !m_later.contains(action));
+            action->setEnabled(*enabled);
     };
     const ResultsActions& a = m_actions;
     for (QAction* action : {a.exploreFolder, a.openFolder, a.markFolder, a.copyName, a.copyPath})
@@ -560,20 +556,6 @@ void ResultsPage::setShowGrid(bool on)
     m_view->setShowGrid(on);
 }
 
-namespace {
-
-// A configured program gets the path as one argument; without one the desktop opens it as a
-// document. Nothing is ever run through a shell or executed itself.
-void launch(const QString& program, const QString& path)
-{
-    if (program.isEmpty())
-        openDocument(path);
-    else
-        QProcess::startDetached(program, {path});
-}
-
-} // namespace
-
 QString ResultsPage::currentDiskFile(const QString& memberQuestion)
 {
     const int row = currentRow();
@@ -610,7 +592,7 @@ void ResultsPage::viewCurrent()
     if (name.isEmpty())
         return;
     logOperation(u"查看"_s, name);
-    launch(m_options.Fview, name);
+    openWith(m_options.Fview, name);
 }
 
 void ResultsPage::openCurrent()
@@ -630,7 +612,7 @@ void ResultsPage::exploreCurrentFolder()
     if (folder.isEmpty() || m_searching)
         return;
     logOperation(u"查看"_s, folder);
-    launch(m_options.Fexplore, folder);
+    openWith(m_options.Fexplore, folder);
 }
 
 void ResultsPage::openCurrentArchive()
@@ -639,7 +621,7 @@ void ResultsPage::openCurrentArchive()
     if (row < 0 || !m_model->isMember(row))
         return;
     // Until the built-in archive browser comes, the desktop's program opens the archive.
-    launch(m_options.CB_zipinternal ? QString() : m_options.Fzip, m_model->row(row).archive);
+    openWith(m_options.CB_zipinternal ? QString() : m_options.Fzip, m_model->row(row).archive);
 }
 
 void ResultsPage::showCurrentProperties()

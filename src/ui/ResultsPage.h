@@ -113,7 +113,6 @@ private:
     QMenu* m_popup;
     QTimer* m_selectionTimer;
     ResultsActions m_actions;
-    QSet<QAction*> m_later;          // commands whose work comes later: shown, never enabled
     int m_fontHeight = 0;            // the list font's height the column widths were fitted to
     QHash<int, int> m_programWidths; // the width the program gave each column last
     bool m_searching = false;

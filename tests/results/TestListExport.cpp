@@ -1,5 +1,6 @@
 #include "options/Options.h"
 #include "results/ListExport.h"
+#include "results/ModelExportRows.h"
 #include "results/ResultsModel.h"
 #include "support/TempTree.h"
 
@@ -52,7 +53,7 @@ private slots:
         ExportSettings settings;
         settings.fields = {FRC_sett, FRC_path, FRC_file, FRC_type, FRC_size, FRC_dsiz, FRC_date, FRC_csum};
         settings.path = tree.path(u"out.txt"_s);
-        const ExportOutcome written = writeExport(model, settings, m_options);
+        const ExportOutcome written = writeExport(ModelExportRows(model), settings);
         QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
         QCOMPARE(written.count, 4);
         const QStringList lines = linesOf(tree.read(u"out.txt"_s));
@@ -69,7 +70,7 @@ private slots:
         settings.append = true;
         settings.prefix = {u"before"_s};
         settings.postfix = {u"after"_s};
-        QCOMPARE(writeExport(model, settings, m_options).count, 1);
+        QCOMPARE(writeExport(ModelExportRows(model), settings).count, 1);
         const QStringList appended = linesOf(tree.read(u"out.txt"_s));
         QCOMPARE(appended.mid(5), QStringList({u"before"_s, u"组,文件名称"_s, u"2,z.txt"_s, u"after"_s}));
         QCOMPARE(appended.mid(0, 5), lines); // the old content stays in front
@@ -88,17 +89,17 @@ private slots:
         html.lineTemplate = u"<tr class=%CLASS%><td>%DATA%</td></tr>"_s;
         QCOMPARE(exportHeaderLine(html),
                  u"<tr class=header><td>组</td><td>文件名称</td><td class=rad>大小(KB)</td><td class=dat>修改时间</td></tr>"_s);
-        const QString line = exportLine(model, 0, html, m_options);
+        const QString line = exportLine(ModelExportRows(model), 0, html);
         QVERIFY2(line.startsWith(u"<tr class=set1><td>5</td><td>&lt;b&gt;&amp;.txt</td><td class=rad>7</td><td class=dat>"_s),
                  qPrintable(line));
 
         // Sorted by name, no colour for every order, alternating colours: by set number.
         m_options.CB_colorall = false;
-        m_options.CB_altcolors = true;
+        html.altColors = true;
         model.sortByColumn(FRC_file);
         QVERIFY(!model.setColorsOn());
         for (int r = 0; r < model.rowCount(); ++r)
-            QVERIFY(exportLine(model, r, html, m_options)
+            QVERIFY(exportLine(ModelExportRows(model), r, html)
                         .startsWith(model.setOf(r) % 2 == 0 ? u"<tr class=set2>"_s : u"<tr class=set3>"_s));
         m_options = Options();
     }
@@ -113,10 +114,10 @@ private slots:
         xml.fields = {FRC_sett, FRC_path, FRC_size};
         xml.lineTemplate = QString();
         xml.path = tree.path(u"out.xml"_s);
-        QCOMPARE(writeExport(model, xml, m_options).count, 2);
+        QCOMPARE(writeExport(ModelExportRows(model), xml).count, 2);
         QCOMPARE(linesOf(tree.read(u"out.xml"_s)),
-                 QStringList({u"<组>1</组><路径>/a &amp; b/</路径><大小(kb)>1</大小(kb)>"_s,
-                              u"<组>1</组><路径>/c/</路径><大小(kb)>1</大小(kb)>"_s}));
+                 QStringList({u"<组>1</组><路径>/a &amp; b/</路径><大小kb>1</大小kb>"_s,
+                              u"<组>1</组><路径>/c/</路径><大小kb>1</大小kb>"_s}));
     }
 
     void anEmptyFirstFieldStillTakesItsPlace()
@@ -127,7 +128,7 @@ private slots:
         model.appendRows({r});
         ExportSettings text;
         text.fields = {FRC_attr, FRC_file};
-        QCOMPARE(exportLine(model, 0, text, m_options), u"\tx.txt"_s);
+        QCOMPARE(exportLine(ModelExportRows(model), 0, text), u"\tx.txt"_s);
     }
 
     void aFileThatCannotBeWrittenIsReported()
@@ -138,7 +139,7 @@ private slots:
         ExportSettings text;
         text.fields = {FRC_file};
         text.path = tree.path(u"missing/out.txt"_s);
-        const ExportOutcome failed = writeExport(model, text, m_options);
+        const ExportOutcome failed = writeExport(ModelExportRows(model), text);
         QVERIFY(!failed.error.isEmpty());
         QCOMPARE(failed.count, 0);
     }

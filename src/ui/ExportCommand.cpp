@@ -1,0 +1,110 @@
+#include "ui/ExportCommand.h"
+
+#include "common/Formats.h"
+#include "common/ProgramState.h"
+#include "common/Prompter.h"
+#include "log/Log.h"
+#include "options/Options.h"
+#include "results/ExportChoices.h"
+#include "results/ModelExportRows.h"
+#include "ui/ExportWizard.h"
+#include "ui/ResultsPage.h"
+#include "ui/Shell.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString emptyListText = u"列表中没有文件。\r\n请首先执行一个搜索并要至少查找出一个文件。"_s;
+
+} // namespace
+
+ExportCommand::ExportCommand(ResultsPage& results, const Options& options, ProgramState& state,
+                             PropertyStore& store, QWidget* window)
+    : m_results(results), m_options(options), m_state(state), m_store(store), m_window(window)
+{
+}
+
+ExportCommand::~ExportCommand() = default;
+
+ExportWizard& ExportCommand::wizard()
+{
+    if (!m_wizard)
+        m_wizard = new ExportWizard(m_store, m_window);
+    return *m_wizard;
+}
+
+void ExportCommand::exportList(bool print)
+{
+    const int rows = m_results.model()->rowCount();
+    const int marked = m_results.totalMarked();
+    if (rows == 0) {
+        showError(emptyListText);
+        return;
+    }
+    if (!wizard().run(marked, print))
+        return;
+    const ExportChoices& choices = wizard().choices();
+    write(choices.settings(m_options.CB_altcolors), choices.after);
+}
+
+void ExportCommand::print()
+{
+    if (m_results.model()->rowCount() == 0) {
+        if (!m_state.cmdlineQuiet)
+            showError(emptyListText);
+        return;
+    }
+    exportList(true);
+}
+
+bool ExportCommand::printUnattended()
+{
+    if (m_results.model()->rowCount() == 0)
+        return true;
+    ExportChoices choices;
+    choices.restoreOptions(m_store);
+    choices.format = ExportSettings::Print;
+    choices.rows = ExportChoices::AllRows;
+    choices.restoreFormat(m_store);
+    ExportSettings settings = choices.settings(m_options.CB_altcolors);
+    if (settings.path.isEmpty()) {
+        const QString reason = u"没有保存打印文件的文件名：请先在窗口中打印一次列表并输入输出文件名。"_s;
+        logOperation(u"打印列表"_s, reason);
+        showError(reason);
+        return false;
+    }
+    settings.append = false;
+    // Nobody is there to read a box or a browser: the file is the print.
+    return write(settings, -1);
+}
+
+bool ExportCommand::write(const ExportSettings& settings, int after)
+{
+    if (settings.path == ExportChoices::defaultPrintFile())
+        QDir().mkpath(QFileInfo(settings.path).absolutePath());
+    showHourglass(true);
+    const ExportOutcome outcome = writeExport(ModelExportRows(*m_results.model()), settings);
+    showHourglass(false);
+    if (!outcome.error.isEmpty())
+        showError(u"写入文件时发生错误"_s + settings.path + u": "_s + u"\r\n"_s + u"原因: "_s + outcome.error);
+    const QString total = u"Total no. of records exported: "_s + formatCount(outcome.count);
+    logOperation(u"列表导出"_s, total + u":  "_s + settings.path);
+    switch (after) {
+    case ExportChoices::ShowInfo:
+        showInfo(settings.path + u"\r\n\n"_s + total);
+        break;
+    case ExportChoices::OpenInEditor:
+        openWith(m_options.Fedit, settings.path);
+        break;
+    case ExportChoices::OpenWithDefault:
+        openDocument(settings.path);
+        break;
+    default:
+        break;
+    }
+    return outcome.error.isEmpty();
+}

@@ -1,0 +1,454 @@
+#include "ui/ExportWizard.h"
+
+#include "common/Prompter.h"
+#include "options/PropertyStore.h"
+#include "ui/FileIconProvider.h"
+#include "ui/HelpWindow.h"
+#include "ui/WindowSizing.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList pageTitles = {u"文件类型"_s, u"字段"_s, u"分隔符"_s, u"框架"_s, u"输出"_s};
+
+// A group of radio buttons named after the group: RG_format_0, RG_format_1 ...
+QGroupBox* radioGroup(const QString& name, const QString& title, const QStringList& captions, QButtonGroup*& buttons,
+                      QWidget* owner)
+{
+    auto* box = new QGroupBox(title);
+    box->setObjectName(name);
+    auto* layout = new QVBoxLayout(box);
+    buttons = new QButtonGroup(owner);
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        auto* button = new QRadioButton(captions[i]);
+        button->setObjectName(name + u'_' + QString::number(i));
+        layout->addWidget(button);
+        buttons->addButton(button, int(i));
+    }
+    return box;
+}
+
+void check(QButtonGroup* group, int id)
+{
+    if (QAbstractButton* button = group->button(id))
+        button->setChecked(true);
+}
+
+QPlainTextEdit* linesEdit(const QString& name)
+{
+    auto* edit = new QPlainTextEdit;
+    edit->setObjectName(name);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setTabChangesFocus(true);
+    return edit;
+}
+
+QStringList linesOf(const QPlainTextEdit* edit)
+{
+    const QString text = edit->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+} // namespace
+
+ExportWizard::ExportWizard(PropertyStore& store, QWidget* parent) : QDialog(parent), m_store(store)
+{
+    setObjectName(u"TExportWizard"_s);
+    setWindowTitle(u"导出/打印列表"_s);
+    m_title = new QLabel;
+    m_title->setObjectName(u"L_page"_s);
+    QFont titleFont = m_title->font();
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+
+    // The pages are walked with the buttons: no tabs.
+    m_pages = new QStackedWidget;
+    m_pages->setObjectName(u"PageControl"_s);
+    m_pages->addWidget(buildFileTypePage());
+    m_pages->addWidget(buildFieldsPage());
+    m_pages->addWidget(buildDelimiterPage());
+    m_pages->addWidget(buildFramingPage());
+    m_pages->addWidget(buildOutputPage());
+
+    m_back = new QPushButton(u"< 上一步(&B) "_s);
+    m_back->setObjectName(u"B_back"_s);
+    m_next = new QPushButton(u" 下一步(&N) >"_s);
+    m_next->setObjectName(u"B_next"_s);
+    m_next->setDefault(true);
+    auto* cancel = new QPushButton(u"取消(&C)"_s);
+    cancel->setObjectName(u"B_cancel"_s);
+    for (QPushButton* b : {m_back, m_next, cancel})
+        b->setAutoDefault(false);
+    connect(m_back, &QPushButton::clicked, this, &ExportWizard::back);
+    connect(m_next, &QPushButton::clicked, this, &ExportWizard::next);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_next);
+    buttons->addSpacing(12);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_title);
+    layout->addWidget(m_pages, 1);
+    layout->addLayout(buttons);
+
+    m_choices.restoreOptions(m_store);
+    showChoices();
+    showPage(FileType);
+    keepMinimumHeightForWidth(this);
+}
+
+QWidget* ExportWizard::buildFileTypePage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(u"TS_filetype"_s);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(radioGroup(u"RG_exselect"_s, u"要导出的文件信息"_s, {u"所有文件"_s, u"选中的文件"_s}, m_rows, this));
+    layout->addWidget(radioGroup(u"RG_format"_s, u"输出格式"_s,
+                                 {u"分隔的文本文件 (用于数据库或电子表格)"_s, u"HTML 文档 (网页)"_s, u"XML 文档"_s,
+                                  u"用于其它程序的 BAT 文件或列表文件"_s, u"用于打印的网页格式"_s},
+                                 m_format, this));
+    QGroupBox* sort = radioGroup(u"RG_exsort"_s, u"排序"_s, {u"已查看序号"_s, u"组号"_s, u"完整路径"_s}, m_sort, this);
+    sort->setEnabled(false);
+    sort->setVisible(false);
+    layout->addWidget(sort);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* ExportWizard::buildFieldsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(u"TS_fields"_s);
+    auto* box = new QGroupBox(u"要导出的字段"_s);
+    box->setObjectName(u"GB_fields"_s);
+    auto* grid = new QGridLayout(box);
+    const QList<ExportField>& fields = exportFields();
+    const int half = int(fields.size() + 1) / 2;
+    for (int i = 0; i < fields.size(); ++i) {
+        auto* field = new QCheckBox(QString::fromUtf16(fields[i].caption));
+        field->setObjectName(QString::fromUtf16(fields[i].name));
+        grid->addWidget(field, i % half, i / half);
+        m_fields.append(field);
+    }
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(box);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* ExportWizard::buildDelimiterPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(u"TS_delimiter"_s);
+    auto* headerBox = new QGroupBox(u"标题"_s);
+    headerBox->setObjectName(u"GB_header"_s);
+    m_fieldNames = new QCheckBox(u"以适当的字段名称作为标题行"_s);
+    m_fieldNames->setObjectName(u"CB_exfieldnames"_s);
+    (new QVBoxLayout(headerBox))->addWidget(m_fieldNames);
+
+    auto* delimiterBox = new QGroupBox(u"字段分隔符"_s);
+    delimiterBox->setObjectName(u"GB_delimiter"_s);
+    m_delimiter = new QButtonGroup(this);
+    auto* grid = new QGridLayout(delimiterBox);
+    const QList<std::pair<QString, QString>> buttons = {{u"RB_deltab"_s, u"制表符"_s},
+                                                        {u"RB_delcomma"_s, u"逗号"_s},
+                                                        {u"RB_delsemicolon"_s, u"分号"_s},
+                                                        {u"RB_delother"_s, u"其它字符/字串:"_s}};
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto* button = new QRadioButton(buttons[i].second);
+        button->setObjectName(buttons[i].first);
+        m_delimiter->addButton(button, i);
+        grid->addWidget(button, i, 0);
+    }
+    m_otherDelimiter = new QLineEdit;
+    m_otherDelimiter->setObjectName(u"Fdelother"_s);
+    grid->addWidget(m_otherDelimiter, ExportChoices::Other, 1);
+    grid->setColumnStretch(1, 1);
+    connect(m_otherDelimiter, &QLineEdit::textEdited, this, [this] { check(m_delimiter, ExportChoices::Other); });
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(headerBox);
+    layout->addWidget(delimiterBox);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* ExportWizard::buildFramingPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(u"TS_framing"_s);
+    auto* box = new QGroupBox(u"框架字符串"_s);
+    box->setObjectName(u"GB_framing"_s);
+    m_prefix = linesEdit(u"Mexprefix"_s);
+    m_line = new QLineEdit;
+    m_line->setObjectName(u"Fexline"_s);
+    m_postfix = linesEdit(u"Mexpostfix"_s);
+    auto* grid = new QGridLayout(box);
+    const auto label = [](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(label(u"数据前缀(&P)"_s, m_prefix), 0, 0, Qt::AlignTop);
+    grid->addWidget(m_prefix, 0, 1);
+    grid->addWidget(label(u"每一行的格式(&L)"_s, m_line), 1, 0);
+    grid->addWidget(m_line, 1, 1);
+    grid->addWidget(label(u"数据后缀(&S):"_s, m_postfix), 2, 0, Qt::AlignTop);
+    grid->addWidget(m_postfix, 2, 1);
+    grid->setColumnStretch(1, 1);
+    auto* placeholders = new QLabel(u"%DATA%: 一行的数据；%CLASS%: 行的类别 (header, set1-set4, none)；"
+                                    u"%SHPATH%: 供 sh 使用的带引号的完整路径 (脚本)；"
+                                    u"字段分隔符中的 %ALIGN%: 下一个字段的对齐类别。"_s);
+    placeholders->setObjectName(u"L_placeholders"_s);
+    placeholders->setWordWrap(true);
+    auto* loadTemplate = new QPushButton(u"载入此格式的模板(&T)"_s);
+    loadTemplate->setObjectName(u"B_template"_s);
+    loadTemplate->setAutoDefault(false);
+    loadTemplate->setToolTip(u"用此格式的现成模板替换前缀、每一行的格式、后缀和分隔符"_s);
+    connect(loadTemplate, &QPushButton::clicked, this, &ExportWizard::loadTemplate);
+    auto* templateRow = new QHBoxLayout;
+    templateRow->addWidget(loadTemplate);
+    templateRow->addStretch(1);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(box, 1);
+    layout->addWidget(placeholders);
+    layout->addLayout(templateRow);
+    return page;
+}
+
+QWidget* ExportWizard::buildOutputPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(u"TS_output"_s);
+    auto* fileBox = new QGroupBox(u"要输出的文件名"_s);
+    fileBox->setObjectName(u"GB_output"_s);
+    m_path = new QLineEdit;
+    m_path->setObjectName(u"Fexlabel"_s);
+    auto* choose = new QToolButton;
+    choose->setObjectName(u"SB_export"_s);
+    choose->setText(u"..."_s);
+    choose->setToolTip(u"选择输出文件名"_s);
+    connect(choose, &QToolButton::clicked, this, &ExportWizard::chooseOutputFile);
+    auto* fileRow = new QHBoxLayout(fileBox);
+    fileRow->addWidget(m_path, 1);
+    fileRow->addWidget(choose);
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(radioGroup(u"RG_exexists"_s, u"如果文件已经存在"_s,
+                                  {u"替换之前警告"_s, u"替换"_s, u"附加在后面"_s}, m_existing, this));
+    choices->addWidget(radioGroup(u"RG_exafter"_s, u"导出后"_s,
+                                  {u"显示信息对话框"_s, u"在文字编辑器中查看文件"_s, u"用默认的应用程序打开文件"_s},
+                                  m_after, this));
+    auto* hint = new QLabel(u"输入文件名和选择，然后按下一步完成并导出文件"_s);
+    hint->setObjectName(u"L_finish"_s);
+    hint->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(fileBox);
+    layout->addLayout(choices);
+    layout->addWidget(hint);
+    layout->addStretch(1);
+    return page;
+}
+
+bool ExportWizard::run(int markedCount, bool print)
+{
+    m_markedCount = markedCount;
+    if (markedCount > 1)
+        check(m_rows, ExportChoices::MarkedRows);
+    if (print)
+        check(m_format, ExportSettings::Print);
+    showPage(FileType);
+    return exec() == QDialog::Accepted;
+}
+
+int ExportWizard::page() const
+{
+    return m_pages->currentIndex();
+}
+
+void ExportWizard::showPage(int page)
+{
+    m_pages->setCurrentIndex(page);
+    m_title->setText(u"第 %1 步，共 5 步: %2"_s.arg(page + 1).arg(pageTitles[page]));
+    m_back->setEnabled(page != FileType);
+}
+
+void ExportWizard::next()
+{
+    takeChoices();
+    const int format = m_choices.format;
+    switch (page()) {
+    case FileType:
+        if (m_choices.rows == ExportChoices::MarkedRows && m_markedCount == 0) {
+            showError(u"在列表中没有选定文件。\r\n勾选 \"所有文件\" 或选择首先你要保持信息的文件。"_s);
+            return;
+        }
+        m_choices.restoreFormat(m_store);
+        // The folder the save dialog opens; the data folder the program keeps its files in is
+        // hidden, so the home folder stands in for it.
+        if (m_choices.initialFolder.isEmpty() || !QFileInfo(m_choices.initialFolder).isDir())
+            m_choices.initialFolder = QDir::homePath();
+        showChoices();
+        showPage(Fields);
+        return;
+    case Fields:
+        if (!m_choices.fields.contains(true)) {
+            showError(u"没有选择内容，请至少勾选一个然后继续。"_s);
+            return;
+        }
+        showPage(format == ExportSettings::Xml     ? Framing
+                 : format == ExportSettings::Print ? Output
+                                                   : Delimiter);
+        return;
+    case Delimiter:
+    case Framing:
+        showPage(page() + 1);
+        return;
+    case Output:
+        break;
+    }
+    if (m_choices.path.isEmpty()) {
+        showError(u"请输入输出文件名！"_s);
+        m_path->setFocus();
+        return;
+    }
+    if (QFileInfo::exists(m_choices.path) && m_choices.existing == ExportChoices::AskFirst &&
+        !askWarning(u"此文件已经存在。你要替换它吗？"_s)) {
+        m_path->setFocus();
+        return;
+    }
+    m_choices.saveOptions(m_store);
+    m_choices.saveFormat(m_store);
+    accept();
+}
+
+void ExportWizard::back()
+{
+    takeChoices();
+    const int format = m_choices.format;
+    int to = page() - 1;
+    if ((page() == Framing && format == ExportSettings::Xml) || (page() == Output && format == ExportSettings::Print))
+        to = Fields;
+    if (to < FileType)
+        return;
+    if (to == FileType)
+        m_choices.saveFormat(m_store);
+    showPage(to);
+}
+
+void ExportWizard::showChoices()
+{
+    check(m_rows, m_choices.rows);
+    check(m_format, m_choices.format);
+    check(m_sort, m_choices.sort);
+    for (qsizetype i = 0; i < m_fields.size(); ++i)
+        m_fields[i]->setChecked(m_choices.fields[i]);
+    m_fieldNames->setChecked(m_choices.fieldNames);
+    check(m_delimiter, m_choices.delimiter);
+    m_otherDelimiter->setText(m_choices.otherDelimiter);
+    m_prefix->setPlainText(m_choices.prefix.join(u'\n'));
+    m_line->setText(m_choices.lineTemplate);
+    m_postfix->setPlainText(m_choices.postfix.join(u'\n'));
+    m_path->setText(m_choices.path);
+    check(m_existing, m_choices.existing);
+    check(m_after, m_choices.after);
+}
+
+void ExportWizard::takeChoices()
+{
+    m_choices.rows = m_rows->checkedId();
+    m_choices.format = m_format->checkedId();
+    m_choices.sort = m_sort->checkedId();
+    for (qsizetype i = 0; i < m_fields.size(); ++i)
+        m_choices.fields[i] = m_fields[i]->isChecked();
+    m_choices.fieldNames = m_fieldNames->isChecked();
+    m_choices.delimiter = m_delimiter->checkedId();
+    m_choices.otherDelimiter = m_otherDelimiter->text();
+    m_choices.prefix = linesOf(m_prefix);
+    m_choices.lineTemplate = m_line->text();
+    m_choices.postfix = linesOf(m_postfix);
+    QString path = m_path->text().trimmed();
+    // A bare name goes where the save dialog would put it.
+    if (!path.isEmpty() && QFileInfo(path).isRelative())
+        path = QDir(m_choices.initialFolder.isEmpty() ? QDir::homePath() : m_choices.initialFolder).filePath(path);
+    m_choices.path = path;
+    m_choices.existing = m_existing->checkedId();
+    m_choices.after = m_after->checkedId();
+}
+
+void ExportWizard::chooseOutputFile()
+{
+    takeChoices();
+    const QString extension = exportExtension(ExportSettings::Format(m_choices.format));
+    QFileDialog dialog(this, u"导出列表到文本文件:"_s);
+    dialog.setObjectName(u"SD_export"_s);
+    dialog.setIconProvider(FileIconProvider::shared());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = {u"文本文件 (*.txt)"_s, u"网页 (*.htm *.html)"_s,  u"XML 文档 (*.xml)"_s,
+                                 u"列表文件 (*.lst)"_s, u"Shell 脚本 (*.sh)"_s,    u"Bat 文件 (*.bat)"_s,
+                                 u"所有文件 (*)"_s};
+    dialog.setNameFilters(filters);
+    for (const QString& filter : filters) {
+        if (filter.contains(u"*."_s + extension + u')') || filter.contains(u"*."_s + extension + u' ')) {
+            dialog.selectNameFilter(filter);
+            break;
+        }
+    }
+    dialog.setDefaultSuffix(extension);
+    dialog.setDirectory(m_choices.initialFolder);
+    if (!m_choices.path.isEmpty()) {
+        dialog.setDirectory(QFileInfo(m_choices.path).absolutePath());
+        dialog.selectFile(QFileInfo(m_choices.path).fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString chosen = dialog.selectedFiles().first();
+    if (!QFileInfo(QFileInfo(chosen).absolutePath()).isDir()) {
+        showError(u"文件夹不存在: "_s + QFileInfo(chosen).absolutePath());
+        return;
+    }
+    m_path->setText(chosen);
+    m_choices.initialFolder = QFileInfo(chosen).absolutePath();
+}
+
+void ExportWizard::loadTemplate()
+{
+    takeChoices();
+    m_choices.loadTemplate();
+    showChoices();
+}
+
+void ExportWizard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        showHelpTopic(u"Export"_s);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
