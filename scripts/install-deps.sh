@@ -11,8 +11,8 @@ packages=(
     qt6-image-formats-plugins qt6-translations-l10n libqt6svg6
     # engine libraries
     libzip-dev libdeflate-dev libssl-dev libarchive-dev libxxhash-dev libsqlite3-dev
-    # archives checked by another reader in the tests
-    unzip zip
+    # archives and exports checked by other readers in the tests
+    unzip zip libxml2-utils
     # a file system with reflinks, loop-mounted by the link tests
     btrfs-progs
     # fonts that render the Chinese texts, and a display for screenshots

@@ -55,12 +55,16 @@ QString CliOptions::usage()
                                 postgresql://user@host:port/dbname (密码来自 ~/.pgpass 或 PGPASSWORD)
   --criteria FILE               载入搜索条件文件 (其中的文件夹与命令行上的一起搜索)
 输出:
-  --format fdupes|tsv|json      默认 fdupes: 每组的完整路径，每行一个，组之间空一行
+  --format FORMAT               fdupes|tsv|json|html|xml|csv|text，默认 fdupes
+                                fdupes: 每组的完整路径，每行一个，组之间空一行
                                 (文件名中不是 UTF-8 的字节照原样写出)
                                 tsv/json: 每个文件一行，含 protected (受保护)、archive 和 member
                                 (压缩包成员: 按压缩包目录中记录的 CRC 比较，未读取其数据)、
                                 device/inode/links (device 和 inode 相同的行是同一文件的硬链接);
                                 不是 UTF-8 的字节写成 \xNN (json 中该行有 "not_utf8": true)
+                                html/xml/text: 与窗口中 "导出列表" 的网页、XML 和分隔的文本格式相同
+                                (默认的字段，按组号排序，每行以 CR LF 结束);
+                                csv: 逗号分隔，含有逗号、引号或换行的值加上引号 (RFC 4180)
   -o FILE                       写入文件而不是标准输出
   -0, --null                    fdupes 格式: 每个路径和每组之后是 NUL 而不是换行
   -q                            不显示进度
@@ -192,6 +196,14 @@ CliOptions CliOptions::parse(const QStringList& arguments)
                     cli.format = Format::Tsv;
                 else if (*v == u"json"_s)
                     cli.format = Format::Json;
+                else if (*v == u"html"_s)
+                    cli.format = Format::Html;
+                else if (*v == u"xml"_s)
+                    cli.format = Format::Xml;
+                else if (*v == u"csv"_s)
+                    cli.format = Format::Csv;
+                else if (*v == u"text"_s)
+                    cli.format = Format::Text;
                 else
                     cli.error = u"未知的输出格式: "_s + *v;
             }

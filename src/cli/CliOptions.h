@@ -17,7 +17,12 @@ struct CliOptions
     {
         Fdupes,
         Tsv,
-        Json
+        Json,
+        // The window's export formats, through its writer and templates.
+        Html,
+        Xml,
+        Csv,
+        Text
     } format = Format::Fdupes;
     QString output;
     QString cacheFile;     // loaded at start, saved at the end

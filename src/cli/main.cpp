@@ -9,6 +9,8 @@
 #include "engine/PathStore.h"
 #include "engine/SearchEngine.h"
 #include "options/SearchPreparation.h"
+#include "engine/Filters.h"
+#include "results/ListExport.h"
 #include "results/SetActions.h"
 
 #include <QCoreApplication>
@@ -223,6 +225,76 @@ QByteArray tsvText(const QList<ResultRow>& rows)
     return out;
 }
 
+// The rows in set order, as the window lists them after a search, for the export writer.
+class FoundRows : public ExportRows
+{
+public:
+    explicit FoundRows(const QList<ResultRow>& rows)
+    {
+        for (const auto& members : setsOf(rows))
+            m_rows += members;
+    }
+    int count() const override { return int(m_rows.size()); }
+    QString cellText(int row, int column) const override
+    {
+        const ResultRow& r = *m_rows[row];
+        switch (column) {
+        case FRC_sett:
+            return QString::number(r.set);
+        case FRC_path:
+            return displayName(r.path);
+        case FRC_file:
+            return displayName(r.file);
+        case FRC_type:
+            return r.type;
+        case FRC_size:
+            return QString::number(r.size);
+        case FRC_dsiz:
+            return QString::number(r.dsiz);
+        case FRC_date:
+            return dateText(r.date);
+        case FRC_csum:
+            return r.csum;
+        case FRC_attr:
+            return r.attr;
+        case FRC_full:
+            return displayName(r.full);
+        default:
+            return QString();
+        }
+    }
+    QString fullName(int row) const override { return m_rows[row]->full; }
+    int setOf(int row) const override { return m_rows[row]->set; }
+    bool isMarked(int row) const override { return m_rows[row]->mark; }
+    bool isMember(int row) const override { return m_rows[row]->izip; }
+    bool setColorsOn() const override { return true; }
+
+private:
+    QList<const ResultRow*> m_rows;
+};
+
+// The window's export formats with their ready-made templates and first-use fields; csv is the
+// delimited text with commas and quoting.
+QByteArray exportText(const QList<ResultRow>& rows, CliOptions::Format format)
+{
+    ExportSettings settings;
+    settings.format = format == CliOptions::Format::Html  ? ExportSettings::Html
+                      : format == CliOptions::Format::Xml ? ExportSettings::Xml
+                                                          : ExportSettings::Text;
+    const ExportTemplate chosen = exportTemplate(settings.format);
+    settings.prefix = chosen.prefix;
+    settings.lineTemplate = chosen.lineTemplate;
+    settings.postfix = chosen.postfix;
+    settings.delimiter = chosen.delimiter;
+    settings.header = chosen.header;
+    settings.fields = defaultExportFields();
+    if (format == CliOptions::Format::Csv) {
+        settings.delimiter = u","_s;
+        settings.quoted = true;
+    }
+    return exportBytes(FoundRows(rows), settings);
+}
+
 QJsonObject statisticsOf(const SearchCounts& run, const SearchStats& stats, int64_t elapsedMs, bool stopped,
                          int64_t skipped)
 {
@@ -429,6 +501,9 @@ int main(int argc, char** argv)
         break;
     case CliOptions::Format::Json:
         text = jsonText(observer.rows, statistics);
+        break;
+    default:
+        text = exportText(observer.rows, cli.format);
         break;
     }
     bool written = true;

@@ -276,13 +276,19 @@ QWidget* ExportWizard::buildOutputPage()
 
 bool ExportWizard::run(int markedCount, bool print)
 {
+    begin(markedCount, print);
+    return exec() == QDialog::Accepted;
+}
+
+void ExportWizard::begin(int markedCount, bool print)
+{
+    setResult(QDialog::Rejected);
     m_markedCount = markedCount;
     if (markedCount > 1)
         check(m_rows, ExportChoices::MarkedRows);
     if (print)
         check(m_format, ExportSettings::Print);
     showPage(FileType);
-    return exec() == QDialog::Accepted;
 }
 
 int ExportWizard::page() const

@@ -37,6 +37,8 @@ public:
 
     // Shows the first page, with the print format chosen when print is set; true on finish.
     bool run(int markedCount, bool print);
+    // The first page made ready, without showing the window.
+    void begin(int markedCount, bool print);
     const ExportChoices& choices() const { return m_choices; }
     int page() const;
 

@@ -172,6 +172,27 @@ private slots:
         QCOMPARE(root[u"statistics"_s].toObject()[u"files"_s].toInt(), 3);
     }
 
+    // The window's export formats; csv quotes what would break its columns.
+    void exportFormatsWriteTheSameRows()
+    {
+        TempTree tree;
+        tree.file(u"a/x, \"y\".txt"_s, "same");
+        tree.file(u"b/x, \"y\".txt"_s, "same");
+        const Run csv = cli({u"--format"_s, u"csv"_s, tree.root()});
+        QList<QByteArray> lines = csv.out.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], u"组,路径,文件名称,类型,大小(KB),占用空间(KB),修改时间,CRC\r"_s.toUtf8());
+        QVERIFY2(lines[1].startsWith("1," + QFile::encodeName(tree.root()) + "/a/,\"x, \"\"y\"\".txt\",txt,4,"),
+                 lines[1].constData());
+        const Run html = cli({u"--format"_s, u"html"_s, tree.root()});
+        QVERIFY(html.out.startsWith("<!DOCTYPE html>\r\n"));
+        QVERIFY(html.out.contains("<td>x, &quot;y&quot;.txt</td>"));
+        const Run xml = cli({u"--format"_s, u"xml"_s, tree.root()});
+        QCOMPARE(xml.out.count("<文件>"), 2);
+        QCOMPARE(cli({u"--format"_s, u"text"_s, tree.root()}).out.count('\t'), 3 * 7);
+    }
+
     void protectedFoldersMarkTheirRows()
     {
         TempTree tree;

@@ -2,9 +2,19 @@
 #include "results/ListExport.h"
 #include "results/ModelExportRows.h"
 #include "results/ResultsModel.h"
+#include "common/FileName.h"
+#include "options/SettingsStore.h"
+#include "results/ExportChoices.h"
+#include "support/ListedRow.h"
 #include "support/TempTree.h"
 
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +128,163 @@ private slots:
         QCOMPARE(linesOf(tree.read(u"out.xml"_s)),
                  QStringList({u"<组>1</组><路径>/a &amp; b/</路径><大小kb>1</大小kb>"_s,
                               u"<组>1</组><路径>/c/</路径><大小kb>1</大小kb>"_s}));
+    }
+
+    void theXmlTemplateMakesADocumentXmllintAccepts()
+    {
+        if (QStandardPaths::findExecutable(u"xmllint"_s).isEmpty())
+            QSKIP("xmllint is not installed");
+        ResultsModel model(m_options);
+        model.appendRows({row(1, 1, u"/a & <b>/\"q\".txt"_s, 1), row(1, 2, u"/c/'x'.txt"_s, 1)});
+        TempTree tree;
+        ExportChoices choices;
+        choices.format = ExportSettings::Xml;
+        choices.loadTemplate();
+        choices.path = tree.path(u"out.xml"_s);
+        choices.fields.fill(true);
+        QCOMPARE(writeExport(ModelExportRows(model), choices.settings(false)).count, 2);
+        QProcess lint;
+        lint.start(u"xmllint"_s, {u"--noout"_s, choices.path});
+        QVERIFY(lint.waitForFinished());
+        QVERIFY2(lint.exitCode() == 0, lint.readAllStandardError().constData());
+        const QString text = QString::fromUtf8(tree.read(u"out.xml"_s));
+        QVERIFY(text.contains(u"<大小kb>1</大小kb><占用空间kb>1</占用空间kb>"_s));
+        QVERIFY(text.contains(u"<完整路径>/a &amp; &lt;b&gt;/&quot;q&quot;.txt</完整路径>"_s));
+    }
+
+    // Any name is one argument of rm: blanks, quotes, a newline, a leading dash, a command
+    // substitution, bytes that are not UTF-8. Only the marked files go.
+    void theShellScriptRemovesExactlyTheMarkedFiles()
+    {
+        TempTree tree;
+        const QStringList hostile = {u"new\nline.txt"_s, u"it's.txt"_s,      u"-rf"_s,     u"$(touch pwned).txt"_s,
+                                     u"a  b.txt"_s,      u"back\\slash"_s, u"`id`;x"_s,  u"--"_s};
+        QList<ResultRow> rows;
+        QStringList kept;
+        QStringList removed;
+        int set = 0;
+        for (const QString& name : hostile) {
+            ++set;
+            const QString gone = tree.file(u"d/"_s + name, "x");
+            const QString stays = tree.file(u"e/"_s + name, "x");
+            rows.append(listedRow(gone, set, 1));
+            rows.last().mark = true;
+            rows.append(listedRow(stays, set, 2));
+            removed.append(gone);
+            kept.append(stays);
+        }
+        const QString raw = nameFromBytes(QFile::encodeName(tree.root()) + "/d/raw\xff\xfe.bin");
+        const int fd = ::open(bytesOfName(raw).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        rows.append(listedRow(raw, ++set, 1));
+        rows.last().mark = true;
+        rows.append(listedRow(tree.file(u"e/raw.bin"_s, "x"), set, 2));
+        kept.append(tree.path(u"e/raw.bin"_s));
+        ResultsModel model(m_options);
+        model.appendRows(rows);
+
+        ExportChoices choices;
+        choices.format = ExportSettings::List;
+        choices.loadTemplate();
+        choices.rows = ExportChoices::MarkedRows;
+        choices.path = tree.path(u"remove.sh"_s);
+        const ExportSettings settings = choices.settings(false);
+        QVERIFY(isShellScript(settings));
+        QCOMPARE(writeExport(ModelExportRows(model), settings).count, int(hostile.size()) + 1);
+        const QByteArray script = tree.read(u"remove.sh"_s);
+        QVERIFY(!script.contains('\r'));
+        QVERIFY(script.startsWith(u"# 警告: 此脚本直接删除下列文件，不经过 Gemelloscan 的任何检查"_s.toUtf8()));
+
+        QProcess sh;
+        sh.setWorkingDirectory(tree.root());
+        sh.start(u"sh"_s, {choices.path});
+        QVERIFY(sh.waitForFinished());
+        QVERIFY2(sh.exitCode() == 0, sh.readAllStandardError().constData());
+        for (const QString& path : std::as_const(removed))
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        QVERIFY(::access(bytesOfName(raw).constData(), F_OK) != 0);
+        for (const QString& path : std::as_const(kept))
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QVERIFY(!QFileInfo::exists(tree.path(u"pwned"_s)));
+        QVERIFY(QFileInfo::exists(tree.path(u"d"_s))); // "-rf" took no folder with it
+    }
+
+    void aFailedWriteLeavesTheOldFileAsItWas()
+    {
+        TempTree tree;
+        const QString mount = tree.folder(u"small"_s);
+        if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, mount}) != 0)
+            QSKIP("no tmpfs can be mounted here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {mount}); });
+        const QByteArray old(40000, 'o');
+        QFile existing(mount + u"/list.txt"_s);
+        QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write(old) == old.size());
+        existing.close();
+        ResultsModel model(m_options);
+        QList<ResultRow> rows;
+        for (int i = 1; i <= 400; ++i)
+            rows.append(row(i, 1, u"/a/%1.txt"_s.arg(i), i));
+        model.appendRows(rows);
+        ExportSettings text;
+        text.fields = exportFieldOrder();
+        text.path = existing.fileName();
+        for (bool append : {false, true}) {
+            text.append = append;
+            const ExportOutcome failed = writeExport(ModelExportRows(model), text);
+            QVERIFY(!failed.error.isEmpty());
+            QCOMPARE(failed.count, 0);
+            QVERIFY(existing.open(QIODevice::ReadOnly));
+            QCOMPARE(existing.readAll(), old);
+            existing.close();
+        }
+    }
+
+    // Each format keeps its own choices; one never stored keeps what the wizard shows, but
+    // the print format starts from its page; an empty frame stored stays empty.
+    void eachFormatRestoresItsOwnChoices()
+    {
+        TempTree tree;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tree.path(u"config"_s));
+        SettingsStore store;
+        ExportChoices html;
+        html.format = ExportSettings::Html;
+        html.prefix = {u"<table>"_s};
+        html.delimiter = ExportChoices::Other;
+        html.otherDelimiter = u" | "_s;
+        html.fields = QList<bool>(exportFields().size(), false);
+        html.fields[3] = true;
+        html.path = u"/tmp/x.htm"_s;
+        html.saveFormat(store);
+        html.saveOptions(store);
+
+        ExportChoices text;
+        text.format = ExportSettings::Text;
+        text.prefix.clear();
+        text.saveFormat(store);
+
+        ExportChoices wizard;
+        wizard.restoreOptions(store);
+        QCOMPARE(wizard.format, int(ExportSettings::Html));
+        wizard.restoreFormat(store);
+        QCOMPARE(wizard.prefix, QStringList{u"<table>"_s});
+        QCOMPARE(wizard.delimiterText(), u" | "_s); // blanks kept
+        QCOMPARE(wizard.settings(false).fields, QList<int>{FRC_file});
+        wizard.format = ExportSettings::Text;
+        wizard.restoreFormat(store);
+        QVERIFY(wizard.prefix.isEmpty()); // not the web page's
+        QCOMPARE(wizard.settings(false).fields, defaultExportFields());
+        QCOMPARE(wizard.path, QString());
+
+        wizard.format = ExportSettings::Xml; // never stored: the wizard's values stay
+        wizard.path = u"/tmp/kept.xml"_s;
+        wizard.restoreFormat(store);
+        QCOMPARE(wizard.path, u"/tmp/kept.xml"_s);
+        wizard.format = ExportSettings::Print;
+        wizard.restoreFormat(store);
+        QVERIFY(wizard.prefix.join(u'\n').contains(u"<table>"_s));
+        QCOMPARE(wizard.after, int(ExportChoices::OpenWithDefault));
+        QCOMPARE(wizard.path, ExportChoices::defaultPrintFile());
     }
 
     void anEmptyFirstFieldStillTakesItsPlace()

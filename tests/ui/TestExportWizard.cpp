@@ -1,0 +1,216 @@
+#include "common/ProgramState.h"
+#include "options/Options.h"
+#include "options/SettingsStore.h"
+#include "results/ResultsModel.h"
+#include "support/ListedRow.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempTree.h"
+#include "ui/ExportCommand.h"
+#include "ui/ExportWizard.h"
+#include "ui/ResultsPage.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+class TestExportWizard : public QObject
+{
+    Q_OBJECT
+
+    TempTree m_config;
+
+    template <typename T> static T* control(QWidget* wizard, const QString& name)
+    {
+        T* found = wizard->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+private slots:
+    void init()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path(u"config"_s));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_config.path(u"cache"_s)));
+        SettingsStore store;
+        for (const QString& section : {u"ExportOptions"_s, u"ExportText"_s, u"ExportHTML"_s, u"ExportXML"_s,
+                                       u"ExportList"_s, u"ExportPrint"_s})
+            store.eraseSection(section);
+    }
+
+    // Each format walks its own pages: XML has no delimiter page, print neither the delimiter
+    // nor the framing page; Back takes the same way home.
+    void pagesFollowTheFormat_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QList<int>>("pages");
+        const QList<int> all = {ExportWizard::Fields, ExportWizard::Delimiter, ExportWizard::Framing,
+                                ExportWizard::Output};
+        QTest::newRow("text") << int(ExportSettings::Text) << all;
+        QTest::newRow("html") << int(ExportSettings::Html) << all;
+        QTest::newRow("xml") << int(ExportSettings::Xml)
+                             << QList<int>{ExportWizard::Fields, ExportWizard::Framing, ExportWizard::Output};
+        QTest::newRow("list") << int(ExportSettings::List) << all;
+        QTest::newRow("print") << int(ExportSettings::Print) << QList<int>{ExportWizard::Fields, ExportWizard::Output};
+    }
+
+    void pagesFollowTheFormat()
+    {
+        QFETCH(int, format);
+        QFETCH(QList<int>, pages);
+        SettingsStore store;
+        ExportWizard wizard(store);
+        wizard.begin(0, false);
+        control<QRadioButton>(&wizard, u"RG_format_%1"_s.arg(format))->setChecked(true);
+        for (int page : pages) {
+            wizard.next();
+            QCOMPARE(wizard.page(), page);
+        }
+        std::reverse(pages.begin(), pages.end());
+        pages.removeFirst();
+        pages.append(ExportWizard::FileType);
+        for (int page : pages) {
+            wizard.back();
+            QCOMPARE(wizard.page(), page);
+        }
+    }
+
+    void refusalsKeepThePage()
+    {
+        SettingsStore store;
+        ExportWizard wizard(store);
+        TempTree tree;
+        const QString existing = tree.file(u"list.txt"_s, "old");
+        ScriptedPrompter prompter({false, true});
+        wizard.begin(0, false);
+        control<QRadioButton>(&wizard, u"RG_exselect_1"_s)->setChecked(true);
+        wizard.next();
+        QCOMPARE(wizard.page(), int(ExportWizard::FileType));
+        QCOMPARE(prompter.texts().last(),
+                 u"在列表中没有选定文件。\r\n勾选 \"所有文件\" 或选择首先你要保持信息的文件。"_s);
+
+        control<QRadioButton>(&wizard, u"RG_exselect_0"_s)->setChecked(true);
+        wizard.next();
+        for (QCheckBox* field : wizard.findChild<QWidget*>(u"GB_fields"_s)->findChildren<QCheckBox*>())
+            field->setChecked(false);
+        wizard.next();
+        QCOMPARE(wizard.page(), int(ExportWizard::Fields));
+        QCOMPARE(prompter.texts().last(), u"没有选择内容，请至少勾选一个然后继续。"_s);
+
+        control<QCheckBox>(&wizard, u"CB_showname"_s)->setChecked(true);
+        wizard.next();
+        wizard.next();
+        wizard.next();
+        QCOMPARE(wizard.page(), int(ExportWizard::Output));
+        control<QLineEdit>(&wizard, u"Fexlabel"_s)->clear();
+        wizard.next();
+        QCOMPARE(prompter.texts().last(), u"请输入输出文件名！"_s);
+        control<QLineEdit>(&wizard, u"Fexlabel"_s)->setText(existing);
+        wizard.next(); // No to replacing
+        QCOMPARE(prompter.texts().last(), u"此文件已经存在。你要替换它吗？"_s);
+        QCOMPARE(wizard.result(), int(QDialog::Rejected));
+        wizard.next(); // Yes
+        QCOMPARE(wizard.result(), int(QDialog::Accepted));
+        QCOMPARE(wizard.choices().settings(false).fields, QList<int>{FRC_file});
+        QCOMPARE(store.read(u"ExportText"_s, u"CB_showname.Checked"_s), u"True"_s);
+        QCOMPARE(store.read(u"ExportText"_s, u"Fexlabel.Text"_s), existing);
+        QCOMPARE(store.read(u"ExportOptions"_s, u"RG_format.ItemIndex"_s), u"0"_s);
+    }
+
+    // The wizard's values go to the format's section on the way back to the first page, and
+    // come back when that format is chosen again.
+    void backToTheFirstPageStoresTheFormat()
+    {
+        SettingsStore store;
+        ExportWizard wizard(store);
+        wizard.begin(2, false);
+        QVERIFY(control<QRadioButton>(&wizard, u"RG_exselect_1"_s)->isChecked()); // more than one marked
+        control<QRadioButton>(&wizard, u"RG_format_1"_s)->setChecked(true);
+        wizard.next();
+        wizard.next();
+        control<QLineEdit>(&wizard, u"Fdelother"_s)->setFocus();
+        QTest::keyClicks(control<QLineEdit>(&wizard, u"Fdelother"_s), u";;"_s);
+        QVERIFY(control<QRadioButton>(&wizard, u"RB_delother"_s)->isChecked()); // typing chooses it
+        wizard.next();
+        control<QWidget>(&wizard, u"B_template"_s)->metaObject()->invokeMethod(
+            control<QWidget>(&wizard, u"B_template"_s), "click");
+        QVERIFY(control<QPlainTextEdit>(&wizard, u"Mexprefix"_s)->toPlainText().startsWith(u"<!DOCTYPE html>"_s));
+        QCOMPARE(control<QLineEdit>(&wizard, u"Fdelother"_s)->text(), u"</td><td%ALIGN%>"_s);
+        wizard.back();
+        wizard.back();
+        wizard.back();
+        QCOMPARE(wizard.page(), int(ExportWizard::FileType));
+        QCOMPARE(store.read(u"ExportHTML"_s, u"Fdelother.Text"_s), u"</td><td%ALIGN%>"_s);
+
+        control<QRadioButton>(&wizard, u"RG_format_0"_s)->setChecked(true);
+        wizard.next();
+        QCOMPARE(control<QPlainTextEdit>(&wizard, u"Mexprefix"_s)->toPlainText().isEmpty(), false); // never stored
+        wizard.back();
+        control<QRadioButton>(&wizard, u"RG_format_1"_s)->setChecked(true);
+        wizard.next();
+        QVERIFY(control<QRadioButton>(&wizard, u"RB_delother"_s)->isChecked());
+    }
+
+    void printWritesThePageAndUnattendedPrintUsesTheStoredSettings()
+    {
+        Options options;
+        ProgramState state;
+        ResultsPage page(options, state);
+        SettingsStore store;
+        ExportCommand command(page, options, state, store, nullptr);
+        ScriptedPrompter prompter;
+        command.print();
+        QCOMPARE(prompter.texts(), QStringList{u"列表中没有文件。\r\n请首先执行一个搜索并要至少查找出一个文件。"_s});
+        QVERIFY(command.printUnattended()); // nothing to print is no failure
+
+        TempTree tree;
+        page.model()->appendRows({listedRow(tree.file(u"a/<script>.txt"_s, "x"), 1, 1),
+                                  listedRow(tree.file(u"b/<script>.txt"_s, "x"), 1, 2)});
+        prompter.clear();
+        // Never printed: the print page goes to a file of the program's own.
+        QVERIFY(command.printUnattended());
+        QVERIFY(QFile::exists(ExportChoices::defaultPrintFile()));
+        QVERIFY(ExportChoices::defaultPrintFile().startsWith(m_config.root()));
+        QVERIFY(prompter.boxes().isEmpty());
+        // A print file name taken away by hand: a failure, said once.
+        store.write(u"ExportPrint"_s, u"Fexline.Text"_s, u"%DATA%"_s);
+        QVERIFY(!command.printUnattended());
+        QCOMPARE(prompter.boxes().size(), 1);
+        store.eraseSection(u"ExportPrint"_s);
+
+        // Printed once in the window: the print page, with the file named and an information
+        // box instead of the browser.
+        const QString out = tree.path(u"print.htm"_s);
+        QTimer::singleShot(0, this, [&] {
+            ExportWizard& wizard = command.wizard();
+            QVERIFY(control<QRadioButton>(&wizard, u"RG_format_4"_s)->isChecked());
+            wizard.next();
+            wizard.next();
+            control<QLineEdit>(&wizard, u"Fexlabel"_s)->setText(out);
+            control<QRadioButton>(&wizard, u"RG_exafter_0"_s)->setChecked(true);
+            wizard.next();
+        });
+        prompter.clear();
+        command.print();
+        QCOMPARE(prompter.texts(), QStringList{out + u"\r\n\nTotal no. of records exported: 2"_s});
+        const QString html = QString::fromUtf8(tree.read(u"print.htm"_s));
+        QVERIFY(html.startsWith(u"<!DOCTYPE html>"_s));
+        QVERIFY(html.contains(u"&lt;script&gt;.txt"_s));
+        QVERIFY(!html.contains(u"<script>"_s));
+
+        QFile::remove(out);
+        prompter.clear();
+        QVERIFY(command.printUnattended());
+        QVERIFY(prompter.boxes().isEmpty());
+        QCOMPARE(tree.read(u"print.htm"_s), html.toUtf8());
+    }
+};
+
+QTEST_MAIN(TestExportWizard)
+#include "TestExportWizard.moc"
