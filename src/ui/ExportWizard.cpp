@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,9 @@ QPlainTextEdit* linesEdit(const QString& name)
     edit->setObjectName(name);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setTabChangesFocus(true);
+    // Four lines show what a frame holds; the window grows them when it grows.
+    edit->setMinimumHeight(edit->fontMetrics().lineSpacing() * 4 + 2 * edit->frameWidth() + 8);
+    edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     return edit;
 }
 
@@ -117,6 +121,8 @@ ExportWizard::ExportWizard(PropertyStore& store, QWidget* parent) : QDialog(pare
     showChoices();
     showPage(FileType);
     keepMinimumHeightForWidth(this);
+    // Wide enough for a path, not taller than the pages need.
+    resize(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 100), minimumSizeHint().height());
 }
 
 QWidget* ExportWizard::buildFileTypePage()
@@ -378,8 +384,10 @@ void ExportWizard::showChoices()
     m_otherDelimiter->setText(m_choices.otherDelimiter);
     m_prefix->setPlainText(m_choices.prefix.join(u'\n'));
     m_line->setText(m_choices.lineTemplate);
+    m_line->setCursorPosition(0);
     m_postfix->setPlainText(m_choices.postfix.join(u'\n'));
     m_path->setText(m_choices.path);
+    m_path->setCursorPosition(0);
     check(m_existing, m_choices.existing);
     check(m_after, m_choices.after);
 }

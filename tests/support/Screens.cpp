@@ -8,6 +8,7 @@
 #include "ui/ConnectionDialog.h"
 #include "ui/CriteriaPage.h"
 #include "ui/DailyTipsDialog.h"
+#include "ui/ExportWizard.h"
 #include "ui/Dialogs.h"
 #include "ui/FolderPicker.h"
 #include "ui/MainWindow.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -125,7 +127,25 @@ int main(int argc, char** argv)
                     box->accept();
                     QTimer::singleShot(300, &form, [&] {
                         save(&form, out + u"/results.png"_s);
-                        app.quit();
+                        // The export wizard's five pages, for the web page format.
+                        auto* wizard = new ExportWizard(store, &form);
+                        wizard->begin(0, false);
+                        wizard->findChild<QRadioButton*>(u"RG_format_1"_s)->setChecked(true);
+                        wizard->show();
+                        auto* step = new QTimer(&form);
+                        QObject::connect(step, &QTimer::timeout, &form, [&, wizard, step] {
+                            const int page = wizard->page();
+                            save(wizard, out + u"/export%1.png"_s.arg(page + 1));
+                            if (page == ExportWizard::Output) {
+                                step->stop();
+                                app.quit();
+                                return;
+                            }
+                            wizard->next();
+                            if (wizard->page() == ExportWizard::Framing)
+                                wizard->findChild<QPushButton*>(u"B_template"_s)->click();
+                        });
+                        step->start(400);
                     });
                 });
             }
