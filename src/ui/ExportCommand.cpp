@@ -98,10 +98,12 @@ bool ExportCommand::write(const ExportSettings& settings, int after)
         showInfo(settings.path + u"\r\n\n"_s + total);
         break;
     case ExportChoices::OpenInEditor:
-        openWith(m_options.Fedit, settings.path);
+        if (!openWith(m_options.Fedit, settings.path))
+            showError(u"无法打开: "_s + settings.path);
         break;
     case ExportChoices::OpenWithDefault:
-        openDocument(settings.path);
+        if (!openDocument(settings.path))
+            showError(u"无法打开: "_s + settings.path);
         break;
     default:
         break;
