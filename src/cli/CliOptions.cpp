@@ -190,20 +190,14 @@ CliOptions CliOptions::parse(const QStringList& arguments)
             }
         } else if (a == u"--format"_s) {
             if (const auto v = value()) {
-                if (*v == u"fdupes"_s)
-                    cli.format = Format::Fdupes;
-                else if (*v == u"tsv"_s)
-                    cli.format = Format::Tsv;
-                else if (*v == u"json"_s)
-                    cli.format = Format::Json;
-                else if (*v == u"html"_s)
-                    cli.format = Format::Html;
-                else if (*v == u"xml"_s)
-                    cli.format = Format::Xml;
-                else if (*v == u"csv"_s)
-                    cli.format = Format::Csv;
-                else if (*v == u"text"_s)
-                    cli.format = Format::Text;
+                static const QList<std::pair<QString, Format>> formats = {
+                    {u"fdupes"_s, Format::Fdupes}, {u"tsv"_s, Format::Tsv}, {u"json"_s, Format::Json},
+                    {u"html"_s, Format::Html},     {u"xml"_s, Format::Xml}, {u"csv"_s, Format::Csv},
+                    {u"text"_s, Format::Text}};
+                const auto known = std::find_if(formats.begin(), formats.end(),
+                                                [&](const auto& format) { return format.first == *v; });
+                if (known != formats.end())
+                    cli.format = known->second;
                 else
                     cli.error = u"未知的输出格式: "_s + *v;
             }

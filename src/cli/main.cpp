@@ -6,10 +6,10 @@
 #include "common/Prompter.h"
 #include "engine/CacheDatabase.h"
 #include "engine/CrcCache.h"
+#include "engine/Filters.h"
 #include "engine/PathStore.h"
 #include "engine/SearchEngine.h"
 #include "options/SearchPreparation.h"
-#include "engine/Filters.h"
 #include "results/ListExport.h"
 #include "results/SetActions.h"
 

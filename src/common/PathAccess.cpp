@@ -38,7 +38,9 @@ ParentFolder openParent(const QString& path)
 bool existsAt(const QString& path)
 {
     const ParentFolder parent = openParent(path);
-    struct stat st{};
+    struct stat st
+    {
+    };
     return parent.fd && ::fstatat(parent.fd.get(), parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 

@@ -101,4 +101,3 @@ QString memberName(zip_t* zip, zip_uint64_t index)
     const char* guessed = zip_get_name(zip, index, ZIP_FL_ENC_GUESS);
     return guessed ? QString::fromUtf8(guessed) : QString::fromLatin1(bytes);
 }
-

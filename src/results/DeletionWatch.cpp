@@ -45,8 +45,8 @@ void DeletionWatch::watchList()
     // inotify allows each user so many watches: the list goes on without the rest.
     if (!failed.isEmpty() && !m_limitLogged) {
         m_limitLogged = true;
-        logDebug(u"异常"_s, u"无法监视 "_s + QString::number(failed.size()) + u" 个文件夹的删除 (inotify 的监视数已用完?): "_s +
-                               failed.first());
+        logDebug(u"异常"_s, u"无法监视 "_s + QString::number(failed.size()) +
+                                u" 个文件夹的删除 (inotify 的监视数已用完?): "_s + failed.first());
     }
     m_active = true;
 }

@@ -47,20 +47,20 @@ struct ExportChoices
         OpenWithDefault
     };
 
-    int rows = AllRows;           // RG_exselect
+    int rows = AllRows;                // RG_exselect
     int format = ExportSettings::Text; // RG_format
-    int sort = 0;                 // RG_exsort, kept for its stored value only
-    QList<bool> fields;           // by exportFields()
-    bool fieldNames = true;       // CB_exfieldnames
+    int sort = 0;                      // RG_exsort, kept for its stored value only
+    QList<bool> fields;                // by exportFields()
+    bool fieldNames = true;            // CB_exfieldnames
     int delimiter = Tab;
-    QString otherDelimiter;       // Fdelother
-    QStringList prefix;           // Mexprefix
+    QString otherDelimiter;                          // Fdelother
+    QStringList prefix;                              // Mexprefix
     QString lineTemplate = QStringLiteral("%DATA%"); // Fexline
-    QStringList postfix;          // Mexpostfix
-    QString path;                 // Fexlabel
-    QString initialFolder;        // the save dialog's
-    int existing = AskFirst;      // RG_exexists
-    int after = ShowInfo;         // RG_exafter
+    QStringList postfix;                             // Mexpostfix
+    QString path;                                    // Fexlabel
+    QString initialFolder;                           // the save dialog's
+    int existing = AskFirst;                         // RG_exexists
+    int after = ShowInfo;                            // RG_exafter
 
     ExportChoices();
 

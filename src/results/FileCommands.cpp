@@ -33,7 +33,9 @@ QString about(const QString& name, const QString& text)
 bool clearReadOnly(const QString& path)
 {
     const ParentFolder parent = openParent(path);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (!parent.fd || ::fstatat(parent.fd.get(), parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
     return S_ISLNK(st.st_mode) || ::fchmodat(parent.fd.get(), parent.name.constData(), st.st_mode | S_IWUSR, 0) == 0;
@@ -43,10 +45,11 @@ bool clearReadOnly(const QString& path)
 nlink_t linksOf(const QString& path)
 {
     const ParentFolder parent = openParent(path);
-    struct stat st{};
-    return parent.fd && ::fstatat(parent.fd.get(), parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-               ? st.st_nlink
-               : 0;
+    struct stat st
+    {
+    };
+    return parent.fd && ::fstatat(parent.fd.get(), parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? st.st_nlink
+                                                                                                           : 0;
 }
 
 } // namespace
@@ -56,18 +59,17 @@ struct FileCommands::Outcome
 {
     Proof proof;
     bool readOnlyFailed = false;
-    bool done = false;        // the file is gone from where it was
-    QString error;            // the removal failed with this
-    QString movedTo;          // a move's new path
-    int64_t freed = 0;        // bytes really freed
+    bool done = false;         // the file is gone from where it was
+    QString error;             // the removal failed with this
+    QString movedTo;           // a move's new path
+    int64_t freed = 0;         // bytes really freed
     int remainingMembers = -1; // an archive's members after one was deleted
 };
 
 FileCommands::FileCommands(ResultsModel& model, const Options& options, ProgramState& state, CacheStore& cache,
                            CommandHost& host)
     : m_model(model), m_options(options), m_state(state), m_cache(cache), m_host(host)
-{
-}
+{}
 
 bool FileCommands::keepsACopy() const
 {
@@ -169,8 +171,7 @@ void FileCommands::deleteSeveral(int count)
     bool members = false;
     for (int row = m_model.firstMarked(0); row >= 0 && !members; row = m_model.firstMarked(row + 1))
         members = m_model.row(row).izip && !m_model.isProtected(row);
-    if (members && m_options.CB_warnzip &&
-        !askWarning(u"至少有一个选定的文件存储在一个存档文件中。你要继续吗？"_s))
+    if (members && m_options.CB_warnzip && !askWarning(u"至少有一个选定的文件存储在一个存档文件中。你要继续吗？"_s))
         return;
     int progress = 0;
     m_deleteAborted = false;
@@ -341,8 +342,8 @@ void FileCommands::linkMarked(LinkKind kind, const QList<int>& selectedRows)
         count -= skipped ? 1 : 0;
     }
     const QString what = kind == LinkKind::Hard ? u"硬链接"_s : u"reflink 副本"_s;
-    if (m_options.CB_warnmulti && !askWarning(u"总共 "_s + QString::number(count) + u" 个文件将被替换为"_s + what +
-                                              u"。你确定吗？"_s)) {
+    if (m_options.CB_warnmulti &&
+        !askWarning(u"总共 "_s + QString::number(count) + u" 个文件将被替换为"_s + what + u"。你确定吗？"_s)) {
         m_host.updateStatus();
         return;
     }
@@ -516,7 +517,8 @@ bool FileCommands::refuse(const ResultRow& r, Action action, const Proof& proof,
                                         : u"此文件在搜索后已被修改，不会被移动！"_s;
     else
         text = u"无法证明保留的副本与此文件完全相同。它不会被删除！"_s;
-    logDebug(u"未删除"_s, r.full + u"   原因: "_s + text + (proof.reason.isEmpty() ? QString() : u" "_s + proof.reason));
+    logDebug(u"未删除"_s,
+             r.full + u"   原因: "_s + text + (proof.reason.isEmpty() ? QString() : u" "_s + proof.reason));
     if (!inBatch)
         showError(about(r.full, text));
     return false;

@@ -55,8 +55,8 @@ QByteArray numberedName(const QByteArray& name, int k)
 // is removed again when anything fails.
 Result<void> copyInto(int sourceFd, const struct stat& st, int folderFd, const QByteArray& name)
 {
-    UniqueFd target(::openat(folderFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                             st.st_mode & 07777));
+    UniqueFd target(
+        ::openat(folderFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, st.st_mode & 07777));
     if (!target)
         return Result<void>::failure(errnoText(errno));
     const auto fail = [&](int error) {
@@ -96,7 +96,9 @@ QString trashFolderFor(const QString& path, dev_t device)
     QDir().mkpath(data);
     for (const QString& sub : {home, home + u"/files"_s, home + u"/info"_s})
         ::mkdir(QFile::encodeName(sub).constData(), 0700);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(home).constData(), &st) == 0 && st.st_dev == device)
         return home;
     // The volume's top folder: the last folder up the path on the same device.
@@ -130,8 +132,7 @@ Result<void> trashByRename(const QString& path, const ParentFolder& parent, dev_
     if (!files || !info)
         return Result<void>::failure(errnoText(errno));
     const QByteArray absolute = bytesOfName(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
-    const QByteArray record = "[Trash Info]\nPath=" + absolute.toPercentEncoding("/") +
-                              "\nDeletionDate=" +
+    const QByteArray record = "[Trash Info]\nPath=" + absolute.toPercentEncoding("/") + "\nDeletionDate=" +
                               QDateTime::currentDateTime().toString(u"yyyy-MM-ddThh:mm:ss"_s).toLatin1() + "\n";
     for (int k = 1; k < 10000; ++k) {
         const QByteArray name = numberedName(parent.name, k);
@@ -148,8 +149,7 @@ Result<void> trashByRename(const QString& path, const ParentFolder& parent, dev_
             ::unlinkat(info.get(), infoName.constData(), 0);
             return Result<void>::failure(errnoText(error));
         }
-        if (::renameat2(parent.fd.get(), parent.name.constData(), files.get(), name.constData(), RENAME_NOREPLACE) ==
-            0)
+        if (::renameat2(parent.fd.get(), parent.name.constData(), files.get(), name.constData(), RENAME_NOREPLACE) == 0)
             return {};
         const int error = errno;
         ::unlinkat(info.get(), infoName.constData(), 0);
@@ -170,7 +170,9 @@ QString folderOf(const QString& path)
 FileState fileState(const ListedFile& file)
 {
     const ParentFolder parent = openParent(file.path);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (!statAt(parent, st))
         return errno == ENOENT || errno == ENOTDIR ? FileState::Gone : FileState::Changed;
     const int64_t mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -181,8 +183,12 @@ FileState fileState(const ListedFile& file)
 
 Result<bool> sameContent(const QString& a, const QString& b)
 {
-    struct stat stA{};
-    struct stat stB{};
+    struct stat stA
+    {
+    };
+    struct stat stB
+    {
+    };
     const UniqueFd fdA = openRegularForReading(a, stA);
     if (!fdA)
         return Result<bool>::failure(a + u": "_s + errnoText(errno));
@@ -218,7 +224,9 @@ Result<void> removeFile(const QString& path)
 Result<void> trashFile(const QString& path)
 {
     const ParentFolder parent = openParent(path);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (!statAt(parent, st))
         return errno == ENOENT ? Result<void>() : Result<void>::failure(errnoText(errno));
     // Not QFile::moveToTrash: where the data folder does not exist yet, Qt 6.4 reports success
@@ -230,7 +238,9 @@ Result<void> trashFile(const QString& path)
 Result<QString> moveFileInto(const QString& path, const QString& folder)
 {
     const ParentFolder parent = openParent(path);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (!statAt(parent, st))
         return errno == ENOENT ? Result<QString>(QString()) : Result<QString>::failure(errnoText(errno));
     const UniqueFd target = openFolder(bytesOfName(folder));
@@ -259,7 +269,9 @@ Result<QString> moveFileInto(const QString& path, const QString& folder)
         if (errno != EXDEV)
             return Result<QString>::failure(errnoText(errno));
         // Another file system: copied, the copy compared with the file, then the file removed.
-        struct stat opened{};
+        struct stat opened
+        {
+        };
         const UniqueFd source = openRegularForReading(path, opened);
         if (!source)
             return Result<QString>::failure(errnoText(errno));
@@ -288,8 +300,12 @@ Result<void> replaceWithLink(const QString& path, const QString& kept, LinkKind 
 {
     const ParentFolder parent = openParent(path);
     const ParentFolder keptParent = openParent(kept);
-    struct stat st{};
-    struct stat keptSt{};
+    struct stat st
+    {
+    };
+    struct stat keptSt
+    {
+    };
     if (!statAt(parent, st) || !statAt(keptParent, keptSt))
         return Result<void>::failure(errnoText(errno));
     if (!S_ISREG(st.st_mode) || !S_ISREG(keptSt.st_mode))
@@ -308,14 +324,14 @@ Result<void> replaceWithLink(const QString& path, const QString& kept, LinkKind 
                 return Result<void>::failure(errnoText(errno));
             continue;
         }
-        UniqueFd target(::openat(parent.fd.get(), temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                                 st.st_mode & 07777));
+        UniqueFd target(::openat(parent.fd.get(), temp.constData(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, st.st_mode & 07777));
         if (!target && errno == EEXIST)
             continue;
         if (!target)
             return Result<void>::failure(errnoText(errno));
-        const UniqueFd source(::openat(keptParent.fd.get(), keptParent.name.constData(),
-                                       O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        const UniqueFd source(
+            ::openat(keptParent.fd.get(), keptParent.name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
         const bool cloned = source && ::ioctl(target.get(), FICLONE, source.get()) == 0;
         const int cloneError = errno;
         const struct timespec times[2] = {st.st_atim, st.st_mtim};

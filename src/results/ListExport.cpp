@@ -56,7 +56,9 @@ QString xmlTag(int column, bool opening)
 
 QString alignClass(int column)
 {
-    return column == FRC_size || column == FRC_dsiz ? u" class=rad"_s : column == FRC_date ? u" class=dat"_s : QString();
+    return column == FRC_size || column == FRC_dsiz ? u" class=rad"_s
+           : column == FRC_date                     ? u" class=dat"_s
+                                                    : QString();
 }
 
 // Web formats and XML are documents: a name's "<" or "&" must not become markup.
@@ -174,12 +176,13 @@ ExportTemplate exportTemplate(ExportSettings::Format format)
                 QString(),
                 false};
     case ExportSettings::List:
-        return {{u"# 警告: 此脚本直接删除下列文件，不经过 Gemelloscan 的任何检查 (不核对文件是否仍与保留的副本相同)。"_s,
-                 u"# 运行前请先阅读，用 sh 运行: sh 文件名.sh"_s},
-                u"rm -- "_s + shellPlaceholder,
-                {},
-                QString(),
-                false};
+        return {
+            {u"# 警告: 此脚本直接删除下列文件，不经过 Gemelloscan 的任何检查 (不核对文件是否仍与保留的副本相同)。"_s,
+             u"# 运行前请先阅读，用 sh 运行: sh 文件名.sh"_s},
+            u"rm -- "_s + shellPlaceholder,
+            {},
+            QString(),
+            false};
     case ExportSettings::Text:
         break;
     }
@@ -218,9 +221,7 @@ QString shellQuoted(const QString& name)
 
 QString exportHeaderLine(const ExportSettings& settings)
 {
-    const auto valueOf = [&](int column) {
-        return settings.quoted ? csvQuoted(headerOf(column)) : headerOf(column);
-    };
+    const auto valueOf = [&](int column) { return settings.quoted ? csvQuoted(headerOf(column)) : headerOf(column); };
     return framed(settings.lineTemplate, joined(settings.fields, valueOf, settings.delimiter), u"header"_s);
 }
 

@@ -25,7 +25,8 @@ bool removeWhere(ResultsModel& model, const std::function<bool(int)>& wanted, bo
 
 bool removeMarked(ResultsModel& model, bool keepOne, bool& renumber)
 {
-    return removeWhere(model, [&model](int r) { return model.isMarked(r); }, keepOne, renumber);
+    return removeWhere(
+        model, [&model](int r) { return model.isMarked(r); }, keepOne, renumber);
 }
 
 bool removeListed(ResultsModel& model, const QString& path, bool keepOne, bool& renumber)
@@ -35,7 +36,8 @@ bool removeListed(ResultsModel& model, const QString& path, bool keepOne, bool& 
         if (model.fullName(r) == path)
             first = r;
     }
-    bool removed = first >= 0 && removeWhere(model, [first](int r) { return r == first; }, keepOne, renumber);
+    bool removed = first >= 0 && removeWhere(
+                                     model, [first](int r) { return r == first; }, keepOne, renumber);
     if (isZipOrExe(path))
         removed = removeListedInFolder(model, path, keepOne, renumber) || removed;
     return removed;
@@ -47,8 +49,7 @@ bool removeListedInFolder(ResultsModel& model, const QString& folder, bool keepO
     return removeWhere(
         model,
         // A member lies where its archive does; the archive itself may be what went.
-        [&](int r) { return model.placeOf(r).startsWith(prefix); },
-        keepOne, renumber);
+        [&](int r) { return model.placeOf(r).startsWith(prefix); }, keepOne, renumber);
 }
 
 } // namespace ListMaintenance

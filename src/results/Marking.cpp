@@ -75,7 +75,8 @@ void markFolder(ResultsModel& model, int currentRow)
 
 bool askSelectMany()
 {
-    return askInfo(u"你可以标记多个单独的文件来处理，只要通\r\n过用鼠标一个一个勾选标记列。\r\n你也可以同一时间选择多个文件，你只要按\r\n住 Ctrl 键或 Shift 键同时点击文件名，最后右\r\n键单击并选择 \"标记选择部分\"。\r\n\n你现在想阅读帮助文件获得更多的信息吗？"_s);
+    return askInfo(
+        u"你可以标记多个单独的文件来处理，只要通\r\n过用鼠标一个一个勾选标记列。\r\n你也可以同一时间选择多个文件，你只要按\r\n住 Ctrl 键或 Shift 键同时点击文件名，最后右\r\n键单击并选择 \"标记选择部分\"。\r\n\n你现在想阅读帮助文件获得更多的信息吗？"_s);
 }
 
 } // namespace Marking

@@ -37,9 +37,11 @@ public:
         }
         const ParentFolder parent = openParent(row.full);
         if (parent.fd)
-            m_fd = UniqueFd(::openat(parent.fd.get(), parent.name.constData(),
-                                     O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-        struct stat st{};
+            m_fd = UniqueFd(
+                ::openat(parent.fd.get(), parent.name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        struct stat st
+        {
+        };
         if (!m_fd)
             m_error = errnoText(errno);
         else if (::fstat(m_fd.get(), &st) != 0 || !S_ISREG(st.st_mode))

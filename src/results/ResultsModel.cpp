@@ -746,9 +746,8 @@ ResultsModel::Total ResultsModel::totalMarked(const QList<int>& selectedRows)
         markRows(selectedRows);
         total.selectionCleared = true;
     } else if (markedCount() > 0 && s > 1) {
-        const bool unmarkedSelected = std::any_of(selectedRows.begin(), selectedRows.end(), [this](int r) {
-            return valid(r) && !at(r).mark;
-        });
+        const bool unmarkedSelected =
+            std::any_of(selectedRows.begin(), selectedRows.end(), [this](int r) { return valid(r) && !at(r).mark; });
         if (unmarkedSelected && askWarning(u"你还要标记选定的文件吗？"_s)) {
             markRows(selectedRows);
             total.selectionCleared = true;

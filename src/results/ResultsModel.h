@@ -208,7 +208,8 @@ template <typename ForEach> void renumberSetsOf(ForEach forEach, int groupCount)
     used.erase(std::unique(used.begin(), used.end()), used.end());
     if (used.empty() || used.back() == int(used.size()))
         return;
-    forEach([&used](auto& row) { row.set = int(std::lower_bound(used.begin(), used.end(), row.set) - used.begin()) + 1; });
+    forEach(
+        [&used](auto& row) { row.set = int(std::lower_bound(used.begin(), used.end(), row.set) - used.begin()) + 1; });
 }
 
 template <typename Row> void renumberSets(std::vector<Row>& rows, int groupCount)

@@ -52,8 +52,9 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
                 continue;
             }
             if (plan.dryRun) {
-                report(what + (moving ? u"  (需要: 文件未改变)"_s
-                                      : u"  (需要: 文件未改变，并与保留的 "_s + kept.first().full + u" 内容完全相同)"_s));
+                report(what + (moving
+                                   ? u"  (需要: 文件未改变)"_s
+                                   : u"  (需要: 文件未改变，并与保留的 "_s + kept.first().full + u" 内容完全相同)"_s));
                 ++summary.done;
                 continue;
             }
@@ -72,7 +73,9 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
                 ++summary.refused;
                 continue;
             }
-            struct stat st{};
+            struct stat st
+            {
+            };
             const bool lastLink = row.izip || ::lstat(bytesOfName(row.full).constData(), &st) != 0 || st.st_nlink <= 1;
             Result<void> outcome;
             QString movedTo;

@@ -143,9 +143,9 @@ QList<qsizetype> directoryEntries(const QByteArray& t)
 // and how the offsets it records relate to positions in the file.
 struct ZipLayout
 {
-    int64_t tailStart = 0; // true position of the central directory
-    QByteArray tail;       // the directory, any zip64 records and the end record
-    int64_t shift = 0;     // true position = recorded offset + shift (a plain concatenation)
+    int64_t tailStart = 0;  // true position of the central directory
+    QByteArray tail;        // the directory, any zip64 records and the end record
+    int64_t shift = 0;      // true position = recorded offset + shift (a plain concatenation)
     int64_t firstLocal = 0; // true position of the first member's data: the program part ends here
 };
 
@@ -193,7 +193,9 @@ Result<void> shiftOffsets(ZipLayout& layout, int64_t delta)
 
 Result<ZipLayout> layoutOf(int fd)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0)
         return Result<ZipLayout>::failure(errnoText(errno));
     const int64_t size = st.st_size;
@@ -286,7 +288,9 @@ Result<int> deleteMember(const MemberRef& ref, const std::atomic<bool>* cancel, 
     if (!parent.fd)
         return R::failure(errnoText(errno));
     UniqueFd original(::openat(parent.fd.get(), parent.name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    struct stat before{};
+    struct stat before
+    {
+    };
     if (!original || ::fstat(original.get(), &before) != 0 || !S_ISREG(before.st_mode))
         return R::failure(original ? u"不是普通文件"_s : errnoText(errno));
     const Result<ZipLayout> layout = layoutOf(original.get());
@@ -345,7 +349,9 @@ Result<int> deleteMember(const MemberRef& ref, const std::atomic<bool>* cancel, 
     }
 
     // Nothing may have changed the archive while it was rewritten.
-    struct stat now{};
+    struct stat now
+    {
+    };
     if (::fstatat(parent.fd.get(), parent.name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
         now.st_ino != before.st_ino || now.st_size != before.st_size || now.st_mtim.tv_sec != before.st_mtim.tv_sec ||
         now.st_mtim.tv_nsec != before.st_mtim.tv_nsec) {
@@ -360,7 +366,8 @@ Result<int> deleteMember(const MemberRef& ref, const std::atomic<bool>* cancel, 
     }
     // An archive left with no member is written as just its end record (libzip removes it).
     if (left == 0) {
-        plain = UniqueFd(::openat(parent.fd.get(), plainName.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        plain =
+            UniqueFd(::openat(parent.fd.get(), plainName.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         const QByteArray empty = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
         if (!plain || !writeFully(plain.get(), empty.constData(), size_t(empty.size()))) {
             cleanUp();

@@ -5,8 +5,8 @@
 
 #include <QDateTime>
 #include <QString>
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 

@@ -123,7 +123,7 @@ private:
     // page's classic geometry, at larger fonts they grow with the texts.
     struct Metrics
     {
-        int top;        // of the folder list
+        int top; // of the folder list
         int listWidth;
         int sizeWidth;  // a size field
         int dateWidth;  // a date field

@@ -22,11 +22,10 @@ const QString emptyListText = u"列表中没有文件。\r\n请首先执行一�
 
 } // namespace
 
-ExportCommand::ExportCommand(ResultsPage& results, const Options& options, ProgramState& state,
-                             PropertyStore& store, QWidget* window)
+ExportCommand::ExportCommand(ResultsPage& results, const Options& options, ProgramState& state, PropertyStore& store,
+                             QWidget* window)
     : m_results(results), m_options(options), m_state(state), m_store(store), m_window(window)
-{
-}
+{}
 
 ExportCommand::~ExportCommand() = default;
 

@@ -31,12 +31,25 @@ namespace {
 
 const QStringList pageTitles = {u"文件类型"_s, u"字段"_s, u"分隔符"_s, u"框架"_s, u"输出"_s};
 
+QWidget* namedPage(const QString& name)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    return page;
+}
+
+QGroupBox* namedBox(const QString& name, const QString& title)
+{
+    auto* box = new QGroupBox(title);
+    box->setObjectName(name);
+    return box;
+}
+
 // A group of radio buttons named after the group: RG_format_0, RG_format_1 ...
 QGroupBox* radioGroup(const QString& name, const QString& title, const QStringList& captions, QButtonGroup*& buttons,
                       QWidget* owner)
 {
-    auto* box = new QGroupBox(title);
-    box->setObjectName(name);
+    QGroupBox* box = namedBox(name, title);
     auto* layout = new QVBoxLayout(box);
     buttons = new QButtonGroup(owner);
     for (qsizetype i = 0; i < captions.size(); ++i) {
@@ -127,10 +140,10 @@ ExportWizard::ExportWizard(PropertyStore& store, QWidget* parent) : QDialog(pare
 
 QWidget* ExportWizard::buildFileTypePage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(u"TS_filetype"_s);
+    QWidget* page = namedPage(u"TS_filetype"_s);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(radioGroup(u"RG_exselect"_s, u"要导出的文件信息"_s, {u"所有文件"_s, u"选中的文件"_s}, m_rows, this));
+    layout->addWidget(
+        radioGroup(u"RG_exselect"_s, u"要导出的文件信息"_s, {u"所有文件"_s, u"选中的文件"_s}, m_rows, this));
     layout->addWidget(radioGroup(u"RG_format"_s, u"输出格式"_s,
                                  {u"分隔的文本文件 (用于数据库或电子表格)"_s, u"HTML 文档 (网页)"_s, u"XML 文档"_s,
                                   u"用于其它程序的 BAT 文件或列表文件"_s, u"用于打印的网页格式"_s},
@@ -145,10 +158,8 @@ QWidget* ExportWizard::buildFileTypePage()
 
 QWidget* ExportWizard::buildFieldsPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(u"TS_fields"_s);
-    auto* box = new QGroupBox(u"要导出的字段"_s);
-    box->setObjectName(u"GB_fields"_s);
+    QWidget* page = namedPage(u"TS_fields"_s);
+    QGroupBox* box = namedBox(u"GB_fields"_s, u"要导出的字段"_s);
     auto* grid = new QGridLayout(box);
     const QList<ExportField>& fields = exportFields();
     const int half = int(fields.size() + 1) / 2;
@@ -166,16 +177,13 @@ QWidget* ExportWizard::buildFieldsPage()
 
 QWidget* ExportWizard::buildDelimiterPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(u"TS_delimiter"_s);
-    auto* headerBox = new QGroupBox(u"标题"_s);
-    headerBox->setObjectName(u"GB_header"_s);
+    QWidget* page = namedPage(u"TS_delimiter"_s);
+    QGroupBox* headerBox = namedBox(u"GB_header"_s, u"标题"_s);
     m_fieldNames = new QCheckBox(u"以适当的字段名称作为标题行"_s);
     m_fieldNames->setObjectName(u"CB_exfieldnames"_s);
     (new QVBoxLayout(headerBox))->addWidget(m_fieldNames);
 
-    auto* delimiterBox = new QGroupBox(u"字段分隔符"_s);
-    delimiterBox->setObjectName(u"GB_delimiter"_s);
+    QGroupBox* delimiterBox = namedBox(u"GB_delimiter"_s, u"字段分隔符"_s);
     m_delimiter = new QButtonGroup(this);
     auto* grid = new QGridLayout(delimiterBox);
     const QList<std::pair<QString, QString>> buttons = {{u"RB_deltab"_s, u"制表符"_s},
@@ -203,10 +211,8 @@ QWidget* ExportWizard::buildDelimiterPage()
 
 QWidget* ExportWizard::buildFramingPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(u"TS_framing"_s);
-    auto* box = new QGroupBox(u"框架字符串"_s);
-    box->setObjectName(u"GB_framing"_s);
+    QWidget* page = namedPage(u"TS_framing"_s);
+    QGroupBox* box = namedBox(u"GB_framing"_s, u"框架字符串"_s);
     m_prefix = linesEdit(u"Mexprefix"_s);
     m_line = new QLineEdit;
     m_line->setObjectName(u"Fexline"_s);
@@ -247,10 +253,8 @@ QWidget* ExportWizard::buildFramingPage()
 
 QWidget* ExportWizard::buildOutputPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(u"TS_output"_s);
-    auto* fileBox = new QGroupBox(u"要输出的文件名"_s);
-    fileBox->setObjectName(u"GB_output"_s);
+    QWidget* page = namedPage(u"TS_output"_s);
+    QGroupBox* fileBox = namedBox(u"GB_output"_s, u"要输出的文件名"_s);
     m_path = new QLineEdit;
     m_path->setObjectName(u"Fexlabel"_s);
     auto* choose = new QToolButton;
@@ -332,9 +336,7 @@ void ExportWizard::next()
             showError(u"没有选择内容，请至少勾选一个然后继续。"_s);
             return;
         }
-        showPage(format == ExportSettings::Xml     ? Framing
-                 : format == ExportSettings::Print ? Output
-                                                   : Delimiter);
+        showPage(format == ExportSettings::Xml ? Framing : format == ExportSettings::Print ? Output : Delimiter);
         return;
     case Delimiter:
     case Framing:
@@ -424,8 +426,8 @@ void ExportWizard::chooseOutputFile()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList filters = {u"文本文件 (*.txt)"_s, u"网页 (*.htm *.html)"_s,  u"XML 文档 (*.xml)"_s,
-                                 u"列表文件 (*.lst)"_s, u"Shell 脚本 (*.sh)"_s,    u"Bat 文件 (*.bat)"_s,
+    const QStringList filters = {u"文本文件 (*.txt)"_s, u"网页 (*.htm *.html)"_s, u"XML 文档 (*.xml)"_s,
+                                 u"列表文件 (*.lst)"_s, u"Shell 脚本 (*.sh)"_s,   u"Bat 文件 (*.bat)"_s,
                                  u"所有文件 (*)"_s};
     dialog.setNameFilters(filters);
     for (const QString& filter : filters) {

@@ -71,8 +71,7 @@ void DeleteProgress::reject()
 
 FileCommandHost::FileCommandHost(QWidget* window, ResultsPage& page, std::function<void()> enableButtons)
     : QObject(window), m_window(window), m_page(page), m_enableButtons(std::move(enableButtons))
-{
-}
+{}
 
 CommandHost::ReadOnlyAnswer FileCommandHost::askReadOnly(const QString& text)
 {

@@ -221,7 +221,8 @@ void MainWindow::buildPages()
     m_criteria = new CriteriaPage;
     m_results = new ResultsPage(m_options, m_state);
     connect(m_results, &ResultsPage::folderBrowserRequested, this, &MainWindow::showInFolderBrowser);
-    m_deletionWatch = new DeletionWatch(*m_results->model(), [this] { return m_options.CB_orphans; }, this);
+    m_deletionWatch = new DeletionWatch(
+        *m_results->model(), [this] { return m_options.CB_orphans; }, this);
     connect(m_deletionWatch, &DeletionWatch::rowsRemoved, this, [this](bool renumber) {
         if (renumber)
             m_results->setRenumberPending(true);
@@ -232,12 +233,11 @@ void MainWindow::buildPages()
         // The program's own batches are no outside deletions: the watch waits for their end.
         m_deletionWatch->setPaused(m_state.deleting || m_state.searching);
     });
-    m_fileCommands = std::make_unique<FileCommands>(*m_results->model(), m_options, m_state, m_cacheStore,
-                                                    *m_commandHost);
+    m_fileCommands =
+        std::make_unique<FileCommands>(*m_results->model(), m_options, m_state, m_cacheStore, *m_commandHost);
     const ResultsActions& ra = m_results->actions();
     for (QAction* action : {ra.deleteMarked, ra.tbDelete})
-        connect(action, &QAction::triggered, this,
-                [this] { m_fileCommands->deleteMarked(m_results->selectedRows()); });
+        connect(action, &QAction::triggered, this, [this] { m_fileCommands->deleteMarked(m_results->selectedRows()); });
     for (QAction* action : {ra.moveMarked, ra.tbMove})
         connect(action, &QAction::triggered, this, [this] { m_fileCommands->moveMarked(m_results->selectedRows()); });
     connect(ra.linkMarked, &QAction::triggered, this,

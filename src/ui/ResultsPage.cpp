@@ -2,8 +2,8 @@
 
 #include "common/FileFacts.h"
 #include "common/FileName.h"
-#include "common/PathAccess.h"
 #include "common/Formats.h"
+#include "common/PathAccess.h"
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
 #include "engine/Filters.h"
@@ -629,7 +629,9 @@ void ResultsPage::showCurrentProperties()
     const QString path = currentDiskFile(u"不支持查看存档文件的属性。\r\n你要打开它吗？"_s);
     if (path.isEmpty())
         return;
-    struct stat st{};
+    struct stat st
+    {
+    };
     ::lstat(bytesOfName(path).constData(), &st);
     const int64_t disk = int64_t(diskSize(path));
     const QDateTime modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);

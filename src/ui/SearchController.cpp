@@ -79,7 +79,7 @@ bool SearchController::start(const CheckList& folders)
     }
     SearchCriteria& criteria = prepared.criteria;
     m_state.protectedInSearch = std::any_of(criteria.folders.begin(), criteria.folders.end(),
-                                      [](const SearchFolder& folder) { return folder.isProtected; });
+                                            [](const SearchFolder& folder) { return folder.isProtected; });
     m_narrowed = !criteria.masks.isEmpty() || criteria.sizeFilter() || criteria.dateFilter();
     m_warnings.clear();
     m_statusShown.invalidate();

@@ -3,11 +3,11 @@
 #include "support/TempTree.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDirIterator>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -427,9 +427,13 @@ private slots:
             << QStringList{u"a/x.txt"_s, u"a/y.txt"_s};
         QTest::newRow("a protected copy is kept and every other goes")
             << QStringList{u"--trash"_s, u"--yes"_s, u"--protect"_s, u"@tree/p"_s} << 0
-            << QStringList{u"a/y.txt"_s, u"data/Trash/files/x (2).txt"_s, u"data/Trash/files/x.txt"_s,
-                           u"data/Trash/files/y.txt"_s, u"data/Trash/info/x (2).txt.trashinfo"_s,
-                           u"data/Trash/info/x.txt.trashinfo"_s, u"data/Trash/info/y.txt.trashinfo"_s,
+            << QStringList{u"a/y.txt"_s,
+                           u"data/Trash/files/x (2).txt"_s,
+                           u"data/Trash/files/x.txt"_s,
+                           u"data/Trash/files/y.txt"_s,
+                           u"data/Trash/info/x (2).txt.trashinfo"_s,
+                           u"data/Trash/info/x.txt.trashinfo"_s,
+                           u"data/Trash/info/y.txt.trashinfo"_s,
                            u"p/x.txt"_s};
         QTest::newRow("moved copies never overwrite each other")
             << QStringList{u"--move-to"_s, u"@tree/../moved"_s, u"--yes"_s} << 0
@@ -467,9 +471,10 @@ private slots:
         if (arguments.contains(u"--move-to"_s))
             QCOMPARE(QDir(outer.path(u"moved"_s)).entryList(QDir::Files),
                      QStringList({u"x (2).txt"_s, u"x.txt"_s, u"y.txt"_s}));
-        if (arguments.contains(u"--link"_s) && status == 0)
-        {
-            struct stat a{}, b{};
+        if (arguments.contains(u"--link"_s) && status == 0) {
+            struct stat a
+            {
+            }, b{};
             ::stat(QFile::encodeName(root + u"/a/x.txt"_s).constData(), &a);
             ::stat(QFile::encodeName(root + u"/b/x.txt"_s).constData(), &b);
             QCOMPARE(b.st_ino, a.st_ino);

@@ -1,7 +1,7 @@
 #include "common/Formats.h"
 #include "common/ProgramState.h"
-#include "engine/Checksums.h"
 #include "engine/CacheStore.h"
+#include "engine/Checksums.h"
 #include "options/Options.h"
 #include "results/FileCommands.h"
 #include "results/ResultsModel.h"
@@ -95,13 +95,14 @@ private slots:
         QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<QStringList>("boxes"); // after "<path>\r\n\n" where they name the file
         QTest::addColumn<bool>("gone");
-        QTest::newRow("a plain file goes without a question") << u"a.txt"_s << u"plain"_s << false << QList<bool>{}
-                                                              << QStringList{} << true;
+        QTest::newRow("a plain file goes without a question")
+            << u"a.txt"_s << u"plain"_s << false << QList<bool>{} << QStringList{} << true;
         QTest::newRow("asked before deleting, and No keeps it")
-            << u"a.txt"_s << u"plain"_s << true << QList<bool>{false} << QStringList{u"你真的要删除此文件？"_s} << false;
+            << u"a.txt"_s << u"plain"_s << true << QList<bool>{false} << QStringList{u"你真的要删除此文件？"_s}
+            << false;
         QTest::newRow("a read-only file is asked about once")
-            << u"a.txt"_s << u"readonly"_s << true << QList<bool>{true} << QStringList{u"此文件只读。你真的要删除它吗？"_s}
-            << true;
+            << u"a.txt"_s << u"readonly"_s << true << QList<bool>{true}
+            << QStringList{u"此文件只读。你真的要删除它吗？"_s} << true;
         QTest::newRow("a read-only program file is asked about as a program only")
             << u"setup.exe"_s << u"readonly"_s << true << QList<bool>{true}
             << QStringList{u"此文件是程序或系统文件。你真的要删除它吗？"_s} << true;
@@ -153,8 +154,7 @@ private slots:
         const QStringList paths = f.set(1, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
         ScriptedPrompter prompter({true});
         f.commands.deleteMarked({});
-        QCOMPARE(prompter.texts(),
-                 QStringList{(keepOne ? u"总共 "_s : QString()) + u"3 个文件将被删除。你确定吗？"_s});
+        QCOMPARE(prompter.texts(), QStringList{(keepOne ? u"总共 "_s : QString()) + u"3 个文件将被删除。你确定吗？"_s});
         QStringList left;
         for (const QString& path : paths)
             if (QFile::exists(path))
@@ -318,7 +318,9 @@ private slots:
         ScriptedPrompter prompter({true});
         f.commands.linkMarked(LinkKind::Hard, {});
         QCOMPARE(prompter.texts().first(), u"总共 3 个文件将被替换为硬链接。你确定吗？"_s);
-        struct stat a{}, b{}, c{}, e{};
+        struct stat a
+        {
+        }, b{}, c{}, e{};
         ::stat(QFile::encodeName(paths[0]).constData(), &a);
         ::stat(QFile::encodeName(paths[1]).constData(), &b);
         ::stat(QFile::encodeName(paths[2]).constData(), &c);
@@ -352,7 +354,8 @@ private slots:
         f.model.appendRows({kept, member});
         ScriptedPrompter prompter({true});
         f.commands.deleteMarked({});
-        QCOMPARE(prompter.texts(), QStringList{member.full + u"\r\n\n此文件存储在一个存档文件中。你仍然要删除它吗？"_s});
+        QCOMPARE(prompter.texts(),
+                 QStringList{member.full + u"\r\n\n此文件存储在一个存档文件中。你仍然要删除它吗？"_s});
         QVERIFY(!QFile::exists(archive)); // its last member gone, with empty folders removed
         QCOMPARE(f.tree.read(u"report.txt"_s), QByteArray("member data"));
         QCOMPARE(f.state.deletedFileCount, 1u);

@@ -19,7 +19,9 @@ namespace {
 
 ListedFile listed(const QString& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     ::lstat(QFile::encodeName(path).constData(), &st);
     return {path, st.st_size, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, uint64_t(st.st_dev),
             uint64_t(st.st_ino)};
@@ -39,7 +41,9 @@ int entryCount(const QString& folder)
 
 bool exists(const QString& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::lstat(bytesOfName(path).constData(), &st) == 0;
 }
 
@@ -161,7 +165,9 @@ private slots:
         ::close(out);
         const QString path = tree.root() + QString::fromUtf8(relative) + u"/f.txt"_s;
         QVERIFY(path.size() > PATH_MAX);
-        struct stat st{};
+        struct stat st
+        {
+        };
         QVERIFY(::fstatat(fd, "f.txt", &st, 0) == 0);
         const ListedFile file{path, st.st_size, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
                               uint64_t(st.st_dev), uint64_t(st.st_ino)};
@@ -194,10 +200,9 @@ private slots:
     void aMoveToAnotherFileSystemCopiesVerifiesAndKeepsModeAndTime()
     {
         TempTree tree;
-        const QString mount = tree.folder(u"other"_s);
-        if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=1m"_s, u"tmpfs"_s, mount}) != 0)
+        const QString mount = tree.smallDisk(u"other"_s, u"1m"_s);
+        if (mount.isEmpty())
             QSKIP("no tmpfs can be mounted here");
-        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {mount}); });
         const QString path = tree.file(u"run.sh"_s, "#!/bin/sh\necho hi\n");
         tree.setMode(u"run.sh"_s, 0750);
         const QDateTime when(QDate(2020, 5, 6), QTime(7, 8, 9));
@@ -207,7 +212,9 @@ private slots:
         QVERIFY(!exists(path));
         QCOMPARE(tree.read(u"other/run.sh"_s), QByteArray("#!/bin/sh\necho hi\n"));
         QCOMPARE(QFileInfo(*moved).lastModified(), when);
-        struct stat st{};
+        struct stat st
+        {
+        };
         QVERIFY(::stat(QFile::encodeName(*moved).constData(), &st) == 0);
         QCOMPARE(st.st_mode & 07777, 0750u);
 
@@ -257,10 +264,9 @@ private slots:
         QCOMPARE(tree.read(u"copy.txt"_s), QByteArray("same"));
         QCOMPARE(entryCount(tree.root()), 2); // no temporary name left
 
-        const QString mount = tree.folder(u"other"_s);
-        if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=1m"_s, u"tmpfs"_s, mount}) != 0)
+        const QString mount = tree.smallDisk(u"other"_s, u"1m"_s);
+        if (mount.isEmpty())
             QSKIP("no tmpfs can be mounted here");
-        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {mount}); });
         const QString elsewhere = tree.file(u"other/copy.txt"_s, "same");
         const ListedFile before = listed(elsewhere);
         QVERIFY(!replaceWithLink(elsewhere, kept, LinkKind::Hard).ok());
@@ -303,7 +309,9 @@ private slots:
         QVERIFY(listed(path).inode != listed(kept).inode);
         QVERIFY(listed(path).inode != before.inode);
         QCOMPARE(QFileInfo(path).lastModified(), when);
-        struct stat st{};
+        struct stat st
+        {
+        };
         QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
         QCOMPARE(st.st_mode & 07777, 0640u);
         QVERIFY(replaceWithLink(path, kept, LinkKind::Hard).ok());

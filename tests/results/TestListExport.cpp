@@ -1,15 +1,14 @@
+#include "common/FileName.h"
 #include "options/Options.h"
+#include "options/SettingsStore.h"
+#include "results/ExportChoices.h"
 #include "results/ListExport.h"
 #include "results/ModelExportRows.h"
 #include "results/ResultsModel.h"
-#include "common/FileName.h"
-#include "options/SettingsStore.h"
-#include "results/ExportChoices.h"
 #include "support/ListedRow.h"
 #include "support/TempTree.h"
 
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -97,10 +96,12 @@ private slots:
         html.fields = {FRC_sett, FRC_file, FRC_size, FRC_date};
         html.delimiter = u"</td><td%ALIGN%>"_s;
         html.lineTemplate = u"<tr class=%CLASS%><td>%DATA%</td></tr>"_s;
-        QCOMPARE(exportHeaderLine(html),
-                 u"<tr class=header><td>组</td><td>文件名称</td><td class=rad>大小(KB)</td><td class=dat>修改时间</td></tr>"_s);
+        QCOMPARE(
+            exportHeaderLine(html),
+            u"<tr class=header><td>组</td><td>文件名称</td><td class=rad>大小(KB)</td><td class=dat>修改时间</td></tr>"_s);
         const QString line = exportLine(ModelExportRows(model), 0, html);
-        QVERIFY2(line.startsWith(u"<tr class=set1><td>5</td><td>&lt;b&gt;&amp;.txt</td><td class=rad>7</td><td class=dat>"_s),
+        QVERIFY2(line.startsWith(
+                     u"<tr class=set1><td>5</td><td>&lt;b&gt;&amp;.txt</td><td class=rad>7</td><td class=dat>"_s),
                  qPrintable(line));
 
         // Sorted by name, no colour for every order, alternating colours: by set number.
@@ -157,8 +158,8 @@ private slots:
     void theShellScriptRemovesExactlyTheMarkedFiles()
     {
         TempTree tree;
-        const QStringList hostile = {u"new\nline.txt"_s, u"it's.txt"_s,      u"-rf"_s,     u"$(touch pwned).txt"_s,
-                                     u"a  b.txt"_s,      u"back\\slash"_s, u"`id`;x"_s,  u"--"_s};
+        const QStringList hostile = {u"new\nline.txt"_s, u"it's.txt"_s,    u"-rf"_s,    u"$(touch pwned).txt"_s,
+                                     u"a  b.txt"_s,      u"back\\slash"_s, u"`id`;x"_s, u"--"_s};
         QList<ResultRow> rows;
         QStringList kept;
         QStringList removed;
@@ -213,10 +214,9 @@ private slots:
     void aFailedWriteLeavesTheOldFileAsItWas()
     {
         TempTree tree;
-        const QString mount = tree.folder(u"small"_s);
-        if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, mount}) != 0)
+        const QString mount = tree.smallDisk(u"small"_s, u"64k"_s);
+        if (mount.isEmpty())
             QSKIP("no tmpfs can be mounted here");
-        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {mount}); });
         const QByteArray old(40000, 'o');
         QFile existing(mount + u"/list.txt"_s);
         QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write(old) == old.size());

@@ -59,11 +59,11 @@ private slots:
         QTest::addColumn<bool>("keepOne");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<bool>("renumber");
-        const QStringList all = {u"/c/x/a"_s, u"/c/xy/a"_s, u"/c/x/sub/b"_s, u"/d/b"_s, u"/c/x/old.zip/m/b"_s,
-                                 u"/d/c"_s, u"/e/c"_s};
+        const QStringList all = {u"/c/x/a"_s,           u"/c/xy/a"_s, u"/c/x/sub/b"_s, u"/d/b"_s,
+                                 u"/c/x/old.zip/m/b"_s, u"/d/c"_s,    u"/e/c"_s};
         QTest::newRow("all three marked rows of a set leave, their files stay")
-            << u"marked"_s << QString() << true
-            << QStringList{u"/d/b"_s, u"/c/x/old.zip/m/b"_s, u"/d/c"_s, u"/e/c"_s} << true;
+            << u"marked"_s << QString() << true << QStringList{u"/d/b"_s, u"/c/x/old.zip/m/b"_s, u"/d/c"_s, u"/e/c"_s}
+            << true;
         QTest::newRow("a deleted file takes the last row of its set with it")
             << u"listed"_s << u"/d/c"_s << true << all.mid(0, 5) << true;
         QTest::newRow("without keep-at-least-one a set of one stays")
@@ -102,7 +102,8 @@ private slots:
         QCOMPARE(removed, left.size() != rows.size());
         QCOMPARE(gap, renumber);
         QCOMPARE(model.markedCount(), int(std::count_if(left.begin(), left.end(), [&](const QString& p) {
-                     return std::any_of(rows.begin(), rows.end(), [&](const ResultRow& r) { return r.full == p && r.mark; });
+                     return std::any_of(rows.begin(), rows.end(),
+                                        [&](const ResultRow& r) { return r.full == p && r.mark; });
                  })));
     }
 };

@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 ResultRow memberRow(const QString& archive, const QString& name, const QByteArray& content, uint32_t listedCrc)
 {
     ResultRow row;
@@ -63,8 +62,7 @@ private slots:
         QTest::newRow("the kept copy changed since the search") << u"keptChanged"_s << int(Proof::NoCopy);
         QTest::newRow("the kept copy differs in its last byte") << u"keptDiffers"_s << int(Proof::NoCopy);
         QTest::newRow("the kept copy was deleted meanwhile") << u"keptGone"_s << int(Proof::NoCopy);
-        QTest::newRow("the second kept copy stands in for a changed first")
-            << u"secondKept"_s << int(Proof::Proven);
+        QTest::newRow("the second kept copy stands in for a changed first") << u"secondKept"_s << int(Proof::Proven);
         QTest::newRow("another name of the same file") << u"hardLink"_s << int(Proof::Proven);
         QTest::newRow("the file itself changed") << u"fileChanged"_s << int(Proof::Changed);
         QTest::newRow("the file was deleted by another program") << u"fileGone"_s << int(Proof::Gone);

@@ -88,12 +88,10 @@ private slots:
         QTest::addColumn<QStringList>("bySet");
         // Within a set the advanced sort restores the item order; without it the name order
         // the list had stays.
-        QTest::newRow("advanced") << true
-                                  << QStringList{u"1.1"_s, u"1.2"_s, u"1.3"_s, u"2.1"_s, u"2.2"_s, u"2.3"_s, u"3.1"_s,
-                                                 u"3.2"_s};
-        QTest::newRow("plain") << false
-                               << QStringList{u"1.3"_s, u"1.2"_s, u"1.1"_s, u"2.2"_s, u"2.1"_s, u"2.3"_s, u"3.2"_s,
-                                              u"3.1"_s};
+        QTest::newRow("advanced") << true << QStringList{u"1.1"_s, u"1.2"_s, u"1.3"_s, u"2.1"_s,
+                                                         u"2.2"_s, u"2.3"_s, u"3.1"_s, u"3.2"_s};
+        QTest::newRow("plain") << false << QStringList{u"1.3"_s, u"1.2"_s, u"1.1"_s, u"2.2"_s,
+                                                       u"2.1"_s, u"2.3"_s, u"3.2"_s, u"3.1"_s};
     }
     void sortingBySetAfterOtherOrders()
     {

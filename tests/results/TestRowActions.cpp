@@ -28,8 +28,8 @@ private slots:
         QTest::newRow("a taken name asks again with what was typed")
             << QStringList{u"taken.txt"_s, QString()} << QStringList{u"a.JPG"_s, u"taken.txt"_s}
             << QStringList{u"文件新名称已经存在！再试一次。"_s} << u"a.JPG"_s;
-        QTest::newRow("the same name does nothing") << QStringList{u"a.JPG"_s} << QStringList{u"a.JPG"_s}
-                                                    << QStringList{} << u"a.JPG"_s;
+        QTest::newRow("the same name does nothing")
+            << QStringList{u"a.JPG"_s} << QStringList{u"a.JPG"_s} << QStringList{} << u"a.JPG"_s;
         QTest::newRow("a name with a slash is refused")
             << QStringList{u"../escape.txt"_s} << QStringList{u"a.JPG"_s}
             << QStringList{u"重命名文件时发生错误！\r\n\n文件名称不能包含 \"/\"，也不能是 \".\" 或 \"..\""_s}

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -145,10 +144,9 @@ private slots:
     void aFailedRewriteLeavesTheArchiveAsItWas()
     {
         TempTree tree;
-        const QString mount = tree.folder(u"small"_s);
-        if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=256k"_s, u"tmpfs"_s, mount}) != 0)
+        const QString mount = tree.smallDisk(u"small"_s, u"256k"_s);
+        if (mount.isEmpty())
             QSKIP("no tmpfs can be mounted here");
-        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {mount}); });
         // Random data does not compress: the archive takes most of the space, its copy cannot fit.
         QByteArray noise(150 * 1024, '\0');
         quint32 seed = 12345;

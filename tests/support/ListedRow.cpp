@@ -7,7 +7,9 @@ using namespace Qt::StringLiterals;
 
 ResultRow listedRow(const QString& path, int set, int inum)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     ::lstat(QFile::encodeName(path).constData(), &st);
     ResultRow row;
     row.set = set;

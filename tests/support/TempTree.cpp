@@ -3,9 +3,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <sys/stat.h>
 
 TempTree::TempTree() = default;
+
+TempTree::~TempTree()
+{
+    for (const QString& mount : std::as_const(m_mounts))
+        QProcess::execute(QStringLiteral("umount"), {mount});
+}
+
+QString TempTree::smallDisk(const QString& relative, const QString& size)
+{
+    const QString mount = folder(relative);
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=") + size, QStringLiteral("tmpfs"), mount}) !=
+        0)
+        return QString();
+    m_mounts.append(mount);
+    return mount;
+}
 
 QString TempTree::path(const QString& relative) const
 {

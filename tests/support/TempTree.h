@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A small temporary folder tree for a test; removed with the object.
@@ -10,6 +11,7 @@ class TempTree
 {
 public:
     TempTree();
+    ~TempTree();
     bool isValid() const { return m_dir.isValid(); }
     QString root() const { return m_dir.path(); }
     // Absolute path of a relative one inside the tree.
@@ -23,7 +25,11 @@ public:
     void setMode(const QString& relative, unsigned mode);
     QString link(const QString& relative, const QString& target);
     QByteArray read(const QString& relative) const;
+    // A folder of the tree made a small file system of its own (tmpfs of size, "64k", "1m"),
+    // unmounted with the tree; empty when none can be mounted here.
+    QString smallDisk(const QString& relative, const QString& size);
 
 private:
     QTemporaryDir m_dir;
+    QStringList m_mounts;
 };

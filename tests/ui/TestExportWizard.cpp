@@ -39,8 +39,8 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path(u"config"_s));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(m_config.path(u"cache"_s)));
         SettingsStore store;
-        for (const QString& section : {u"ExportOptions"_s, u"ExportText"_s, u"ExportHTML"_s, u"ExportXML"_s,
-                                       u"ExportList"_s, u"ExportPrint"_s})
+        for (const QString& section :
+             {u"ExportOptions"_s, u"ExportText"_s, u"ExportHTML"_s, u"ExportXML"_s, u"ExportList"_s, u"ExportPrint"_s})
             store.eraseSection(section);
     }
 
@@ -138,8 +138,9 @@ private slots:
         QTest::keyClicks(control<QLineEdit>(&wizard, u"Fdelother"_s), u";;"_s);
         QVERIFY(control<QRadioButton>(&wizard, u"RB_delother"_s)->isChecked()); // typing chooses it
         wizard.next();
-        control<QWidget>(&wizard, u"B_template"_s)->metaObject()->invokeMethod(
-            control<QWidget>(&wizard, u"B_template"_s), "click");
+        control<QWidget>(&wizard, u"B_template"_s)
+            ->metaObject()
+            ->invokeMethod(control<QWidget>(&wizard, u"B_template"_s), "click");
         QVERIFY(control<QPlainTextEdit>(&wizard, u"Mexprefix"_s)->toPlainText().startsWith(u"<!DOCTYPE html>"_s));
         QCOMPARE(control<QLineEdit>(&wizard, u"Fdelother"_s)->text(), u"</td><td%ALIGN%>"_s);
         wizard.back();
