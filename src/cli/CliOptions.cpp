@@ -77,6 +77,10 @@ QString CliOptions::usage()
   --trash                       把其余的文件移到回收站
   --move-to FOLDER              把其余的文件移到 FOLDER (不覆盖: 重名时加编号)
   --link hard|reflink           用硬链接或 reflink 副本替换其余的文件
+  --keep RULES                  每组保留按规则排在最前面的文件 (以及所有受保护的文件)，
+                                而不是第一个文件。RULES 是用逗号分隔的规则，依次比较，
+                                例如 protected,oldest,shortest-path。规则 (每个都有相反的方向):
+                                %KEEPWORDS%
   --dry-run                     只显示将要做的事和每个文件需要的证明
   --yes                         不提问；标准输入不是终端时必须给出
 每个文件只在证明之后才处理: 它在搜索后未被修改，并且 (移动除外) 保留的副本
@@ -84,7 +88,7 @@ QString CliOptions::usage()
 
 退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝，2 用法错误或输出、
 缓存文件无法写入，3 被中断 (SIGINT)，4 有文件被拒绝或无法处理。
-)"_s;
+)"_s.replace(u"%KEEPWORDS%"_s, KeepRules::wordHelp());
 }
 
 CliOptions CliOptions::parse(const QStringList& arguments)
@@ -264,6 +268,14 @@ CliOptions CliOptions::parse(const QStringList& arguments)
                 else
                     cli.error = u"--link 需要 hard 或 reflink: "_s + *v;
             }
+        } else if (a == u"--keep"_s) {
+            if (const auto v = value()) {
+                const Result<KeepRules> rules = KeepRules::parse(*v);
+                if (rules)
+                    cli.keep = *rules;
+                else
+                    cli.error = u"--keep: "_s + rules.error();
+            }
         } else if (a == u"--dry-run"_s) {
             cli.dryRun = true;
         } else if (a == u"--yes"_s) {
@@ -283,6 +295,8 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     // One thing is done with the copies: removed (for good or to the Trash), moved or linked.
     if (cli.error.isEmpty() && (actions > 1 || (actions == 1 && trash)))
         cli.error = u"--delete/--trash、--move-to 和 --link 只能选一个"_s;
+    if (cli.error.isEmpty() && cli.keep && cli.action == Action::None)
+        cli.error = u"--keep 只用于 --delete、--trash、--move-to 和 --link"_s;
     if (cli.error.isEmpty() && !cli.help && !cli.version && cli.folders.isEmpty())
         cli.error = u"没有给出要搜索的文件夹"_s;
     return cli;

@@ -3,6 +3,7 @@
 #include "options/CheckList.h"
 #include "options/Options.h"
 #include "results/FileRemoval.h"
+#include "results/KeepRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,7 @@ struct CliOptions
     } action = Action::None;
     QString moveTo;
     LinkKind link = LinkKind::Hard;
+    std::optional<KeepRules> keep; // else the first file of each set stays
     bool dryRun = false;
     bool yes = false;
     bool help = false;

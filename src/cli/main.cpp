@@ -368,6 +368,7 @@ bool actOnSets(const CliOptions& cli, const QList<ResultRow>& rows)
     plan.folder = cli.moveTo;
     plan.link = cli.link;
     plan.dryRun = true;
+    plan.keep = cli.keep;
     const auto print = [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(displayName(line))); };
     if (cli.dryRun) {
         const SetActionSummary planned = runSetActions(rows, plan, print);

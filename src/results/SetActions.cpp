@@ -38,10 +38,23 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
     const bool moving = plan.kind == SetActionPlan::Kind::Move;
     for (const QList<ResultRow>& set : std::as_const(sets)) {
         const bool anyProtected = std::any_of(set.begin(), set.end(), [](const ResultRow& r) { return r.prot; });
+        int ranked = -1;
+        if (plan.keep) {
+            QList<KeepFacts> facts;
+            for (const ResultRow& row : set)
+                facts.append(KeepFacts::of(row));
+            ranked = plan.keep->keptIn(facts);
+        }
         QList<ResultRow> kept;
         QList<ResultRow> acted;
-        for (const ResultRow& row : set) {
-            const bool keep = anyProtected ? row.prot : kept.isEmpty();
+        // The copy the rules chose comes first: the others are proven against it first.
+        if (ranked >= 0)
+            kept.append(set[ranked]);
+        for (qsizetype i = 0; i < set.size(); ++i) {
+            if (i == ranked)
+                continue;
+            const ResultRow& row = set[i];
+            const bool keep = row.prot || (ranked < 0 && !anyProtected && kept.isEmpty());
             (keep ? kept : acted).append(row);
         }
         for (const ResultRow& row : std::as_const(acted)) {

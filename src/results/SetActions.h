@@ -2,14 +2,17 @@
 
 #include "engine/ResultRow.h"
 #include "results/FileRemoval.h"
+#include "results/KeepRules.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // What the command line does with the sets it found: keep the first file of every set (or,
 // in a set with protected files, every protected one, as protected folders hold the
-// originals) and delete, trash, move or link every other file, each only with its proof.
+// originals), or the file the keep rules rank first and every protected one, and delete,
+// trash, move or link every other file, each only with its proof.
 struct SetActionPlan
 {
     enum class Kind
@@ -22,6 +25,7 @@ struct SetActionPlan
     QString folder; // Move
     LinkKind link = LinkKind::Hard;
     bool dryRun = false;
+    std::optional<KeepRules> keep;
 };
 
 struct SetActionSummary

@@ -1,0 +1,192 @@
+#include "results/KeepRules.h"
+
+#include "common/FileMask.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Word
+{
+    const char16_t* first; // the word of the preferred direction
+    const char16_t* last;  // the word of the other direction
+    bool takesValue;
+};
+
+// By kind.
+const Word ruleWords[] = {{u"protected", u"unprotected", false}, {u"folder", u"not-folder", true},
+                      {u"oldest", u"newest", false},         {u"shortest-path", u"longest-path", false},
+                      {u"shallowest", u"deepest", false},    {u"name", u"not-name", true},
+                      {u"disk-first", u"archive-first", false}};
+
+int depthOf(const QString& path)
+{
+    return int(path.count(u'/'));
+}
+
+bool inFolder(const QString& path, const QString& folder)
+{
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    return path.startsWith(prefix);
+}
+
+// Negative when a is preferred, positive when b is.
+int compare(const KeepRule& rule, const std::optional<FileMask>& mask, const KeepFacts& a, const KeepFacts& b)
+{
+    const auto byFlag = [](bool preferA, bool preferB) { return int(preferB) - int(preferA); };
+    const auto byValue = [](auto x, auto y) { return x < y ? -1 : x > y ? 1 : 0; };
+    int order = 0;
+    switch (rule.kind) {
+    case KeepRule::Protected:
+        order = byFlag(a.prot, b.prot);
+        break;
+    case KeepRule::Folder:
+        order = byFlag(inFolder(a.full, rule.value), inFolder(b.full, rule.value));
+        break;
+    case KeepRule::Modified:
+        order = byValue(a.modified, b.modified);
+        break;
+    case KeepRule::PathLength:
+        order = byValue(a.full.size(), b.full.size());
+        break;
+    case KeepRule::Depth:
+        order = byValue(depthOf(a.full), depthOf(b.full));
+        break;
+    case KeepRule::Name: {
+        const auto nameOf = [](const QString& full) { return full.mid(full.lastIndexOf(u'/') + 1); };
+        order = byFlag(mask->matches(nameOf(a.full)), mask->matches(nameOf(b.full)));
+        break;
+    }
+    case KeepRule::DiskFile:
+        order = byFlag(!a.member, !b.member);
+        break;
+    }
+    return rule.last ? -order : order;
+}
+
+} // namespace
+
+KeepFacts KeepFacts::of(const ResultRow& row)
+{
+    return {row.full, row.date.isValid() ? row.date.toMSecsSinceEpoch() : 0, row.prot, row.izip};
+}
+
+QString KeepRule::word() const
+{
+    const Word& w = ruleWords[kind];
+    const QString text = QString::fromUtf16(last ? w.last : w.first);
+    return w.takesValue ? text + u':' + value : text;
+}
+
+Result<KeepRule> KeepRule::fromWord(const QString& text)
+{
+    const QString word = text.trimmed();
+    const qsizetype colon = word.indexOf(u':');
+    const QString head = colon < 0 ? word : word.left(colon);
+    for (int kind = Protected; kind <= DiskFile; ++kind) {
+        const Word& w = ruleWords[kind];
+        for (bool last : {false, true}) {
+            if (head != QString::fromUtf16(last ? w.last : w.first))
+                continue;
+            KeepRule rule{Kind(kind), last, QString()};
+            if (w.takesValue) {
+                rule.value = colon < 0 ? QString() : word.mid(colon + 1);
+                if (rule.value.isEmpty())
+                    return Result<KeepRule>::failure(u"规则 "_s + head + u" 需要一个值: "_s + head + u":..."_s);
+                if (kind == Name) {
+                    try {
+                        FileMask check(rule.value);
+                    } catch (const FileMaskError& error) {
+                        return Result<KeepRule>::failure(QString::fromUtf8(error.what()));
+                    }
+                }
+            } else if (colon >= 0) {
+                return Result<KeepRule>::failure(u"规则 "_s + head + u" 不带值"_s);
+            }
+            return rule;
+        }
+    }
+    return Result<KeepRule>::failure(u"未知的规则: "_s + word);
+}
+
+QString KeepRule::kindText(Kind kind)
+{
+    static const QStringList texts = {u"受保护的文件夹"_s, u"指定的文件夹"_s, u"修改时间"_s, u"路径长度"_s,
+                                      u"文件夹深度"_s,     u"文件名称符合"_s, u"磁盘文件或存档中的文件"_s};
+    return texts.value(kind);
+}
+
+QString KeepRule::directionText(Kind kind, bool last)
+{
+    static const QList<std::pair<QString, QString>> texts = {
+        {u"受保护的优先"_s, u"不受保护的优先"_s}, {u"在此文件夹中的优先"_s, u"不在此文件夹中的优先"_s},
+        {u"最旧的优先"_s, u"最新的优先"_s},       {u"最短的优先"_s, u"最长的优先"_s},
+        {u"最浅的优先"_s, u"最深的优先"_s},       {u"符合的优先"_s, u"不符合的优先"_s},
+        {u"磁盘文件优先"_s, u"存档中的文件优先"_s}};
+    const auto& [first, other] = texts.value(kind);
+    return last ? other : first;
+}
+
+QString KeepRule::description() const
+{
+    const QString text = kindText(kind) + u": "_s + directionText(kind, last);
+    return value.isEmpty() ? text : text + u" ("_s + value + u')';
+}
+
+int KeepRules::keptIn(const QList<KeepFacts>& set) const
+{
+    if (set.isEmpty())
+        return -1;
+    QList<std::optional<FileMask>> masks;
+    for (const KeepRule& rule : rules)
+        masks.append(rule.kind == KeepRule::Name ? std::optional<FileMask>(FileMask(rule.value)) : std::nullopt);
+    int best = 0;
+    for (int i = 1; i < set.size(); ++i) {
+        for (qsizetype r = 0; r < rules.size(); ++r) {
+            const int order = compare(rules[r], masks[r], set[i], set[best]);
+            if (order != 0) {
+                if (order < 0)
+                    best = i;
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+Result<KeepRules> KeepRules::parse(const QString& text)
+{
+    KeepRules parsed;
+    for (const QString& word : text.split(u',')) {
+        if (word.trimmed().isEmpty())
+            continue;
+        const Result<KeepRule> rule = KeepRule::fromWord(word);
+        if (!rule)
+            return Result<KeepRules>::failure(rule.error());
+        parsed.rules.append(*rule);
+    }
+    if (parsed.rules.isEmpty())
+        return Result<KeepRules>::failure(u"没有给出规则"_s);
+    return parsed;
+}
+
+QStringList KeepRules::words() const
+{
+    QStringList list;
+    for (const KeepRule& rule : rules)
+        list.append(rule.word());
+    return list;
+}
+
+QString KeepRules::wordHelp()
+{
+    QStringList list;
+    for (const Word& w : ruleWords) {
+        const QString value = w.takesValue ? (&w == &ruleWords[KeepRule::Folder] ? u":文件夹"_s : u":文件名掩码"_s) : QString();
+        list.append(QString::fromUtf16(w.first) + value + u" 或 "_s + QString::fromUtf16(w.last) + value);
+    }
+    // One rule a line, under the option's text.
+    return list.join(u'\n' + QString(32, u' '));
+}
