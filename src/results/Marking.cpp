@@ -2,6 +2,7 @@
 
 #include "common/Prompter.h"
 #include "log/Log.h"
+#include "results/KeepRules.h"
 #include "results/ResultsModel.h"
 
 #include <vector>
@@ -28,6 +29,7 @@ bool markAll(ResultsModel& model, bool keepOneOn)
         !askWarning(u"设置项 \"至少保留一个\" 没有选中！\r\n所有选中要删除的文件将被删除掉。确定要继续吗？"_s))
         return false;
     showHourglass(true);
+    model.setKept({});
     model.setMarks(std::vector<bool>(size_t(model.rowCount()), true));
     showHourglass(false);
     return true;
@@ -36,6 +38,7 @@ bool markAll(ResultsModel& model, bool keepOneOn)
 void clearAll(ResultsModel& model)
 {
     showHourglass(true);
+    model.setKept({});
     model.setMarks(std::vector<bool>(size_t(model.rowCount()), false));
     showHourglass(false);
 }
@@ -43,6 +46,7 @@ void clearAll(ResultsModel& model)
 void allButFirst(ResultsModel& model)
 {
     std::vector<bool> marks = currentMarks(model);
+    std::vector<bool> kept(marks.size(), false);
     std::vector<bool> seen; // by set number: its first row was met
     for (int r = 0; r < model.rowCount(); ++r) {
         if (!model.isProtected(r))
@@ -53,9 +57,40 @@ void allButFirst(ResultsModel& model)
         if (!seen[set]) {
             seen[set] = true;
             marks[size_t(r)] = false;
+            kept[size_t(r)] = true;
         }
     }
+    model.setKept(kept);
     model.setMarks(marks);
+}
+
+void byRules(ResultsModel& model, const KeepRules& rules)
+{
+    showHourglass(true);
+    std::vector<std::vector<int>> sets; // by set number: its rows in list order
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const size_t set = size_t(std::max(model.setOf(r), 0));
+        if (set >= sets.size())
+            sets.resize(set + 1);
+        sets[set].push_back(r);
+    }
+    std::vector<bool> marks(size_t(model.rowCount()), false);
+    std::vector<bool> kept(marks.size(), false);
+    QList<KeepFacts> facts;
+    for (const std::vector<int>& rows : sets) {
+        facts.clear();
+        for (int r : rows)
+            facts.append({model.fullName(r), model.modifiedMs(r), model.isProtected(r), model.isMember(r)});
+        const int best = rules.keptIn(facts);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const size_t r = size_t(rows[i]);
+            kept[r] = int(i) == best;
+            marks[r] = !kept[r] && !model.isProtected(rows[i]);
+        }
+    }
+    model.setKept(kept);
+    model.setMarks(marks);
+    showHourglass(false);
 }
 
 void markFolder(ResultsModel& model, int currentRow)

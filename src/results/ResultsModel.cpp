@@ -8,11 +8,14 @@
 #include "options/Options.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <algorithm>
 #include <limits>
 #include <numeric>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -284,6 +287,14 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         if (column == FRC_mark)
             return r.mark ? Qt::Checked : Qt::Unchecked;
         return QVariant();
+    case Qt::FontRole:
+        if (r.kept && !r.mark) {
+            // Only the weight is set: the view's own font gives the rest.
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return QVariant();
     case Qt::TextAlignmentRole:
         if (column == FRC_sett)
             return int(Qt::AlignCenter);
@@ -375,6 +386,8 @@ void ResultsModel::clear()
     m_blocks.clear();
     m_storedCount = 0;
     m_order = std::vector<uint32_t>();
+    m_hidden = std::vector<uint32_t>();
+    m_filter.clear();
     m_paths.clear();
     m_csumTexts.clear();
     m_names = {};
@@ -622,6 +635,59 @@ void ResultsModel::setMarks(const std::vector<bool>& marks)
     emit marksChanged();
 }
 
+void ResultsModel::setKept(const std::vector<bool>& kept)
+{
+    for (size_t r = 0; r < m_order.size(); ++r)
+        stored(m_order[r]).kept = r < kept.size() && kept[r];
+    if (!m_order.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1), {Qt::FontRole});
+}
+
+int ResultsModel::setsAllMarked() const
+{
+    std::unordered_map<int, bool> allMarked;
+    for (uint32_t i : m_order) {
+        const StoredRow& r = stored(i);
+        const auto [it, added] = allMarked.try_emplace(r.set, r.mark);
+        if (!added)
+            it->second = it->second && r.mark;
+    }
+    return int(std::count_if(allMarked.begin(), allMarked.end(), [](const auto& set) { return set.second; }));
+}
+
+void ResultsModel::setFilter(const QString& text)
+{
+    if (text == m_filter)
+        return;
+    beginResetModel();
+    const bool merged = !m_hidden.empty();
+    m_order.insert(m_order.end(), m_hidden.begin(), m_hidden.end());
+    m_hidden.clear();
+    m_filter = text;
+    if (!text.isEmpty()) {
+        std::unordered_set<int> shownSets;
+        for (uint32_t i : m_order) {
+            const StoredRow& r = stored(i);
+            if (!shownSets.count(r.set) && fullOf(r).contains(text, Qt::CaseInsensitive))
+                shownSets.insert(r.set);
+        }
+        std::vector<uint32_t> shown;
+        for (uint32_t i : m_order)
+            (shownSets.count(stored(i).set) ? shown : m_hidden).push_back(i);
+        m_order = std::move(shown);
+    }
+    m_marked = int(std::count_if(m_order.begin(), m_order.end(), [this](uint32_t i) { return stored(i).mark; }));
+    endResetModel();
+    // The rows back from aside take their places in the list's order.
+    if (merged && m_sortColumn >= 0) {
+        const Qt::SortOrder order = m_sortOrder;
+        sortAscending(m_sortColumn);
+        if (order == Qt::DescendingOrder)
+            sortByColumn(m_sortColumn);
+    }
+    emit marksChanged();
+}
+
 void ResultsModel::renameRow(int row, const QString& newName)
 {
     if (!valid(row))
@@ -708,9 +774,12 @@ void ResultsModel::toggleRows(const QList<int>& rows)
 
 void ResultsModel::renumberSets(int groupCount)
 {
+    // The rows the filter keeps aside are renumbered with the others: set numbers stay unique.
     renumberSetsOf(
         [this](auto f) {
             for (uint32_t i : m_order)
+                f(stored(i));
+            for (uint32_t i : m_hidden)
                 f(stored(i));
         },
         groupCount);

@@ -71,6 +71,7 @@ public:
     bool isProtected(int row) const { return at(row).prot; }
     bool isMember(int row) const { return at(row).izip; }
     int setOf(int row) const { return at(row).set; }
+    int64_t modifiedMs(int row) const { return at(row).dateValid ? at(row).dateMs : 0; }
     // A cell's text form: numbers in plain digits, the date as the list shows it.
     QString cellText(int row, int column) const { return cellText(at(row), column); }
     // The folder column's text, as the list shows it.
@@ -84,6 +85,18 @@ public:
     }
     // Gives every row the mark marks holds for it (one per row), with one change signal.
     void setMarks(const std::vector<bool>& marks);
+    // The rows a marking command chose to keep, one flag per row: shown in bold while unmarked.
+    void setKept(const std::vector<bool>& kept);
+    bool isKept(int row) const { return at(row).kept && !at(row).mark; }
+    // Sets whose every row is marked: removing the marked rows would leave them no copy.
+    int setsAllMarked() const;
+
+    // Shows only the sets with a row whose path holds text (letter case ignored), each set
+    // whole; the other rows wait aside, marks and all, until the filter changes. Empty text
+    // shows every row again, in the list's order.
+    void setFilter(const QString& text);
+    const QString& filter() const { return m_filter; }
+    int hiddenCount() const { return int(m_hidden.size()); }
 
     // Marks the given rows (markSelected's marking; the caller clears the selection).
     void markRows(const QList<int>& rows);
@@ -151,6 +164,7 @@ private:
         uint32_t attr = 0;          // the attribute text, by index
         uint32_t type = 0;          // the type text, by index
         bool mark = false;
+        bool kept = false;
         bool izip = false;
         bool prot = false;
         bool dateValid = false;
@@ -181,7 +195,9 @@ private:
     const Options& m_options;
     std::vector<std::unique_ptr<StoredRow[]>> m_blocks;
     uint32_t m_storedCount = 0;
-    std::vector<uint32_t> m_order; // list position -> stored row
+    std::vector<uint32_t> m_order;  // list position -> stored row
+    std::vector<uint32_t> m_hidden; // rows the filter keeps out of the list
+    QString m_filter;
     PathStore m_paths;
     QStringList m_csumTexts;
     std::vector<std::pair<QString, QString>> m_names;

@@ -220,6 +220,7 @@ void MainWindow::buildPages()
 
     m_criteria = new CriteriaPage;
     m_results = new ResultsPage(m_options, m_state);
+    m_results->setSettingsStore(&m_store);
     connect(m_results, &ResultsPage::folderBrowserRequested, this, &MainWindow::showInFolderBrowser);
     m_deletionWatch = new DeletionWatch(
         *m_results->model(), [this] { return m_options.CB_orphans; }, this);
@@ -265,7 +266,11 @@ void MainWindow::buildPages()
     m_pages->addTab(buildZipPage(), u"存档文件浏览器"_s);
     m_pages->addTab(buildTreePage(), u"文件夹浏览器"_s);
     m_pages->addTab(m_report, u"活动报告"_s);
-    connect(m_pages, &QTabWidget::currentChanged, this, [this] { m_results->allowToolbar(!m_state.searching); });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
+        m_results->allowToolbar(!m_state.searching);
+        // On the results page Ctrl+F filters the list; a new search there would empty it.
+        m_actions->find->setShortcut(page == 1 ? QKeySequence() : QKeySequence(u"Ctrl+F"_s));
+    });
 }
 
 QWidget* MainWindow::buildZipPage()

@@ -17,6 +17,7 @@ struct ResultsActions
     QAction* tbRemove = nullptr;
     QAction* tbDelete = nullptr;
     QAction* tbSelectMany = nullptr;
+    QAction* tbMarkRules = nullptr;
 
     QAction* exploreFolder = nullptr;
     QAction* openFolder = nullptr;
@@ -33,6 +34,7 @@ struct ResultsActions
     QAction* markSelected = nullptr;
     QAction* markAll = nullptr;
     QAction* allButFirst = nullptr;
+    QAction* markRules = nullptr;
     QAction* markFolder = nullptr;
     QAction* toggle = nullptr;
     QAction* clearAll = nullptr;
@@ -40,4 +42,5 @@ struct ResultsActions
     QAction* copyName = nullptr;
     QAction* copyPath = nullptr;
     QAction* print = nullptr;
+    QAction* filter = nullptr; // the filter field takes the focus
 };

@@ -11,9 +11,11 @@
 #include "options/Options.h"
 #include "results/FileRemoval.h"
 #include "results/ListMaintenance.h"
+#include "results/KeepRules.h"
 #include "results/Marking.h"
 #include "results/RowActions.h"
 #include "ui/HelpWindow.h"
+#include "ui/KeepRulesDialog.h"
 #include "ui/QtBridge.h"
 #include "ui/Shell.h"
 
@@ -23,8 +25,11 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -36,8 +41,8 @@ using namespace Qt::StringLiterals;
 
 ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* parent)
     : QWidget(parent), m_options(options), m_state(state), m_model(new ResultsModel(options, this)),
-      m_view(new QTableView(this)), m_toolbar(new QToolBar(this)), m_popup(new QMenu(this)),
-      m_selectionTimer(new QTimer(this))
+      m_view(new QTableView(this)), m_toolbar(new QToolBar(this)), m_filter(new QLineEdit(this)),
+      m_filterTimer(new QTimer(this)), m_popup(new QMenu(this)), m_selectionTimer(new QTimer(this))
 {
     setObjectName(u"TS_results"_s);
     m_view->setObjectName(u"FileReport"_s);
@@ -111,6 +116,8 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     a.tbRemove = addCommand(m_toolbar, u"TB_remove"_s, u"移除"_s, u"从列表移除|从列表移除 (以后不再需要)"_s);
     a.tbDelete = addCommand(m_toolbar, u"TB_delete"_s, u"删除"_s, u"删除文件"_s);
     m_toolbar->addSeparator();
+    a.tbMarkRules = addCommand(m_toolbar, u"TB_markrules"_s, u"按规则标记"_s,
+                               u"按规则标记|每组保留按规则选出的文件，标记其余的文件"_s);
     a.tbSelectMany = addCommand(m_toolbar, u"TB_selectmany"_s, u"如何选择多个文件？"_s, u"如何选择多个文件？"_s);
     m_toolbar->addSeparator();
     m_autoview = new QCheckBox(u"自动查看"_s, m_toolbar);
@@ -140,6 +147,7 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         {&ResultsActions::markSelected, u"PM_markselected", u"标记选择部分(&S)", u"Ctrl+M"},
         {&ResultsActions::markAll, u"PM_markall", u"全部标记(&A)", u"Ctrl+A"},
         {&ResultsActions::allButFirst, u"PM_allbutfirst", u"除每组第一个之外全部标记", nullptr},
+        {&ResultsActions::markRules, u"PM_markrules", u"按规则标记(&K)...", nullptr},
         {&ResultsActions::markFolder, u"PM_markfolder", u"在此文件夹中全部标记", u"Ctrl+D"},
         {&ResultsActions::toggle, u"PM_toggle", u"切换选择部分(&T)", u"Ins"},
         {&ResultsActions::clearAll, u"PM_clearall", u"清除所有标记", u"Ctrl+X"},
@@ -177,6 +185,26 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     marking(a.allButFirst, [this] { Marking::allButFirst(*m_model); });
     marking(a.tbAllButFirst, [this] { Marking::allButFirst(*m_model); });
     marking(a.markFolder, [this] { Marking::markFolder(*m_model, currentRow()); });
+    for (QAction* rules : {a.markRules, a.tbMarkRules})
+        connect(rules, &QAction::triggered, this, &ResultsPage::markByRules);
+
+    // The filter: typing waits for a pause, so a million rows are not sifted at every key.
+    m_filter->setObjectName(u"FR_filter"_s);
+    m_filter->setPlaceholderText(u"筛选: 只显示路径中包含此文字的组 (Ctrl+F)"_s);
+    m_filter->setClearButtonEnabled(true);
+    m_filterTimer->setSingleShot(true);
+    m_filterTimer->setInterval(250);
+    connect(m_filter, &QLineEdit::textChanged, m_filterTimer, qOverload<>(&QTimer::start));
+    connect(m_filterTimer, &QTimer::timeout, this, [this] { applyFilter(m_filter->text()); });
+    a.filter = new QAction(u"筛选"_s, this);
+    a.filter->setObjectName(u"PM_filter"_s);
+    a.filter->setShortcut(QKeySequence(u"Ctrl+F"_s));
+    a.filter->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(a.filter);
+    connect(a.filter, &QAction::triggered, this, [this] {
+        m_filter->setFocus();
+        m_filter->selectAll();
+    });
     connect(a.rename, &QAction::triggered, this, [this] {
         bool renumber = false;
         RowActions::rename(
@@ -241,7 +269,45 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_toolbar);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->setContentsMargins(2, 2, 2, 2);
+    auto* filterLabel = new QLabel(u"筛选(&I):"_s);
+    filterLabel->setBuddy(m_filter);
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(m_filter, 1);
+    layout->addLayout(filterRow);
     layout->addWidget(m_view, 1);
+}
+
+bool ResultsPage::markByRules()
+{
+    if (m_model->rowCount() == 0)
+        return false;
+    KeepRulesDialog dialog(this);
+    if (m_store)
+        dialog.setRules(KeepRulesDialog::stored(*m_store));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (m_store)
+        KeepRulesDialog::store(*m_store, dialog.rules());
+    Marking::byRules(*m_model, dialog.rules());
+    m_view->clearSelection();
+    startSelectionTimer();
+    return true;
+}
+
+void ResultsPage::applyFilter(const QString& text)
+{
+    m_filterTimer->stop();
+    if (m_filter->text() != text)
+        m_filter->setText(text);
+    m_filterTimer->stop();
+    if (text == m_model->filter())
+        return;
+    showHourglass(true);
+    m_model->setFilter(text);
+    showHourglass(false);
+    updateStatus();
 }
 
 QAction* ResultsPage::addCommand(QToolBar* bar, const QString& name, const QString& caption, const QString& hint)
@@ -372,7 +438,8 @@ void ResultsPage::showMarkStatus()
         setStatusText(QString::number(m) + u" 个已标记 / 共 "_s + QString::number(n));
     else
         setStatusText(QString::number(m) + u" 个已标记 / 共 "_s + QString::number(n) + u"个。总计占用磁盘大小: "_s +
-                      formatSize(sum));
+                      formatSize(sum) + u"。删除后没有副本的组: "_s +
+                      QString::number(m > 0 && !m_options.CB_orphans ? m_model->setsAllMarked() : 0));
     if (m > 0) {
         updateButtons();
         if (m_renumberPending)
@@ -396,8 +463,12 @@ void ResultsPage::updateStatus()
             logDebug(u"Renumbering"_s, u"Time="_s + QString::number(timer.elapsed()) + u"ms"_s);
         m_renumberPending = false;
         showHourglass(false);
-        setStatusText(u"总计: "_s + QString::number(m_model->setCount()) + u" 组和  "_s + QString::number(n) +
-                      u" 个文件"_s);
+        QString text = u"总计: "_s + QString::number(m_model->setCount()) + u" 组和  "_s + QString::number(n) +
+                       u" 个文件"_s;
+        if (!m_model->filter().isEmpty())
+            text += u" (已筛选: \""_s + m_model->filter() + u"\"，另有 "_s + QString::number(m_model->hiddenCount()) +
+                    u" 个文件未显示)"_s;
+        setStatusText(text);
     } else {
         setStatusText(u"总计: "_s + QString::number(n) + u" 项目"_s);
     }
@@ -514,6 +585,10 @@ void ResultsPage::setSearching(bool on)
 
 void ResultsPage::beginSearch()
 {
+    // A new list starts unfiltered.
+    const QSignalBlocker quiet(m_filter);
+    m_filter->clear();
+    m_filterTimer->stop();
     setPopupAttached(false);
     setSearching(true);
 }
@@ -533,6 +608,7 @@ void ResultsPage::endSearch(int setCount, bool focusList)
 void ResultsPage::setBusy(bool busy)
 {
     m_view->setEnabled(!busy);
+    m_filter->setEnabled(!busy);
     allowToolbar(!busy);
 }
 

@@ -9,6 +9,8 @@
 
 struct Options;
 struct ProgramState;
+class PropertyStore;
+class QLineEdit;
 class QAction;
 class QCheckBox;
 class QMenu;
@@ -75,6 +77,13 @@ public:
     void setRenumberPending(bool on) { m_renumberPending = on; }
     void setGroupCount(int count) { m_groupCount = count; }
     void setPopupAttached(bool on) { m_popupAttached = on; }
+    // Where the keep rules are kept between runs.
+    void setSettingsStore(PropertyStore* store) { m_store = store; }
+    // Marks by the keep rules the person puts in order; false when cancelled.
+    bool markByRules();
+    QLineEdit* filterField() const { return m_filter; }
+    // Shows only the sets with a path holding text; empty shows every set.
+    void applyFilter(const QString& text);
     void startSelectionTimer();
 
     // The commands on the current row.
@@ -110,6 +119,9 @@ private:
     QTableView* m_view;
     QToolBar* m_toolbar;
     QCheckBox* m_autoview;
+    QLineEdit* m_filter;
+    QTimer* m_filterTimer;
+    PropertyStore* m_store = nullptr;
     QMenu* m_popup;
     QTimer* m_selectionTimer;
     ResultsActions m_actions;

@@ -166,6 +166,24 @@ private slots:
         QVERIFY(!f.state.deleting);
     }
 
+    void aFilteredListDeletesOnlyTheShownMarkedRows()
+    {
+        Fixture f;
+        const QStringList shown = f.set(1, {u"keep/a.txt"_s, u"shown/a.txt"_s});
+        const QStringList hidden = f.set(2, {u"keep/b.txt"_s, u"other/b.txt"_s}, "other content");
+        f.model.setFilter(u"a.txt"_s);
+        QCOMPARE(f.model.rowCount(), 2);
+        f.model.setMark(0, false);
+        ScriptedPrompter prompter({true});
+        f.commands.deleteMarked({});
+        QVERIFY(!QFile::exists(shown[1]));
+        for (const QString& path : {shown[0], hidden[0], hidden[1]})
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        f.model.setFilter(QString());
+        QCOMPARE(f.listed(), QStringList({u"b.txt"_s, u"b.txt"_s})); // still marked, still listed
+        QCOMPARE(f.model.markedCount(), 2);
+    }
+
     void protectedRowsAreSkippedAndCountedOut()
     {
         Fixture f;

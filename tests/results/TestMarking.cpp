@@ -1,8 +1,10 @@
 #include "options/Options.h"
+#include "results/KeepRules.h"
 #include "results/Marking.h"
 #include "results/ResultsModel.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QFont>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -81,6 +83,54 @@ private slots:
         }
         Marking::allButFirst(model);
         QCOMPARE(::marked(model), marked);
+    }
+
+    // In every set the rules' choice stays, in bold; protected rows are never marked; the
+    // list's order breaks ties. Dates: a row's item number is its age rank (1 oldest).
+    void byRulesKeepsTheRankedRowOfEverySet_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("kept");
+        const QStringList rows = {u"1.3:/b/x"_s, u"1.1:/a/deep/x"_s, u"1.2:/p/x!"_s,
+                                  u"2.2:/b/y"_s, u"2.1:/a/y"_s};
+        QTest::newRow("oldest") << u"oldest"_s << rows << u"/b/x /b/y"_s << u"/a/deep/x /a/y"_s;
+        QTest::newRow("newest, a protected row never marked")
+            << u"newest"_s << rows << u"/a/deep/x /a/y"_s << u"/b/x /b/y"_s;
+        QTest::newRow("protected first") << u"protected,shallowest"_s << rows << u"/b/x /a/deep/x /a/y"_s
+                                         << u"/p/x /b/y"_s;
+        QTest::newRow("a folder, then the list's order")
+            << u"folder:/a"_s << rows << u"/b/x /b/y"_s << u"/a/deep/x /a/y"_s;
+        QTest::newRow("a disk file before an archive member")
+            << u"disk-first"_s << QStringList{u"3.1:/z.zip/x"_s, u"3.2:/d/x"_s} << u"/z.zip/x"_s << u"/d/x"_s;
+    }
+    void byRulesKeepsTheRankedRowOfEverySet()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, marked);
+        QFETCH(QString, kept);
+        QList<ResultRow> listed = rowsOf(rows);
+        for (ResultRow& row : listed) {
+            row.date = QDateTime(QDate(2020, 1, row.inum), QTime(12, 0));
+            row.izip = row.full.contains(u".zip/"_s);
+        }
+        ResultsModel model(m_options);
+        model.appendRows(listed);
+        Marking::byRules(model, *KeepRules::parse(rules));
+        QCOMPARE(::marked(model), marked);
+        QStringList bold;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QVariant font = model.data(model.index(r, FRC_file), Qt::FontRole);
+            QCOMPARE(model.isKept(r), font.isValid() && font.value<QFont>().bold());
+            if (model.isKept(r))
+                bold.append(model.fullName(r));
+        }
+        QCOMPARE(bold.join(u' '), kept);
+        // A kept row marked by hand is no longer drawn as the one that stays.
+        model.setMark(0, true);
+        QVERIFY(!model.isKept(0));
     }
 
     void markFolderComparesTheFolderExactly()

@@ -267,6 +267,52 @@ private slots:
         QVERIFY(model.setData(model.index(0, FRC_mark), Qt::Checked, Qt::CheckStateRole));
         QCOMPARE(model.markedCount(), 1);
     }
+
+    // The filter shows whole sets whose paths hold the text; the rest wait aside with their
+    // marks and come back in the list's order; set numbers stay unique across both.
+    void theFilterKeepsSetsWhole()
+    {
+        Options options;
+        ResultsModel model(options);
+        QList<ResultRow> rows;
+        for (const auto& [set, full] : QList<std::pair<int, QString>>{{1, u"/photos/a.jpg"_s}, {1, u"/backup/a.jpg"_s},
+                                                                       {2, u"/music/b.mp3"_s}, {2, u"/backup/b.mp3"_s},
+                                                                       {3, u"/docs/c.pdf"_s},  {3, u"/Photos old/c.pdf"_s}}) {
+            ResultRow r;
+            r.set = set;
+            r.inum = int(rows.size());
+            r.full = full;
+            r.path = full.left(full.lastIndexOf(u'/') + 1);
+            r.file = full.mid(full.lastIndexOf(u'/') + 1);
+            r.mark = full.startsWith(u"/backup"_s);
+            rows.append(r);
+        }
+        model.appendRows(rows);
+        model.sortByColumn(FRC_file);
+        const auto listed = [&] {
+            QStringList out;
+            for (int r = 0; r < model.rowCount(); ++r)
+                out.append(model.fullName(r));
+            return out;
+        };
+        model.setFilter(u"PHOTOS"_s);
+        QCOMPARE(listed(), QStringList({u"/photos/a.jpg"_s, u"/backup/a.jpg"_s, u"/docs/c.pdf"_s, u"/Photos old/c.pdf"_s}));
+        QCOMPARE(model.hiddenCount(), 2);
+        QCOMPARE(model.markedCount(), 1); // the hidden set's mark does not count
+        QCOMPARE(model.setCount(), 2);
+        model.removeRowsWhere([&](int r) { return model.setOf(r) == 1; });
+        model.renumberSets(3);
+        QCOMPARE(model.setOf(0), 2); // set 3 is now 2: the hidden set 2 became 1
+        model.setFilter(QString());
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.markedCount(), 1);
+        QCOMPARE(listed(), QStringList({u"/music/b.mp3"_s, u"/backup/b.mp3"_s, u"/docs/c.pdf"_s, u"/Photos old/c.pdf"_s}));
+        QCOMPARE(model.setCount(), 2);
+        QCOMPARE(model.setOf(0), 1);
+        model.setFilter(u"nothing like it"_s);
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.hiddenCount(), 4);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestResultsModel)
