@@ -10,6 +10,7 @@
 #include "ui/DailyTipsDialog.h"
 #include "ui/Dialogs.h"
 #include "ui/ExportWizard.h"
+#include "ui/ResultsPage.h"
 #include "ui/FolderPicker.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxPrompter.h"
@@ -127,6 +128,20 @@ int main(int argc, char** argv)
                     box->accept();
                     QTimer::singleShot(300, &form, [&] {
                         save(&form, out + u"/results.png"_s);
+                        // Mark by rules: the dialog, then the list with its kept rows in bold,
+                        // then the list filtered.
+                        QTimer::singleShot(700, &form, [&] {
+                            if (auto* rules = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                                save(rules, out + u"/keeprules.png"_s);
+                                rules->accept();
+                            }
+                        });
+                        form.results()->markByRules();
+                        QApplication::processEvents();
+                        save(&form, out + u"/results-kept.png"_s);
+                        form.results()->applyFilter(u"备份"_s);
+                        QApplication::processEvents();
+                        save(&form, out + u"/results-filtered.png"_s);
                         // The export wizard's five pages, for the web page format.
                         auto* wizard = new ExportWizard(store, &form);
                         wizard->begin(0, false);
