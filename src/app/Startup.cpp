@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/UnattendedPrompter.h"
+#include "common/Formats.h"
 #include "common/FileFacts.h"
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
@@ -65,27 +66,7 @@ const char* usage()
 }
 
 // The program speaks Chinese, and so do Qt's own dialogs and menus (file dialogs, colour and
-// font choosers, text fields' context menus). On a C/POSIX system dates, weekdays and digit
-// groups follow a Chinese locale too, so no date is written with blanks for separators.
-// Qt's own dialogs (the file dialog's dates, for one) ask the system locale: on a C/POSIX
-// system the date and number categories are named Chinese for this process before Qt first
-// reads them, and so is the messages category, from which Qt takes the system locale's own
-// language (the file dialog's sizes say "字节", not "bytes"). An explicit LC_ALL is left as the
-// user set it.
-void chineseLocaleOnCSystems()
-{
-    if (!qgetenv("LC_ALL").isEmpty())
-        return;
-    const auto isC = [](const QByteArray& name) {
-        return name.isEmpty() || name == "C" || name == "POSIX" || name.startsWith("C.");
-    };
-    for (const char* category : {"LC_TIME", "LC_NUMERIC", "LC_MESSAGES"}) {
-        const QByteArray own = qgetenv(category);
-        if (isC(own.isEmpty() ? qgetenv("LANG") : own))
-            qputenv(category, "zh_CN.UTF-8");
-    }
-}
-
+// font choosers, text fields' context menus).
 void useChineseTexts(QApplication& app)
 {
     const QLocale system = QLocale::system();

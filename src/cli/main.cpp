@@ -397,6 +397,8 @@ bool actOnSets(const CliOptions& cli, const QList<ResultRow>& rows)
 int main(int argc, char** argv)
 {
     settleTimeZone();
+    // The exports' dates as the window writes them.
+    chineseLocaleOnCSystems();
     // The application object costs milliseconds of every run: only the database drivers need
     // it. The locale it would set is set here.
     std::setlocale(LC_ALL, "");

@@ -4,6 +4,7 @@
 #include "options/PropertyCodec.h"
 #include "options/PropertyStore.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -70,8 +71,18 @@ void ExportChoices::restoreFormat(const PropertyStore& store)
 {
     const QString section = sectionOf(format);
     const bool stored = store.read(section, u"Fexline.Text"_s).has_value();
-    if (!stored && format == ExportSettings::Print) {
+    if (!stored) {
+        // A web page or an XML document framed as bare delimited lines is neither: a format's
+        // first use starts from its own framing, and the file name takes its extension.
         loadTemplate();
+        const QString extension = exportExtension(ExportSettings::Format(format));
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        static const QStringList known = {u"txt"_s, u"htm"_s, u"html"_s, u"xml"_s, u"sh"_s, u"lst"_s, u"bat"_s};
+        if (!path.isEmpty() && known.contains(suffix) && suffix != extension &&
+            !(extension == u"htm"_s && suffix == u"html"_s))
+            path = path.chopped(suffix.size()) + extension;
+    }
+    if (!stored && format == ExportSettings::Print) {
         path = defaultPrintFile();
         after = OpenWithDefault;
         existing = Replace;

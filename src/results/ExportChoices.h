@@ -69,8 +69,9 @@ struct ExportChoices
     static QString defaultPrintFile();
     void restoreOptions(const PropertyStore& store);
     void saveOptions(PropertyStore& store) const;
-    // What is not stored for the format keeps its current value; the print format, never used
-    // before, starts from its ready-made page, opened in the browser when written.
+    // What is not stored for the format keeps its current value, except its framing: a format
+    // never used before starts from its ready-made template (the print format also with a file
+    // of its own, opened in the browser when written).
     void restoreFormat(const PropertyStore& store);
     void saveFormat(PropertyStore& store) const;
     void loadTemplate();

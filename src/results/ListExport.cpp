@@ -61,12 +61,22 @@ QString alignClass(int column)
                                                     : QString();
 }
 
-// Web formats and XML are documents: a name's "<" or "&" must not become markup.
+// Web formats and XML are documents: a name's "<" or "&" must not become markup. XML allows
+// no control character but tab, line feed and carriage return: any other is written \xNN, as
+// names show bytes that are not UTF-8.
 QString escaped(const QString& value, ExportSettings::Format format)
 {
     if (format != ExportSettings::Html && format != ExportSettings::Xml && format != ExportSettings::Print)
         return value;
-    return value.toHtmlEscaped();
+    QString text = value.toHtmlEscaped();
+    if (format == ExportSettings::Xml) {
+        for (qsizetype i = text.size() - 1; i >= 0; --i) {
+            const char16_t c = text[i].unicode();
+            if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF)
+                text.replace(i, 1, u"\\x"_s + QString::number(c, 16).toUpper().rightJustified(2, u'0'));
+        }
+    }
+    return text;
 }
 
 // A value with the delimiter, a quote or a line break in it is quoted, its quotes doubled.
@@ -128,7 +138,9 @@ QStringList webPage(const QString& title, const QString& extraStyle)
             u"<style>"_s,
             u"body { font-family: sans-serif; font-size: 10pt; color: #000; background: #fff; }"_s,
             u"table { border-collapse: collapse; }"_s,
-            u"td { border: 1px solid #b0b0b0; padding: 2px 6px; vertical-align: top; }"_s,
+            // Blanks in names stay as they are; long paths wrap rather than run off the page.
+            u"td { border: 1px solid #b0b0b0; padding: 2px 6px; vertical-align: top; white-space: pre-wrap; "
+            u"overflow-wrap: anywhere; }"_s,
             u"tr.header td { font-weight: bold; background: #dde3ee; }"_s,
             u"tr.set1 td { background: #fff8d8; }"_s,
             u"tr.set2 td { background: #e4f4e0; }"_s,
@@ -166,8 +178,8 @@ ExportTemplate exportTemplate(ExportSettings::Format format)
     case ExportSettings::Html:
         return {webPage(u"重复文件列表"_s, u"h1 { font-size: 14pt; }"_s), row, pageEnd, cells, true};
     case ExportSettings::Print:
-        return {webPage(u"重复文件列表"_s, u"h1 { font-size: 12pt; } @media print { body { font-size: 8pt; } "
-                                           u"td { padding: 1px 4px; } @page { margin: 12mm; } }"_s),
+        return {webPage(u"重复文件列表"_s, u"h1 { font-size: 12pt; } @page { size: A4 landscape; margin: 10mm; } "
+                                           u"@media print { body { font-size: 7pt; } td { padding: 1px 3px; } }"_s),
                 row, pageEnd, cells, true};
     case ExportSettings::Xml:
         return {{u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s, u"<文件列表>"_s},

@@ -311,6 +311,12 @@ void ExportWizard::showPage(int page)
     m_pages->setCurrentIndex(page);
     m_title->setText(u"第 %1 步，共 5 步: %2"_s.arg(page + 1).arg(pageTitles[page]));
     m_back->setEnabled(page != FileType);
+    // Return goes on to the next page: never from inside a box of several lines, where it
+    // would add a line to the frame.
+    QWidget* focus = page == Framing ? static_cast<QWidget*>(m_line)
+                     : page == Output ? static_cast<QWidget*>(m_path)
+                                      : static_cast<QWidget*>(m_next);
+    focus->setFocus();
 }
 
 void ExportWizard::next()
@@ -422,6 +428,8 @@ void ExportWizard::chooseOutputFile()
     const QString extension = exportExtension(ExportSettings::Format(m_choices.format));
     QFileDialog dialog(this, u"导出列表到文本文件:"_s);
     dialog.setObjectName(u"SD_export"_s);
+    // Qt's own dialog opens at a size made for small fonts.
+    dialog.resize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 30);
     dialog.setIconProvider(FileIconProvider::shared());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

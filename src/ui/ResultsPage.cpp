@@ -210,10 +210,15 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         RowActions::rename(
             *m_model, currentRow(),
             [this](const QString& preset) -> std::optional<QString> {
-                bool ok = false;
-                const QString typed = QInputDialog::getText(this, u"重命名文件"_s, u"为此文件输入新的名称:"_s,
-                                                            QLineEdit::Normal, preset, &ok);
-                return ok ? std::optional<QString>(typed) : std::nullopt;
+                QInputDialog box(this);
+                box.setObjectName(u"RenameBox"_s);
+                box.setWindowTitle(u"重命名文件"_s);
+                box.setLabelText(u"为此文件输入新的名称:"_s);
+                box.setTextValue(preset);
+                // Wide enough for a long name.
+                box.resize(std::max(box.sizeHint().width(), fontMetrics().averageCharWidth() * 70),
+                           box.sizeHint().height());
+                return box.exec() == QDialog::Accepted ? std::optional<QString>(box.textValue()) : std::nullopt;
             },
             m_options.CB_orphans, renumber);
         m_renumberPending = m_renumberPending || renumber;

@@ -136,7 +136,7 @@ private slots:
         if (QStandardPaths::findExecutable(u"xmllint"_s).isEmpty())
             QSKIP("xmllint is not installed");
         ResultsModel model(m_options);
-        model.appendRows({row(1, 1, u"/a & <b>/\"q\".txt"_s, 1), row(1, 2, u"/c/'x'.txt"_s, 1)});
+        model.appendRows({row(1, 1, u"/a & <b>/\"q\".txt"_s, 1), row(1, 2, u"/c/'x'\u0001\u001b.txt"_s, 1)});
         TempTree tree;
         ExportChoices choices;
         choices.format = ExportSettings::Xml;
@@ -151,6 +151,7 @@ private slots:
         const QString text = QString::fromUtf8(tree.read(u"out.xml"_s));
         QVERIFY(text.contains(u"<大小kb>1</大小kb><占用空间kb>1</占用空间kb>"_s));
         QVERIFY(text.contains(u"<完整路径>/a &amp; &lt;b&gt;/&quot;q&quot;.txt</完整路径>"_s));
+        QVERIFY(text.contains(u"<文件名称>'x'\\x01\\x1B.txt</文件名称>"_s)); // no control character in XML
     }
 
     // Any name is one argument of rm: blanks, quotes, a newline, a leading dash, a command

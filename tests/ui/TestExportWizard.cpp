@@ -123,39 +123,60 @@ private slots:
         QCOMPARE(store.read(u"ExportOptions"_s, u"RG_format.ItemIndex"_s), u"0"_s);
     }
 
-    // The wizard's values go to the format's section on the way back to the first page, and
-    // come back when that format is chosen again.
-    void backToTheFirstPageStoresTheFormat()
+    // A format's first use starts from its own framing and gives the file name its extension;
+    // its values go to its section on the way back to the first page, and come back when it
+    // is chosen again; Return on the framing page goes on, adding no line to a frame.
+    void eachFormatStartsFromItsOwnFramingAndKeepsItsValues()
     {
         SettingsStore store;
         ExportWizard wizard(store);
         wizard.begin(2, false);
         QVERIFY(control<QRadioButton>(&wizard, u"RG_exselect_1"_s)->isChecked()); // more than one marked
+        wizard.next();
+        wizard.next();
+        wizard.next();
+        wizard.next();
+        control<QLineEdit>(&wizard, u"Fexlabel"_s)->setText(u"/tmp/list.txt"_s);
+        wizard.back();
+        wizard.back();
+        wizard.back();
+        wizard.back();
         control<QRadioButton>(&wizard, u"RG_format_1"_s)->setChecked(true);
         wizard.next();
+        QVERIFY(control<QPlainTextEdit>(&wizard, u"Mexprefix"_s)->toPlainText().startsWith(u"<!DOCTYPE html>"_s));
+        QCOMPARE(control<QLineEdit>(&wizard, u"Fexlabel"_s)->text(), u"/tmp/list.htm"_s);
         wizard.next();
-        control<QLineEdit>(&wizard, u"Fdelother"_s)->setFocus();
+        QCOMPARE(control<QLineEdit>(&wizard, u"Fdelother"_s)->text(), u"</td><td%ALIGN%>"_s);
+        control<QLineEdit>(&wizard, u"Fdelother"_s)->clear();
         QTest::keyClicks(control<QLineEdit>(&wizard, u"Fdelother"_s), u";;"_s);
         QVERIFY(control<QRadioButton>(&wizard, u"RB_delother"_s)->isChecked()); // typing chooses it
+        wizard.show();
         wizard.next();
+        QCOMPARE(wizard.focusWidget(), control<QWidget>(&wizard, u"Fexline"_s));
+        QTest::keyClick(wizard.focusWidget(), Qt::Key_Return);
+        QCOMPARE(wizard.page(), int(ExportWizard::Output));
+        QVERIFY(control<QPlainTextEdit>(&wizard, u"Mexprefix"_s)->toPlainText().startsWith(u"<!DOCTYPE html>"_s));
+        wizard.back();
         control<QWidget>(&wizard, u"B_template"_s)
             ->metaObject()
             ->invokeMethod(control<QWidget>(&wizard, u"B_template"_s), "click");
-        QVERIFY(control<QPlainTextEdit>(&wizard, u"Mexprefix"_s)->toPlainText().startsWith(u"<!DOCTYPE html>"_s));
-        QCOMPARE(control<QLineEdit>(&wizard, u"Fdelother"_s)->text(), u"</td><td%ALIGN%>"_s);
+        QCOMPARE(control<QLineEdit>(&wizard, u"Fdelother"_s)->text(), u"</td><td%ALIGN%>"_s); // restored
+        QTest::keyClicks(control<QLineEdit>(&wizard, u"Fdelother"_s), u"!"_s);
         wizard.back();
         wizard.back();
         wizard.back();
         QCOMPARE(wizard.page(), int(ExportWizard::FileType));
-        QCOMPARE(store.read(u"ExportHTML"_s, u"Fdelother.Text"_s), u"</td><td%ALIGN%>"_s);
+        QCOMPARE(store.read(u"ExportHTML"_s, u"Fdelother.Text"_s), u"</td><td%ALIGN%>!"_s);
 
         control<QRadioButton>(&wizard, u"RG_format_0"_s)->setChecked(true);
         wizard.next();
-        QCOMPARE(control<QPlainTextEdit>(&wizard, u"Mexprefix"_s)->toPlainText().isEmpty(), false); // never stored
+        QVERIFY(control<QPlainTextEdit>(&wizard, u"Mexprefix"_s)->toPlainText().isEmpty());
+        QVERIFY(control<QRadioButton>(&wizard, u"RB_deltab"_s)->isChecked());
         wizard.back();
         control<QRadioButton>(&wizard, u"RG_format_1"_s)->setChecked(true);
         wizard.next();
-        QVERIFY(control<QRadioButton>(&wizard, u"RB_delother"_s)->isChecked());
+        QCOMPARE(control<QLineEdit>(&wizard, u"Fdelother"_s)->text(), u"</td><td%ALIGN%>!"_s);
+        wizard.hide();
     }
 
     void printWritesThePageAndUnattendedPrintUsesTheStoredSettings()
