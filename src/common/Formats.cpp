@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <iconv.h>
 
 using namespace Qt::StringLiterals;
 
@@ -169,4 +170,22 @@ void chineseLocaleOnCSystems()
         if (isC(own.isEmpty() ? qgetenv("LANG") : own))
             qputenv(category, "zh_CN.UTF-8");
     }
+}
+
+std::optional<QString> decodeCodePage(const QByteArray& raw, const char* codePage)
+{
+    iconv_t cd = iconv_open("UTF-8", codePage);
+    if (cd == iconv_t(-1))
+        return std::nullopt;
+    QByteArray out(raw.size() * 4 + 4, Qt::Uninitialized);
+    char* in = const_cast<char*>(raw.constData());
+    size_t inLeft = size_t(raw.size());
+    char* outPtr = out.data();
+    size_t outLeft = size_t(out.size());
+    const size_t done = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (done == size_t(-1) || inLeft != 0)
+        return std::nullopt;
+    out.truncate(out.size() - qsizetype(outLeft));
+    return QString::fromUtf8(out);
 }

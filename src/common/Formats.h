@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The number, size, time, attribute and checksum texts the user sees in the result boxes,
 // the list, the status bar, the log and the exports. The thousands separator is the user's.
@@ -40,3 +41,7 @@ int64_t secondsBetween(const QDateTime& from, const QDateTime& to);
 // named Chinese for this process before Qt first reads them (the file dialog's sizes then say
 // "字节", not "bytes"). An explicit LC_ALL is left as the user set it.
 void chineseLocaleOnCSystems();
+
+// Text in a legacy code page ("CP936", "CP1252" ...), through iconv; nothing when the code page
+// is unknown or the bytes are not valid in it.
+std::optional<QString> decodeCodePage(const QByteArray& raw, const char* codePage);

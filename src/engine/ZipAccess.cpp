@@ -1,10 +1,10 @@
 #include "engine/ZipAccess.h"
 
 #include "common/FileName.h"
+#include "common/Formats.h"
 
 #include <QFile>
 #include <QStringDecoder>
-#include <iconv.h>
 
 QString zipErrorText(int code)
 {
@@ -68,21 +68,7 @@ static QString fromLegacyCodePage(const QByteArray& raw)
 {
     // Names without the UTF-8 flag come from Chinese Windows (CP936) more often than not;
     // when that fails, the ZIP standard's own code page 437.
-    iconv_t cd = iconv_open("UTF-8", "CP936");
-    if (cd != iconv_t(-1)) {
-        QByteArray out(raw.size() * 4 + 4, Qt::Uninitialized);
-        char* in = const_cast<char*>(raw.constData());
-        size_t inLeft = size_t(raw.size());
-        char* outPtr = out.data();
-        size_t outLeft = size_t(out.size());
-        const size_t done = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        iconv_close(cd);
-        if (done != size_t(-1) && inLeft == 0) {
-            out.truncate(out.size() - qsizetype(outLeft));
-            return QString::fromUtf8(out);
-        }
-    }
-    return QString();
+    return decodeCodePage(raw, "CP936").value_or(QString());
 }
 
 QString memberName(zip_t* zip, zip_uint64_t index)
