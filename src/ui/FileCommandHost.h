@@ -56,6 +56,11 @@ public:
     // Stops a running batch after its current file.
     void requestCancel();
     void updateStatus() override;
+    void fileRemoved(const QString& path) override { emit removed(path); }
+
+signals:
+    // The program removed or moved path away.
+    void removed(const QString& path);
 
 private:
     QWidget* m_window;

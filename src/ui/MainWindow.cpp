@@ -28,6 +28,7 @@
 #include "ui/SettingsDialog.h"
 #include "ui/Shell.h"
 #include "ui/StatusBarSink.h"
+#include "viewers/FileViewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -160,6 +161,9 @@ void MainWindow::connectSearch()
             close();
     });
     connect(m_search, &SearchController::started, this, [this] {
+        m_viewer->clearViewer();
+        m_viewer->close();
+        m_actions->showViewer->setChecked(false);
         m_deletionWatch->setPaused(true);
         m_criteria->rememberMaskText();
         m_results->beginSearch();
@@ -245,6 +249,29 @@ void MainWindow::buildPages()
             [this] { m_fileCommands->linkMarked(LinkKind::Hard, m_results->selectedRows()); });
     connect(ra.reflinkMarked, &QAction::triggered, this,
             [this] { m_fileCommands->linkMarked(LinkKind::Reflink, m_results->selectedRows()); });
+    m_viewer = new FileViewer(m_options, this);
+    connect(m_results, &ResultsPage::viewRequested, this, [this](const QString& path, const QString& key, qint64 size) {
+        if (!m_viewer->isVisible()) {
+            m_viewer->show();
+            m_actions->showViewer->setChecked(true);
+        }
+        m_viewer->viewFile(path, key, size);
+        // The list keeps the focus while the viewer follows its current row.
+        m_results->setFocus();
+    });
+    connect(m_results, &ResultsPage::autoViewStopped, this, [this] {
+        m_viewer->clearViewer();
+        m_viewer->close();
+        m_actions->showViewer->setChecked(false);
+    });
+    connect(m_commandHost, &FileCommandHost::removed, this, [this](const QString& path) {
+        if (m_viewer->viewedFile() == path)
+            m_viewer->clearViewer();
+    });
+    connect(m_viewer, &FileViewer::settingsRequested, this, [this] { showSettings(SettingsDialog::Viewer); });
+    connect(m_viewer, &FileViewer::propertiesRequested, this, &ResultsPage::showFileProperties);
+    connect(m_viewer, &FileViewer::helpRequested, this, [] { showHelpTopic(u"Viewer"_s); });
+    connect(m_viewer, &FileViewer::closed, this, [this] { m_actions->showViewer->setChecked(false); });
     m_export = std::make_unique<ExportCommand>(*m_results, m_options, m_state, m_store, this);
     for (QAction* action : {m_actions->exportList, m_actions->tbExport})
         connect(action, &QAction::triggered, this, [this] { m_export->exportList(); });
@@ -623,6 +650,19 @@ void MainWindow::showInFolderBrowser(const QString& folder)
 void MainWindow::viewToggled(QAction* toggle)
 {
     const MainActions& a = *m_actions;
+    if (toggle == a.showViewer) {
+        if (toggle->isChecked()) {
+            if (m_viewer->viewedFile().isEmpty())
+                m_viewer->clearViewer();
+            m_viewer->show();
+            if (m_viewer->isMinimized())
+                m_viewer->showNormal();
+            m_viewer->raise();
+        } else {
+            m_viewer->close();
+        }
+        return;
+    }
     const int page = toggle == a.showZip ? 2 : toggle == a.showTree ? 3 : toggle == a.showReport ? 4 : -1;
     updateUserInterface();
     if (page > 0 && toggle->isChecked())
@@ -643,6 +683,8 @@ void MainWindow::assignFonts()
 void MainWindow::updateUserInterface()
 {
     const MainActions& a = *m_actions;
+    m_viewer->setTextFont(QtBridge::toFont(m_options.TextView_Font));
+    m_viewer->updateUserInterface();
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, !a.showIcons->isChecked());
     m_results->setShowGrid(a.gridLines->isChecked());
     m_zipViewer->setShowGrid(a.gridLines->isChecked());

@@ -12,6 +12,7 @@ class CriteriaFileHandler;
 class CriteriaPage;
 class DeletionWatch;
 class ExportCommand;
+class FileViewer;
 class Dialogs;
 class FileCommandHost;
 class FileCommands;
@@ -48,6 +49,7 @@ public:
     CriteriaPage* criteria() const { return m_criteria; }
     ActivityReport* report() const { return m_report; }
     ResultsPage* results() const { return m_results; }
+    FileViewer* viewer() const { return m_viewer; }
     StatusBarSink* status() const { return m_status; }
     QTabWidget* pages() const { return m_pages; }
     SearchController& search() const { return *m_search; }
@@ -125,6 +127,7 @@ private:
     DeletionWatch* m_deletionWatch = nullptr;
     std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<ExportCommand> m_export;
+    FileViewer* m_viewer = nullptr;
     std::unique_ptr<CriteriaFileHandler> m_criteriaFiles;
     bool m_closing = false;
     QTableView* m_zipViewer = nullptr;

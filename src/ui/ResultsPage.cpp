@@ -87,6 +87,7 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         if (!m_searching)
             startSelectionTimer();
     });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { autoView(); });
     connect(m_model, &ResultsModel::marksChanged, this, [this] {
         if (!m_searching)
             startSelectionTimer();
@@ -124,7 +125,13 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     m_autoview->setObjectName(u"TB_autoview"_s);
     QtBridge::setHint(m_autoview, u"文件的自动查看 开/关"_s);
     m_autoview->setChecked(m_options.TB_autoview);
-    connect(m_autoview, &QCheckBox::toggled, this, [this](bool on) { m_options.TB_autoview = on; });
+    connect(m_autoview, &QCheckBox::toggled, this, [this](bool on) {
+        m_options.TB_autoview = on;
+        if (on)
+            autoView();
+        else
+            emit autoViewStopped();
+    });
     m_toolbar->addWidget(m_autoview);
 
     m_popup->setObjectName(u"RVPopup"_s);
@@ -668,12 +675,25 @@ QString ResultsPage::currentFolder() const
 
 void ResultsPage::viewCurrent()
 {
-    // Until the built-in viewer comes, the desktop's program shows the file.
     const QString name = currentDiskFile(u"不支持查看存档文件。你要打开它吗？"_s);
     if (name.isEmpty())
         return;
-    logOperation(u"查看"_s, name);
-    openWith(m_options.Fview, name);
+    if (!m_options.Fview.isEmpty()) {
+        logOperation(u"查看"_s, name);
+        openWith(m_options.Fview, name);
+        return;
+    }
+    emit viewRequested(name, QString(), 0);
+}
+
+void ResultsPage::autoView()
+{
+    const int row = currentRow();
+    if (!m_options.TB_autoview || m_searching || row < 0 || m_model->isMember(row))
+        return;
+    const QString name = m_model->fullName(row);
+    if (existsAt(name))
+        emit viewRequested(name, m_model->cellText(row, FRC_csum), m_model->row(row).size);
 }
 
 void ResultsPage::openCurrent()
@@ -708,8 +728,12 @@ void ResultsPage::openCurrentArchive()
 void ResultsPage::showCurrentProperties()
 {
     const QString path = currentDiskFile(u"不支持查看存档文件的属性。\r\n你要打开它吗？"_s);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        showFileProperties(path);
+}
+
+void ResultsPage::showFileProperties(const QString& path)
+{
     struct stat st
     {
     };

@@ -94,9 +94,18 @@ public:
     void showCurrentProperties();
     void openCurrentFolder();
 
+    // The properties box of a disk file.
+    static void showFileProperties(const QString& path);
+    // Hands the current row's file to the viewer while automatic viewing is on.
+    void autoView();
+
 signals:
     // The built-in folder browser is to show folder.
     void folderBrowserRequested(const QString& folder);
+    // The built-in viewer is to show path; key and size tell it the same content again.
+    void viewRequested(const QString& path, const QString& key, qint64 size);
+    // Automatic viewing was switched off.
+    void autoViewStopped();
 
 protected:
     // The current row's file when it is a disk file that is still there. Otherwise nothing:

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+struct Options;
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QScrollArea;
+class QStackedWidget;
+class QTableWidget;
+class QTextEdit;
+class QToolBar;
+class TextView;
+
+// "文件查看器": one file at a time, as a picture, rich text, an archive's member list, text or
+// a hexadecimal dump of its first 8 KB. A window of its own beside the main window.
+class FileViewer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Shown
+    {
+        None,
+        Picture,
+        RichText,
+        Archive,
+        Text
+    };
+
+    FileViewer(Options& options, QWidget* parent = nullptr);
+
+    // Shows path. key (the list's checksum text) and size tell the same content again, which
+    // is not loaded twice; a person's own choice passes neither.
+    void viewFile(const QString& path, const QString& key = {}, int64_t size = 0);
+    void clearViewer();
+    const QString& viewedFile() const { return m_path; }
+    // The viewer options of the settings dialog, applied.
+    void updateUserInterface();
+    void setTextFont(const QFont& font);
+
+    Shown shown() const { return m_shown; }
+    QString statusText(int panel) const;
+    QString text() const;
+    int zoom() const { return m_zoom; }
+    QSize pictureSize() const { return m_picture.size(); }
+    const QImage& grabPicture() const { return m_picture; }
+    int textFontSize() const;
+    bool hexDumpShown() const { return m_hexDump; }
+
+    void zoomIn();
+    void zoomOut();
+    void fitToWindow();
+    void rotate(bool clockwise);
+
+signals:
+    // The settings dialog on its viewer page.
+    void settingsRequested();
+    void propertiesRequested(const QString& path);
+    // F1: the help topic "Viewer".
+    void helpRequested();
+    // The window was closed (its file stays on show for the next opening).
+    void closed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* addButton(const QString& name, const QString& text, const QString& hint, const QString& icon = {});
+    void buildMenus();
+    bool showPicture(const QString& path);
+    void showRichText(const QString& path);
+    bool showArchive(const QString& path);
+    void showText(const QString& path);
+    void showOnly(Shown shown);
+    void renderPicture();
+    void setZoom(int percent);
+    void updateButtons();
+    void copyToClipboard();
+    void launch();
+
+    Options& m_options;
+    QString m_path;
+    QString m_key;
+    int64_t m_size = 0;
+    Shown m_shown = Shown::None;
+    bool m_hexDump = false;
+    int m_baseFontSize = 10;
+    QImage m_picture;
+    int m_zoom = 100;
+    bool m_fit = true;
+
+    QToolBar* m_toolbar;
+    QStackedWidget* m_views;
+    QScrollArea* m_pictureArea;
+    QLabel* m_pictureLabel;
+    QTextEdit* m_richView;
+    QTableWidget* m_zipView;
+    TextView* m_textView;
+    QLabel* m_status[3];
+    QMenu* m_textMenu = nullptr;
+    QMenu* m_pictureMenu = nullptr;
+    QAction* m_open = nullptr;
+    QAction* m_launch = nullptr;
+    QAction* m_properties = nullptr;
+    QAction* m_close = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_zoomOut = nullptr;
+    QAction* m_fitAction = nullptr;
+    QAction* m_zoomIn = nullptr;
+    QAction* m_rotate = nullptr;
+    QAction* m_rotateCounter = nullptr;
+};
