@@ -30,6 +30,7 @@
 #include <QStatusBar>
 #include <QStringDecoder>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QUrl>
@@ -143,6 +144,7 @@ FileViewer::FileViewer(Options& options, QWidget* parent)
     m_zipView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_zipView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_zipView->verticalHeader()->hide();
+    m_zipView->setWordWrap(false);
     m_zipView->setSortingEnabled(true);
     for (const auto& [column, width] : QList<std::pair<int, int>>{{0, 200}, {1, 60}, {2, 120}, {5, 50}, {7, 60}, {8, 250}})
         m_zipView->setColumnWidth(column, width);
@@ -320,8 +322,12 @@ void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
     fitToWindow();
     if (isMinimized())
         showNormal();
-    if (m_shown == Shown::Text && !m_hexDump)
-        m_status[0]->setText(u"行: "_s + formatCount(m_textView->blockCount()) + u"   "_s);
+    if (m_shown == Shown::Text && !m_hexDump) {
+        // A last line break ends the last line; it starts none.
+        const int lines = m_textView->blockCount() - (m_textView->document()->lastBlock().text().isEmpty() &&
+                                                       m_textView->blockCount() > 1);
+        m_status[0]->setText(u"行: "_s + formatCount(lines) + u"   "_s);
+    }
     else if (m_shown == Shown::Picture)
         m_status[0]->setText(u" "_s + formatCount(m_picture.width()) + u" x "_s + formatCount(m_picture.height()) +
                              u" "_s + u" 像素"_s);
@@ -464,8 +470,18 @@ void FileViewer::setTextFont(const QFont& font)
     if (font == m_textView->font())
         return;
     m_textView->setFont(font);
-    m_richView->setFont(font);
     m_baseFontSize = std::clamp(font.pointSize(), 6, 32);
+}
+
+void FileViewer::setTextSize(int size)
+{
+    QFont font = m_textView->font();
+    font.setPointSize(size);
+    m_textView->setFont(font);
+    // A document keeps its own faces: only its size follows.
+    QFont rich = m_richView->font();
+    rich.setPointSize(size);
+    m_richView->setFont(rich);
 }
 
 QString FileViewer::statusText(int panel) const
@@ -517,10 +533,7 @@ void FileViewer::zoomIn()
         m_fit = false;
         setZoom(ViewerContent::zoomIn(m_zoom));
     } else if (m_shown == Shown::Text || m_shown == Shown::RichText) {
-        QFont font = m_textView->font();
-        font.setPointSize(ViewerContent::fontLarger(font.pointSize()));
-        m_textView->setFont(font);
-        m_richView->setFont(font);
+        setTextSize(ViewerContent::fontLarger(textFontSize()));
     }
 }
 
@@ -530,10 +543,7 @@ void FileViewer::zoomOut()
         m_fit = false;
         setZoom(ViewerContent::zoomOut(m_zoom));
     } else if (m_shown == Shown::Text || m_shown == Shown::RichText) {
-        QFont font = m_textView->font();
-        font.setPointSize(ViewerContent::fontSmaller(font.pointSize()));
-        m_textView->setFont(font);
-        m_richView->setFont(font);
+        setTextSize(ViewerContent::fontSmaller(textFontSize()));
     }
 }
 
@@ -543,10 +553,7 @@ void FileViewer::fitToWindow()
         m_fit = true;
         renderPicture();
     } else {
-        QFont font = m_textView->font();
-        font.setPointSize(m_baseFontSize);
-        m_textView->setFont(font);
-        m_richView->setFont(font);
+        setTextSize(m_baseFontSize);
     }
 }
 

@@ -84,6 +84,7 @@ private:
     void setZoom(int percent);
     void updateButtons();
     void copyToClipboard();
+    void setTextSize(int size);
     void launch();
 
     Options& m_options;

@@ -16,6 +16,7 @@
 #include "ui/MessageBoxPrompter.h"
 #include "ui/QuickPickDialog.h"
 #include "ui/SettingsDialog.h"
+#include "viewers/FileViewer.h"
 #include <QListWidget>
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -142,6 +145,55 @@ int main(int argc, char** argv)
                         form.results()->applyFilter(u"备份"_s);
                         QApplication::processEvents();
                         save(&form, out + u"/results-filtered.png"_s);
+
+                        // The file viewer with each kind of file.
+                        static QTemporaryDir files;
+                        QImage picture(480, 320, QImage::Format_RGB32);
+                        QPainter painter(&picture);
+                        painter.fillRect(picture.rect(), QColor(90, 140, 200));
+                        painter.fillRect(QRect(40, 180, 400, 120), QColor(60, 160, 80));
+                        painter.setBrush(QColor(250, 220, 60));
+                        painter.drawEllipse(QPoint(380, 80), 50, 50);
+                        painter.end();
+                        picture.save(files.filePath(u"照片.png"_s));
+                        QFile text(files.filePath(u"说明.txt"_s));
+                        if (text.open(QIODevice::WriteOnly))
+                            text.write(u"第一行\n访问 https://example.com/gemelloscan 了解更多\n\tTab 缩进\n最后一行\n"_s.toUtf8());
+                        text.close();
+                        QFile binary(files.filePath(u"data.bin"_s));
+                        if (binary.open(QIODevice::WriteOnly)) {
+                            QByteArray bytes("Hello, world!\r\n\0", 16);
+                            for (int i = 0; i < 200; ++i)
+                                bytes += char(i * 7);
+                            binary.write(bytes);
+                        }
+                        binary.close();
+                        QFile rtf(files.filePath(u"报告.rtf"_s));
+                        if (rtf.open(QIODevice::WriteOnly))
+                            rtf.write("{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0 SimSun;}}{\\fs36\\b \\'b1\\'a8\\'b8\\'e6}\\par "
+                                      "Plain text, {\\b bold}, {\\i italic} and {\\ul underlined}.\\par "
+                                      "\\u20013?\\u25991? Unicode.\\par}");
+                        rtf.close();
+                        QProcess::execute(u"zip"_s, {u"-qj"_s, files.filePath(u"包.zip"_s), files.filePath(u"说明.txt"_s),
+                                                     files.filePath(u"data.bin"_s), files.filePath(u"照片.png"_s)});
+                        form.options().CB_linenumbers = true;
+                        form.options().CB_urlhilite = true;
+                        form.options().CB_hexdump = true;
+                        FileViewer* viewer = form.viewer();
+                        viewer->updateUserInterface();
+                        viewer->resize(720, 460);
+                        viewer->show();
+                        for (const auto& [name, shot] : QList<std::pair<QString, QString>>{
+                                 {u"照片.png"_s, u"viewer-picture"_s},
+                                 {u"说明.txt"_s, u"viewer-text"_s},
+                                 {u"data.bin"_s, u"viewer-hex"_s},
+                                 {u"报告.rtf"_s, u"viewer-rtf"_s},
+                                 {u"包.zip"_s, u"viewer-archive"_s}}) {
+                            viewer->viewFile(files.filePath(name));
+                            QApplication::processEvents();
+                            save(viewer, out + u"/"_s + shot + u".png"_s);
+                        }
+                        viewer->close();
                         // The export wizard's five pages, for the web page format.
                         auto* wizard = new ExportWizard(store, &form);
                         wizard->begin(0, false);
