@@ -611,6 +611,18 @@ void FileViewer::resizeEvent(QResizeEvent* event)
         renderPicture();
 }
 
+void FileViewer::showEvent(QShowEvent* event)
+{
+    // The first time, centred on the main window.
+    if (!m_placed && parentWidget()) {
+        m_placed = true;
+        const QRect main = parentWidget()->window()->frameGeometry();
+        move(main.center() - QPoint(width() / 2, height() / 2));
+    }
+    updateUserInterface();
+    QWidget::showEvent(event);
+}
+
 void FileViewer::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);

@@ -69,6 +69,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -97,6 +98,7 @@ private:
     QImage m_picture;
     int m_zoom = 100;
     bool m_fit = true;
+    bool m_placed = false;
 
     QToolBar* m_toolbar;
     QStackedWidget* m_views;
