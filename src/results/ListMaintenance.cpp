@@ -1,6 +1,7 @@
 #include "results/ListMaintenance.h"
 
 #include "common/FileFacts.h"
+#include "results/RemovalProof.h"
 #include "results/ResultsModel.h"
 
 #include <QSet>
@@ -50,6 +51,26 @@ bool removeListedInFolder(ResultsModel& model, const QString& folder, bool keepO
         model,
         // A member lies where its archive does; the archive itself may be what went.
         [&](int r) { return model.placeOf(r).startsWith(prefix); }, keepOne, renumber);
+}
+
+std::optional<QString> refusalToRemove(const ResultsModel& model, const QString& path, bool keepOne)
+{
+    for (int r = 0; r < model.rowCount(); ++r) {
+        if (model.fullName(r) != path)
+            continue;
+        const ResultRow row = model.row(r);
+        QList<ResultRow> kept;
+        for (int other : model.rowsOfSet(row.set)) {
+            if (other != r)
+                kept.append(model.row(other));
+        }
+        const Proof proof = proveRemoval(row, kept, keepOne && !kept.isEmpty());
+        if (proof.verdict == Proof::Proven || proof.verdict == Proof::Gone)
+            return std::nullopt;
+        return proof.verdict == Proof::Changed ? u"此文件在搜索后已被修改"_s
+                                               : u"无法证明保留的副本与此文件完全相同"_s;
+    }
+    return std::nullopt;
 }
 
 } // namespace ListMaintenance

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class ResultsModel;
 
@@ -16,5 +17,10 @@ bool removeListed(ResultsModel& model, const QString& path, bool keepOne, bool& 
 // Every row under folder (a folder's own path compared exactly, by whole names), or inside
 // the archive folder names.
 bool removeListedInFolder(ResultsModel& model, const QString& folder, bool keepOne, bool& renumber);
+
+// Why the file or member at path, a row of the list, may not be removed now: it changed since
+// the search, or (with keepOne) no other copy of its set could be proven to hold the same
+// bytes. Nothing when it may go, or when the list does not hold it.
+std::optional<QString> refusalToRemove(const ResultsModel& model, const QString& path, bool keepOne);
 
 } // namespace ListMaintenance

@@ -7,6 +7,7 @@
 #include "log/Log.h"
 #include "options/PropertyStore.h"
 #include "results/DeletionWatch.h"
+#include "results/ListMaintenance.h"
 #include "ui/AboutBox.h"
 #include "ui/ActivityReport.h"
 #include "ui/CacheKeeper.h"
@@ -28,6 +29,7 @@
 #include "ui/SettingsDialog.h"
 #include "ui/Shell.h"
 #include "ui/StatusBarSink.h"
+#include "viewers/ArchiveBrowser.h"
 #include "viewers/FileViewer.h"
 
 #include <QAction>
@@ -259,6 +261,8 @@ void MainWindow::buildPages()
         // The list keeps the focus while the viewer follows its current row.
         m_results->setFocus();
     });
+    connect(m_results, &ResultsPage::archiveRequested, this,
+            [this](const QString& archive) { m_archiveBrowser->openArchive(archive); });
     connect(m_results, &ResultsPage::autoViewStopped, this, [this] {
         m_viewer->clearViewer();
         m_viewer->close();
@@ -267,6 +271,12 @@ void MainWindow::buildPages()
     connect(m_commandHost, &FileCommandHost::removed, this, [this](const QString& path) {
         if (m_viewer->viewedFile() == path)
             m_viewer->clearViewer();
+        // The archive on show lost a member, or went itself.
+        const QString shown = QFileInfo(m_archiveBrowser->archive()).absoluteFilePath();
+        if (!m_archiveBrowser->archive().isEmpty() && path == shown)
+            m_archiveBrowser->closeArchive();
+        else if (!m_archiveBrowser->archive().isEmpty() && path.startsWith(shown + u'/'))
+            m_archiveBrowser->openArchive(m_archiveBrowser->archive());
     });
     connect(m_viewer, &FileViewer::settingsRequested, this, [this] { showSettings(SettingsDialog::Viewer); });
     connect(m_viewer, &FileViewer::propertiesRequested, this, &ResultsPage::showFileProperties);
@@ -302,16 +312,28 @@ void MainWindow::buildPages()
 
 QWidget* MainWindow::buildZipPage()
 {
-    auto* zip = new QWidget;
-    zip->setObjectName(u"TS_zipview"_s);
-    m_zipName = new QLabel(zip);
-    m_zipName->setObjectName(u"L_zipname"_s);
-    m_zipViewer = new QTableView(zip);
-    m_zipViewer->setObjectName(u"ZipViewer"_s);
-    auto* layout = new QVBoxLayout(zip);
-    layout->addWidget(m_zipName);
-    layout->addWidget(m_zipViewer, 1);
-    return zip;
+    m_archiveBrowser = new ArchiveBrowser(m_options);
+    m_zipViewer = m_archiveBrowser->view();
+    m_zipName = m_archiveBrowser->findChild<QLabel*>(u"L_zipname"_s);
+    // Opening an archive shows its page.
+    connect(m_archiveBrowser, &ArchiveBrowser::shown, this, [this] {
+        m_actions->showZip->setChecked(true);
+        updateUserInterface();
+        m_pages->setCurrentIndex(2);
+    });
+    connect(m_archiveBrowser, &ArchiveBrowser::propertiesRequested, this, &ResultsPage::showFileProperties);
+    connect(m_archiveBrowser, &ArchiveBrowser::memberDeleted, this, [this](const QString& full) {
+        bool renumber = false;
+        if (ListMaintenance::removeListed(*m_results->model(), full, m_options.CB_orphans, renumber)) {
+            if (renumber)
+                m_results->setRenumberPending(true);
+            m_results->startSelectionTimer();
+        }
+    });
+    m_archiveBrowser->setRefusal([this](const QString& full) {
+        return ListMaintenance::refusalToRemove(*m_results->model(), full, m_options.CB_orphans);
+    });
+    return m_archiveBrowser;
 }
 
 QWidget* MainWindow::buildTreePage()
@@ -360,6 +382,7 @@ void MainWindow::restoreStoredState()
         toggle->setChecked(m_options.*member);
     m_criteria->loadFields(m_options);
     m_results->restoreColumnLayout();
+    m_archiveBrowser->restoreColumnLayout();
     m_splitter->setSizes({m_options.OvcSplitter_Position, std::max(100, width() - m_options.OvcSplitter_Position)});
     m_report->setTextFont(QtBridge::toFont(m_options.ActivityLog_Font));
     m_results->setListFont(QtBridge::toFont(m_options.FileReport_Font));
@@ -374,6 +397,7 @@ void MainWindow::saveStoredState()
         m_options.OvcSplitter_Position = m_splitter->sizes().first();
     m_criteria->storeFields(m_options);
     m_results->storeColumnLayout();
+    m_archiveBrowser->storeColumnLayout();
     m_options.saveMainWindowState(m_store);
     savePlacement();
     m_dialogs->savePlacements();
@@ -744,8 +768,6 @@ void MainWindow::enableButtons()
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (m_pages->currentIndex() == 2)
-        m_zipName->setGeometry(100, m_zipName->y(), std::max(0, m_zipViewer->width() - 120), m_zipName->height());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

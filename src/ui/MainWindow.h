@@ -6,6 +6,7 @@
 #include <memory>
 
 class ActivityReport;
+class ArchiveBrowser;
 class CacheKeeper;
 class CacheStore;
 class CriteriaFileHandler;
@@ -50,6 +51,7 @@ public:
     ActivityReport* report() const { return m_report; }
     ResultsPage* results() const { return m_results; }
     FileViewer* viewer() const { return m_viewer; }
+    ArchiveBrowser* archiveBrowser() const { return m_archiveBrowser; }
     StatusBarSink* status() const { return m_status; }
     QTabWidget* pages() const { return m_pages; }
     SearchController& search() const { return *m_search; }
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<ExportCommand> m_export;
     FileViewer* m_viewer = nullptr;
+    ArchiveBrowser* m_archiveBrowser = nullptr;
     std::unique_ptr<CriteriaFileHandler> m_criteriaFiles;
     bool m_closing = false;
     QTableView* m_zipViewer = nullptr;

@@ -721,8 +721,11 @@ void ResultsPage::openCurrentArchive()
     const int row = currentRow();
     if (row < 0 || !m_model->isMember(row))
         return;
-    // Until the built-in archive browser comes, the desktop's program opens the archive.
-    openWith(m_options.CB_zipinternal ? QString() : m_options.Fzip, m_model->row(row).archive);
+    const QString archive = m_model->row(row).archive;
+    if (m_options.CB_zipinternal)
+        emit archiveRequested(archive);
+    else
+        openWith(m_options.Fzip, archive);
 }
 
 void ResultsPage::showCurrentProperties()

@@ -106,6 +106,8 @@ signals:
     void viewRequested(const QString& path, const QString& key, qint64 size);
     // Automatic viewing was switched off.
     void autoViewStopped();
+    // The built-in archive browser is to show archive.
+    void archiveRequested(const QString& archive);
 
 protected:
     // The current row's file when it is a disk file that is still there. Otherwise nothing:

@@ -28,8 +28,10 @@ bool listZip(const QString& path, ArchiveListing& listing)
 {
     QString error;
     ZipArchive archive(openArchive(path, error));
-    if (!archive.zip)
+    if (!archive.zip) {
+        listing.error = error;
         return false;
+    }
     listing.recognised = true;
     const zip_int64_t count = zip_get_num_entries(archive.zip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -47,6 +49,13 @@ bool listZip(const QString& path, ArchiveListing& listing)
             entry.packed = int64_t(st.comp_size);
         if (st.valid & ZIP_STAT_CRC)
             entry.crc = st.crc;
+        entry.stored = name;
+        zip_uint8_t system = 0;
+        zip_uint32_t external = 0;
+        // The DOS attribute bits are the low byte of the external attributes.
+        if (zip_file_get_external_attributes(archive.zip, zip_uint64_t(i), 0, &system, &external) == 0)
+            entry.dosAttributes = uint16_t(external & 0xFF);
+        entry.attributes = formatAttributes(entry.dosAttributes);
         listing.entries.append(entry);
     }
     return true;
@@ -59,8 +68,10 @@ void listWithLibarchive(const QString& path, ArchiveListing& listing)
     archive_read_support_format_all(reader.get());
     // A single compressed file (.gz) is an archive of one member too.
     archive_read_support_format_raw(reader.get());
-    if (archive_read_open_filename(reader.get(), bytesOfName(path).constData(), 65536) != ARCHIVE_OK)
+    if (archive_read_open_filename(reader.get(), bytesOfName(path).constData(), 65536) != ARCHIVE_OK) {
+        listing.error = QString::fromUtf8(archive_error_string(reader.get()) ? archive_error_string(reader.get()) : "");
         return;
+    }
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
     bool any = false;
@@ -82,8 +93,10 @@ void listWithLibarchive(const QString& path, ArchiveListing& listing)
         const QDateTime modified = archive_entry_mtime_is_set(entry)
                                        ? QDateTime::fromSecsSinceEpoch(archive_entry_mtime(entry))
                                        : QDateTime();
-        listing.entries.append(
-            entryOf(name, modified, archive_entry_size_is_set(entry) ? int64_t(archive_entry_size(entry)) : 0));
+        ArchiveEntry member =
+            entryOf(name, modified, archive_entry_size_is_set(entry) ? int64_t(archive_entry_size(entry)) : 0);
+        member.stored = name;
+        listing.entries.append(member);
         archive_read_data_skip(reader.get());
     }
     if (status != ARCHIVE_EOF && any)
@@ -110,8 +123,22 @@ int packingRatio(int64_t size, int64_t packed)
 
 ArchiveListing listArchive(const QString& path)
 {
+    ArchiveListing listing = listZipArchive(path);
+    return listing.recognised ? listing : listOtherArchive(path);
+}
+
+ArchiveListing listZipArchive(const QString& path)
+{
     ArchiveListing listing;
-    if (!listZip(path, listing))
-        listWithLibarchive(path, listing);
+    listZip(path, listing);
+    return listing;
+}
+
+ArchiveListing listOtherArchive(const QString& path)
+{
+    ArchiveListing listing;
+    listWithLibarchive(path, listing);
+    if (!listing.recognised && listing.error.isEmpty())
+        listing.error = u"不是可以识别的存档文件"_s;
     return listing;
 }

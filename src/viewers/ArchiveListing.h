@@ -17,19 +17,24 @@ struct ArchiveEntry
     std::optional<int64_t> packed; // not known for every format
     std::optional<uint32_t> crc;
     QString attributes;
+    QString stored;        // the name as the archive holds it, for finding the member again
+    uint16_t dosAttributes = 0;
 };
 
 struct ArchiveListing
 {
     bool recognised = false; // false: no archive format the readers know
     QList<ArchiveEntry> entries;
-    QString error; // a recognised archive that could be read only in part
+    QString error; // why the archive could not be read, or could be read only in part
 };
 
 // The members of the archive at path: ZIP archives (self-extracting programs too) through
 // libzip, with packed sizes and CRCs; RAR, TAR, GZIP, CAB, LHA, 7z, ISO and the rest through
 // libarchive, without them.
 ArchiveListing listArchive(const QString& path);
+// The two readers on their own: ZIP archives and self-extracting programs, and the others.
+ArchiveListing listZipArchive(const QString& path);
+ArchiveListing listOtherArchive(const QString& path);
 // The extension rule of the member list: the text after the last dot, up to 255 characters,
 // when it holds no backslash.
 QString memberType(const QString& name);

@@ -5,15 +5,22 @@
 #include "engine/ResultRow.h"
 #include "options/SettingsStore.h"
 #include "results/ResultsModel.h"
+#include "common/Formats.h"
+#include "engine/Checksums.h"
+#include "support/ArchiveMaker.h"
+#include "support/ListedRow.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
 #include "ui/ActivityReport.h"
 #include "ui/CriteriaPage.h"
+#include "ui/FileCommandHost.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultsActions.h"
 #include "ui/ResultsPage.h"
 #include "ui/StatusBarSink.h"
+#include "viewers/ArchiveBrowser.h"
+#include "viewers/FileViewer.h"
 #include <QTextBrowser>
 
 #include <QAction>
@@ -490,6 +497,52 @@ private slots:
         m_state.searching = true;
         handleException(u"quiet"_s, m_state);
         QCOMPARE(prompter.texts(), QStringList{u"异常错误: \r\n\nboom"_s});
+    }
+
+    // The archive browser and the results list stay in step: a member deleted in the browser
+    // leaves the list (with its proof); the viewer and the browser let go of what the list's
+    // commands remove.
+    void theBrowserAndTheListStayInStep()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        TempTree tree;
+        const QString disk = tree.file(u"report.txt"_s, "member data");
+        const QString archive = tree.path(u"old.zip"_s);
+        QVERIFY(makeZip(archive, {{"docs/report.txt", "member data"}, {"other.txt", "x"}}));
+        ResultRow kept = listedRow(disk, 1, 1);
+        ResultRow member;
+        member.set = 1;
+        member.inum = 2;
+        member.izip = true;
+        member.archive = archive;
+        member.full = archive + u"/docs/report.txt"_s;
+        member.path = archive + u"/docs/"_s;
+        member.file = u"report.txt"_s;
+        member.size = member.dsiz = 11;
+        member.csum = formatCrc(~crc32Update(0xFFFFFFFF, "member data", 11));
+        member.date = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
+        ResultsModel* model = form->results()->model();
+        model->appendRows({kept, member});
+
+        form->options().CB_warnzip = false;
+        ArchiveBrowser* browser = form->archiveBrowser();
+        QVERIFY(browser->openArchive(archive));
+        QCOMPARE(form->pages()->currentIndex(), 2);
+        for (int r = 0; r < browser->model()->rowCount(); ++r)
+            browser->model()->setMark(r, browser->model()->member(r).name == u"report.txt"_s);
+        browser->deleteMarked();
+        QCOMPARE(browser->model()->rowCount(), 1);
+        QCOMPARE(model->rowCount(), 0); // the member left, and its set with it
+        QCOMPARE(tree.read(u"report.txt"_s), QByteArray("member data"));
+
+        // The viewer shows a file; the list's own removal of it clears the viewer.
+        form->viewer()->viewFile(disk);
+        QCOMPARE(form->viewer()->viewedFile(), disk);
+        form->findChild<FileCommandHost*>()->fileRemoved(disk);
+        QVERIFY(form->viewer()->viewedFile().isEmpty());
+        form->findChild<FileCommandHost*>()->fileRemoved(QFileInfo(archive).absoluteFilePath());
+        QVERIFY(browser->archive().isEmpty());
     }
 };
 

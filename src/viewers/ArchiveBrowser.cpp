@@ -1,0 +1,483 @@
+#include "viewers/ArchiveBrowser.h"
+
+#include "common/FileName.h"
+#include "common/Formats.h"
+#include "common/PathAccess.h"
+#include "common/Prompter.h"
+#include "engine/Filters.h"
+#include "log/Log.h"
+#include "options/Options.h"
+#include "results/FileRemoval.h"
+#include "results/ZipMembers.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QColor fromStored(int value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+const QString noArchive = u"(无存档文件选定)"_s;
+
+} // namespace
+
+ArchiveMembersModel::ArchiveMembersModel(const Options& options, QObject* parent)
+    : QAbstractTableModel(parent), m_options(options)
+{
+}
+
+void ArchiveMembersModel::setMembers(const QList<ArchiveEntry>& members)
+{
+    beginResetModel();
+    m_rows.clear();
+    for (const ArchiveEntry& entry : members)
+        m_rows.push_back({entry, false});
+    endResetModel();
+    emit marksChanged();
+}
+
+void ArchiveMembersModel::setMark(int row, bool on)
+{
+    if (row < 0 || row >= rowCount() || m_rows[size_t(row)].mark == on)
+        return;
+    m_rows[size_t(row)].mark = on;
+    emit dataChanged(index(row, 0), index(row, ZVC_count - 1));
+    emit marksChanged();
+}
+
+void ArchiveMembersModel::setAllMarks(bool on)
+{
+    for (Row& row : m_rows)
+        row.mark = on;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ZVC_count - 1));
+    emit marksChanged();
+}
+
+int ArchiveMembersModel::markedCount() const
+{
+    return int(std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.mark; }));
+}
+
+int ArchiveMembersModel::firstMarked(int from) const
+{
+    for (int r = std::max(from, 0); r < rowCount(); ++r) {
+        if (m_rows[size_t(r)].mark)
+            return r;
+    }
+    return -1;
+}
+
+int64_t ArchiveMembersModel::markedPackedSize() const
+{
+    int64_t total = 0;
+    for (const Row& row : m_rows) {
+        if (row.mark)
+            total += row.entry.packed.value_or(0);
+    }
+    return total;
+}
+
+void ArchiveMembersModel::removeMember(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+    emit marksChanged();
+}
+
+QString ArchiveMembersModel::cellText(int row, int column) const
+{
+    const ArchiveEntry& e = m_rows[size_t(row)].entry;
+    switch (column) {
+    case ZVC_file:
+        return displayName(e.name);
+    case ZVC_type:
+        return e.type;
+    case ZVC_date:
+        // A date the archive holds no valid form of shows now.
+        return dateText(e.modified.isValid() ? e.modified : QDateTime::currentDateTime());
+    case ZVC_size:
+        return formatMask(e.size, u"###,###,###,###"_s);
+    case ZVC_dsiz:
+        return e.packed ? formatMask(*e.packed, u"###,###,###,###"_s) : QString();
+    case ZVC_crat:
+        return e.packed ? formatRatio(e.size, *e.packed) : QString();
+    case ZVC_csum:
+        return e.crc ? formatCrc(*e.crc) : QString();
+    case ZVC_attr:
+        return e.attributes;
+    case ZVC_path:
+        return displayName(e.folder);
+    default:
+        return QString();
+    }
+}
+
+int ArchiveMembersModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ArchiveMembersModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ZVC_count;
+}
+
+QVariant ArchiveMembersModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const Row& row = m_rows[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return index.column() == ZVC_mark ? QVariant() : QVariant(cellText(index.row(), index.column()));
+    case Qt::CheckStateRole:
+        return index.column() == ZVC_mark ? QVariant(row.mark ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::TextAlignmentRole:
+        if (index.column() == ZVC_size || index.column() == ZVC_dsiz || index.column() == ZVC_crat)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant();
+    case Qt::BackgroundRole:
+        if (row.mark)
+            return QColor(0xC0, 0xC0, 0xC0);
+        return fromStored(index.row() % 2 == 0 ? m_options.Psetcolor3 : m_options.Psetcolor2);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ArchiveMembersModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const QStringList texts = {QString(),         u"文件名称"_s, u"类型"_s, u"  修改时间"_s,
+                                      u"大小(KB)"_s,      u"压缩后大小(KB)"_s, u"压缩率"_s, u"  CRC"_s,
+                                      u"属性"_s,          u"路径"_s};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return texts.value(section);
+    return QVariant();
+}
+
+Qt::ItemFlags ArchiveMembersModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == ZVC_mark)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool ArchiveMembersModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.column() != ZVC_mark || role != Qt::CheckStateRole)
+        return false;
+    setMark(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+void ArchiveMembersModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= ZVC_count)
+        return;
+    const auto key = [column](const Row& r) -> std::variant<int64_t, QString> {
+        switch (column) {
+        case ZVC_mark:
+            return int64_t(r.mark);
+        case ZVC_date:
+            return r.entry.modified.isValid() ? r.entry.modified.toMSecsSinceEpoch() : int64_t(0);
+        case ZVC_size:
+            return r.entry.size;
+        case ZVC_dsiz:
+            return r.entry.packed.value_or(-1);
+        case ZVC_csum:
+            return int64_t(r.entry.crc.value_or(0));
+        case ZVC_crat:
+            return r.entry.packed && r.entry.size > 0 ? 1000 - *r.entry.packed * 1000 / r.entry.size : int64_t(0);
+        case ZVC_file:
+            return r.entry.name.toCaseFolded();
+        case ZVC_type:
+            return r.entry.type;
+        case ZVC_attr:
+            return r.entry.attributes;
+        default:
+            return r.entry.folder.toCaseFolded();
+        }
+    };
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) {
+        return order == Qt::AscendingOrder ? key(a) < key(b) : key(b) < key(a);
+    });
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+QString ArchiveMembersModel::columnName(int column)
+{
+    static const QStringList names = {u"ZVC_mark"_s, u"ZVC_file"_s, u"ZVC_type"_s, u"ZVC_date"_s, u"ZVC_size"_s,
+                                      u"ZVC_dsiz"_s, u"ZVC_crat"_s, u"ZVC_csum"_s, u"ZVC_attr"_s, u"ZVC_path"_s};
+    return names.value(column);
+}
+
+ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
+    : QWidget(parent), m_options(options), m_toolbar(new QToolBar(this)), m_name(new QLabel(this)),
+      m_view(new QTableView(this)), m_model(new ArchiveMembersModel(options, this)), m_popup(new QMenu(this))
+{
+    setObjectName(u"TS_zipview"_s);
+    m_toolbar->setObjectName(u"ZV_toolbar"_s);
+    m_toolbar->setIconSize(QSize(16, 16));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const auto button = [this](const QString& name, const QString& text, const QString& hint, const QString& icon) {
+        QAction* a = m_toolbar->addAction(QIcon(u":/icons/16/"_s + icon + u".png"_s), text);
+        a->setObjectName(name);
+        a->setToolTip(hint);
+        if (QWidget* w = m_toolbar->widgetForAction(a))
+            w->setObjectName(name);
+        return a;
+    };
+    QAction* choose = button(u"TB_zipsel"_s, u"打开"_s, u"打开存档文件"_s, u"open"_s);
+    QAction* close = button(u"TB_zipclose"_s, u"关闭"_s, u"关闭存档文件"_s, u"clear"_s);
+    QAction* properties = button(u"TB_zipproperties"_s, u"属性"_s, u"查看存档文件属性"_s, u"properties"_s);
+    m_delete = button(u"TB_zipdelete"_s, u"删除"_s, u"删除选中的文件"_s, u"delete"_s);
+    connect(choose, &QAction::triggered, this, &ArchiveBrowser::chooseArchive);
+    connect(close, &QAction::triggered, this, &ArchiveBrowser::closeArchive);
+    connect(properties, &QAction::triggered, this, [this] {
+        if (!m_archive.isEmpty() && existsAt(m_archive))
+            emit propertiesRequested(m_archive);
+        else
+            chooseArchive();
+    });
+    connect(m_delete, &QAction::triggered, this, &ArchiveBrowser::deleteMarked);
+
+    m_name->setObjectName(u"L_zipname"_s);
+    m_name->setText(u"(无存档文件选中)"_s);
+    m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_view->setObjectName(u"ZipViewer"_s);
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->hide();
+    m_view->setSortingEnabled(true);
+    m_view->horizontalHeader()->setSectionsMovable(true);
+    m_view->setColumnWidth(ZVC_mark, 22);
+    m_view->horizontalHeader()->setSectionResizeMode(ZVC_mark, QHeaderView::Fixed);
+    for (const auto& [column, width] : QList<std::pair<int, int>>{
+             {ZVC_file, 200}, {ZVC_type, 60}, {ZVC_date, 120}, {ZVC_crat, 50}, {ZVC_attr, 60}, {ZVC_path, 250}})
+        m_view->setColumnWidth(column, width);
+    // The date column stands after the sizes and the ratio.
+    m_view->horizontalHeader()->moveSection(ZVC_date, 6);
+    m_view->horizontalHeader()->setSortIndicator(ZVC_date, Qt::DescendingOrder);
+    connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid() && index.column() != ZVC_mark)
+            m_model->setMark(index.row(), !m_model->isMarked(index.row()));
+    });
+    connect(m_model, &ArchiveMembersModel::marksChanged, this, &ArchiveBrowser::updateStatus);
+
+    // The popup's shortcuts work in this list only, as the results list's do in theirs.
+    m_popup->setObjectName(u"ZVpopup"_s);
+    const auto item = [this](const QString& name, const QString& text, const QString& keys) {
+        QAction* a = m_popup->addAction(text);
+        a->setObjectName(name);
+        if (!keys.isEmpty()) {
+            a->setShortcut(QKeySequence(keys));
+            a->setShortcutContext(Qt::WidgetShortcut);
+            m_view->addAction(a);
+        }
+        return a;
+    };
+    m_markSelected = item(u"ZV_markselected"_s, u"标记选择部分(&M)"_s, u"Ctrl+M"_s);
+    m_markAll = item(u"ZV_markall"_s, u"全部标记(&A)"_s, u"Ctrl+A"_s);
+    m_clearAll = item(u"ZV_clearall"_s, u"清除所有标记"_s, {});
+    m_popup->addSeparator();
+    m_deleteItem = item(u"ZV_delete"_s, u"删除标记的文件(&D)..."_s, u"Del"_s);
+    connect(m_markSelected, &QAction::triggered, this, &ArchiveBrowser::markSelected);
+    connect(m_markAll, &QAction::triggered, this, [this] { m_model->setAllMarks(true); });
+    connect(m_clearAll, &QAction::triggered, this, [this] { m_model->setAllMarks(false); });
+    connect(m_deleteItem, &QAction::triggered, this, &ArchiveBrowser::deleteMarked);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // A CAB archive is read-only: it has no menu.
+        if (m_cab || m_archive.isEmpty())
+            return;
+        const bool selected = m_view->selectionModel()->hasSelection();
+        m_markAll->setEnabled(m_model->rowCount() > 0);
+        m_markSelected->setEnabled(selected);
+        m_clearAll->setEnabled(m_model->markedCount() > 0);
+        m_deleteItem->setEnabled(selected || m_model->markedCount() > 0);
+        m_popup->exec(m_view->viewport()->mapToGlobal(at));
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_name);
+    layout->addWidget(m_view, 1);
+    m_delete->setEnabled(false);
+}
+
+bool ArchiveBrowser::openArchive(const QString& path)
+{
+    logOperation(u"打开存档文件"_s, path);
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    const bool cab = memberType(name) == u"cab"_s;
+    const QString full = QFileInfo(path).absoluteFilePath();
+    const ArchiveListing listing = cab ? listOtherArchive(full) : listZipArchive(full);
+    if (!listing.recognised) {
+        logDebug(cab ? u"CAB 错误"_s : u"ZIP 错误"_s, path + u"   "_s + u"原因: "_s + listing.error);
+        return false;
+    }
+    m_archive = path;
+    m_cab = cab;
+    m_name->setText(displayName(path));
+    m_model->setMembers(listing.entries);
+    m_model->sort(ZVC_date, Qt::DescendingOrder);
+    m_view->horizontalHeader()->setSortIndicator(ZVC_date, Qt::DescendingOrder);
+    m_delete->setEnabled(!cab);
+    // Marks still count in a CAB archive; only deleting is for ZIP archives.
+    for (QAction* a : {m_markSelected, m_markAll, m_deleteItem})
+        a->setEnabled(!cab);
+    emit shown();
+    return true;
+}
+
+void ArchiveBrowser::closeArchive()
+{
+    m_archive.clear();
+    m_cab = false;
+    m_model->setMembers({});
+    m_name->setText(noArchive);
+    m_delete->setEnabled(false);
+}
+
+void ArchiveBrowser::chooseArchive()
+{
+    QFileDialog dialog(this, u"选择存档文件"_s);
+    dialog.setObjectName(u"OpenZipDialog"_s);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(u"zip"_s);
+    dialog.setNameFilters({u"ZIP 文件 (*.zip)"_s, u"自解压 ZIP 文件 (*.exe)"_s, u"Cabinet 文件 (*.cab)"_s,
+                           u"所有文件 (*)"_s});
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        openArchive(dialog.selectedFiles().first());
+}
+
+void ArchiveBrowser::markSelected()
+{
+    for (const QModelIndex& index : m_view->selectionModel()->selectedRows())
+        m_model->setMark(index.row(), true);
+    m_view->clearSelection();
+}
+
+int ArchiveBrowser::totalMarked()
+{
+    const QModelIndexList selected = m_view->selectionModel()->selectedRows();
+    int count = m_model->markedCount();
+    if (count == 0 && !selected.isEmpty()) {
+        markSelected();
+        return m_model->markedCount();
+    }
+    if (count == 0 || selected.size() <= 1)
+        return count;
+    const bool unmarkedSelected = std::any_of(selected.begin(), selected.end(),
+                                              [this](const QModelIndex& i) { return !m_model->isMarked(i.row()); });
+    if (unmarkedSelected && askWarning(u"你还要标记选定的文件吗？"_s)) {
+        markSelected();
+        count = m_model->markedCount();
+    }
+    return count;
+}
+
+void ArchiveBrowser::deleteMarked()
+{
+    if (m_archive.isEmpty() || m_cab)
+        return;
+    const int n = totalMarked();
+    if (n == 0) {
+        showError(u"没有文件被标记/选定来处理！"_s);
+        return;
+    }
+    if (m_options.CB_warnzip &&
+        !askWarning(n == 1 ? u"你真的要删除此文件？"_s : QString::number(n) + u" 个文件将被删除。你确定吗？"_s))
+        return;
+    showHourglass(true);
+    const QString archive = QFileInfo(m_archive).absoluteFilePath();
+    int from = 0;
+    bool failed = false;
+    for (int row = m_model->firstMarked(from); row >= 0 && !failed; row = m_model->firstMarked(from)) {
+        const ArchiveEntry member = m_model->member(row);
+        const QString full = archive + u'/' + member.stored;
+        // A member listed as a copy goes only with a copy that stays proven the same.
+        if (m_refusal) {
+            if (const std::optional<QString> reason = m_refusal(full)) {
+                logDebug(u"拒绝删除"_s, full + u"   "_s + *reason);
+                from = row + 1;
+                continue;
+            }
+        }
+        logOperation(u"删除"_s, displayName(full));
+        const Result<int> left = deleteMember({archive, member.stored}, nullptr, false);
+        if (!left) {
+            logDebug(u"ZIP 错误"_s, m_archive + u"   "_s + u"原因: "_s + left.error());
+            failed = true;
+            break;
+        }
+        m_model->removeMember(row);
+        emit memberDeleted(full);
+    }
+    logOperation(u"更新存档文件"_s, m_archive);
+    if (m_model->rowCount() == 0 && m_options.CB_emptyfolders) {
+        closeArchive();
+        QApplication::processEvents();
+        logOperation(u"移动文件夹"_s, archive);
+        // An emptied archive goes for good, whatever the Trash setting says.
+        if (const Result<void> erased = removeFile(archive); !erased)
+            logDebug(u"异常"_s, u"无法删除文件 "_s + archive);
+    }
+    showHourglass(false);
+}
+
+void ArchiveBrowser::updateStatus()
+{
+    setStatusAction(m_model->markedCount() > 0 ? u"文件标记"_s : QString());
+    setStatusText(QString::number(m_model->markedCount()) + u" 个已标记 / 共 "_s +
+                  QString::number(m_model->rowCount()) + u"个。总计占用磁盘大小: "_s +
+                  formatSize(m_model->markedPackedSize()));
+}
+
+void ArchiveBrowser::restoreColumnLayout()
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int column : {ZVC_attr, ZVC_csum, ZVC_date, ZVC_dsiz, ZVC_path, ZVC_crat}) {
+        const auto it = m_options.Columns.constFind(ArchiveMembersModel::columnName(column));
+        if (it == m_options.Columns.cend())
+            continue;
+        if (it->Width > 0)
+            m_view->setColumnWidth(column, it->Width);
+        if (it->Position > 0 && it->Position < ZVC_count)
+            header->moveSection(header->visualIndex(column), it->Position);
+    }
+}
+
+void ArchiveBrowser::storeColumnLayout()
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int column : {ZVC_attr, ZVC_csum, ZVC_date, ZVC_dsiz, ZVC_path, ZVC_crat}) {
+        ColumnLayout& layout = m_options.Columns[ArchiveMembersModel::columnName(column)];
+        layout.Position = header->visualIndex(column);
+        layout.Width = m_view->columnWidth(column);
+    }
+}
