@@ -775,7 +775,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_F1) {
         // Help context 2000 + the active page + 1.
         const int context = 2000 + m_pages->currentIndex() + 1;
-        showHelpTopic(context == 2001 ? u"Criteria"_s : context == 2002 ? u"FileReport"_s : u"Introduction"_s);
+        showHelpTopic(context == 2001   ? u"Criteria"_s
+                      : context == 2002 ? u"FileReport"_s
+                      : context == 2003 ? u"ZipView"_s
+                                        : u"Introduction"_s);
         return;
     }
     QMainWindow::keyPressEvent(event);
