@@ -16,10 +16,10 @@ struct Word
 };
 
 // By kind.
-const Word ruleWords[] = {{u"protected", u"unprotected", false}, {u"folder", u"not-folder", true},
-                      {u"oldest", u"newest", false},         {u"shortest-path", u"longest-path", false},
-                      {u"shallowest", u"deepest", false},    {u"name", u"not-name", true},
-                      {u"disk-first", u"archive-first", false}};
+const Word ruleWords[] = {{u"protected", u"unprotected", false},   {u"folder", u"not-folder", true},
+                          {u"oldest", u"newest", false},           {u"shortest-path", u"longest-path", false},
+                          {u"shallowest", u"deepest", false},      {u"name", u"not-name", true},
+                          {u"disk-first", u"archive-first", false}};
 
 int depthOf(const QString& path)
 {
@@ -113,17 +113,18 @@ Result<KeepRule> KeepRule::fromWord(const QString& text)
 
 QString KeepRule::kindText(Kind kind)
 {
-    static const QStringList texts = {u"受保护的文件夹"_s, u"指定的文件夹"_s, u"修改时间"_s, u"路径长度"_s,
-                                      u"文件夹深度"_s,     u"文件名称符合"_s, u"磁盘文件或存档中的文件"_s};
+    static const QStringList texts = {
+        u"受保护的文件夹"_s, u"指定的文件夹"_s,          u"修改时间"_s, u"路径长度"_s, u"文件夹深度"_s,
+        u"文件名称符合"_s,   u"磁盘文件或存档中的文件"_s};
     return texts.value(kind);
 }
 
 QString KeepRule::directionText(Kind kind, bool last)
 {
     static const QList<std::pair<QString, QString>> texts = {
-        {u"受保护的优先"_s, u"不受保护的优先"_s}, {u"在此文件夹中的优先"_s, u"不在此文件夹中的优先"_s},
-        {u"最旧的优先"_s, u"最新的优先"_s},       {u"最短的优先"_s, u"最长的优先"_s},
-        {u"最浅的优先"_s, u"最深的优先"_s},       {u"符合的优先"_s, u"不符合的优先"_s},
+        {u"受保护的优先"_s, u"不受保护的优先"_s},  {u"在此文件夹中的优先"_s, u"不在此文件夹中的优先"_s},
+        {u"最旧的优先"_s, u"最新的优先"_s},        {u"最短的优先"_s, u"最长的优先"_s},
+        {u"最浅的优先"_s, u"最深的优先"_s},        {u"符合的优先"_s, u"不符合的优先"_s},
         {u"磁盘文件优先"_s, u"存档中的文件优先"_s}};
     const auto& [first, other] = texts.value(kind);
     return last ? other : first;
@@ -184,7 +185,8 @@ QString KeepRules::wordHelp()
 {
     QStringList list;
     for (const Word& w : ruleWords) {
-        const QString value = w.takesValue ? (&w == &ruleWords[KeepRule::Folder] ? u":文件夹"_s : u":文件名掩码"_s) : QString();
+        const QString value =
+            w.takesValue ? (&w == &ruleWords[KeepRule::Folder] ? u":文件夹"_s : u":文件名掩码"_s) : QString();
         list.append(QString::fromUtf16(w.first) + value + u" 或 "_s + QString::fromUtf16(w.last) + value);
     }
     // One rule a line, under the option's text.

@@ -130,31 +130,18 @@ const QString shellPlaceholder = u"%SHPATH%"_s;
 
 QStringList webPage(const QString& title, const QString& extraStyle)
 {
-    return {u"<!DOCTYPE html>"_s,
-            u"<html lang=\"zh-CN\">"_s,
-            u"<head>"_s,
-            u"<meta charset=\"utf-8\">"_s,
-            u"<title>"_s + title + u"</title>"_s,
-            u"<style>"_s,
+    return {u"<!DOCTYPE html>"_s, u"<html lang=\"zh-CN\">"_s, u"<head>"_s, u"<meta charset=\"utf-8\">"_s,
+            u"<title>"_s + title + u"</title>"_s, u"<style>"_s,
             u"body { font-family: sans-serif; font-size: 10pt; color: #000; background: #fff; }"_s,
             u"table { border-collapse: collapse; }"_s,
             // Blanks in names stay as they are; long paths wrap rather than run off the page.
             u"td { border: 1px solid #b0b0b0; padding: 2px 6px; vertical-align: top; white-space: pre-wrap; "
             u"overflow-wrap: anywhere; }"_s,
-            u"tr.header td { font-weight: bold; background: #dde3ee; }"_s,
-            u"tr.set1 td { background: #fff8d8; }"_s,
-            u"tr.set2 td { background: #e4f4e0; }"_s,
-            u"tr.set3 td { background: #e2eefa; }"_s,
-            u"tr.set4 td { background: #f8e6f0; }"_s,
-            u"tr.none td { background: #fff; }"_s,
-            u"td.rad { text-align: right; white-space: nowrap; }"_s,
-            u"td.dat { white-space: nowrap; }"_s,
-            extraStyle,
-            u"</style>"_s,
-            u"</head>"_s,
-            u"<body>"_s,
-            u"<h1>"_s + title + u"</h1>"_s,
-            u"<table>"_s};
+            u"tr.header td { font-weight: bold; background: #dde3ee; }"_s, u"tr.set1 td { background: #fff8d8; }"_s,
+            u"tr.set2 td { background: #e4f4e0; }"_s, u"tr.set3 td { background: #e2eefa; }"_s,
+            u"tr.set4 td { background: #f8e6f0; }"_s, u"tr.none td { background: #fff; }"_s,
+            u"td.rad { text-align: right; white-space: nowrap; }"_s, u"td.dat { white-space: nowrap; }"_s, extraStyle,
+            u"</style>"_s, u"</head>"_s, u"<body>"_s, u"<h1>"_s + title + u"</h1>"_s, u"<table>"_s};
 }
 
 } // namespace

@@ -313,7 +313,7 @@ void ExportWizard::showPage(int page)
     m_back->setEnabled(page != FileType);
     // Return goes on to the next page: never from inside a box of several lines, where it
     // would add a line to the frame.
-    QWidget* focus = page == Framing ? static_cast<QWidget*>(m_line)
+    QWidget* focus = page == Framing  ? static_cast<QWidget*>(m_line)
                      : page == Output ? static_cast<QWidget*>(m_path)
                                       : static_cast<QWidget*>(m_next);
     focus->setFocus();

@@ -383,6 +383,7 @@ void MainWindow::restoreStoredState()
     m_criteria->loadFields(m_options);
     m_results->restoreColumnLayout();
     m_archiveBrowser->restoreColumnLayout();
+    restoreViewerPlacement();
     m_splitter->setSizes({m_options.OvcSplitter_Position, std::max(100, width() - m_options.OvcSplitter_Position)});
     m_report->setTextFont(QtBridge::toFont(m_options.ActivityLog_Font));
     m_results->setListFont(QtBridge::toFont(m_options.FileReport_Font));
@@ -398,6 +399,7 @@ void MainWindow::saveStoredState()
     m_criteria->storeFields(m_options);
     m_results->storeColumnLayout();
     m_archiveBrowser->storeColumnLayout();
+    saveViewerPlacement();
     m_options.saveMainWindowState(m_store);
     savePlacement();
     m_dialogs->savePlacements();
@@ -417,6 +419,26 @@ void MainWindow::restorePlacement()
         setWindowState(Qt::WindowMinimized);
     else if (placement.ShowCmd == 3)
         setWindowState(Qt::WindowMaximized);
+}
+
+void MainWindow::saveViewerPlacement()
+{
+    const QRect placed = m_viewer->placement();
+    if (!placed.isValid())
+        return;
+    WindowPlacement placement;
+    placement.NormalPos = placed;
+    placement.PixelsPerInch = screen() ? int(std::lround(screen()->logicalDotsPerInch())) : 96;
+    PropertyCodec::writePlacement(m_store, Sections::fileViewer, placement);
+}
+
+void MainWindow::restoreViewerPlacement()
+{
+    WindowPlacement placement;
+    PropertyCodec::readPlacement(m_store, Sections::fileViewer, placement);
+    const int ppi = screen() ? int(std::lround(screen()->logicalDotsPerInch())) : 96;
+    if (placement.PixelsPerInch == ppi && placement.NormalPos.isValid())
+        m_viewer->place(placement.NormalPos);
 }
 
 void MainWindow::savePlacement()

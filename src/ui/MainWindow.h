@@ -107,6 +107,8 @@ private:
     void closeDown();
     void restorePlacement();
     void savePlacement();
+    void restoreViewerPlacement();
+    void saveViewerPlacement();
     void scanTimerTick();
     void showDailyTips();
 

@@ -10,8 +10,8 @@
 #include "log/Log.h"
 #include "options/Options.h"
 #include "results/FileRemoval.h"
-#include "results/ListMaintenance.h"
 #include "results/KeepRules.h"
+#include "results/ListMaintenance.h"
 #include "results/Marking.h"
 #include "results/RowActions.h"
 #include "ui/HelpWindow.h"
@@ -475,8 +475,8 @@ void ResultsPage::updateStatus()
             logDebug(u"Renumbering"_s, u"Time="_s + QString::number(timer.elapsed()) + u"ms"_s);
         m_renumberPending = false;
         showHourglass(false);
-        QString text = u"总计: "_s + QString::number(m_model->setCount()) + u" 组和  "_s + QString::number(n) +
-                       u" 个文件"_s;
+        QString text =
+            u"总计: "_s + QString::number(m_model->setCount()) + u" 组和  "_s + QString::number(n) + u" 个文件"_s;
         if (!m_model->filter().isEmpty())
             text += u" (已筛选: \""_s + m_model->filter() + u"\"，另有 "_s + QString::number(m_model->hiddenCount()) +
                     u" 个文件未显示)"_s;

@@ -35,8 +35,7 @@ const QString noArchive = u"(无存档文件选定)"_s;
 
 ArchiveMembersModel::ArchiveMembersModel(const Options& options, QObject* parent)
     : QAbstractTableModel(parent), m_options(options)
-{
-}
+{}
 
 void ArchiveMembersModel::setMembers(const QList<ArchiveEntry>& members)
 {
@@ -163,9 +162,8 @@ QVariant ArchiveMembersModel::data(const QModelIndex& index, int role) const
 
 QVariant ArchiveMembersModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const QStringList texts = {QString(),         u"文件名称"_s, u"类型"_s, u"  修改时间"_s,
-                                      u"大小(KB)"_s,      u"压缩后大小(KB)"_s, u"压缩率"_s, u"  CRC"_s,
-                                      u"属性"_s,          u"路径"_s};
+    static const QStringList texts = {QString(),           u"文件名称"_s, u"类型"_s,  u"  修改时间"_s, u"大小(KB)"_s,
+                                      u"压缩后大小(KB)"_s, u"压缩率"_s,   u"  CRC"_s, u"属性"_s,       u"路径"_s};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return texts.value(section);
     return QVariant();
@@ -369,8 +367,8 @@ void ArchiveBrowser::chooseArchive()
     dialog.setObjectName(u"OpenZipDialog"_s);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(u"zip"_s);
-    dialog.setNameFilters({u"ZIP 文件 (*.zip)"_s, u"自解压 ZIP 文件 (*.exe)"_s, u"Cabinet 文件 (*.cab)"_s,
-                           u"所有文件 (*)"_s});
+    dialog.setNameFilters(
+        {u"ZIP 文件 (*.zip)"_s, u"自解压 ZIP 文件 (*.exe)"_s, u"Cabinet 文件 (*.cab)"_s, u"所有文件 (*)"_s});
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         openArchive(dialog.selectedFiles().first());
 }

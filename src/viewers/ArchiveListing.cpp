@@ -42,8 +42,7 @@ bool listZip(const QString& path, ArchiveListing& listing)
         const QString name = memberName(archive.zip, zip_uint64_t(i));
         if (name.isEmpty() || name.endsWith(u'/'))
             continue;
-        const QDateTime modified =
-            (st.valid & ZIP_STAT_MTIME) ? QDateTime::fromSecsSinceEpoch(st.mtime) : QDateTime();
+        const QDateTime modified = (st.valid & ZIP_STAT_MTIME) ? QDateTime::fromSecsSinceEpoch(st.mtime) : QDateTime();
         ArchiveEntry entry = entryOf(name, modified, int64_t(st.size));
         if (st.valid & ZIP_STAT_COMP_SIZE)
             entry.packed = int64_t(st.comp_size);
@@ -90,9 +89,8 @@ void listWithLibarchive(const QString& path, ArchiveListing& listing)
             name = path.mid(path.lastIndexOf(u'/') + 1);
             name.truncate(std::max<qsizetype>(name.lastIndexOf(u'.'), 1));
         }
-        const QDateTime modified = archive_entry_mtime_is_set(entry)
-                                       ? QDateTime::fromSecsSinceEpoch(archive_entry_mtime(entry))
-                                       : QDateTime();
+        const QDateTime modified =
+            archive_entry_mtime_is_set(entry) ? QDateTime::fromSecsSinceEpoch(archive_entry_mtime(entry)) : QDateTime();
         ArchiveEntry member =
             entryOf(name, modified, archive_entry_size_is_set(entry) ? int64_t(archive_entry_size(entry)) : 0);
         member.stored = name;

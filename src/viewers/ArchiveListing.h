@@ -17,7 +17,7 @@ struct ArchiveEntry
     std::optional<int64_t> packed; // not known for every format
     std::optional<uint32_t> crc;
     QString attributes;
-    QString stored;        // the name as the archive holds it, for finding the member again
+    QString stored; // the name as the archive holds it, for finding the member again
     uint16_t dosAttributes = 0;
 };
 

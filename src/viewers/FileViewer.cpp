@@ -70,9 +70,9 @@ QImage oriented(const QImage& image, QImageIOHandler::Transformations how)
 } // namespace
 
 FileViewer::FileViewer(Options& options, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_options(options), m_toolbar(new QToolBar(this)),
-      m_views(new QStackedWidget(this)), m_pictureArea(new QScrollArea), m_pictureLabel(new QLabel),
-      m_richView(new QTextEdit), m_zipView(new QTableWidget), m_textView(new TextView)
+    : QWidget(parent, Qt::Window), m_options(options), m_toolbar(new QToolBar(this)), m_views(new QStackedWidget(this)),
+      m_pictureArea(new QScrollArea), m_pictureLabel(new QLabel), m_richView(new QTextEdit),
+      m_zipView(new QTableWidget), m_textView(new TextView)
 {
     setObjectName(u"TFileViewer"_s);
     setWindowTitle(u"文件查看器"_s);
@@ -139,14 +139,15 @@ FileViewer::FileViewer(Options& options, QWidget* parent)
     m_richView->setAcceptRichText(true);
     m_zipView->setObjectName(u"ZipView"_s);
     m_zipView->setColumnCount(9);
-    m_zipView->setHorizontalHeaderLabels({u"文件名称"_s, u"类型"_s, u"日期"_s, u"大小"_s, u"压缩包"_s,
-                                          u"压缩率"_s, u"  CRC"_s, u"属性"_s, u"路径"_s});
+    m_zipView->setHorizontalHeaderLabels(
+        {u"文件名称"_s, u"类型"_s, u"日期"_s, u"大小"_s, u"压缩包"_s, u"压缩率"_s, u"  CRC"_s, u"属性"_s, u"路径"_s});
     m_zipView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_zipView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_zipView->verticalHeader()->hide();
     m_zipView->setWordWrap(false);
     m_zipView->setSortingEnabled(true);
-    for (const auto& [column, width] : QList<std::pair<int, int>>{{0, 200}, {1, 60}, {2, 120}, {5, 50}, {7, 60}, {8, 250}})
+    for (const auto& [column, width] :
+         QList<std::pair<int, int>>{{0, 200}, {1, 60}, {2, 120}, {5, 50}, {7, 60}, {8, 250}})
         m_zipView->setColumnWidth(column, width);
     m_textView->setObjectName(u"TextView"_s);
     for (QWidget* view : {static_cast<QWidget*>(m_pictureArea), static_cast<QWidget*>(m_richView),
@@ -261,8 +262,8 @@ void FileViewer::clearViewer()
     m_pictureLabel->clear();
     m_zipView->setRowCount(0);
     showOnly(Shown::None);
-    for (QAction* a : {m_launch, m_properties, m_close, m_copy, m_zoomOut, m_fitAction, m_zoomIn, m_rotate,
-                       m_rotateCounter})
+    for (QAction* a :
+         {m_launch, m_properties, m_close, m_copy, m_zoomOut, m_fitAction, m_zoomIn, m_rotate, m_rotateCounter})
         a->setEnabled(false);
     for (QLabel* panel : m_status)
         panel->clear();
@@ -324,11 +325,10 @@ void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
         showNormal();
     if (m_shown == Shown::Text && !m_hexDump) {
         // A last line break ends the last line; it starts none.
-        const int lines = m_textView->blockCount() - (m_textView->document()->lastBlock().text().isEmpty() &&
-                                                       m_textView->blockCount() > 1);
+        const int lines = m_textView->blockCount() -
+                          (m_textView->document()->lastBlock().text().isEmpty() && m_textView->blockCount() > 1);
         m_status[0]->setText(u"行: "_s + formatCount(lines) + u"   "_s);
-    }
-    else if (m_shown == Shown::Picture)
+    } else if (m_shown == Shown::Picture)
         m_status[0]->setText(u" "_s + formatCount(m_picture.width()) + u" x "_s + formatCount(m_picture.height()) +
                              u" "_s + u" 像素"_s);
     else if (m_shown == Shown::Archive)
@@ -452,7 +452,7 @@ void FileViewer::updateUserInterface()
     m_baseFontSize = m_textView->font().pointSize();
     m_richView->setLineWrapMode(m_options.CB_wordwrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     m_textView->setLineWrapMode(m_options.CB_wordwrap && !m_hexDump ? QPlainTextEdit::WidgetWidth
-                                                                     : QPlainTextEdit::NoWrap);
+                                                                    : QPlainTextEdit::NoWrap);
     m_textView->setLineNumbers(m_options.CB_linenumbers);
     m_textView->setLinkHighlighting(m_options.CB_urlhilite);
     const bool onTop = m_options.CB_alwaysontop;
@@ -514,8 +514,8 @@ void FileViewer::renderPicture()
     if (m_fit) {
         const QSize room = m_pictureArea->maximumViewportSize();
         // Shrunk to the window, never enlarged.
-        const double scale = std::min({1.0, double(room.width()) / m_picture.width(),
-                                       double(room.height()) / m_picture.height()});
+        const double scale =
+            std::min({1.0, double(room.width()) / m_picture.width(), double(room.height()) / m_picture.height()});
         m_zoom = std::max(1, int(std::floor(scale * 100)));
     }
     const QSize size(std::max(1, m_picture.width() * m_zoom / 100), std::max(1, m_picture.height() * m_zoom / 100));
@@ -564,8 +564,8 @@ void FileViewer::rotate(bool clockwise)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_picture = m_picture.transformed(QTransform().rotate(clockwise ? 90 : -90));
     renderPicture();
-    m_status[0]->setText(u" "_s + formatCount(m_picture.width()) + u" x "_s + formatCount(m_picture.height()) +
-                         u" "_s + u" 像素"_s);
+    m_status[0]->setText(u" "_s + formatCount(m_picture.width()) + u" x "_s + formatCount(m_picture.height()) + u" "_s +
+                         u" 像素"_s);
     QApplication::restoreOverrideCursor();
 }
 
@@ -609,6 +609,17 @@ void FileViewer::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_fit)
         renderPicture();
+}
+
+QRect FileViewer::placement() const
+{
+    return m_placed ? geometry() : QRect();
+}
+
+void FileViewer::place(const QRect& geometry)
+{
+    setGeometry(geometry);
+    m_placed = true;
 }
 
 void FileViewer::showEvent(QShowEvent* event)

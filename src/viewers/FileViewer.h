@@ -42,6 +42,10 @@ public:
     // The viewer options of the settings dialog, applied.
     void updateUserInterface();
     void setTextFont(const QFont& font);
+    // Where the window was put last (stored between runs); an invalid rectangle when it never
+    // showed. place() puts it there instead of centring it on the main window.
+    QRect placement() const;
+    void place(const QRect& geometry);
 
     Shown shown() const { return m_shown; }
     QString statusText(int panel) const;

@@ -22,12 +22,41 @@ struct Format
 // Destinations that hold no text for the reader, or that name things to fetch or run.
 const QSet<QByteArray>& skippedDestinations()
 {
-    static const QSet<QByteArray> names = {
-        "fonttbl", "colortbl", "stylesheet", "info",     "pict",     "object",    "fldinst", "themedata",
-        "header",  "footer",   "headerl",    "headerr",  "footerl",  "footerr",   "xmlnstbl", "listtable",
-        "listoverridetable", "rsidtbl", "generator", "datastore", "latentstyles", "colorschememapping",
-        "filetbl", "revtbl", "pgdsctbl", "bkmkstart", "bkmkend", "datafield", "objdata", "blipuid", "shppict",
-        "nonshppict", "mmathPr", "wgrffmtfilter", "passwordhash"};
+    static const QSet<QByteArray> names = {"fonttbl",
+                                           "colortbl",
+                                           "stylesheet",
+                                           "info",
+                                           "pict",
+                                           "object",
+                                           "fldinst",
+                                           "themedata",
+                                           "header",
+                                           "footer",
+                                           "headerl",
+                                           "headerr",
+                                           "footerl",
+                                           "footerr",
+                                           "xmlnstbl",
+                                           "listtable",
+                                           "listoverridetable",
+                                           "rsidtbl",
+                                           "generator",
+                                           "datastore",
+                                           "latentstyles",
+                                           "colorschememapping",
+                                           "filetbl",
+                                           "revtbl",
+                                           "pgdsctbl",
+                                           "bkmkstart",
+                                           "bkmkend",
+                                           "datafield",
+                                           "objdata",
+                                           "blipuid",
+                                           "shppict",
+                                           "nonshppict",
+                                           "mmathPr",
+                                           "wgrffmtfilter",
+                                           "passwordhash"};
     return names;
 }
 
@@ -241,8 +270,8 @@ private:
         if (f.underline)
             span = u"<u>"_s + span + u"</u>"_s;
         if (f.halfPoints != 24)
-            span = u"<span style=\"font-size:"_s + QString::number(f.halfPoints / 2.0) + u"pt\">"_s + span +
-                   u"</span>"_s;
+            span =
+                u"<span style=\"font-size:"_s + QString::number(f.halfPoints / 2.0) + u"pt\">"_s + span + u"</span>"_s;
         m_html += span;
     }
 

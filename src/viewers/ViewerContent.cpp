@@ -51,20 +51,20 @@ int caught(int percent)
 
 bool isPictureExtension(const QString& extension)
 {
-    static const QSet<QString> extensions = {
-        u".bmp"_s,  u".jpg"_s,   u".jpeg"_s, u".gif"_s, u".png"_s, u".tif"_s, u".tiff"_s, u".crw"_s, u".pcx"_s,
-        u".dcx"_s,  u".cur"_s,   u".dib"_s,  u".rle"_s, u".tga"_s, u".targa"_s, u".vda"_s, u".icb"_s, u".vst"_s,
-        u".pix"_s,  u".pbm"_s,   u".pgm"_s,  u".ppm"_s, u".ico"_s, u".wmf"_s,  u".emf"_s, u".exif"_s,
-        u".webp"_s, u".svg"_s};
+    static const QSet<QString> extensions = {u".bmp"_s,  u".jpg"_s,  u".jpeg"_s,  u".gif"_s, u".png"_s, u".tif"_s,
+                                             u".tiff"_s, u".crw"_s,  u".pcx"_s,   u".dcx"_s, u".cur"_s, u".dib"_s,
+                                             u".rle"_s,  u".tga"_s,  u".targa"_s, u".vda"_s, u".icb"_s, u".vst"_s,
+                                             u".pix"_s,  u".pbm"_s,  u".pgm"_s,   u".ppm"_s, u".ico"_s, u".wmf"_s,
+                                             u".emf"_s,  u".exif"_s, u".webp"_s,  u".svg"_s};
     return extensions.contains(extension);
 }
 
 bool isArchiveExtension(const QString& extension)
 {
-    static const QSet<QString> extensions = {u".zip"_s, u".rar"_s, u".arc"_s, u".jar"_s,  u".ace"_s, u".arj"_s,
-                                             u".lhz"_s, u".lha"_s, u".pak"_s, u".zoo"_s,  u".bh"_s,  u".cab"_s,
-                                             u".gzip"_s, u".tar"_s, u".exe"_s, u".7z"_s, u".iso"_s, u".gz"_s,
-                                             u".tgz"_s, u".xz"_s, u".bz2"_s};
+    static const QSet<QString> extensions = {u".zip"_s,  u".rar"_s, u".arc"_s, u".jar"_s, u".ace"_s, u".arj"_s,
+                                             u".lhz"_s,  u".lha"_s, u".pak"_s, u".zoo"_s, u".bh"_s,  u".cab"_s,
+                                             u".gzip"_s, u".tar"_s, u".exe"_s, u".7z"_s,  u".iso"_s, u".gz"_s,
+                                             u".tgz"_s,  u".xz"_s,  u".bz2"_s};
     return extensions.contains(extension);
 }
 

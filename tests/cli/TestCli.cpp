@@ -443,8 +443,8 @@ private slots:
             << QStringList{u"--delete"_s, u"all-but-first"_s, u"--yes"_s, u"--keep"_s, u"not-folder:@tree/a,deepest"_s}
             << 0 << QStringList{u"b/x.txt"_s, u"b/y.txt"_s};
         QTest::newRow("keep rules never remove a protected copy")
-            << QStringList{u"--delete"_s, u"all-but-first"_s, u"--yes"_s, u"--protect"_s, u"@tree/p"_s, u"--keep"_s,
-                           u"folder:@tree/b"_s}
+            << QStringList{u"--delete"_s, u"all-but-first"_s, u"--yes"_s,         u"--protect"_s,
+                           u"@tree/p"_s,  u"--keep"_s,        u"folder:@tree/b"_s}
             << 0 << QStringList{u"b/x.txt"_s, u"b/y.txt"_s, u"p/x.txt"_s};
         QTest::newRow("an unknown rule is bad usage")
             << QStringList{u"--delete"_s, u"all-but-first"_s, u"--yes"_s, u"--keep"_s, u"biggest"_s} << 2 << all;

@@ -37,8 +37,8 @@ private slots:
         QTest::newRow("a folder's name is no prefix of another's") << u"folder:/lon"_s << dated << 0;
         QTest::newRow("outside a folder") << u"not-folder:/b"_s << dated << 1;
         QTest::newRow("later rules break ties") << u"oldest,shortest-path"_s << dated << 2;
-        QTest::newRow("no rule decides: the first row") << u"shallowest,not-name:*.jpg"_s
-                                                        << QList<KeepFacts>{facts(u"/a/x"_s), facts(u"/b/x"_s)} << 0;
+        QTest::newRow("no rule decides: the first row")
+            << u"shallowest,not-name:*.jpg"_s << QList<KeepFacts>{facts(u"/a/x"_s), facts(u"/b/x"_s)} << 0;
         const QList<KeepFacts> named = {facts(u"/a/IMG_1 (2).JPG"_s), facts(u"/a/copy of IMG_1.JPG"_s),
                                         facts(u"/a/img_1.jpg"_s)};
         QTest::newRow("name mask, letter case ignored") << u"name:img_?.jpg"_s << named << 2;

@@ -93,8 +93,7 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("marked");
         QTest::addColumn<QString>("kept");
-        const QStringList rows = {u"1.3:/b/x"_s, u"1.1:/a/deep/x"_s, u"1.2:/p/x!"_s,
-                                  u"2.2:/b/y"_s, u"2.1:/a/y"_s};
+        const QStringList rows = {u"1.3:/b/x"_s, u"1.1:/a/deep/x"_s, u"1.2:/p/x!"_s, u"2.2:/b/y"_s, u"2.1:/a/y"_s};
         QTest::newRow("oldest") << u"oldest"_s << rows << u"/b/x /b/y"_s << u"/a/deep/x /a/y"_s;
         QTest::newRow("newest, a protected row never marked")
             << u"newest"_s << rows << u"/a/deep/x /a/y"_s << u"/b/x /b/y"_s;

@@ -275,9 +275,12 @@ private slots:
         Options options;
         ResultsModel model(options);
         QList<ResultRow> rows;
-        for (const auto& [set, full] : QList<std::pair<int, QString>>{{1, u"/photos/a.jpg"_s}, {1, u"/backup/a.jpg"_s},
-                                                                       {2, u"/music/b.mp3"_s}, {2, u"/backup/b.mp3"_s},
-                                                                       {3, u"/docs/c.pdf"_s},  {3, u"/Photos old/c.pdf"_s}}) {
+        for (const auto& [set, full] : QList<std::pair<int, QString>>{{1, u"/photos/a.jpg"_s},
+                                                                      {1, u"/backup/a.jpg"_s},
+                                                                      {2, u"/music/b.mp3"_s},
+                                                                      {2, u"/backup/b.mp3"_s},
+                                                                      {3, u"/docs/c.pdf"_s},
+                                                                      {3, u"/Photos old/c.pdf"_s}}) {
             ResultRow r;
             r.set = set;
             r.inum = int(rows.size());
@@ -296,7 +299,8 @@ private slots:
             return out;
         };
         model.setFilter(u"PHOTOS"_s);
-        QCOMPARE(listed(), QStringList({u"/photos/a.jpg"_s, u"/backup/a.jpg"_s, u"/docs/c.pdf"_s, u"/Photos old/c.pdf"_s}));
+        QCOMPARE(listed(),
+                 QStringList({u"/photos/a.jpg"_s, u"/backup/a.jpg"_s, u"/docs/c.pdf"_s, u"/Photos old/c.pdf"_s}));
         QCOMPARE(model.hiddenCount(), 2);
         QCOMPARE(model.markedCount(), 1); // the hidden set's mark does not count
         QCOMPARE(model.setCount(), 2);
@@ -306,7 +310,8 @@ private slots:
         model.setFilter(QString());
         QCOMPARE(model.rowCount(), 4);
         QCOMPARE(model.markedCount(), 1);
-        QCOMPARE(listed(), QStringList({u"/music/b.mp3"_s, u"/backup/b.mp3"_s, u"/docs/c.pdf"_s, u"/Photos old/c.pdf"_s}));
+        QCOMPARE(listed(),
+                 QStringList({u"/music/b.mp3"_s, u"/backup/b.mp3"_s, u"/docs/c.pdf"_s, u"/Photos old/c.pdf"_s}));
         QCOMPARE(model.setCount(), 2);
         QCOMPARE(model.setOf(0), 1);
         model.setFilter(u"nothing like it"_s);

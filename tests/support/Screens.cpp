@@ -10,12 +10,13 @@
 #include "ui/DailyTipsDialog.h"
 #include "ui/Dialogs.h"
 #include "ui/ExportWizard.h"
-#include "ui/ResultsPage.h"
 #include "ui/FolderPicker.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxPrompter.h"
 #include "ui/QuickPickDialog.h"
+#include "ui/ResultsPage.h"
 #include "ui/SettingsDialog.h"
+#include "viewers/ArchiveBrowser.h"
 #include "viewers/FileViewer.h"
 #include <QListWidget>
 
@@ -158,7 +159,9 @@ int main(int argc, char** argv)
                         picture.save(files.filePath(u"照片.png"_s));
                         QFile text(files.filePath(u"说明.txt"_s));
                         if (text.open(QIODevice::WriteOnly))
-                            text.write(u"第一行\n访问 https://example.com/gemelloscan 了解更多\n\tTab 缩进\n最后一行\n"_s.toUtf8());
+                            text.write(
+                                u"第一行\n访问 https://example.com/gemelloscan 了解更多\n\tTab 缩进\n最后一行\n"_s
+                                    .toUtf8());
                         text.close();
                         QFile binary(files.filePath(u"data.bin"_s));
                         if (binary.open(QIODevice::WriteOnly)) {
@@ -170,12 +173,14 @@ int main(int argc, char** argv)
                         binary.close();
                         QFile rtf(files.filePath(u"报告.rtf"_s));
                         if (rtf.open(QIODevice::WriteOnly))
-                            rtf.write("{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0 SimSun;}}{\\fs36\\b \\'b1\\'a8\\'b8\\'e6}\\par "
+                            rtf.write("{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0 SimSun;}}{\\fs36\\b "
+                                      "\\'b1\\'a8\\'b8\\'e6}\\par "
                                       "Plain text, {\\b bold}, {\\i italic} and {\\ul underlined}.\\par "
                                       "\\u20013?\\u25991? Unicode.\\par}");
                         rtf.close();
-                        QProcess::execute(u"zip"_s, {u"-qj"_s, files.filePath(u"包.zip"_s), files.filePath(u"说明.txt"_s),
-                                                     files.filePath(u"data.bin"_s), files.filePath(u"照片.png"_s)});
+                        QProcess::execute(u"zip"_s,
+                                          {u"-qj"_s, files.filePath(u"包.zip"_s), files.filePath(u"说明.txt"_s),
+                                           files.filePath(u"data.bin"_s), files.filePath(u"照片.png"_s)});
                         form.options().CB_linenumbers = true;
                         form.options().CB_urlhilite = true;
                         form.options().CB_hexdump = true;
@@ -183,17 +188,23 @@ int main(int argc, char** argv)
                         viewer->updateUserInterface();
                         viewer->resize(720, 460);
                         viewer->show();
-                        for (const auto& [name, shot] : QList<std::pair<QString, QString>>{
-                                 {u"照片.png"_s, u"viewer-picture"_s},
-                                 {u"说明.txt"_s, u"viewer-text"_s},
-                                 {u"data.bin"_s, u"viewer-hex"_s},
-                                 {u"报告.rtf"_s, u"viewer-rtf"_s},
-                                 {u"包.zip"_s, u"viewer-archive"_s}}) {
+                        for (const auto& [name, shot] :
+                             QList<std::pair<QString, QString>>{{u"照片.png"_s, u"viewer-picture"_s},
+                                                                {u"说明.txt"_s, u"viewer-text"_s},
+                                                                {u"data.bin"_s, u"viewer-hex"_s},
+                                                                {u"报告.rtf"_s, u"viewer-rtf"_s},
+                                                                {u"包.zip"_s, u"viewer-archive"_s}}) {
                             viewer->viewFile(files.filePath(name));
                             QApplication::processEvents();
                             save(viewer, out + u"/"_s + shot + u".png"_s);
                         }
                         viewer->close();
+                        // The archive page with two members marked.
+                        form.archiveBrowser()->openArchive(files.filePath(u"包.zip"_s));
+                        form.archiveBrowser()->model()->setMark(0, true);
+                        form.archiveBrowser()->model()->setMark(2, true);
+                        QApplication::processEvents();
+                        save(&form, out + u"/archive-page.png"_s);
                         // The export wizard's five pages, for the web page format.
                         auto* wizard = new ExportWizard(store, &form);
                         wizard->begin(0, false);

@@ -1,12 +1,12 @@
 #include "app/Application.h"
+#include "common/Formats.h"
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
 #include "engine/CacheStore.h"
+#include "engine/Checksums.h"
 #include "engine/ResultRow.h"
 #include "options/SettingsStore.h"
 #include "results/ResultsModel.h"
-#include "common/Formats.h"
-#include "engine/Checksums.h"
 #include "support/ArchiveMaker.h"
 #include "support/ListedRow.h"
 #include "support/ScriptedPrompter.h"
@@ -543,6 +543,21 @@ private slots:
         QVERIFY(form->viewer()->viewedFile().isEmpty());
         form->findChild<FileCommandHost*>()->fileRemoved(QFileInfo(archive).absoluteFilePath());
         QVERIFY(browser->archive().isEmpty());
+    }
+
+    void theViewerComesBackWhereItWas()
+    {
+        const QRect where(50, 60, 500, 400);
+        {
+            SettingsStore store;
+            auto form = makeForm(store);
+            QVERIFY(!form->viewer()->placement().isValid()); // never shown: centred when it first is
+            form->viewer()->place(where);
+            form->saveStoredState();
+        }
+        SettingsStore store;
+        auto form = makeForm(store);
+        QCOMPARE(form->viewer()->placement(), where);
     }
 };
 

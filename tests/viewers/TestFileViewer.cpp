@@ -20,10 +20,10 @@ QByteArray jpegWithOrientation(const QImage& image, quint16 orientation)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 95);
     QByteArray tiff("II*\0\x08\0\0\0", 8);
-    tiff += QByteArray("\x01\0", 2);                    // one entry
-    tiff += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);  // orientation, SHORT, one value
+    tiff += QByteArray("\x01\0", 2);                     // one entry
+    tiff += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);   // orientation, SHORT, one value
     tiff += char(orientation) + QByteArray("\0\0\0", 3); // the value
-    tiff += QByteArray("\0\0\0\0", 4);                  // no next directory
+    tiff += QByteArray("\0\0\0\0", 4);                   // no next directory
     const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
     const int length = int(exif.size()) + 2;
     QByteArray segment("\xFF\xE1", 2);

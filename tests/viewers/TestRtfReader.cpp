@@ -21,8 +21,8 @@ private slots:
             << u"<p><i>a</i><u>b</u><span style=\"font-size:20pt\">c</span>d</p>\n"_s;
         QTest::newRow("code page bytes") << QByteArray("{\\rtf1\\ansi\\ansicpg936 \\'d6\\'d0\\'ce\\'c4}")
                                          << u"<p>中文</p>\n"_s;
-        QTest::newRow("unicode with its fallback skipped") << QByteArray("{\\rtf1\\uc1\\u20013?\\u25991?}")
-                                                           << u"<p>中文</p>\n"_s;
+        QTest::newRow("unicode with its fallback skipped")
+            << QByteArray("{\\rtf1\\uc1\\u20013?\\u25991?}") << u"<p>中文</p>\n"_s;
         QTest::newRow("markup in the text stays text") << QByteArray("{\\rtf1 <script>alert(1)</script> & \\{x\\}}")
                                                        << u"<p>&lt;script&gt;alert(1)&lt;/script&gt; &amp; {x}</p>\n"_s;
         QTest::newRow("a field shows its result, never its instruction")
