@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -437,6 +438,18 @@ void ArchiveBrowser::deleteMarked()
         emit memberDeleted(full);
     }
     logOperation(u"更新存档文件"_s, m_archive);
+    // The page shows the archive as it now is, what was refused still marked.
+    if (m_model->rowCount() > 0 && existsAt(archive)) {
+        QSet<QString> marked;
+        for (int r = 0; r < m_model->rowCount(); ++r) {
+            if (m_model->isMarked(r))
+                marked.insert(m_model->member(r).stored);
+        }
+        if (openArchive(m_archive)) {
+            for (int r = 0; r < m_model->rowCount(); ++r)
+                m_model->setMark(r, marked.contains(m_model->member(r).stored));
+        }
+    }
     if (m_model->rowCount() == 0 && m_options.CB_emptyfolders) {
         closeArchive();
         QApplication::processEvents();

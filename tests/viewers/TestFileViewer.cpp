@@ -125,6 +125,15 @@ private slots:
         FileViewer viewer(m_options);
         viewer.viewFile(tree.file(u"cut.png"_s, png.left(40)));
         QVERIFY(viewer.shown() == FileViewer::Shown::Text || viewer.shown() == FileViewer::Shown::Picture);
+        QByteArray jpeg;
+        QBuffer jpegBuffer(&jpeg);
+        jpegBuffer.open(QIODevice::WriteOnly);
+        image.save(&jpegBuffer, "JPEG");
+        viewer.viewFile(tree.file(u"cut.jpg"_s, jpeg.left(jpeg.size() / 2)));
+        QVERIFY(viewer.shown() == FileViewer::Shown::Text || viewer.shown() == FileViewer::Shown::Picture);
+        viewer.viewFile(tree.file(u"empty.png"_s, QByteArray()));
+        QCOMPARE(viewer.shown(), FileViewer::Shown::Text); // no picture in it: an empty text
+        QCOMPARE(viewer.text(), QString());
         viewer.viewFile(tree.file(u"setup.exe"_s, QByteArray("MZ\x90\0\x03\0\0\0", 8)));
         QCOMPARE(viewer.shown(), FileViewer::Shown::Text);
         QVERIFY(viewer.hexDumpShown());
