@@ -239,13 +239,13 @@ std::optional<ContentHash> ContentHash::fromHex(const QString& text)
     return hash;
 }
 
-Result<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead,
-                                  int64_t walkedSize)
+static Result<QByteArray> digestOf(const QString& path, const EVP_MD* kind, const QString& name,
+                                   const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead, int64_t walkedSize)
 {
     FileHandle file(path, walkedSize);
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> md(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!md || EVP_DigestInit_ex(md.get(), EVP_md5(), nullptr) != 1)
-        return Result<QByteArray>::failure(u"MD5 不可用"_s);
+    if (!md || !kind || EVP_DigestInit_ex(md.get(), kind, nullptr) != 1)
+        return Result<QByteArray>::failure(name + u" 不可用"_s);
     const Result<void> read =
         readAll(file, abort, bytesRead, [&md](const char* data, size_t n) { EVP_DigestUpdate(md.get(), data, n); });
     if (!read)
@@ -254,6 +254,25 @@ Result<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* 
     unsigned int length = 0;
     EVP_DigestFinal_ex(md.get(), digest, &length);
     return QByteArray(reinterpret_cast<const char*>(digest), int(length));
+}
+
+Result<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead,
+                                  int64_t walkedSize)
+{
+    return digestOf(path, EVP_md5(), u"MD5"_s, abort, bytesRead, walkedSize);
+}
+
+Result<QByteArray> computeFileHash(const QString& path, FileHash kind, const std::atomic<bool>* abort)
+{
+    switch (kind) {
+    case FileHash::Sha1:
+        return digestOf(path, EVP_sha1(), u"SHA-1"_s, abort, nullptr, -1);
+    case FileHash::Sha256:
+        return digestOf(path, EVP_sha256(), u"SHA-256"_s, abort, nullptr, -1);
+    case FileHash::Md5:
+        break;
+    }
+    return digestOf(path, EVP_md5(), u"MD5"_s, abort, nullptr, -1);
 }
 
 Result<uint32_t> headAndTailCrc(const QString& path, int64_t size, std::atomic<int64_t>* bytesRead)

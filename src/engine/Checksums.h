@@ -76,6 +76,15 @@ Result<uint32_t> headAndTailCrc(const QString& path, int64_t size, std::atomic<i
 Result<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* abort = nullptr,
                                   std::atomic<int64_t>* bytesRead = nullptr, int64_t walkedSize = -1);
 
+// A file's digest by one of the published hashes, for the checksum tool.
+enum class FileHash
+{
+    Md5,
+    Sha1,
+    Sha256
+};
+Result<QByteArray> computeFileHash(const QString& path, FileHash kind, const std::atomic<bool>* abort = nullptr);
+
 // The cache key: path|size|mtime|inode|ctime, the times as seconds.nanoseconds, locale-free. A
 // file rewritten within a second, or given back its old time, has another ctime; a name that
 // now holds another file has another inode.

@@ -1,0 +1,156 @@
+#include "tools/ChecksumTool.h"
+
+#include "common/Formats.h"
+#include "engine/Checksums.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace ChecksumTool {
+
+int lengthOf(Kind kind)
+{
+    switch (kind) {
+    case Sha1:
+        return 40;
+    case Crc32:
+        return 8;
+    case Sha256:
+        return 64;
+    case Md5:
+        break;
+    }
+    return 32;
+}
+
+std::optional<Kind> kindOfLength(qsizetype length)
+{
+    for (Kind kind : {Md5, Sha1, Crc32, Sha256}) {
+        if (lengthOf(kind) == length)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+bool isHex(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'); });
+}
+
+QString nameOf(Kind kind)
+{
+    switch (kind) {
+    case Sha1:
+        return u"SHA-1"_s;
+    case Crc32:
+        return u"CRC"_s;
+    case Sha256:
+        return u"SHA-256"_s;
+    case Md5:
+        break;
+    }
+    return u"MD5"_s;
+}
+
+Result<QString> compute(const QString& path, Kind kind, const std::atomic<bool>* cancel)
+{
+    if (kind == Crc32) {
+        const Result<uint32_t> crc = computeFileCrc(path, cancel);
+        if (!crc)
+            return Result<QString>::failure(crc.error());
+        return formatCrc(*crc);
+    }
+    const FileHash hash = kind == Sha1 ? FileHash::Sha1 : kind == Sha256 ? FileHash::Sha256 : FileHash::Md5;
+    const Result<QByteArray> digest = computeFileHash(path, hash, cancel);
+    if (!digest)
+        return Result<QString>::failure(digest.error());
+    return QString::fromLatin1(digest->toHex().toUpper());
+}
+
+namespace {
+
+// Lists in the order they are looked for; the first that exists is read.
+const QStringList& listNames()
+{
+    static const QStringList names = {u"md5sum.txt"_s,    u"md5sums.txt"_s,    u"md5sum"_s,    u"md5sums"_s,
+                                      u"sha1sum.txt"_s,   u"sha1sums.txt"_s,   u"sha1sum"_s,   u"sha1sums"_s,
+                                      u"sha256sum.txt"_s, u"sha256sums.txt"_s, u"sha256sum"_s, u"sha256sums"_s,
+                                      u"SHA256SUMS"_s};
+    return names;
+}
+
+QString listIn(const QDir& folder, const QString& fileName)
+{
+    for (const QString& name : listNames()) {
+        if (QFileInfo(folder.filePath(name)).isFile())
+            return folder.filePath(name);
+    }
+    // A sums file named after the file, or any one of the folder's *.sha256 files.
+    const QString own = folder.filePath(fileName + u".sha256"_s);
+    if (QFileInfo(own).isFile())
+        return own;
+    const QStringList others = folder.entryList({u"*.sha256"_s}, QDir::Files, QDir::Name);
+    return others.isEmpty() ? QString() : folder.filePath(others.first());
+}
+
+} // namespace
+
+std::optional<KnownValue> pickUpKnownValue(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return std::nullopt;
+    const QString name = file.fileName().toLower();
+    const QString list = listIn(file.dir(), file.fileName());
+    if (list.isEmpty())
+        return std::nullopt;
+    const qint64 size = QFileInfo(list).size();
+    if (size < 32 || size >= 10240)
+        return std::nullopt;
+    QFile in(list);
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QStringList lines = QString::fromUtf8(in.readAll()).split(u'\n');
+    enum Mode
+    {
+        ModeMd5,
+        ModeSha1,
+        ModeSha256
+    } mode = list.endsWith(u".sha256"_s) || list.contains(u"sha256"_s, Qt::CaseInsensitive) ? ModeSha256 : ModeMd5;
+    QString candidate;
+    std::optional<KnownValue> known;
+    for (QString line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        line = line.toLower();
+        if (line.contains(u"hash: sha1"_s))
+            mode = ModeSha1;
+        if (line.contains(u"hash: sha256"_s))
+            mode = ModeSha256;
+        const qsizetype at = line.indexOf(name);
+        if (at >= 0) {
+            if (mode == ModeMd5) {
+                const QString rest = line.mid(at + name.size(), 50);
+                const qsizetype colon = rest.indexOf(u": "_s);
+                candidate = (colon >= 0 ? rest.mid(colon + 2, 32) : line.left(32)).toUpper();
+                if (candidate.isEmpty() && line.startsWith(u"md5: "_s))
+                    candidate = line.mid(5, 32).toUpper();
+            } else {
+                const int length = mode == ModeSha1 ? 40 : 64;
+                // The name stands after the value (1-based position beyond it).
+                if (at + 1 > length)
+                    candidate = line.left(length).toUpper();
+            }
+        }
+        if ((candidate.size() == 32 || candidate.size() == 40 || candidate.size() == 64) && isHex(candidate))
+            known = KnownValue{candidate, *kindOfLength(candidate.size())};
+    }
+    return known;
+}
+
+} // namespace ChecksumTool
