@@ -29,6 +29,7 @@
 #include "ui/SettingsDialog.h"
 #include "ui/Shell.h"
 #include "ui/StatusBarSink.h"
+#include "tools/ChecksumDialog.h"
 #include "viewers/ArchiveBrowser.h"
 #include "viewers/FileViewer.h"
 
@@ -138,6 +139,14 @@ void MainWindow::connectActions()
     onTrigger({a.listFont}, &MainWindow::chooseFileListFont);
     onTrigger({a.reportFont}, [this] { m_report->chooseFont(); });
     onTrigger({a.about}, &MainWindow::showAbout);
+    onTrigger({a.checksum}, [this] {
+        // Made once: it keeps the file, the known value and the kind while the program runs.
+        if (!m_checksum) {
+            m_checksum = new ChecksumDialog(this);
+            connect(m_checksum, &ChecksumDialog::helpRequested, this, [] { showHelpTopic(u"Checksum"_s); });
+        }
+        m_checksum->exec();
+    });
     for (QAction* toggle : {a.showZip, a.showTree, a.showReport, a.showViewer, a.gridLines, a.statusBar, a.showIcons,
                             a.hints, a.showStart, a.wideFolder, a.toolbar, a.textButtons, a.largeIcons})
         connect(toggle, &QAction::triggered, this, [this, toggle] { viewToggled(toggle); });

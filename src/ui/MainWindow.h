@@ -7,6 +7,7 @@
 
 class ActivityReport;
 class ArchiveBrowser;
+class ChecksumDialog;
 class CacheKeeper;
 class CacheStore;
 class CriteriaFileHandler;
@@ -133,6 +134,7 @@ private:
     std::unique_ptr<ExportCommand> m_export;
     FileViewer* m_viewer = nullptr;
     ArchiveBrowser* m_archiveBrowser = nullptr;
+    ChecksumDialog* m_checksum = nullptr;
     std::unique_ptr<CriteriaFileHandler> m_criteriaFiles;
     bool m_closing = false;
     QTableView* m_zipViewer = nullptr;

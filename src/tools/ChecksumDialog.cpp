@@ -1,0 +1,312 @@
+#include "tools/ChecksumDialog.h"
+
+#include "common/Formats.h"
+#include "common/Prompter.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+using namespace Qt::StringLiterals;
+using namespace ChecksumTool;
+
+namespace {
+
+QToolButton* sideButton(const QString& name, const QString& text, const QString& hint)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(hint);
+    return button;
+}
+
+} // namespace
+
+ChecksumDialog::ChecksumDialog(QWidget* parent)
+    : QDialog(parent), m_file(new QLineEdit), m_known(new QLineEdit), m_computed(new QLineEdit),
+      m_knownLabel(new QLabel(u"验证已知校验:"_s)), m_kinds(new QButtonGroup(this)),
+      m_calculate(new QPushButton(u"计算(&C)"_s))
+{
+    setObjectName(u"TChecksumDialog"_s);
+    setWindowTitle(u"计算或验证文件的校验"_s);
+    m_file->setObjectName(u"Flabel"_s);
+    m_known->setObjectName(u"Fverify"_s);
+    m_computed->setObjectName(u"Fchecksum"_s);
+    m_computed->setReadOnly(true);
+    m_knownLabel->setObjectName(u"L_verify"_s);
+    m_knownLabel->setToolTip(u"双击清除已知校验并重新查找校验列表"_s);
+    m_knownLabel->installEventFilter(this);
+    for (QLineEdit* edit : {m_known, m_computed}) {
+        QFont mono = edit->font();
+        mono.setFamily(u"Monospace"_s);
+        mono.setStyleHint(QFont::Monospace);
+        edit->setFont(mono);
+    }
+    // The known value is shown and kept in upper case.
+    connect(m_known, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int cursor = m_known->cursorPosition();
+        m_known->setText(text.toUpper());
+        m_known->setCursorPosition(cursor);
+    });
+    connect(m_file, &QLineEdit::editingFinished, this, &ChecksumDialog::lookForKnownValue);
+
+    QToolButton* select = sideButton(u"SB_select"_s, u"..."_s, u"选择文件"_s);
+    QToolButton* pasteButton = sideButton(u"SB_paste"_s, u"粘贴"_s, u"从剪贴板粘贴"_s);
+    QToolButton* copy = sideButton(u"SB_copy"_s, u"复制"_s, u"复制到剪贴板"_s);
+    connect(select, &QToolButton::clicked, this, [this] {
+        QFileDialog dialog(this, u"选择要校验的文件"_s, QFileInfo(m_file->text()).absolutePath());
+        dialog.setObjectName(u"OpenDialog"_s);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        const QStringList filters = {u"程序文件 (*.exe 和更多) (*.exe *.dll *.ocx *.com)"_s,
+                                     u"存档文件 (*.zip 和更多) (*.zip *.arc *.arj *.rar *.gz *.lhz *.cab)"_s,
+                                     u"CD 映像文件 (*.iso)"_s, u"更新文件 (*.rpm)"_s, u"所有文件 (*)"_s};
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.last());
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            m_file->setText(dialog.selectedFiles().first());
+            lookForKnownValue();
+        }
+    });
+    connect(pasteButton, &QToolButton::clicked, this, [this] { paste(QGuiApplication::clipboard()->text()); });
+    connect(copy, &QToolButton::clicked, this, [this] {
+        m_computed->selectAll();
+        m_computed->copy();
+        m_computed->deselect();
+    });
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(u"要校验的文件名:"_s), 0, 0);
+    fields->addWidget(m_file, 0, 1);
+    fields->addWidget(select, 0, 2);
+    fields->addWidget(m_knownLabel, 1, 0);
+    fields->addWidget(m_known, 1, 1);
+    fields->addWidget(pasteButton, 1, 2);
+    fields->addWidget(new QLabel(u"计算出的校验:"_s), 2, 0);
+    fields->addWidget(m_computed, 2, 1);
+    fields->addWidget(copy, 2, 2);
+    fields->setColumnStretch(1, 1);
+
+    auto* kinds = new QGroupBox(u"校验类型"_s);
+    kinds->setObjectName(u"RG_checksum"_s);
+    auto* kindsLayout = new QVBoxLayout(kinds);
+    const QStringList captions = {u"MD5 校验，非常可靠和常用的 (128 位)"_s, u"SHA-1 校验，更加安全 (160 位)"_s,
+                                  u"CRC32 校验，像在 ZIP 文件中使用 (32 位)"_s,
+                                  u"SHA-256 校验，常用于验证下载的文件 (256 位)"_s};
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QRadioButton(captions[i]);
+        button->setObjectName(u"RG_checksum_%1"_s.arg(i));
+        m_kinds->addButton(button, i);
+        kindsLayout->addWidget(button);
+    }
+    m_kinds->button(Md5)->setChecked(true);
+
+    m_calculate->setObjectName(u"B_calculate"_s);
+    m_calculate->setDefault(true);
+    auto* close = new QPushButton(u"关闭"_s);
+    close->setObjectName(u"B_close"_s);
+    close->setAutoDefault(false);
+    connect(m_calculate, &QPushButton::clicked, this, &ChecksumDialog::calculate);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_calculate);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(kinds);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_file->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+}
+
+ChecksumDialog::~ChecksumDialog()
+{
+    if (m_cancel)
+        m_cancel->store(true);
+}
+
+void ChecksumDialog::setFile(const QString& path)
+{
+    m_file->setText(path);
+}
+
+QString ChecksumDialog::file() const
+{
+    return m_file->text();
+}
+
+void ChecksumDialog::setKnownValue(const QString& value)
+{
+    m_known->setText(value.toUpper());
+}
+
+QString ChecksumDialog::knownValue() const
+{
+    return m_known->text();
+}
+
+QString ChecksumDialog::computed() const
+{
+    return m_computed->text();
+}
+
+Kind ChecksumDialog::kind() const
+{
+    return Kind(m_kinds->checkedId());
+}
+
+void ChecksumDialog::setKind(Kind kind)
+{
+    m_kinds->button(kind)->setChecked(true);
+}
+
+void ChecksumDialog::paste(const QString& text)
+{
+    const QString value = text.trimmed().toUpper();
+    m_known->setText(value);
+    if (!isHex(value))
+        return;
+    if (const std::optional<Kind> byLength = kindOfLength(value.size()))
+        setKind(*byLength);
+}
+
+void ChecksumDialog::lookForKnownValue()
+{
+    if (m_file->text().isEmpty() || !m_known->text().isEmpty() || !QFileInfo(m_file->text()).isFile())
+        return;
+    if (const std::optional<KnownValue> known = pickUpKnownValue(m_file->text())) {
+        m_known->setText(known->value);
+        setKind(known->kind);
+    }
+}
+
+void ChecksumDialog::calculate()
+{
+    if (m_running)
+        return;
+    m_computed->clear();
+    const QString path = m_file->text();
+    if (path.isEmpty()) {
+        showError(u"没有指定文件名！"_s);
+        m_file->setFocus();
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
+        showError(u"文件不存在！"_s);
+        m_file->setFocus();
+        return;
+    }
+    const QString known = m_known->text().trimmed().toUpper();
+    m_known->setText(known);
+    if (!known.isEmpty()) {
+        if (!isHex(known)) {
+            showError(u"校验值不是十六进制格式！"_s);
+            m_known->setFocus();
+            return;
+        }
+        if (known.size() != lengthOf(kind())) {
+            showError(u"校验值长度无效！"_s);
+            m_known->setFocus();
+            return;
+        }
+    }
+    // The file is read off the window thread; closing the dialog stops the read.
+    m_running = true;
+    m_calculate->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    const Kind chosen = kind();
+    auto* watcher = new QFutureWatcher<std::pair<Result<QString>, qint64>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, chosen] {
+        const auto [result, elapsed] = watcher->result();
+        watcher->deleteLater();
+        m_running = false;
+        m_calculate->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        finish(result, elapsed, chosen);
+    });
+    watcher->setFuture(QtConcurrent::run([path, chosen, cancel = m_cancel] {
+        QElapsedTimer timer;
+        timer.start();
+        Result<QString> result = compute(path, chosen, cancel.get());
+        return std::pair<Result<QString>, qint64>(std::move(result), timer.elapsed());
+    }));
+}
+
+void ChecksumDialog::finish(const Result<QString>& result, qint64 elapsedMs, Kind chosen)
+{
+    if (m_cancel && m_cancel->load())
+        return;
+    if (!result) {
+        const QString name = nameOf(chosen);
+        showError(name + u" 错误"_s + u"\r\n"_s + u"原因: "_s + result.error());
+        // A failure reads as no checksum, so no known value can match it.
+        m_computed->setText(u"("_s + name + u" 错误)"_s);
+    } else {
+        m_computed->setText(*result);
+    }
+    if (m_known->text().isEmpty()) {
+        m_known->setText(m_computed->text());
+        return;
+    }
+    if (result && m_computed->text() == m_known->text())
+        showInfo(u"校验值正确！"_s + u"\r\n"_s +
+                 (elapsedMs > 500 ? u"用于校验计算的时间: "_s + formatSeconds(elapsedMs / 1000) : QString()));
+    else
+        showError(u"校验值不正确！"_s);
+}
+
+void ChecksumDialog::waitForResult()
+{
+    while (m_running)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void ChecksumDialog::showEvent(QShowEvent* event)
+{
+    m_computed->clear();
+    QDialog::showEvent(event);
+}
+
+void ChecksumDialog::done(int result)
+{
+    if (m_cancel)
+        m_cancel->store(true);
+    QDialog::done(result);
+}
+
+void ChecksumDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        emit helpRequested();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool ChecksumDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_knownLabel && event->type() == QEvent::MouseButtonDblClick) {
+        m_known->clear();
+        lookForKnownValue();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
