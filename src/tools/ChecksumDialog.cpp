@@ -57,6 +57,8 @@ ChecksumDialog::ChecksumDialog(QWidget* parent)
         mono.setFamily(u"Monospace"_s);
         mono.setStyleHint(QFont::Monospace);
         edit->setFont(mono);
+        // A SHA-256 value shows whole.
+        edit->setMinimumWidth(QFontMetrics(mono).horizontalAdvance(QString(64, u'0')) + 16);
     }
     // The known value is shown and kept in upper case.
     connect(m_known, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -133,7 +135,6 @@ ChecksumDialog::ChecksumDialog(QWidget* parent)
     layout->addWidget(kinds);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_file->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 }
 
 ChecksumDialog::~ChecksumDialog()

@@ -15,6 +15,7 @@
 #include "ui/MessageBoxPrompter.h"
 #include "ui/QuickPickDialog.h"
 #include "ui/ResultsPage.h"
+#include "tools/ChecksumDialog.h"
 #include "ui/SettingsDialog.h"
 #include "viewers/ArchiveBrowser.h"
 #include "viewers/FileViewer.h"
@@ -107,6 +108,10 @@ int main(int argc, char** argv)
         box.exec();
         form.firstShow();
         shoot(&about, out + u"/about.png"_s);
+        ChecksumDialog checksum(&form);
+        checksum.setFile(u"/usr/share/common-licenses/GPL-3"_s);
+        checksum.paste(u"3972DC9744F6499F0F9B2DBF76696F2AE7AD8AF9B23DDE66D6AF86C9DFB36986"_s);
+        shoot(&checksum, out + u"/checksum.png"_s);
 
         // A search of a small tree: the results page and the summary box.
         static QTemporaryDir tree;
