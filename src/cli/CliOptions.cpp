@@ -86,6 +86,12 @@ QString CliOptions::usage()
 每个文件只在证明之后才处理: 它在搜索后未被修改，并且 (移动除外) 保留的副本
 未被修改且内容逐字节相同。
 
+校验 (不搜索):
+  --checksum md5|sha1|sha256|crc32 文件...
+                                像 md5sum/sha256sum 一样写出每个文件的校验 (可用 -c 验证)
+  --check 校验文件              验证校验文件中的每一行 (类型由 --checksum 给出，否则按长度);
+                                有不符或无法读取的文件时退出状态为 1
+
 退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝，2 用法错误或输出、
 缓存文件无法写入，3 被中断 (SIGINT)，4 有文件被拒绝或无法处理。
 )"_s.replace(u"%KEEPWORDS%"_s, KeepRules::wordHelp());
@@ -124,7 +130,7 @@ CliOptions CliOptions::parse(const QStringList& arguments)
         // After "--" every argument is a folder, even one that begins with "-".
         if (optionsEnded || a == u"--"_s) {
             if (optionsEnded)
-                cli.folders.append({absoluteFolder(a), CheckItem::Checked});
+                cli.positional.append(a);
             optionsEnded = true;
             continue;
         }
@@ -276,6 +282,15 @@ CliOptions CliOptions::parse(const QStringList& arguments)
                 else
                     cli.error = u"--keep: "_s + rules.error();
             }
+        } else if (a == u"--checksum"_s) {
+            if (const auto v = value()) {
+                cli.checksum = ChecksumTool::kindNamed(*v);
+                if (!cli.checksum)
+                    cli.error = u"未知的校验类型: "_s + *v;
+            }
+        } else if (a == u"--check"_s) {
+            if (const auto v = value())
+                cli.checkFile = *v;
         } else if (a == u"--dry-run"_s) {
             cli.dryRun = true;
         } else if (a == u"--yes"_s) {
@@ -287,7 +302,7 @@ CliOptions CliOptions::parse(const QStringList& arguments)
         } else if (a.startsWith(u'-') && a != u"-"_s) {
             cli.error = u"未知的选项: "_s + a;
         } else {
-            cli.folders.append({absoluteFolder(a), CheckItem::Checked});
+            cli.positional.append(a);
         }
         if (!cli.error.isEmpty())
             break;
@@ -295,9 +310,18 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     // One thing is done with the copies: removed (for good or to the Trash), moved or linked.
     if (cli.error.isEmpty() && (actions > 1 || (actions == 1 && trash)))
         cli.error = u"--delete/--trash、--move-to 和 --link 只能选一个"_s;
+    // Without a search the names are files to sum; with one, folders to search.
+    if (cli.checksum || !cli.checkFile.isEmpty())
+        cli.checksumFiles = cli.positional;
+    else
+        for (const QString& folder : std::as_const(cli.positional))
+            cli.folders.append({absoluteFolder(folder), CheckItem::Checked});
+    if (cli.error.isEmpty() && cli.checksum && cli.checkFile.isEmpty() && cli.checksumFiles.isEmpty())
+        cli.error = u"--checksum 需要至少一个文件"_s;
     if (cli.error.isEmpty() && cli.keep && cli.action == Action::None)
         cli.error = u"--keep 只用于 --delete、--trash、--move-to 和 --link"_s;
-    if (cli.error.isEmpty() && !cli.help && !cli.version && cli.folders.isEmpty())
+    if (cli.error.isEmpty() && !cli.help && !cli.version && cli.folders.isEmpty() && !cli.checksum &&
+        cli.checkFile.isEmpty())
         cli.error = u"没有给出要搜索的文件夹"_s;
     return cli;
 }

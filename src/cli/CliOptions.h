@@ -4,6 +4,7 @@
 #include "options/Options.h"
 #include "results/FileRemoval.h"
 #include "results/KeepRules.h"
+#include "tools/ChecksumTool.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,12 @@ struct CliOptions
     std::optional<KeepRules> keep; // else the first file of each set stays
     bool dryRun = false;
     bool yes = false;
+    // --checksum KIND FILE...: sums as md5sum writes them instead of a search; --check SUMS
+    // verifies a sums file (the kind by each value's length unless given).
+    std::optional<ChecksumTool::Kind> checksum;
+    QStringList checksumFiles;
+    QStringList positional; // the names after the options, before they are known as folders or files
+    QString checkFile;
     bool help = false;
     bool version = false;
     QString error; // bad usage, for standard error

@@ -12,6 +12,7 @@
 #include "options/SearchPreparation.h"
 #include "results/ListExport.h"
 #include "results/SetActions.h"
+#include "tools/ChecksumTool.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -295,6 +296,55 @@ QByteArray exportText(const QList<ResultRow>& rows, CliOptions::Format format)
     return exportBytes(FoundRows(rows), settings);
 }
 
+// The sums of files as md5sum writes them, or the check of a sums file as md5sum -c does it.
+int runChecksums(const CliOptions& cli)
+{
+    using namespace ChecksumTool;
+    const auto valueOf = [](const QString& path, Kind kind) {
+        Result<QString> value = compute(path, kind);
+        if (value && *value == u"(无)"_s)
+            return Result<QString>(u"00000000"_s);
+        return value;
+    };
+    bool allGood = true;
+    if (cli.checkFile.isEmpty()) {
+        for (const QString& path : cli.checksumFiles) {
+            const Result<QString> value = valueOf(path, *cli.checksum);
+            if (!value) {
+                std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(displayName(path)), qPrintable(value.error()));
+                allGood = false;
+                continue;
+            }
+            const QByteArray line = sumsLine(*value, path);
+            std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+        }
+        return allGood ? 0 : 1;
+    }
+    QFile sums(cli.checkFile);
+    if (!sums.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.checkFile), qPrintable(sums.errorString()));
+        return 2;
+    }
+    // Names in a sums file are relative to the folder it was written in: the current one.
+    const QList<SumsEntry> entries = parseSums(sums.readAll());
+    if (entries.isEmpty()) {
+        std::fprintf(stderr, "gemelloscan-cli: %s: 没有找到正确格式的校验行\n", qPrintable(cli.checkFile));
+        return 1;
+    }
+    for (const SumsEntry& entry : entries) {
+        const Kind kind = cli.checksum.value_or(*kindOfLength(entry.value.size()));
+        const Result<QString> value = valueOf(entry.path, kind);
+        const bool ok = value && *value == entry.value;
+        allGood = allGood && ok;
+        // Names as md5sum -c shows them: escaped, and the line marked, when they need it.
+        bool escaped = false;
+        const QByteArray name = sumsName(entry.path, escaped);
+        std::printf("%s%s: %s\n", escaped ? "\\" : "", name.constData(),
+                    ok ? "OK" : value ? "FAILED" : "FAILED open or read");
+    }
+    return allGood ? 0 : 1;
+}
+
 QJsonObject statisticsOf(const SearchCounts& run, const SearchStats& stats, int64_t elapsedMs, bool stopped,
                          int64_t skipped)
 {
@@ -422,6 +472,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "gemelloscan-cli: %s\n%s", qPrintable(cli.error), "用 --help 查看用法。\n");
         return 2;
     }
+    if (cli.checksum || !cli.checkFile.isEmpty())
+        return runChecksums(cli);
 
     PreparedSearch prepared = prepareSearch(cli.options, cli.folders, QDateTime::currentDateTime());
     for (const CriteriaCheck& check : prepared.checks) {

@@ -1,5 +1,6 @@
 #include "tools/ChecksumTool.h"
 
+#include "common/FileName.h"
 #include "common/Formats.h"
 #include "engine/Checksums.h"
 
@@ -151,6 +152,72 @@ std::optional<KnownValue> pickUpKnownValue(const QString& path)
             known = KnownValue{candidate, *kindOfLength(candidate.size())};
     }
     return known;
+}
+
+QByteArray sumsName(const QString& path, bool& escaped)
+{
+    QByteArray name = bytesOfName(path);
+    escaped = name.contains('\\') || name.contains('\n') || name.contains('\r');
+    if (escaped)
+        name.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r");
+    return name;
+}
+
+QByteArray sumsLine(const QString& value, const QString& path)
+{
+    bool escaped = false;
+    const QByteArray name = sumsName(path, escaped);
+    return (escaped ? "\\" : "") + value.toLower().toLatin1() + "  " + name + "\n";
+}
+
+QList<SumsEntry> parseSums(const QByteArray& text)
+{
+    QList<SumsEntry> entries;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const bool escaped = line.startsWith('\\');
+        if (escaped)
+            line.remove(0, 1);
+        const qsizetype blank = line.indexOf(' ');
+        if (blank <= 0 || blank + 1 >= line.size())
+            continue;
+        const QString value = QString::fromLatin1(line.left(blank)).toUpper();
+        if (!isHex(value) || !kindOfLength(value.size()))
+            continue;
+        // "value  name" (text mode) or "value *name" (binary mode).
+        QByteArray name = line.mid(blank + 1);
+        if (name.startsWith(' ') || name.startsWith('*'))
+            name.remove(0, 1);
+        if (escaped) {
+            QByteArray plain;
+            for (qsizetype i = 0; i < name.size(); ++i) {
+                if (name[i] == '\\' && i + 1 < name.size()) {
+                    const char next = name[++i];
+                    plain += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+                } else {
+                    plain += name[i];
+                }
+            }
+            name = plain;
+        }
+        entries.append({value, nameFromBytes(name)});
+    }
+    return entries;
+}
+
+std::optional<Kind> kindNamed(const QString& name)
+{
+    const QString n = name.toLower();
+    if (n == u"md5"_s)
+        return Md5;
+    if (n == u"sha1"_s)
+        return Sha1;
+    if (n == u"sha256"_s)
+        return Sha256;
+    if (n == u"crc32"_s)
+        return Crc32;
+    return std::nullopt;
 }
 
 } // namespace ChecksumTool

@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 
+#include <QList>
 #include <QString>
 #include <atomic>
 #include <optional>
@@ -38,5 +39,21 @@ struct KnownValue
 // The known checksum of the file at path from a checksum list in its folder (md5sum.txt ...,
 // sha1sums ..., and sha256 lists), by the list rules; nothing when none gives one.
 std::optional<KnownValue> pickUpKnownValue(const QString& path);
+
+// A line of a sums file as md5sum and sha256sum write and read it: the value in lower case,
+// two blanks, the name; a name holding a backslash or a line break is escaped and the line
+// starts with a backslash.
+QByteArray sumsLine(const QString& value, const QString& path);
+// The name as a sums line holds it; escaped tells whether the line needs its backslash.
+QByteArray sumsName(const QString& path, bool& escaped);
+struct SumsEntry
+{
+    QString value; // upper case
+    QString path;
+};
+// The lines of a sums file ("value  name" or "value *name", escaped names too); other lines
+// are left out.
+QList<SumsEntry> parseSums(const QByteArray& text);
+std::optional<Kind> kindNamed(const QString& name); // md5, sha1, sha256, crc32
 
 } // namespace ChecksumTool

@@ -193,6 +193,39 @@ private slots:
         QCOMPARE(cli({u"--format"_s, u"text"_s, tree.root()}).out.count('\t'), 3 * 7);
     }
 
+    // Sums as md5sum and sha256sum write them, read back by those tools and by --check.
+    void checksumsAreWhatTheSumToolsRead()
+    {
+        TempTree tree;
+        const QStringList names = {u"a.txt"_s, u"b c.txt"_s, u"new\nline"_s, u"back\\slash"_s, u"-dash"_s};
+        for (const QString& name : names)
+            tree.file(name, name.toUtf8());
+        for (const auto& [kind, tool] : {std::pair{u"md5"_s, u"md5sum"_s}, std::pair{u"sha256"_s, u"sha256sum"_s}}) {
+            QProcess sum;
+            sum.setWorkingDirectory(tree.root());
+            sum.start(QStringLiteral(GEMELLOSCAN_CLI), QStringList{u"--checksum"_s, kind, u"--"_s} + names);
+            QVERIFY(sum.waitForFinished());
+            QCOMPARE(sum.exitCode(), 0);
+            tree.file(u"sums."_s + kind, sum.readAllStandardOutput());
+            QProcess check;
+            check.setWorkingDirectory(tree.root());
+            check.start(tool, {u"-c"_s, u"sums."_s + kind});
+            QVERIFY(check.waitForFinished());
+            QVERIFY2(check.exitCode() == 0, check.readAllStandardError().constData());
+            QCOMPARE(check.readAllStandardOutput().count("OK"), names.size());
+        }
+        tree.file(u"a.txt"_s, "changed");
+        QProcess ours;
+        ours.setWorkingDirectory(tree.root());
+        ours.start(QStringLiteral(GEMELLOSCAN_CLI), {u"--check"_s, u"sums.sha256"_s});
+        QVERIFY(ours.waitForFinished());
+        QCOMPARE(ours.exitCode(), 1);
+        const QByteArray report = ours.readAllStandardOutput();
+        QVERIFY(report.contains("a.txt: FAILED\n"));
+        QCOMPARE(report.count(": OK\n"), names.size() - 1);
+        QCOMPARE(cli({u"--checksum"_s, u"sha3"_s, u"x"_s}).exitCode, 2);
+    }
+
     void protectedFoldersMarkTheirRows()
     {
         TempTree tree;
