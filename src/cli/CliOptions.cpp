@@ -86,6 +86,9 @@ QString CliOptions::usage()
 每个文件只在证明之后才处理: 它在搜索后未被修改，并且 (移动除外) 保留的副本
 未被修改且内容逐字节相同。
 
+空白文件和文件夹 (不搜索重复文件):
+  --empty 文件夹...             列出空白文件 (大小为 0) 和空文件夹 (文件夹以 / 结尾)，每行一个;
+                                --hidden、--hidden-folders、--system-folders、--exclude-folder 有效
 校验 (不搜索):
   --checksum md5|sha1|sha256|crc32 文件...
                                 像 md5sum/sha256sum 一样写出每个文件的校验 (可用 -c 验证)
@@ -288,6 +291,8 @@ CliOptions CliOptions::parse(const QStringList& arguments)
                 if (!cli.checksum)
                     cli.error = u"未知的校验类型: "_s + *v;
             }
+        } else if (a == u"--empty"_s) {
+            cli.empty = true;
         } else if (a == u"--check"_s) {
             if (const auto v = value())
                 cli.checkFile = *v;

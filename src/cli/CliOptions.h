@@ -56,6 +56,7 @@ struct CliOptions
     QStringList checksumFiles;
     QStringList positional; // the names after the options, before they are known as folders or files
     QString checkFile;
+    bool empty = false; // --empty: the empty files and folders of the folders, no search
     bool help = false;
     bool version = false;
     QString error; // bad usage, for standard error

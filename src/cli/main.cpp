@@ -13,6 +13,7 @@
 #include "results/ListExport.h"
 #include "results/SetActions.h"
 #include "tools/ChecksumTool.h"
+#include "tools/EmptyFinder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -296,6 +297,35 @@ QByteArray exportText(const QList<ResultRow>& rows, CliOptions::Format format)
     return exportBytes(FoundRows(rows), settings);
 }
 
+// The empty files and folders of each folder, one path a line (a folder's with "/").
+int runEmptySearch(const CliOptions& cli)
+{
+    EmptySearch search;
+    search.hiddenFiles = cli.options.CB_hidden;
+    search.hiddenFolders = cli.options.CB_hidfolders;
+    search.systemFolders = cli.options.CB_sysfolders;
+    for (const CheckItem& item : cli.options.Skipfolders) {
+        if (item.state == CheckItem::Checked)
+            search.skipFolders.append(item.text);
+    }
+    int status = 0;
+    for (const CheckItem& folder : cli.folders) {
+        if (!QFileInfo(folder.text).isDir()) {
+            std::fprintf(stderr, "gemelloscan-cli: 不是文件夹: %s\n", qPrintable(displayName(folder.text)));
+            status = 1;
+            continue;
+        }
+        search.start = folder.text;
+        EmptyFinder finder(search, g_abort);
+        finder.run([](const ResultRow& row) {
+            const QByteArray line =
+                bytesOfName(row.full) + (row.type == u"[folder]"_s && !row.full.endsWith(u'/') ? "/\n" : "\n");
+            std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+        });
+    }
+    return g_abort.load() ? 3 : status;
+}
+
 // The sums of files as md5sum writes them, or the check of a sums file as md5sum -c does it.
 int runChecksums(const CliOptions& cli)
 {
@@ -474,6 +504,10 @@ int main(int argc, char** argv)
     }
     if (cli.checksum || !cli.checkFile.isEmpty())
         return runChecksums(cli);
+    if (cli.empty) {
+        std::signal(SIGINT, onInterrupt);
+        return runEmptySearch(cli);
+    }
 
     PreparedSearch prepared = prepareSearch(cli.options, cli.folders, QDateTime::currentDateTime());
     for (const CriteriaCheck& check : prepared.checks) {

@@ -226,6 +226,19 @@ private slots:
         QCOMPARE(cli({u"--checksum"_s, u"sha3"_s, u"x"_s}).exitCode, 2);
     }
 
+    void emptyItemsAreListed()
+    {
+        TempTree tree;
+        tree.folder(u"a/b"_s);
+        tree.file(u"c/zero"_s);
+        tree.file(u"c/one"_s, "1");
+        tree.folder(u"skip/inner"_s);
+        const Run run = cli({u"--empty"_s, u"--exclude-folder"_s, tree.path(u"skip"_s), tree.root()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QFile::encodeName(tree.path(u"a/b/"_s)) + "\n" + QFile::encodeName(tree.path(u"c/zero"_s)) +
+                              "\n");
+    }
+
     void protectedFoldersMarkTheirRows()
     {
         TempTree tree;
