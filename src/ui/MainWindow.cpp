@@ -30,6 +30,8 @@
 #include "ui/Shell.h"
 #include "ui/StatusBarSink.h"
 #include "tools/ChecksumDialog.h"
+#include "tools/EmptyFinder.h"
+#include "tools/FindEmptyDialog.h"
 #include "viewers/ArchiveBrowser.h"
 #include "viewers/FileViewer.h"
 
@@ -37,6 +39,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QMutex>
+#include <QFutureWatcher>
+#include <QEventLoop>
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QHeaderView>
@@ -139,6 +145,7 @@ void MainWindow::connectActions()
     onTrigger({a.listFont}, &MainWindow::chooseFileListFont);
     onTrigger({a.reportFont}, [this] { m_report->chooseFont(); });
     onTrigger({a.about}, &MainWindow::showAbout);
+    onTrigger({a.findEmpty}, &MainWindow::findEmpty);
     onTrigger({a.checksum}, [this] {
         // Made once: it keeps the file, the known value and the kind while the program runs.
         if (!m_checksum) {
@@ -846,6 +853,145 @@ void MainWindow::startSearch()
 void MainWindow::stopSearch()
 {
     m_search->stop();
+    m_emptyAbort.store(true);
+}
+
+void MainWindow::findEmpty()
+{
+    if (!m_findEmpty) {
+        m_findEmpty = new FindEmptyDialog(this);
+        m_findEmpty->setPicker([this](const QString& preset) {
+            FolderPicker& picker = m_dialogs->folderPicker();
+            picker.setFolder(preset);
+            return picker.pick(u"选择要搜索的文件夹"_s, true, false) ? stripTrailingSeparator(picker.folder())
+                                                                     : QString();
+        });
+        connect(m_findEmpty, &FindEmptyDialog::exclusionsRequested, this,
+                [this] { showSettings(SettingsDialog::Exclude); });
+        connect(m_findEmpty, &FindEmptyDialog::helpRequested, this, [] { showHelpTopic(u"FindEmptyFiles"_s); });
+    }
+    const CheckList folders = m_criteria->folders();
+    if (m_findEmpty->folder().isEmpty() && !folders.isEmpty())
+        m_findEmpty->setFolder(folders.first().text);
+    if (m_findEmpty->exec() != QDialog::Accepted || m_state.searching || m_state.deleting)
+        return;
+
+    EmptySearch search;
+    search.start = m_findEmpty->folder();
+    search.files = m_findEmpty->emptyFiles();
+    search.folders = m_findEmpty->emptyFolders();
+    search.hiddenFiles = m_options.CB_hidden;
+    search.hiddenFolders = m_options.CB_hidfolders;
+    search.systemFolders = m_options.CB_sysfolders;
+    if (m_findEmpty->skipExcluded()) {
+        for (const CheckItem& item : m_options.Skipfolders) {
+            if (item.state == CheckItem::Checked)
+                search.skipFolders.append(stripTrailingSeparator(item.text));
+        }
+    }
+    m_emptyAbort.store(false);
+    m_viewer->clearViewer();
+    m_viewer->close();
+    ResultsModel* model = m_results->model();
+    m_results->beginSearch();
+    model->clear();
+    model->setListKind(ListKind::Empty);
+    m_pages->setCurrentIndex(1);
+    const QDateTime started = QDateTime::currentDateTime();
+    m_state.searching = true;
+    enableButtons();
+    m_report->beginSection();
+    logOperation(u"正在搜索文件夹"_s, search.start);
+    setStatusAction(u"正在搜索文件夹"_s);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    ScanProgressDialog& progress = m_dialogs->scanProgress();
+    progress.begin();
+    progress.setFoundLabel(u"找到空白文件/文件夹: "_s);
+
+    // The walk runs off the window thread; rows and counts come back through a queue the
+    // window empties on a timer, so it keeps answering.
+    struct Shared
+    {
+        QMutex lock;
+        QList<ResultRow> rows;
+        QString folder;
+        EmptyCounts counts;
+    };
+    auto shared = std::make_shared<Shared>();
+    const bool showFolders = m_options.CB_showfolders;
+    const auto deliver = [this, shared, model, &progress, showFolders] {
+        QList<ResultRow> rows;
+        QString folder;
+        EmptyCounts counts;
+        {
+            QMutexLocker locked(&shared->lock);
+            rows.swap(shared->rows);
+            folder = shared->folder;
+            counts = shared->counts;
+        }
+        model->appendRows(rows);
+        progress.showProgress(counts.folders, model->rowCount());
+        setStatusText(showFolders ? folder : QString::number(counts.folders) + u' ');
+    };
+    QTimer pump;
+    pump.setInterval(100);
+    connect(&pump, &QTimer::timeout, this, deliver);
+    pump.start();
+    QEventLoop loop;
+    QFutureWatcher<EmptyCounts> watcher;
+    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([search, shared, this] {
+        EmptyFinder finder(search, m_emptyAbort);
+        return finder.run(
+            [&](const ResultRow& row) {
+                QMutexLocker locked(&shared->lock);
+                shared->rows.append(row);
+            },
+            [&](const QString& folder, const EmptyCounts& counts) {
+                QMutexLocker locked(&shared->lock);
+                shared->folder = folder;
+                shared->counts = counts;
+            });
+    }));
+    loop.exec();
+    pump.stop();
+    deliver();
+    const EmptyCounts counts = watcher.result();
+
+    m_state.searching = false;
+    progress.end();
+    setStatusAction(u"清理"_s);
+    setStatusText(QString());
+    setStatusAction(QString());
+    enableButtons();
+    QApplication::restoreOverrideCursor();
+    const int n = model->rowCount();
+    m_results->endSearch(n, m_pages->currentIndex() == 1);
+    setStatusText(u"总计: "_s + QString::number(n) + u" 项目"_s);
+    m_status->setPanel(0, QString());
+    const QString elapsed = formatSeconds(secondsSince(started));
+    const QString searched =
+        u"已搜索 "_s + QString::number(counts.folders) + u" 个文件夹和 "_s + QString::number(counts.found) + u" 个文件。"_s;
+    if (m_emptyAbort.load()) {
+        logOperation(u"搜索被取消"_s, QString());
+        setStatusAction(u"搜索被取消"_s);
+        return;
+    }
+    setStatusAction(u"搜索完成"_s);
+    logOperation(u"已搜索 "_s, searched.mid(3));
+    if (n > 0) {
+        logOperation(u"搜索完成"_s, u"找到空项目: "_s + QString::number(n) + u"  "_s + u"总计搜索时间: "_s + elapsed);
+        if (m_options.CB_showresults && !m_state.cmdlineQuiet)
+            showInfo(u"总计找到 "_s + QString::number(n) + u" 空 "_s + u"项目"_s + u" 被找到"_s + u"\r\n\n"_s + searched +
+                     u"\r\n"_s + u"总计搜索时间: "_s + u"  "_s + elapsed);
+    } else {
+        logOperation(u"搜索完成"_s, u"没有找到空白文件/文件夹！"_s + u"\r\n"_s);
+        if (m_options.CB_showresults && !m_state.cmdlineQuiet) {
+            showInfo(u"没有找到空白文件/文件夹！"_s + u"\r\n\n"_s + searched + u"\r\n"_s + u"总计搜索时间: "_s + u"  "_s +
+                     elapsed);
+            m_pages->setCurrentIndex(0);
+        }
+    }
 }
 
 void MainWindow::showDailyTips()

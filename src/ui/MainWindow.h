@@ -3,11 +3,13 @@
 #include "options/Options.h"
 
 #include <QMainWindow>
+#include <atomic>
 #include <memory>
 
 class ActivityReport;
 class ArchiveBrowser;
 class ChecksumDialog;
+class FindEmptyDialog;
 class CacheKeeper;
 class CacheStore;
 class CriteriaFileHandler;
@@ -80,6 +82,8 @@ public:
 public slots:
     void startSearch();
     void stopSearch();
+    // Lists the empty files and folders of a folder tree, asked in a dialog.
+    void findEmpty();
     void showSettings(int page = 0);
     void exitProgram();
     void showLogFile();
@@ -135,6 +139,8 @@ private:
     FileViewer* m_viewer = nullptr;
     ArchiveBrowser* m_archiveBrowser = nullptr;
     ChecksumDialog* m_checksum = nullptr;
+    FindEmptyDialog* m_findEmpty = nullptr;
+    std::atomic<bool> m_emptyAbort{false};
     std::unique_ptr<CriteriaFileHandler> m_criteriaFiles;
     bool m_closing = false;
     QTableView* m_zipViewer = nullptr;

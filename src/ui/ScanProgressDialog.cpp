@@ -46,7 +46,7 @@ ScanProgressDialog::ScanProgressDialog(QWidget* parent)
 void ScanProgressDialog::showProgress(qint64 folderCount, qint64 rowCount)
 {
     m_folders->setText(folderCount != 0 ? u"正在搜索文件夹: "_s + QString::number(folderCount) : u"正在搜索文件夹: "_s);
-    m_found->setText(u"找到重复文件: "_s + QString::number(rowCount));
+    m_found->setText((m_foundLabel.isEmpty() ? u"找到重复文件: "_s : m_foundLabel) + QString::number(rowCount));
 }
 
 void ScanProgressDialog::showHashing(qint64 done, qint64 total)

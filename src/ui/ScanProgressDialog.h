@@ -17,6 +17,8 @@ public:
     // While fingerprints are computed: bytes hashed of the bytes to hash.
     void showHashing(qint64 done, qint64 total);
     void begin();
+    // The found line's text before its number (the duplicate search's by default).
+    void setFoundLabel(const QString& label) { m_foundLabel = label; }
     void end();
 
 signals:
@@ -31,4 +33,5 @@ private:
     QLabel* m_found;
     QProgressBar* m_bar;
     bool m_running = false;
+    QString m_foundLabel;
 };
