@@ -270,15 +270,18 @@ void MainWindow::buildPages()
     m_viewer = new FileViewer(m_options, this);
     connect(m_results, &ResultsPage::viewRequested, this, [this](const QString& path, const QString& key, qint64 size) {
         if (!m_viewer->isVisible()) {
+            // Shown beside the list, which keeps the keyboard: the viewer follows its row.
+            m_viewer->setAttribute(Qt::WA_ShowWithoutActivating, true);
             m_viewer->show();
+            m_viewer->setAttribute(Qt::WA_ShowWithoutActivating, false);
             m_actions->showViewer->setChecked(true);
         }
         m_viewer->viewFile(path, key, size);
-        // The list keeps the focus while the viewer follows its current row.
-        m_results->setFocus();
+        activateWindow();
+        m_results->focusList();
     });
     connect(m_results, &ResultsPage::archiveRequested, this,
-            [this](const QString& archive) { m_archiveBrowser->openArchive(archive); });
+            [this](const QString& archive) { m_archiveBrowser->openArchive(archive, true); });
     connect(m_results, &ResultsPage::autoViewStopped, this, [this] {
         m_viewer->clearViewer();
         m_viewer->close();
@@ -343,7 +346,9 @@ QWidget* MainWindow::buildZipPage()
         if (ListMaintenance::removeListed(*m_results->model(), full, m_options.CB_orphans, renumber)) {
             if (renumber)
                 m_results->setRenumberPending(true);
-            m_results->startSelectionTimer();
+            // The status line is the browser's while its page shows.
+            if (m_pages->currentIndex() == 1)
+                m_results->startSelectionTimer();
         }
     });
     m_archiveBrowser->setRefusal([this](const QString& full) {
@@ -400,6 +405,7 @@ void MainWindow::restoreStoredState()
     m_results->restoreColumnLayout();
     m_archiveBrowser->restoreColumnLayout();
     restoreViewerPlacement();
+    m_results->showAutoViewChoice();
     m_splitter->setSizes({m_options.OvcSplitter_Position, std::max(100, width() - m_options.OvcSplitter_Position)});
     m_report->setTextFont(QtBridge::toFont(m_options.ActivityLog_Font));
     m_results->setListFont(QtBridge::toFont(m_options.FileReport_Font));

@@ -686,6 +686,17 @@ void ResultsPage::viewCurrent()
     emit viewRequested(name, QString(), 0);
 }
 
+void ResultsPage::showAutoViewChoice()
+{
+    const QSignalBlocker quiet(m_autoview);
+    m_autoview->setChecked(m_options.TB_autoview);
+}
+
+void ResultsPage::focusList()
+{
+    m_view->setFocus();
+}
+
 void ResultsPage::autoView()
 {
     const int row = currentRow();

@@ -98,6 +98,9 @@ public:
     static void showFileProperties(const QString& path);
     // Hands the current row's file to the viewer while automatic viewing is on.
     void autoView();
+    // The automatic-view box shows the stored choice (after the stored state is read).
+    void showAutoViewChoice();
+    void focusList();
 
 signals:
     // The built-in folder browser is to show folder.

@@ -328,7 +328,7 @@ ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
     m_delete->setEnabled(false);
 }
 
-bool ArchiveBrowser::openArchive(const QString& path)
+bool ArchiveBrowser::openArchive(const QString& path, bool tell)
 {
     logOperation(u"打开存档文件"_s, path);
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
@@ -337,6 +337,8 @@ bool ArchiveBrowser::openArchive(const QString& path)
     const ArchiveListing listing = cab ? listOtherArchive(full) : listZipArchive(full);
     if (!listing.recognised) {
         logDebug(cab ? u"CAB 错误"_s : u"ZIP 错误"_s, path + u"   "_s + u"原因: "_s + listing.error);
+        if (tell)
+            showError(u"无法打开存档文件 "_s + displayName(path) + u"\r\n"_s + u"原因: "_s + listing.error);
         return false;
     }
     m_archive = path;
@@ -345,6 +347,14 @@ bool ArchiveBrowser::openArchive(const QString& path)
     m_model->setMembers(listing.entries);
     m_model->sort(ZVC_date, Qt::DescendingOrder);
     m_view->horizontalHeader()->setSortIndicator(ZVC_date, Qt::DescendingOrder);
+    // Sizes, dates and checksums whole, at any font.
+    if (listing.entries.size() <= 5000) {
+        for (int column : {ZVC_date, ZVC_size, ZVC_dsiz, ZVC_crat, ZVC_csum}) {
+            const int before = m_view->columnWidth(column);
+            m_view->resizeColumnToContents(column);
+            m_view->setColumnWidth(column, std::max(before, m_view->columnWidth(column)));
+        }
+    }
     m_delete->setEnabled(!cab);
     // Marks still count in a CAB archive; only deleting is for ZIP archives.
     for (QAction* a : {m_markSelected, m_markAll, m_deleteItem})
@@ -371,7 +381,7 @@ void ArchiveBrowser::chooseArchive()
     dialog.setNameFilters(
         {u"ZIP 文件 (*.zip)"_s, u"自解压 ZIP 文件 (*.exe)"_s, u"Cabinet 文件 (*.cab)"_s, u"所有文件 (*)"_s});
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        openArchive(dialog.selectedFiles().first());
+        openArchive(dialog.selectedFiles().first(), true);
 }
 
 void ArchiveBrowser::markSelected()
@@ -409,13 +419,18 @@ void ArchiveBrowser::deleteMarked()
         showError(u"没有文件被标记/选定来处理！"_s);
         return;
     }
+    // Emptying the archive takes the archive file with it, for good: the question says so.
+    const QString whole = n == m_model->rowCount() && m_options.CB_emptyfolders
+                              ? u"\r\n\n存档文件中的所有文件都将被删除，存档文件本身也将被永久删除。"_s
+                              : QString();
     if (m_options.CB_warnzip &&
-        !askWarning(n == 1 ? u"你真的要删除此文件？"_s : QString::number(n) + u" 个文件将被删除。你确定吗？"_s))
+        !askWarning((n == 1 ? u"你真的要删除此文件？"_s : QString::number(n) + u" 个文件将被删除。你确定吗？"_s) + whole))
         return;
     showHourglass(true);
     const QString archive = QFileInfo(m_archive).absoluteFilePath();
     int from = 0;
     bool failed = false;
+    QStringList refused;
     for (int row = m_model->firstMarked(from); row >= 0 && !failed; row = m_model->firstMarked(from)) {
         const ArchiveEntry member = m_model->member(row);
         const QString full = archive + u'/' + member.stored;
@@ -423,6 +438,7 @@ void ArchiveBrowser::deleteMarked()
         if (m_refusal) {
             if (const std::optional<QString> reason = m_refusal(full)) {
                 logDebug(u"拒绝删除"_s, full + u"   "_s + *reason);
+                refused.append(displayName(member.stored) + u": "_s + *reason);
                 from = row + 1;
                 continue;
             }
@@ -459,6 +475,11 @@ void ArchiveBrowser::deleteMarked()
             logDebug(u"异常"_s, u"无法删除文件 "_s + archive);
     }
     showHourglass(false);
+    updateStatus();
+    if (!refused.isEmpty())
+        showError(QString::number(refused.size()) + u" 个文件没有被删除:\r\n\n"_s + refused.mid(0, 10).join(u"\r\n"_s));
+    if (failed)
+        showError(u"无法更新存档文件 "_s + displayName(m_archive) + u"，详见日志。"_s);
 }
 
 void ArchiveBrowser::updateStatus()

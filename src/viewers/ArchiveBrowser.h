@@ -84,8 +84,8 @@ public:
     ArchiveBrowser(Options& options, QWidget* parent = nullptr);
 
     // Shows the archive at path; false (and a log line) when it cannot be read, the page
-    // keeping what it showed.
-    bool openArchive(const QString& path);
+    // keeping what it showed. tell: a person asked for it, and hears why it failed.
+    bool openArchive(const QString& path, bool tell = false);
     void closeArchive();
     // The archive on show, as it was given; empty when none.
     const QString& archive() const { return m_archive; }

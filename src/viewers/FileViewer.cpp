@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QSet>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -77,7 +78,7 @@ FileViewer::FileViewer(Options& options, QWidget* parent)
     setObjectName(u"TFileViewer"_s);
     setWindowTitle(u"文件查看器"_s);
     setMinimumSize(300, 200);
-    resize(640, 480);
+    resize(std::max(640, fontMetrics().averageCharWidth() * 110), std::max(480, fontMetrics().height() * 30));
 
     m_toolbar->setObjectName(u"FV_toolbar"_s);
     m_toolbar->setIconSize(QSize(16, 16));
@@ -193,12 +194,21 @@ QAction* FileViewer::addButton(const QString& name, const QString& text, const Q
 
 void FileViewer::buildMenus()
 {
-    const auto item = [this](QMenu* menu, const QString& name, const QString& text, const QString& keys,
-                             const std::function<void()>& slot) {
+    // Each key once in the window: the picture menu repeats some of the text menu's.
+    auto windowKeys = std::make_shared<QSet<QString>>();
+    const auto item = [this, windowKeys](QMenu* menu, const QString& name, const QString& text, const QString& keys,
+                                         const std::function<void()>& slot) {
         QAction* action = menu->addAction(text);
         action->setObjectName(name);
-        if (!keys.isEmpty())
+        if (!keys.isEmpty()) {
             action->setShortcut(QKeySequence(keys));
+            // The keys work in the window, not only while the menu is open.
+            action->setShortcutContext(Qt::WindowShortcut);
+            if (!windowKeys->contains(keys)) {
+                windowKeys->insert(keys);
+                addAction(action);
+            }
+        }
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
@@ -231,7 +241,7 @@ void FileViewer::buildMenus()
     m_pictureMenu->addSeparator();
     item(m_pictureMenu, u"FP_copy2"_s, u"复制到剪贴板(&C)"_s, u"Ctrl+C"_s, [this] { copyToClipboard(); });
     m_pictureMenu->addSeparator();
-    item(m_pictureMenu, u"FP_zoomin"_s, u"放大(&I)"_s, u"Ctrl+]"_s, [this] { zoomIn(); });
+    item(m_pictureMenu, u"FP_zoomin"_s, u"放大(&I)"_s, u"Ctrl+["_s, [this] { zoomIn(); });
     item(m_pictureMenu, u"FP_zoomout"_s, u"缩小(&O)"_s, u"Ctrl+/"_s, [this] { zoomOut(); });
     item(m_pictureMenu, u"FP_shrinkscreen"_s, u"缩放到屏幕(&S)"_s, {}, [this] { fitToWindow(); });
     item(m_pictureMenu, u"FP_rotate"_s, u"顺时针旋转 90°(&R)"_s, {}, [this] { rotate(true); });
@@ -386,13 +396,18 @@ bool FileViewer::showArchive(const QString& path)
         cell(row, 2, dateText(e.modified));
         cell(row, 3, formatCount(e.size), true);
         cell(row, 4, e.packed ? formatCount(*e.packed) : QString(), true);
-        cell(row, 5, e.packed ? QString::number(packingRatio(e.size, *e.packed)) + u'%' : QString(), true);
+        cell(row, 5, e.packed ? formatRatio(e.size, *e.packed) : QString(), true);
         cell(row, 6, e.crc ? u" "_s + formatCrc(*e.crc) : QString());
         cell(row, 7, e.attributes);
         cell(row, 8, displayName(e.folder));
     }
     m_zipView->setSortingEnabled(true);
     m_zipView->sortByColumn(2, Qt::DescendingOrder);
+    // Dates, sizes and checksums whole, at any font.
+    if (listing.entries.size() <= 5000) {
+        for (int column : {2, 3, 4, 5, 6})
+            m_zipView->resizeColumnToContents(column);
+    }
     showOnly(Shown::Archive);
     return true;
 }
@@ -401,6 +416,8 @@ void FileViewer::showText(const QString& path)
 {
     m_textView->clear();
     if (ViewerContent::isTextFile(path)) {
+        // A dump before switched wrapping off; text follows the option again.
+        m_textView->setLineWrapMode(m_options.CB_wordwrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         QFile file(path);
         m_textView->setPlainText(file.open(QIODevice::ReadOnly) ? decodedText(file.readAll()) : QString());
     } else if (m_options.CB_hexdump) {
@@ -455,13 +472,6 @@ void FileViewer::updateUserInterface()
                                                                     : QPlainTextEdit::NoWrap);
     m_textView->setLineNumbers(m_options.CB_linenumbers);
     m_textView->setLinkHighlighting(m_options.CB_urlhilite);
-    const bool onTop = m_options.CB_alwaysontop;
-    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) != onTop) {
-        const bool visible = isVisible();
-        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-        if (visible)
-            show();
-    }
     renderPicture();
 }
 

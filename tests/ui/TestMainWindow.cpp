@@ -24,6 +24,7 @@
 #include <QTextBrowser>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
@@ -547,6 +548,15 @@ private slots:
 
     void theViewerComesBackWhereItWas()
     {
+        {
+            SettingsStore store;
+            store.write(u"Settings"_s, u"TB_autoview.Checked"_s, u"True"_s);
+        }
+        {
+            SettingsStore store;
+            auto form = makeForm(store);
+            QVERIFY(form->results()->findChild<QCheckBox*>(u"TB_autoview"_s)->isChecked()); // shows what is on
+        }
         const QRect where(50, 60, 500, 400);
         {
             SettingsStore store;
