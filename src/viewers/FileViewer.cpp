@@ -472,6 +472,15 @@ void FileViewer::updateUserInterface()
                                                                     : QPlainTextEdit::NoWrap);
     m_textView->setLineNumbers(m_options.CB_linenumbers);
     m_textView->setLinkHighlighting(m_options.CB_urlhilite);
+    // Kept above the main window as a tool window of it, not above every window: the boxes
+    // it opens, and the main window's, are not hidden under it.
+    const bool onTop = m_options.CB_alwaysontop;
+    if ((windowType() == Qt::Tool) != onTop) {
+        const bool visible = isVisible();
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (onTop ? Qt::Tool : Qt::Window));
+        if (visible)
+            show();
+    }
     renderPicture();
 }
 
