@@ -341,7 +341,8 @@ int runChecksums(const CliOptions& cli)
         for (const QString& path : cli.checksumFiles) {
             const Result<QString> value = valueOf(path, *cli.checksum);
             if (!value) {
-                std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(displayName(path)), qPrintable(value.error()));
+                std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(displayName(path)),
+                             qPrintable(value.error()));
                 allGood = false;
                 continue;
             }
@@ -370,7 +371,9 @@ int runChecksums(const CliOptions& cli)
         bool escaped = false;
         const QByteArray name = sumsName(entry.path, escaped);
         std::printf("%s%s: %s\n", escaped ? "\\" : "", name.constData(),
-                    ok ? "OK" : value ? "FAILED" : "FAILED open or read");
+                    ok      ? "OK"
+                    : value ? "FAILED"
+                            : "FAILED open or read");
     }
     return allGood ? 0 : 1;
 }

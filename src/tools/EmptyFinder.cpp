@@ -72,10 +72,8 @@ ResultRow rowOf(const QString& full, const struct stat& st, bool folder, bool hi
 
 } // namespace
 
-EmptyFinder::EmptyFinder(const EmptySearch& search, const std::atomic<bool>& abort)
-    : m_search(search), m_abort(abort)
-{
-}
+EmptyFinder::EmptyFinder(const EmptySearch& search, const std::atomic<bool>& abort) : m_search(search), m_abort(abort)
+{}
 
 EmptyCounts EmptyFinder::run(const std::function<void(const ResultRow&)>& found,
                              const std::function<void(const QString&, const EmptyCounts&)>& folder)

@@ -13,8 +13,8 @@
 struct EmptySearch
 {
     QString start;
-    bool files = true;   // empty files
-    bool folders = true; // empty folders
+    bool files = true;          // empty files
+    bool folders = true;        // empty folders
     bool hiddenFiles = false;   // hidden items are looked at
     bool hiddenFolders = false; // hidden folders are entered (with hiddenFiles)
     bool systemFolders = false; // folders on kernel pseudo file systems are entered

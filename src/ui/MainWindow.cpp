@@ -8,6 +8,9 @@
 #include "options/PropertyStore.h"
 #include "results/DeletionWatch.h"
 #include "results/ListMaintenance.h"
+#include "tools/ChecksumDialog.h"
+#include "tools/EmptyFinder.h"
+#include "tools/FindEmptyDialog.h"
 #include "ui/AboutBox.h"
 #include "ui/ActivityReport.h"
 #include "ui/CacheKeeper.h"
@@ -29,26 +32,22 @@
 #include "ui/SettingsDialog.h"
 #include "ui/Shell.h"
 #include "ui/StatusBarSink.h"
-#include "tools/ChecksumDialog.h"
-#include "tools/EmptyFinder.h"
-#include "tools/FindEmptyDialog.h"
 #include "viewers/ArchiveBrowser.h"
 #include "viewers/FileViewer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QtConcurrent/QtConcurrentRun>
-#include <QMutex>
-#include <QFutureWatcher>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMutex>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -60,6 +59,7 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -976,8 +976,8 @@ void MainWindow::findEmpty()
     setStatusText(u"总计: "_s + QString::number(n) + u" 项目"_s);
     m_status->setPanel(0, QString());
     const QString elapsed = formatSeconds(secondsSince(started));
-    const QString searched =
-        u"已搜索 "_s + QString::number(counts.folders) + u" 个文件夹和 "_s + QString::number(counts.found) + u" 个文件。"_s;
+    const QString searched = u"已搜索 "_s + QString::number(counts.folders) + u" 个文件夹和 "_s +
+                             QString::number(counts.found) + u" 个文件。"_s;
     if (m_emptyAbort.load()) {
         logOperation(u"搜索被取消"_s, QString());
         setStatusAction(u"搜索被取消"_s);
@@ -988,13 +988,13 @@ void MainWindow::findEmpty()
     if (n > 0) {
         logOperation(u"搜索完成"_s, u"找到空项目: "_s + QString::number(n) + u"  "_s + u"总计搜索时间: "_s + elapsed);
         if (m_options.CB_showresults && !m_state.cmdlineQuiet)
-            showInfo(u"总计找到 "_s + QString::number(n) + u" 空 "_s + u"项目"_s + u" 被找到"_s + u"\r\n\n"_s + searched +
-                     u"\r\n"_s + u"总计搜索时间: "_s + u"  "_s + elapsed);
+            showInfo(u"总计找到 "_s + QString::number(n) + u" 空 "_s + u"项目"_s + u" 被找到"_s + u"\r\n\n"_s +
+                     searched + u"\r\n"_s + u"总计搜索时间: "_s + u"  "_s + elapsed);
     } else {
         logOperation(u"搜索完成"_s, u"没有找到空白文件/文件夹！"_s + u"\r\n"_s);
         if (m_options.CB_showresults && !m_state.cmdlineQuiet) {
-            showInfo(u"没有找到空白文件/文件夹！"_s + u"\r\n\n"_s + searched + u"\r\n"_s + u"总计搜索时间: "_s + u"  "_s +
-                     elapsed);
+            showInfo(u"没有找到空白文件/文件夹！"_s + u"\r\n\n"_s + searched + u"\r\n"_s + u"总计搜索时间: "_s +
+                     u"  "_s + elapsed);
             m_pages->setCurrentIndex(0);
         }
     }

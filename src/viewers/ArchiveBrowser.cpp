@@ -424,7 +424,8 @@ void ArchiveBrowser::deleteMarked()
                               ? u"\r\n\n存档文件中的所有文件都将被删除，存档文件本身也将被永久删除。"_s
                               : QString();
     if (m_options.CB_warnzip &&
-        !askWarning((n == 1 ? u"你真的要删除此文件？"_s : QString::number(n) + u" 个文件将被删除。你确定吗？"_s) + whole))
+        !askWarning((n == 1 ? u"你真的要删除此文件？"_s : QString::number(n) + u" 个文件将被删除。你确定吗？"_s) +
+                    whole))
         return;
     showHourglass(true);
     const QString archive = QFileInfo(m_archive).absoluteFilePath();

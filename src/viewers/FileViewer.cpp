@@ -25,8 +25,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
-#include <QSet>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStringDecoder>

@@ -235,8 +235,8 @@ private slots:
         tree.folder(u"skip/inner"_s);
         const Run run = cli({u"--empty"_s, u"--exclude-folder"_s, tree.path(u"skip"_s), tree.root()});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, QFile::encodeName(tree.path(u"a/b/"_s)) + "\n" + QFile::encodeName(tree.path(u"c/zero"_s)) +
-                              "\n");
+        QCOMPARE(run.out,
+                 QFile::encodeName(tree.path(u"a/b/"_s)) + "\n" + QFile::encodeName(tree.path(u"c/zero"_s)) + "\n");
     }
 
     void protectedFoldersMarkTheirRows()

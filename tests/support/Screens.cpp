@@ -4,6 +4,8 @@
 #include "common/SideFiles.h"
 #include "engine/CacheStore.h"
 #include "options/SettingsStore.h"
+#include "tools/ChecksumDialog.h"
+#include "tools/FindEmptyDialog.h"
 #include "ui/AboutBox.h"
 #include "ui/ConnectionDialog.h"
 #include "ui/CriteriaPage.h"
@@ -15,7 +17,6 @@
 #include "ui/MessageBoxPrompter.h"
 #include "ui/QuickPickDialog.h"
 #include "ui/ResultsPage.h"
-#include "tools/ChecksumDialog.h"
 #include "ui/SettingsDialog.h"
 #include "viewers/ArchiveBrowser.h"
 #include "viewers/FileViewer.h"
@@ -112,6 +113,9 @@ int main(int argc, char** argv)
         checksum.setFile(u"/usr/share/common-licenses/GPL-3"_s);
         checksum.paste(u"3972DC9744F6499F0F9B2DBF76696F2AE7AD8AF9B23DDE66D6AF86C9DFB36986"_s);
         shoot(&checksum, out + u"/checksum.png"_s);
+        FindEmptyDialog findEmpty(&form);
+        findEmpty.setFolder(u"/home"_s);
+        shoot(&findEmpty, out + u"/findempty.png"_s);
 
         // A search of a small tree: the results page and the summary box.
         static QTemporaryDir tree;

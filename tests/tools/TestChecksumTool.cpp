@@ -37,14 +37,15 @@ private slots:
         QTest::addColumn<QString>("value"); // empty: nothing picked up
         const QByteArray md5a(32, 'a');
         const QByteArray md5b(32, 'b');
-        QTest::newRow("md5sum style") << u"md5sums"_s << QByteArray(md5a + "  a.iso\n") << QString::fromLatin1(md5a.toUpper());
+        QTest::newRow("md5sum style") << u"md5sums"_s << QByteArray(md5a + "  a.iso\n")
+                                      << QString::fromLatin1(md5a.toUpper());
         QTest::newRow("data.iso matches a.iso too, the last line wins")
-            << u"md5sum.txt"_s << QByteArray(md5a + "  a.iso\n" + md5b + "  data.iso\n") << QString::fromLatin1(md5b.toUpper());
-        QTest::newRow("name: value")
-            << u"md5sum.txt"_s << QByteArray("a.iso: " + md5b + "\n") << QString::fromLatin1(md5b.toUpper());
+            << u"md5sum.txt"_s << QByteArray(md5a + "  a.iso\n" + md5b + "  data.iso\n")
+            << QString::fromLatin1(md5b.toUpper());
+        QTest::newRow("name: value") << u"md5sum.txt"_s << QByteArray("a.iso: " + md5b + "\n")
+                                     << QString::fromLatin1(md5b.toUpper());
         QTest::newRow("a sha1 list after its header")
-            << u"sha1sums"_s << QByteArray("# hash: SHA1\n" + QByteArray(40, 'c') + "  a.iso\n")
-            << QString(40, u'C');
+            << u"sha1sums"_s << QByteArray("# hash: SHA1\n" + QByteArray(40, 'c') + "  a.iso\n") << QString(40, u'C');
         QTest::newRow("sha256sums") << u"SHA256SUMS"_s << QByteArray(QByteArray(64, 'd') + "  a.iso\n")
                                     << QString(64, u'D');
         QTest::newRow("a .sha256 file") << u"a.iso.sha256"_s << QByteArray(QByteArray(64, 'e') + "  a.iso\n")

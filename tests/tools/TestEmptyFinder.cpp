@@ -40,8 +40,7 @@ private slots:
         QTest::newRow("files only: folders still entered")
             << true << false << false << false << QStringList{u"f/zero.txt"_s, u"x/deep/zero"_s};
         QTest::newRow("folders only") << false << true << false << false << QStringList{u"a/b/"_s, u"e/"_s};
-        QTest::newRow("hidden items too")
-            << true << true << true << false << (QStringList{u".h/"_s} + all);
+        QTest::newRow("hidden items too") << true << true << true << false << (QStringList{u".h/"_s} + all);
         QTest::newRow("an excluded folder is not entered")
             << true << true << false << true << QStringList{u"a/b/"_s, u"e/"_s, u"f/zero.txt"_s};
     }

@@ -11,6 +11,7 @@
 #include "support/ListedRow.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
+#include "tools/FindEmptyDialog.h"
 #include "ui/ActivityReport.h"
 #include "ui/CriteriaPage.h"
 #include "ui/FileCommandHost.h"
@@ -40,6 +41,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
 #include <cmath>
@@ -568,6 +570,32 @@ private slots:
         SettingsStore store;
         auto form = makeForm(store);
         QCOMPARE(form->viewer()->placement(), where);
+    }
+
+    // Find empty: the walk runs off the window thread and its items become an empty-items list.
+    void emptyItemsBecomeTheList()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->options().CB_showresults = false;
+        TempTree tree;
+        tree.folder(u"a/b"_s);
+        tree.file(u"zero.txt"_s);
+        tree.file(u"one.txt"_s, "1");
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = form->findChild<FindEmptyDialog*>();
+            QVERIFY(dialog);
+            dialog->setFolder(tree.root());
+            dialog->search();
+        });
+        form->findEmpty();
+        ResultsModel* model = form->results()->model();
+        QCOMPARE(model->listKind(), ListKind::Empty);
+        QCOMPARE(model->rowCount(), 2);
+        QStringList listed = {model->fullName(0), model->fullName(1)};
+        listed.sort();
+        QCOMPARE(listed, QStringList({tree.path(u"a/b"_s), tree.path(u"zero.txt"_s)}));
+        QVERIFY(!m_state.searching);
     }
 };
 

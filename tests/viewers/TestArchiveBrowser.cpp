@@ -105,8 +105,9 @@ private slots:
         browser.model()->setMark(0, true);
         browser.deleteMarked();
         // Emptying the archive erases it: the question says so.
-        QCOMPARE(prompter.texts(),
-                 QStringList{u"你真的要删除此文件？\r\n\n存档文件中的所有文件都将被删除，存档文件本身也将被永久删除。"_s});
+        QCOMPARE(
+            prompter.texts(),
+            QStringList{u"你真的要删除此文件？\r\n\n存档文件中的所有文件都将被删除，存档文件本身也将被永久删除。"_s});
         QVERIFY(!QFile::exists(zip));
         QVERIFY(browser.archive().isEmpty());
     }
@@ -147,7 +148,8 @@ private slots:
         browser.model()->setAllMarks(true);
         ScriptedPrompter prompter;
         browser.deleteMarked();
-        QCOMPARE(prompter.texts(), QStringList{u"1 个文件没有被删除:\r\n\nkeep.txt: 无法证明保留的副本与此文件完全相同"_s});
+        QCOMPARE(prompter.texts(),
+                 QStringList{u"1 个文件没有被删除:\r\n\nkeep.txt: 无法证明保留的副本与此文件完全相同"_s});
         QCOMPARE(membersOf(zip), QStringList{u"keep.txt"_s});
         QCOMPARE(browser.model()->rowCount(), 1);
     }
