@@ -141,9 +141,9 @@ MainActions::MainActions(QObject* owner)
     tbSettings = button(owner, u"TB_settings"_s, u"设置"_s, u"设置|修改程序设置"_s, u"settings"_s);
     tbHelp = button(owner, u"TB_help"_s, u"帮助"_s, QString(), u"help"_s);
 
-    later = {wizard,   preview,  printer, integrate, language,     toolBackup, toolBurn, toolExplore,
-             toolView, toolEdit, toolZip, toolFind,  recommended,  readme,     support,  onlineHelp,
-             feedback, manual,   faqPage, producer,  checkUpdates, tbWizard,   tbPreview};
+    later = {preview,    printer,  integrate, language, toolBackup,  toolBurn,     toolExplore,
+             toolView,   toolEdit, toolZip,   toolFind, recommended, readme,       support,
+             onlineHelp, feedback, manual,    faqPage,  producer,    checkUpdates, tbPreview};
 }
 
 void MainActions::enableListCommands(bool on)

@@ -11,6 +11,7 @@
 #include "tools/ChecksumDialog.h"
 #include "tools/EmptyFinder.h"
 #include "tools/FindEmptyDialog.h"
+#include "tools/SearchWizard.h"
 #include "ui/AboutBox.h"
 #include "ui/ActivityReport.h"
 #include "ui/CacheKeeper.h"
@@ -146,6 +147,7 @@ void MainWindow::connectActions()
     onTrigger({a.reportFont}, [this] { m_report->chooseFont(); });
     onTrigger({a.about}, &MainWindow::showAbout);
     onTrigger({a.findEmpty}, &MainWindow::findEmpty);
+    onTrigger({a.wizard, a.tbWizard}, &MainWindow::runSearchWizard);
     onTrigger({a.checksum}, [this] {
         // Made once: it keeps the file, the known value and the kind while the program runs.
         if (!m_checksum) {
@@ -860,6 +862,38 @@ void MainWindow::stopSearch()
 {
     m_search->stop();
     m_emptyAbort.store(true);
+}
+
+void MainWindow::runSearchWizard()
+{
+    if (!m_wizard) {
+        m_wizard = new SearchWizard(this);
+        m_wizard->pickFolder = [this](const QString& preset) {
+            FolderPicker& picker = m_dialogs->folderPicker();
+            picker.setFolder(preset);
+            return picker.pick(u"选择要搜索的文件夹"_s, true, false) ? stripTrailingSeparator(picker.folder())
+                                                                     : QString();
+        };
+        m_wizard->pickFileGroup = [this]() -> QString {
+            QuickPickDialog& quick = m_dialogs->quickPick();
+            if (quick.exec() != QDialog::Accepted)
+                return QString();
+            return quick.selectedGroup().value_or(QString());
+        };
+        connect(m_wizard, &SearchWizard::settingsRequested, this, [this](bool moreOptions) {
+            showSettings(moreOptions ? SettingsDialog::Search : SettingsDialog::Exclude);
+        });
+        connect(m_wizard, &SearchWizard::helpRequested, this, [] { showHelpTopic(u"SearchWizard"_s); });
+    }
+    m_criteria->storeFields(m_options);
+    m_wizard->begin(m_criteria->folders(), m_options);
+    if (m_wizard->exec() != QDialog::Accepted)
+        return;
+    CheckList folders = m_criteria->folders();
+    m_wizard->answers().apply(folders, m_options, QDateTime::currentDateTime());
+    m_criteria->setFolders(folders);
+    m_criteria->loadFields(m_options);
+    startSearch();
 }
 
 void MainWindow::findEmpty()

@@ -10,6 +10,7 @@ class ActivityReport;
 class ArchiveBrowser;
 class ChecksumDialog;
 class FindEmptyDialog;
+class SearchWizard;
 class CacheKeeper;
 class CacheStore;
 class CriteriaFileHandler;
@@ -84,6 +85,8 @@ public slots:
     void stopSearch();
     // Lists the empty files and folders of a folder tree, asked in a dialog.
     void findEmpty();
+    // The search wizard; its answers become the criteria and the search starts.
+    void runSearchWizard();
     void showSettings(int page = 0);
     void exitProgram();
     void showLogFile();
@@ -140,6 +143,7 @@ private:
     ArchiveBrowser* m_archiveBrowser = nullptr;
     ChecksumDialog* m_checksum = nullptr;
     FindEmptyDialog* m_findEmpty = nullptr;
+    SearchWizard* m_wizard = nullptr;
     std::atomic<bool> m_emptyAbort{false};
     std::unique_ptr<CriteriaFileHandler> m_criteriaFiles;
     bool m_closing = false;

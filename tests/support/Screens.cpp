@@ -6,6 +6,7 @@
 #include "options/SettingsStore.h"
 #include "tools/ChecksumDialog.h"
 #include "tools/FindEmptyDialog.h"
+#include "tools/SearchWizard.h"
 #include "ui/AboutBox.h"
 #include "ui/ConnectionDialog.h"
 #include "ui/CriteriaPage.h"
@@ -116,6 +117,15 @@ int main(int argc, char** argv)
         FindEmptyDialog findEmpty(&form);
         findEmpty.setFolder(u"/home"_s);
         shoot(&findEmpty, out + u"/findempty.png"_s);
+        SearchWizard wizard(&form);
+        wizard.begin({{u"/usr/share"_s, CheckItem::Checked}}, form.options());
+        wizard.show();
+        for (int page = 0; page < 5; ++page) {
+            QApplication::processEvents();
+            save(&wizard, out + u"/wizard%1.png"_s.arg(page + 1));
+            wizard.next();
+        }
+        wizard.hide();
 
         // A search of a small tree: the results page and the summary box.
         static QTemporaryDir tree;

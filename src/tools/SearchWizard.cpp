@@ -1,0 +1,277 @@
+#include "tools/SearchWizard.h"
+
+#include "common/Prompter.h"
+#include "options/Options.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList questions = {u"你要在何处以及如何搜索？"_s, u"你想搜索指定的文件类型吗？"_s,
+                               u"你想搜索指定的文件大小吗？"_s, u"你要基于文件日期来限制搜索吗？"_s,
+                               u"准备开始 ... 只要按下一步！"_s};
+
+QWidget* wizardPage(const QString& name, QVBoxLayout*& layout)
+{
+    auto* widget = new QWidget;
+    widget->setObjectName(name);
+    layout = new QVBoxLayout(widget);
+    return widget;
+}
+
+QLabel* explanation(const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+QGroupBox* radioGroup(const QString& name, const QString& title, const QStringList& items, QButtonGroup* group)
+{
+    auto* box = new QGroupBox(title);
+    box->setObjectName(name);
+    auto* layout = new QVBoxLayout(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i]);
+        button->setObjectName(name + u'_' + QString::number(i));
+        group->addButton(button, i);
+        layout->addWidget(button);
+    }
+    group->button(0)->setChecked(true);
+    return box;
+}
+
+} // namespace
+
+SearchWizard::SearchWizard(QWidget* parent)
+    : QDialog(parent), m_pages(new QStackedWidget), m_question(new QLabel), m_folder(new QLineEdit),
+      m_subfolders(new QCheckBox(u"搜索子文件夹"_s)), m_zips(new QCheckBox(u"搜索 ZIP 存档文件"_s)),
+      m_masks(new QLineEdit), m_size(new QButtonGroup(this)), m_age(new QButtonGroup(this)),
+      m_back(new QPushButton(u"<  上一步(&B)   "_s)), m_next(new QPushButton(u"  下一步(&N)  >"_s))
+{
+    setObjectName(u"TSearchWizard"_s);
+    setWindowTitle(u"搜索向导"_s);
+
+    // The question of each step on a white band, bold.
+    auto* header = new QWidget;
+    header->setObjectName(u"Panel"_s);
+    header->setAutoFillBackground(true);
+    QPalette white = header->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    header->setPalette(white);
+    QFont bold = m_question->font();
+    bold.setBold(true);
+    bold.setPointSize(std::max(10, bold.pointSize()));
+    m_question->setFont(bold);
+    (new QHBoxLayout(header))->addWidget(m_question);
+
+    QVBoxLayout* layout = nullptr;
+    // 0: where and how.
+    m_pages->addWidget(wizardPage(u"TS_folder"_s, layout));
+    m_folder->setObjectName(u"Sfolder"_s);
+    auto* select = new QToolButton;
+    select->setObjectName(u"SB_select"_s);
+    select->setText(u"..."_s);
+    select->setToolTip(u"选择文件夹"_s);
+    connect(select, &QToolButton::clicked, this, [this] {
+        if (!pickFolder)
+            return;
+        const QString picked = pickFolder(m_folder->text());
+        if (!picked.isEmpty())
+            m_folder->setText(picked);
+    });
+    auto* folderLabel = new QLabel(u"要搜索重复文件的文件夹(&F):"_s);
+    folderLabel->setBuddy(m_folder);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_folder, 1);
+    folderRow->addWidget(select);
+    auto* how = new QGroupBox(u"你希望如何搜索？"_s);
+    how->setObjectName(u"GB_how"_s);
+    m_subfolders->setObjectName(u"CB_subfolders"_s);
+    m_zips->setObjectName(u"CB_zips"_s);
+    auto* howLayout = new QVBoxLayout(how);
+    howLayout->addWidget(m_subfolders);
+    howLayout->addWidget(m_zips);
+    layout->addWidget(folderLabel);
+    layout->addLayout(folderRow);
+    layout->addWidget(how);
+    layout->addWidget(explanation(
+        u"LB_folder"_s, u"选择一个文件夹。搜索子文件夹时，其中所有的文件夹都会被搜索；搜索 ZIP 存档文件时，"
+                        u"也比较存档文件中的文件。搜索条件页上的其它文件夹这次不会被搜索 (受保护的文件夹除外)。"_s));
+    layout->addStretch(1);
+
+    // 1: file types.
+    m_pages->addWidget(wizardPage(u"TS_mask"_s, layout));
+    m_masks->setObjectName(u"Smask"_s);
+    auto* group = new QToolButton;
+    group->setObjectName(u"SB_mask"_s);
+    group->setText(u"..."_s);
+    group->setToolTip(u"快速选定常用文件格式"_s);
+    connect(group, &QToolButton::clicked, this, [this] {
+        if (!pickFileGroup)
+            return;
+        const QString picked = pickFileGroup();
+        if (!picked.isEmpty())
+            m_masks->setText(picked);
+    });
+    auto* maskLabel = new QLabel(u"文件类型(&T):"_s);
+    maskLabel->setBuddy(m_masks);
+    auto* maskRow = new QHBoxLayout;
+    maskRow->addWidget(m_masks, 1);
+    maskRow->addWidget(group);
+    layout->addWidget(maskLabel);
+    layout->addLayout(maskRow);
+    layout->addWidget(explanation(u"LB_mask"_s, u"留空则搜索所有文件。多个类型用分号隔开，例如 *.jpg;*.png；"
+                                                u"按 ... 从常用的文件组中选择。"_s));
+    layout->addStretch(1);
+
+    // 2 and 3: size and age.
+    m_pages->addWidget(wizardPage(u"TS_size"_s, layout));
+    layout->addWidget(radioGroup(u"RG_size"_s, u"指定要搜索的文件大小:"_s, WizardAnswers::sizeClasses(), m_size));
+    layout->addStretch(1);
+    m_pages->addWidget(wizardPage(u"TS_date"_s, layout));
+    layout->addWidget(radioGroup(u"RG_date"_s, u"指定要搜索的文件日期:"_s, WizardAnswers::ageClasses(), m_age));
+    layout->addStretch(1);
+
+    // 4: ready.
+    m_pages->addWidget(wizardPage(u"TS_done"_s, layout));
+    layout->addWidget(explanation(u"LB_ready"_s, u"所有的答案都已记下。按下面的按钮，搜索条件页将按你的答案设置，"
+                                                 u"然后开始搜索重复文件。"_s));
+    const auto link = [this](const QString& name, const QString& text, bool moreOptions) {
+        auto* label = new QLabel(u"<a href=\"x\">"_s + text.toHtmlEscaped() + u"</a>"_s);
+        label->setObjectName(name);
+        connect(label, &QLabel::linkActivated, this, [this, moreOptions] { emit settingsRequested(moreOptions); });
+        return label;
+    };
+    layout->addWidget(link(u"L_moreopts"_s, u">> 更多的搜索选项..."_s, true));
+    layout->addWidget(link(u"L_exclude"_s, u">> 排除的文件夹..."_s, false));
+    auto* find = new QPushButton(u"开始搜索重复文件"_s);
+    find->setObjectName(u"B_find"_s);
+    connect(find, &QPushButton::clicked, this, &SearchWizard::next);
+    auto* findRow = new QHBoxLayout;
+    findRow->addStretch(1);
+    findRow->addWidget(find);
+    layout->addStretch(1);
+    layout->addLayout(findRow);
+
+    m_back->setObjectName(u"B_back"_s);
+    m_next->setObjectName(u"B_next"_s);
+    auto* cancel = new QPushButton(u"取消(&C)"_s);
+    cancel->setObjectName(u"B_cancel"_s);
+    m_next->setDefault(true);
+    for (QPushButton* b : {m_back, cancel})
+        b->setAutoDefault(false);
+    connect(m_back, &QPushButton::clicked, this, &SearchWizard::back);
+    connect(m_next, &QPushButton::clicked, this, &SearchWizard::next);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_next);
+    buttons->addSpacing(12);
+    buttons->addWidget(cancel);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 8);
+    main->addWidget(header);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(10, 6, 10, 0);
+    body->addWidget(m_pages, 1);
+    body->addLayout(buttons);
+    main->addLayout(body, 1);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+    m_folder->setMinimumWidth(fontMetrics().averageCharWidth() * 55);
+    showPage(0);
+}
+
+void SearchWizard::begin(const CheckList& folders, const Options& options)
+{
+    for (const CheckItem& item : folders) {
+        if (item.state == CheckItem::Checked) {
+            m_folder->setText(item.text);
+            break;
+        }
+    }
+    m_subfolders->setChecked(options.CB_subfolders);
+    m_zips->setChecked(options.CB_zips);
+    m_masks->setText(options.Fmasks);
+    setResult(QDialog::Rejected);
+    showPage(0);
+}
+
+WizardAnswers SearchWizard::answers() const
+{
+    WizardAnswers a;
+    a.folder = m_folder->text().trimmed();
+    a.subfolders = m_subfolders->isChecked();
+    a.zips = m_zips->isChecked();
+    a.masks = m_masks->text().trimmed();
+    a.sizeClass = m_size->checkedId();
+    a.ageClass = m_age->checkedId();
+    return a;
+}
+
+int SearchWizard::page() const
+{
+    return m_pages->currentIndex();
+}
+
+void SearchWizard::next()
+{
+    if (page() == 0) {
+        const QString folder = m_folder->text().trimmed();
+        if (folder.isEmpty()) {
+            showError(u"选择要搜索的文件夹"_s);
+            m_folder->setFocus();
+            return;
+        }
+        if (!QFileInfo(folder).isDir()) {
+            showError(u"路径不存在: "_s + folder);
+            m_folder->setFocus();
+            return;
+        }
+    }
+    if (page() == m_pages->count() - 1) {
+        accept();
+        return;
+    }
+    showPage(page() + 1);
+}
+
+void SearchWizard::back()
+{
+    if (page() > 0)
+        showPage(page() - 1);
+}
+
+void SearchWizard::showPage(int index)
+{
+    m_pages->setCurrentIndex(index);
+    m_question->setText(questions.value(index));
+    m_back->setEnabled(index > 0);
+}
+
+void SearchWizard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        emit helpRequested();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "options/CheckList.h"
+#include "tools/WizardAnswers.h"
+
+#include <QDialog>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+struct Options;
+
+// "搜索向导": a search set up in five plain questions (the folder, file types, a size class, an
+// age class, ready). Nothing changes in the main window unless the last step is confirmed.
+class SearchWizard : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SearchWizard(QWidget* parent = nullptr);
+
+    // Each opening: the folder (the first checked entry), the two boxes and the file types
+    // from the main window; the first page.
+    void begin(const CheckList& folders, const Options& options);
+    WizardAnswers answers() const;
+    int page() const;
+    void next();
+    void back();
+
+    std::function<QString(const QString& preset)> pickFolder;
+    std::function<QString()> pickFileGroup;
+
+signals:
+    // The settings dialog: its search page (moreOptions) or its exclusions page.
+    void settingsRequested(bool moreOptions);
+    void helpRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showPage(int page);
+
+    QStackedWidget* m_pages;
+    QLabel* m_question;
+    QLineEdit* m_folder;
+    QCheckBox* m_subfolders;
+    QCheckBox* m_zips;
+    QLineEdit* m_masks;
+    QButtonGroup* m_size;
+    QButtonGroup* m_age;
+    QPushButton* m_back;
+    QPushButton* m_next;
+};
