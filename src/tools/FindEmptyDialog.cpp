@@ -1,6 +1,7 @@
 #include "tools/FindEmptyDialog.h"
 
 #include "common/Prompter.h"
+#include "tools/WizardParts.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -29,17 +30,9 @@ FindEmptyDialog::FindEmptyDialog(QWidget* parent)
     for (QCheckBox* box : {m_files, m_folders, m_skipExcluded})
         box->setChecked(true);
 
-    auto* select = new QToolButton;
-    select->setObjectName(u"SB_select"_s);
-    select->setText(u"..."_s);
-    select->setToolTip(u"选择文件夹"_s);
-    connect(select, &QToolButton::clicked, this, [this] {
-        if (!m_pick)
-            return;
-        const QString picked = m_pick(m_folder->text());
-        if (!picked.isEmpty())
-            m_folder->setText(picked);
-    });
+    QToolButton* select =
+        WizardParts::pickButton(u"SB_select"_s, u"选择文件夹"_s, m_folder,
+                                [this](const QString& preset) { return m_pick ? m_pick(preset) : QString(); });
     auto* exclude = new QLabel(u"<a href=\"exclude\">&gt;&gt; 排除的文件夹...</a>"_s);
     exclude->setObjectName(u"L_exclude"_s);
     exclude->setToolTip(u"编辑搜索时排除的文件夹"_s);

@@ -1,4 +1,5 @@
 #include "tools/SearchWizard.h"
+#include "tools/WizardParts.h"
 
 #include "common/Prompter.h"
 #include "options/Options.h"
@@ -85,17 +86,9 @@ SearchWizard::SearchWizard(QWidget* parent)
     // 0: where and how.
     m_pages->addWidget(wizardPage(u"TS_folder"_s, layout));
     m_folder->setObjectName(u"Sfolder"_s);
-    auto* select = new QToolButton;
-    select->setObjectName(u"SB_select"_s);
-    select->setText(u"..."_s);
-    select->setToolTip(u"选择文件夹"_s);
-    connect(select, &QToolButton::clicked, this, [this] {
-        if (!pickFolder)
-            return;
-        const QString picked = pickFolder(m_folder->text());
-        if (!picked.isEmpty())
-            m_folder->setText(picked);
-    });
+    QToolButton* select =
+        WizardParts::pickButton(u"SB_select"_s, u"选择文件夹"_s, m_folder,
+                                [this](const QString& preset) { return pickFolder ? pickFolder(preset) : QString(); });
     auto* folderLabel = new QLabel(u"要搜索重复文件的文件夹(&F):"_s);
     folderLabel->setBuddy(m_folder);
     auto* folderRow = new QHBoxLayout;
@@ -119,17 +112,9 @@ SearchWizard::SearchWizard(QWidget* parent)
     // 1: file types.
     m_pages->addWidget(wizardPage(u"TS_mask"_s, layout));
     m_masks->setObjectName(u"Smask"_s);
-    auto* group = new QToolButton;
-    group->setObjectName(u"SB_mask"_s);
-    group->setText(u"..."_s);
-    group->setToolTip(u"快速选定常用文件格式"_s);
-    connect(group, &QToolButton::clicked, this, [this] {
-        if (!pickFileGroup)
-            return;
-        const QString picked = pickFileGroup();
-        if (!picked.isEmpty())
-            m_masks->setText(picked);
-    });
+    QToolButton* group =
+        WizardParts::pickButton(u"SB_mask"_s, u"快速选定常用文件格式"_s, m_masks,
+                                [this](const QString&) { return pickFileGroup ? pickFileGroup() : QString(); });
     auto* maskLabel = new QLabel(u"文件类型(&T):"_s);
     maskLabel->setBuddy(m_masks);
     auto* maskRow = new QHBoxLayout;
@@ -170,22 +155,11 @@ SearchWizard::SearchWizard(QWidget* parent)
     layout->addStretch(1);
     layout->addLayout(findRow);
 
-    m_back->setObjectName(u"B_back"_s);
-    m_next->setObjectName(u"B_next"_s);
     auto* cancel = new QPushButton(u"取消(&C)"_s);
-    cancel->setObjectName(u"B_cancel"_s);
-    m_next->setDefault(true);
-    for (QPushButton* b : {m_back, cancel})
-        b->setAutoDefault(false);
+    QHBoxLayout* buttons = WizardParts::buttonRow(m_back, m_next, cancel);
     connect(m_back, &QPushButton::clicked, this, &SearchWizard::back);
     connect(m_next, &QPushButton::clicked, this, &SearchWizard::next);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_back);
-    buttons->addWidget(m_next);
-    buttons->addSpacing(12);
-    buttons->addWidget(cancel);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 8);

@@ -2,6 +2,7 @@
 
 #include "common/Prompter.h"
 #include "options/PropertyStore.h"
+#include "tools/WizardParts.h"
 #include "ui/FileIconProvider.h"
 #include "ui/HelpWindow.h"
 #include "ui/WindowSizing.h"
@@ -107,24 +108,12 @@ ExportWizard::ExportWizard(PropertyStore& store, QWidget* parent) : QDialog(pare
     m_pages->addWidget(buildOutputPage());
 
     m_back = new QPushButton(u"< 上一步(&B) "_s);
-    m_back->setObjectName(u"B_back"_s);
     m_next = new QPushButton(u" 下一步(&N) >"_s);
-    m_next->setObjectName(u"B_next"_s);
-    m_next->setDefault(true);
     auto* cancel = new QPushButton(u"取消(&C)"_s);
-    cancel->setObjectName(u"B_cancel"_s);
-    for (QPushButton* b : {m_back, m_next, cancel})
-        b->setAutoDefault(false);
+    QHBoxLayout* buttons = WizardParts::buttonRow(m_back, m_next, cancel);
     connect(m_back, &QPushButton::clicked, this, &ExportWizard::back);
     connect(m_next, &QPushButton::clicked, this, &ExportWizard::next);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_back);
-    buttons->addWidget(m_next);
-    buttons->addSpacing(12);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_title);
     layout->addWidget(m_pages, 1);
