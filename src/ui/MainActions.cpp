@@ -97,7 +97,7 @@ MainActions::MainActions(QObject* owner)
     settings = add(u"M_settings"_s, u"设置(&S)..."_s, u"Ctrl+S"_s, u"settings"_s);
     listFont = add(u"M_font"_s, u"文件列表字体(&F)"_s, {}, u"font"_s);
     reportFont = add(u"M_fontar"_s, u"活动报告字体(&A)..."_s, {}, u"font"_s);
-    integrate = checkable(add(u"M_integrate"_s, u"集成到 Windows 资源管理器"_s));
+    integrate = checkable(add(u"M_integrate"_s, u"集成到文件管理器"_s));
     language = add(u"M_language"_s, u"用户界面语言..."_s);
     language->setVisible(false);
 
@@ -141,9 +141,8 @@ MainActions::MainActions(QObject* owner)
     tbSettings = button(owner, u"TB_settings"_s, u"设置"_s, u"设置|修改程序设置"_s, u"settings"_s);
     tbHelp = button(owner, u"TB_help"_s, u"帮助"_s, QString(), u"help"_s);
 
-    later = {preview,    printer,  integrate, language, toolBackup,  toolBurn,     toolExplore,
-             toolView,   toolEdit, toolZip,   toolFind, recommended, readme,       support,
-             onlineHelp, feedback, manual,    faqPage,  producer,    checkUpdates, tbPreview};
+    later = {preview,  printer, language, recommended, readme,       support,  onlineHelp,
+             feedback, manual,  faqPage,  producer,    checkUpdates, tbPreview};
 }
 
 void MainActions::enableListCommands(bool on)

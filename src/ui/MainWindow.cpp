@@ -10,6 +10,7 @@
 #include "results/ListMaintenance.h"
 #include "tools/ChecksumDialog.h"
 #include "tools/EmptyFinder.h"
+#include "tools/FileManagerMenu.h"
 #include "tools/FindEmptyDialog.h"
 #include "tools/SearchWizard.h"
 #include "ui/AboutBox.h"
@@ -47,8 +48,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMutex>
+#include <QProcess>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -147,6 +150,38 @@ void MainWindow::connectActions()
     onTrigger({a.reportFont}, [this] { m_report->chooseFont(); });
     onTrigger({a.about}, &MainWindow::showAbout);
     onTrigger({a.findEmpty}, &MainWindow::findEmpty);
+    // The folder menu entry of the file managers: present while its file is there.
+    a.integrate->setChecked(FileManagerMenu::isIntegrated());
+    onTrigger({a.integrate}, [this] {
+        if (m_actions->integrate->isChecked()) {
+            if (const Result<void> written = FileManagerMenu::integrate(QCoreApplication::applicationFilePath());
+                !written)
+                logDebug(u"异常"_s, written.error());
+            showInfo(u"Gemelloscan 现在已集成到文件管理器的文件夹弹出菜单"_s);
+        } else {
+            if (const Result<void> removed = FileManagerMenu::remove(); !removed)
+                logDebug(u"异常"_s, removed.error());
+            showInfo(u"Gemelloscan 不再集成在文件管理器的文件夹弹出菜单中了"_s);
+        }
+    });
+    // The external tools: each started with no arguments, never through a shell.
+    for (const auto& [action, program] : toolPrograms()) {
+        connect(action, &QAction::triggered, this, [this, member = program] {
+            const QString command = (m_options.*member).trimmed();
+            if (command.isEmpty()) {
+                showError(u"没有定义程序作为此功能！请看设置中的工具项。"_s);
+                return;
+            }
+            if (!QProcess::startDetached(command, {}))
+                showError(u"无法启动程序: "_s + command);
+        });
+    }
+    if (QMenu* tools = menuBar()->findChild<QMenu*>(u"M_tools"_s)) {
+        connect(tools, &QMenu::aboutToShow, this, [this] {
+            for (const auto& [action, program] : toolPrograms())
+                action->setVisible(!(m_options.*program).trimmed().isEmpty());
+        });
+    }
     onTrigger({a.wizard, a.tbWizard}, &MainWindow::runSearchWizard);
     onTrigger({a.checksum}, [this] {
         // Made once: it keeps the file, the known value and the kind while the program runs.
@@ -862,6 +897,13 @@ void MainWindow::stopSearch()
 {
     m_search->stop();
     m_emptyAbort.store(true);
+}
+
+QList<std::pair<QAction*, QString Options::*>> MainWindow::toolPrograms() const
+{
+    const MainActions& a = *m_actions;
+    return {{a.toolBackup, &Options::Fbackup}, {a.toolBurn, &Options::Fburn}, {a.toolExplore, &Options::Fexplore},
+            {a.toolView, &Options::Fview},     {a.toolEdit, &Options::Fedit}, {a.toolZip, &Options::Fzip}};
 }
 
 void MainWindow::runSearchWizard()

@@ -87,6 +87,8 @@ public slots:
     void findEmpty();
     // The search wizard; its answers become the criteria and the search starts.
     void runSearchWizard();
+    // The six external tools of the Tools menu and the options naming their programs.
+    QList<std::pair<QAction*, QString Options::*>> toolPrograms() const;
     void showSettings(int page = 0);
     void exitProgram();
     void showLogFile();

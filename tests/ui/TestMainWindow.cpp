@@ -16,6 +16,7 @@
 #include "ui/CriteriaPage.h"
 #include "ui/FileCommandHost.h"
 #include "ui/HelpWindow.h"
+#include "ui/MainActions.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultsActions.h"
 #include "ui/ResultsPage.h"
@@ -34,6 +35,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
@@ -596,6 +599,22 @@ private slots:
         listed.sort();
         QCOMPARE(listed, QStringList({tree.path(u"a/b"_s), tree.path(u"zero.txt"_s)}));
         QVERIFY(!m_state.searching);
+    }
+
+    void toolsShowOnlyWhenTheirProgramIsSet()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->options().Fbackup.clear();
+        form->options().Fexplore = u"dolphin"_s;
+        QMenu* tools = form->menuBar()->findChild<QMenu*>(u"M_tools"_s);
+        QVERIFY(tools);
+        QMetaObject::invokeMethod(tools, "aboutToShow");
+        QVERIFY(!form->actions().toolBackup->isVisible());
+        QVERIFY(form->actions().toolExplore->isVisible());
+        ScriptedPrompter prompter;
+        form->actions().toolBackup->trigger();
+        QCOMPARE(prompter.texts(), QStringList{u"没有定义程序作为此功能！请看设置中的工具项。"_s});
     }
 };
 
