@@ -27,24 +27,29 @@
 
 using namespace Qt::StringLiterals;
 
+// Two overlapping pages: a file and its copy.
+QImage programIconImage(int size)
+{
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size / 16.0;
+    painter.setPen(QPen(QColor(0x2B, 0x57, 0x9A), s));
+    painter.setBrush(QColor(0xD5, 0xE4, 0xF7));
+    painter.drawRoundedRect(QRectF(1 * s, 1 * s, 9 * s, 11 * s), s, s);
+    painter.setBrush(QColor(0x9C, 0xC0, 0xEC));
+    painter.drawRoundedRect(QRectF(5.5 * s, 3.5 * s, 9 * s, 11 * s), s, s);
+    return picture;
+}
+
 namespace {
 
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
-        QPixmap picture(size, size);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal s = size / 16.0;
-        painter.setPen(QPen(QColor(0x2B, 0x57, 0x9A), s));
-        painter.setBrush(QColor(0xD5, 0xE4, 0xF7));
-        painter.drawRoundedRect(QRectF(1 * s, 1 * s, 9 * s, 11 * s), s, s);
-        painter.setBrush(QColor(0x9C, 0xC0, 0xEC));
-        painter.drawRoundedRect(QRectF(5.5 * s, 3.5 * s, 9 * s, 11 * s), s, s);
-        icon.addPixmap(picture);
-    }
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
     return icon;
 }
 
