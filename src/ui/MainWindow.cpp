@@ -13,6 +13,8 @@
 #include "tools/FileManagerMenu.h"
 #include "tools/FindEmptyDialog.h"
 #include "tools/SearchWizard.h"
+#include "tools/UpdateCheck.h"
+#include "tools/VersionCheckDialog.h"
 #include "ui/AboutBox.h"
 #include "ui/ActivityReport.h"
 #include "ui/CacheKeeper.h"
@@ -150,6 +152,29 @@ void MainWindow::connectActions()
     onTrigger({a.reportFont}, [this] { m_report->chooseFont(); });
     onTrigger({a.about}, &MainWindow::showAbout);
     onTrigger({a.findEmpty}, &MainWindow::findEmpty);
+    // The web links; a build without site addresses says so instead of opening anything.
+    const QString product = UpdateCheck::productSite();
+    const QString maker = UpdateCheck::makerSite();
+    const QList<std::tuple<QAction*, const QString*, QString, bool>> links = {
+        {a.support, &product, QString(), true},
+        {a.onlineHelp, &product, u"help/"_s, false},
+        {a.feedback, &product, u"support/"_s, true},
+        {a.manual, &product, u"help/Gemelloscan_manual.pdf"_s, false},
+        {a.faqPage, &product, u"faq/"_s, true},
+        {a.producer, &maker, u"english/"_s, false},
+        {a.recommended, &product, u"utilities.php"_s, true}};
+    for (const auto& [action, site, page, withId] : links) {
+        connect(action, &QAction::triggered, this,
+                [this, site = *site, page = page, withId = withId] { openSitePage(site, page, withId); });
+    }
+    onTrigger({a.readme}, [this] {
+        const QString local = m_state.programFolder + u"Readme.htm"_s;
+        if (QFileInfo::exists(local))
+            openDocument(local);
+        else
+            openSitePage(UpdateCheck::productSite(), u"readme.htm"_s, false);
+    });
+    onTrigger({a.checkUpdates}, &MainWindow::manualUpdateCheck);
     // The folder menu entry of the file managers: present while its file is there.
     a.integrate->setChecked(FileManagerMenu::isIntegrated());
     onTrigger({a.integrate}, [this] {
@@ -552,6 +577,8 @@ void MainWindow::firstShow()
 
     m_cacheKeeper->load();
     updateUserInterface();
+    // The automatic update check, once, a little after start.
+    QTimer::singleShot(8000, this, &MainWindow::automaticUpdateCheck);
     // The hints file replaces the built-in getting-started text.
     if (QFileInfo::exists(m_state.hintsFilePath))
         m_criteria->setGettingStarted(readTextFile(m_state.hintsFilePath));
@@ -897,6 +924,85 @@ void MainWindow::stopSearch()
 {
     m_search->stop();
     m_emptyAbort.store(true);
+}
+
+QString MainWindow::webId() const
+{
+    return UpdateCheck::webId(m_options.Installed, QApplication::applicationVersion());
+}
+
+void MainWindow::openSitePage(const QString& site, const QString& page, bool withId)
+{
+    if (site.isEmpty()) {
+        showError(u"这个版本没有设置网站地址。"_s);
+        return;
+    }
+    openDocument(site + page + (withId ? webId() : QString()));
+}
+
+VersionCheckDialog& MainWindow::versionCheck()
+{
+    if (!m_versionCheck)
+        m_versionCheck = new VersionCheckDialog(m_store, this);
+    return *m_versionCheck;
+}
+
+void MainWindow::offerDownload()
+{
+    if (askInfo(u"有新版本的 Gemelloscan。你现在要下载新版本吗？"_s))
+        openSitePage(UpdateCheck::productSite(), u"download/"_s, true);
+}
+
+void MainWindow::automaticUpdateCheck()
+{
+    const QString site = UpdateCheck::productSite();
+    VersionCheckDialog& settings = versionCheck();
+    const QDateTime now = QDateTime::currentDateTime();
+    if (site.isEmpty() || !UpdateCheck::isDue(settings.interval(), settings.lastCheck(), now, m_state.cmdlineQuiet))
+        return;
+    if (m_state.cmdlineDebug)
+        logDebug(u"Update check"_s,
+                 u"Regular: cdat="_s + settings.lastCheck() + u" xdat="_s + QString::number(int(settings.interval())));
+    // Stored before asking: a failed request waits for the next interval too.
+    settings.setLastCheck(now.toString(Qt::ISODate));
+    QString error;
+    const std::optional<bool> newer =
+        UpdateCheck::ask(site + u"versioncheck.php"_s + webId(), UpdateCheck::parseProxy(settings.proxy()), error);
+    if (!newer) {
+        logDebug(u"Update check"_s, u"HTTP read error: "_s + error);
+        return;
+    }
+    if (m_state.cmdlineDebug)
+        logDebug(u"Update check"_s, u"Regular: new_version="_s + (*newer ? u"Y"_s : u"N"_s));
+    if (*newer)
+        offerDownload();
+}
+
+void MainWindow::manualUpdateCheck()
+{
+    VersionCheckDialog& dialog = versionCheck();
+    if (!dialog.run())
+        return;
+    const QString site = UpdateCheck::productSite();
+    if (site.isEmpty()) {
+        showError(u"这个版本没有设置网站地址，无法检查更新。"_s);
+        return;
+    }
+    showHourglass(true);
+    QString error;
+    const std::optional<bool> newer =
+        UpdateCheck::ask(site + u"versioncheck.php"_s + webId(), UpdateCheck::parseProxy(dialog.proxy()), error);
+    showHourglass(false);
+    if (!newer) {
+        logDebug(u"Update check"_s, u"HTTP read error: "_s + error);
+        openSitePage(site, u"version.php"_s, true);
+        showWarning(u"版本检查失败。请查看现在应该已经打开的网页，或访问:"_s + u"\r\n\n"_s + site + u"version.php"_s);
+        return;
+    }
+    if (*newer)
+        offerDownload();
+    else
+        showInfo(u"你正在运行最新版本的 Gemelloscan ！"_s);
 }
 
 QList<std::pair<QAction*, QString Options::*>> MainWindow::toolPrograms() const

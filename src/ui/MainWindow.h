@@ -11,6 +11,7 @@ class ArchiveBrowser;
 class ChecksumDialog;
 class FindEmptyDialog;
 class SearchWizard;
+class VersionCheckDialog;
 class CacheKeeper;
 class CacheStore;
 class CriteriaFileHandler;
@@ -89,6 +90,13 @@ public slots:
     void runSearchWizard();
     // The six external tools of the Tools menu and the options naming their programs.
     QList<std::pair<QAction*, QString Options::*>> toolPrograms() const;
+    // The product site's query for this installation and version.
+    QString webId() const;
+    void openSitePage(const QString& site, const QString& page, bool withId);
+    VersionCheckDialog& versionCheck();
+    void automaticUpdateCheck();
+    void manualUpdateCheck();
+    void offerDownload();
     void showSettings(int page = 0);
     void exitProgram();
     void showLogFile();
@@ -146,6 +154,7 @@ private:
     ChecksumDialog* m_checksum = nullptr;
     FindEmptyDialog* m_findEmpty = nullptr;
     SearchWizard* m_wizard = nullptr;
+    VersionCheckDialog* m_versionCheck = nullptr;
     std::atomic<bool> m_emptyAbort{false};
     std::unique_ptr<CriteriaFileHandler> m_criteriaFiles;
     bool m_closing = false;

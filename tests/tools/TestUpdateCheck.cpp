@@ -73,7 +73,7 @@ private slots:
     {
         const QDateTime now(QDate(2026, 12, 13), QTime(12, 0));
         QVERIFY(isDue(Daily, u"not a date"_s, now, false)); // counts as yesterday
-        QVERIFY(!isDue(Daily, u"not a date"_s, now, true));           // quiet: never
+        QVERIFY(!isDue(Daily, u"not a date"_s, now, true)); // quiet: never
         QVERIFY(!isDue(Never, QString(), now, false));
         const QString twoDaysAgo = now.addDays(-2).toString(Qt::ISODate);
         QVERIFY(isDue(Daily, twoDaysAgo, now, false));

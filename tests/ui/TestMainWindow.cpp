@@ -12,6 +12,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
 #include "tools/FindEmptyDialog.h"
+#include "tools/VersionCheckDialog.h"
 #include "ui/ActivityReport.h"
 #include "ui/CriteriaPage.h"
 #include "ui/FileCommandHost.h"
@@ -34,9 +35,11 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
@@ -615,6 +618,28 @@ private slots:
         ScriptedPrompter prompter;
         form->actions().toolBackup->trigger();
         QCOMPARE(prompter.texts(), QStringList{u"没有定义程序作为此功能！请看设置中的工具项。"_s});
+    }
+
+    // A build without site addresses sends nothing: links and the check say so. The check
+    // dialog's choices are kept however it closes.
+    void withoutSiteAddressesNothingIsSent()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        ScriptedPrompter prompter;
+        form->actions().support->trigger();
+        QCOMPARE(prompter.texts(), QStringList{u"这个版本没有设置网站地址。"_s});
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = form->findChild<VersionCheckDialog*>();
+            QVERIFY(dialog);
+            dialog->findChild<QRadioButton*>(u"RB_weekly"_s)->setChecked(true);
+            dialog->findChild<QLineEdit*>(u"Proxy"_s)->setText(u"proxy.lan:8080"_s);
+            dialog->reject();
+        });
+        form->actions().checkUpdates->trigger();
+        QCOMPARE(store.read(u"VersionCheck"_s, u"RB_weekly.Checked"_s), u"True"_s);
+        QCOMPARE(store.read(u"VersionCheck"_s, u"Proxy.Text"_s), u"proxy.lan:8080"_s);
+        QCOMPARE(prompter.texts().size(), 1); // closed, not "check now": nothing asked
     }
 };
 
