@@ -7,6 +7,7 @@
 #include "tools/ChecksumDialog.h"
 #include "tools/FindEmptyDialog.h"
 #include "tools/SearchWizard.h"
+#include "tools/VersionCheckDialog.h"
 #include "ui/AboutBox.h"
 #include "ui/ConnectionDialog.h"
 #include "ui/CriteriaPage.h"
@@ -114,6 +115,8 @@ int main(int argc, char** argv)
         checksum.setFile(u"/usr/share/common-licenses/GPL-3"_s);
         checksum.paste(u"3972DC9744F6499F0F9B2DBF76696F2AE7AD8AF9B23DDE66D6AF86C9DFB36986"_s);
         shoot(&checksum, out + u"/checksum.png"_s);
+        VersionCheckDialog versionCheck(store, &form);
+        shoot(&versionCheck, out + u"/versioncheck.png"_s);
         FindEmptyDialog findEmpty(&form);
         findEmpty.setFolder(u"/home"_s);
         shoot(&findEmpty, out + u"/findempty.png"_s);
