@@ -750,7 +750,9 @@ void MainWindow::openGettingStartedLink(const QUrl& link)
             showError(u"无法打开: "_s + target);
         return;
     }
-    if (target == u"Help"_s)
+    if (target == u"Wizard"_s)
+        runSearchWizard();
+    else if (target == u"Help"_s)
         showHelpContents();
     else if (target == u"Quick"_s)
         m_criteria->pickFileGroup();
