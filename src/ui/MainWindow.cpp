@@ -8,13 +8,6 @@
 #include "options/PropertyStore.h"
 #include "results/DeletionWatch.h"
 #include "results/ListMaintenance.h"
-#include "tools/ChecksumDialog.h"
-#include "tools/EmptyFinder.h"
-#include "tools/FileManagerMenu.h"
-#include "tools/FindEmptyDialog.h"
-#include "tools/SearchWizard.h"
-#include "tools/UpdateCheck.h"
-#include "tools/VersionCheckDialog.h"
 #include "ui/AboutBox.h"
 #include "ui/ActivityReport.h"
 #include "ui/CacheKeeper.h"
@@ -24,7 +17,7 @@
 #include "ui/Dialogs.h"
 #include "ui/ExportCommand.h"
 #include "ui/FileCommandHost.h"
-#include "ui/FileIconProvider.h"
+#include "ui/FolderBrowserPage.h"
 #include "ui/FolderPicker.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainActions.h"
@@ -35,27 +28,21 @@
 #include "ui/SearchController.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Shell.h"
+#include "ui/SiteCommands.h"
 #include "ui/StatusBarSink.h"
+#include "ui/ToolCommands.h"
 #include "viewers/ArchiveBrowser.h"
 #include "viewers/FileViewer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFrame>
-#include <QFutureWatcher>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMutex>
-#include <QProcess>
 #include <QScreen>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -63,9 +50,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeView>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -151,71 +136,9 @@ void MainWindow::connectActions()
     onTrigger({a.listFont}, &MainWindow::chooseFileListFont);
     onTrigger({a.reportFont}, [this] { m_report->chooseFont(); });
     onTrigger({a.about}, &MainWindow::showAbout);
-    onTrigger({a.findEmpty}, &MainWindow::findEmpty);
-    // The web links; a build without site addresses says so instead of opening anything.
-    const QString product = UpdateCheck::productSite();
-    const QString maker = UpdateCheck::makerSite();
-    const QList<std::tuple<QAction*, const QString*, QString, bool>> links = {
-        {a.support, &product, QString(), true},
-        {a.onlineHelp, &product, u"help/"_s, false},
-        {a.feedback, &product, u"support/"_s, true},
-        {a.manual, &product, u"help/Gemelloscan_manual.pdf"_s, false},
-        {a.faqPage, &product, u"faq/"_s, true},
-        {a.producer, &maker, u"english/"_s, false},
-        {a.recommended, &product, u"utilities.php"_s, true}};
-    for (const auto& [action, site, page, withId] : links) {
-        connect(action, &QAction::triggered, this,
-                [this, site = *site, page = page, withId = withId] { openSitePage(site, page, withId); });
-    }
-    onTrigger({a.readme}, [this] {
-        const QString local = m_state.programFolder + u"Readme.htm"_s;
-        if (QFileInfo::exists(local))
-            openDocument(local);
-        else
-            openSitePage(UpdateCheck::productSite(), u"readme.htm"_s, false);
-    });
-    onTrigger({a.checkUpdates}, &MainWindow::manualUpdateCheck);
-    // The folder menu entry of the file managers: present while its file is there.
-    a.integrate->setChecked(FileManagerMenu::isIntegrated());
-    onTrigger({a.integrate}, [this] {
-        if (m_actions->integrate->isChecked()) {
-            if (const Result<void> written = FileManagerMenu::integrate(QCoreApplication::applicationFilePath());
-                !written)
-                logDebug(u"异常"_s, written.error());
-            showInfo(u"Gemelloscan 现在已集成到文件管理器的文件夹弹出菜单"_s);
-        } else {
-            if (const Result<void> removed = FileManagerMenu::remove(); !removed)
-                logDebug(u"异常"_s, removed.error());
-            showInfo(u"Gemelloscan 不再集成在文件管理器的文件夹弹出菜单中了"_s);
-        }
-    });
-    // The external tools: each started with no arguments, never through a shell.
-    for (const auto& [action, program] : toolPrograms()) {
-        connect(action, &QAction::triggered, this, [this, member = program] {
-            const QString command = (m_options.*member).trimmed();
-            if (command.isEmpty()) {
-                showError(u"没有定义程序作为此功能！请看设置中的工具项。"_s);
-                return;
-            }
-            if (!QProcess::startDetached(command, {}))
-                showError(u"无法启动程序: "_s + command);
-        });
-    }
-    if (QMenu* tools = menuBar()->findChild<QMenu*>(u"M_tools"_s)) {
-        connect(tools, &QMenu::aboutToShow, this, [this] {
-            for (const auto& [action, program] : toolPrograms())
-                action->setVisible(!(m_options.*program).trimmed().isEmpty());
-        });
-    }
-    onTrigger({a.wizard, a.tbWizard}, &MainWindow::runSearchWizard);
-    onTrigger({a.checksum}, [this] {
-        // Made once: it keeps the file, the known value and the kind while the program runs.
-        if (!m_checksum) {
-            m_checksum = new ChecksumDialog(this);
-            connect(m_checksum, &ChecksumDialog::helpRequested, this, [] { showHelpTopic(u"Checksum"_s); });
-        }
-        m_checksum->exec();
-    });
+    m_tools = std::make_unique<ToolCommands>(*this, m_options, m_state);
+    m_site = std::make_unique<SiteCommands>(m_options, m_state, m_store, this);
+    m_site->connectActions(a);
     for (QAction* toggle : {a.showZip, a.showTree, a.showReport, a.showViewer, a.gridLines, a.statusBar, a.showIcons,
                             a.hints, a.showStart, a.wideFolder, a.toolbar, a.textButtons, a.largeIcons})
         connect(toggle, &QAction::triggered, this, [this, toggle] { viewToggled(toggle); });
@@ -241,8 +164,7 @@ void MainWindow::connectSearch()
             close();
     });
     connect(m_search, &SearchController::started, this, [this] {
-        m_viewer->clearViewer();
-        m_viewer->close();
+        m_viewer->closeWindow();
         m_actions->showViewer->setChecked(false);
         m_deletionWatch->setPaused(true);
         m_criteria->rememberMaskText();
@@ -345,8 +267,7 @@ void MainWindow::buildPages()
     connect(m_results, &ResultsPage::archiveRequested, this,
             [this](const QString& archive) { m_archiveBrowser->openArchive(archive, true); });
     connect(m_results, &ResultsPage::autoViewStopped, this, [this] {
-        m_viewer->clearViewer();
-        m_viewer->close();
+        m_viewer->closeWindow();
         m_actions->showViewer->setChecked(false);
     });
     connect(m_commandHost, &FileCommandHost::removed, this, [this](const QString& path) {
@@ -382,7 +303,8 @@ void MainWindow::buildPages()
     m_pages->addTab(m_criteria, u"搜索条件"_s);
     m_pages->addTab(m_results, u"找到文件"_s);
     m_pages->addTab(buildZipPage(), u"存档文件浏览器"_s);
-    m_pages->addTab(buildTreePage(), u"文件夹浏览器"_s);
+    m_folderBrowser = new FolderBrowserPage;
+    m_pages->addTab(m_folderBrowser, u"文件夹浏览器"_s);
     m_pages->addTab(m_report, u"活动报告"_s);
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
         m_results->allowToolbar(!m_state.searching);
@@ -419,45 +341,6 @@ QWidget* MainWindow::buildZipPage()
     return m_archiveBrowser;
 }
 
-QWidget* MainWindow::buildTreePage()
-{
-    auto* tree = new QWidget;
-    tree->setObjectName(u"TS_tree"_s);
-    m_splitter = new QSplitter(Qt::Horizontal, tree);
-    m_splitter->setObjectName(u"OvcSplitter"_s);
-    auto* folderModel = new QFileSystemModel(this);
-    folderModel->setIconProvider(FileIconProvider::shared());
-    folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    folderModel->setRootPath(u"/"_s);
-    auto* detailModel = new QFileSystemModel(this);
-    detailModel->setIconProvider(FileIconProvider::shared());
-    detailModel->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
-    m_folderTree = new QTreeView(m_splitter);
-    m_folderTree->setObjectName(u"FolderTree"_s);
-    m_folderTree->setModel(folderModel);
-    for (int column = 1; column < folderModel->columnCount(); ++column)
-        m_folderTree->hideColumn(column);
-    m_folderTree->header()->hide();
-    // Only the name column shows: it is as wide as the names, and the pane scrolls sideways
-    // rather than cut them short at a default column width.
-    m_folderTree->header()->setStretchLastSection(false);
-    m_folderTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_folderDetail = new QTreeView(m_splitter);
-    m_folderDetail->setObjectName(u"FolderDetail"_s);
-    m_folderDetail->setModel(detailModel);
-    m_folderDetail->setRootIsDecorated(false);
-    m_folderDetail->setAlternatingRowColors(true);
-    connect(m_folderTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [folderModel, detailModel, this](const QModelIndex& current) {
-                const QString path = folderModel->filePath(current);
-                m_folderDetail->setRootIndex(detailModel->setRootPath(path));
-            });
-    auto* layout = new QVBoxLayout(tree);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_splitter);
-    return tree;
-}
-
 void MainWindow::restoreStoredState()
 {
     m_options.loadMainWindowState(m_store);
@@ -466,9 +349,9 @@ void MainWindow::restoreStoredState()
     m_criteria->loadFields(m_options);
     m_results->restoreColumnLayout();
     m_archiveBrowser->restoreColumnLayout();
-    restoreViewerPlacement();
+    m_viewer->restorePlacement(m_store, pixelsPerInch());
     m_results->showAutoViewChoice();
-    m_splitter->setSizes({m_options.OvcSplitter_Position, std::max(100, width() - m_options.OvcSplitter_Position)});
+    m_folderBrowser->setSplit(m_options.OvcSplitter_Position, width());
     m_report->setTextFont(QtBridge::toFont(m_options.ActivityLog_Font));
     m_results->setListFont(QtBridge::toFont(m_options.FileReport_Font));
     restorePlacement();
@@ -478,12 +361,12 @@ void MainWindow::saveStoredState()
 {
     for (const auto& [toggle, member] : m_actions->viewToggles())
         m_options.*member = toggle->isChecked();
-    if (!m_splitter->sizes().isEmpty() && m_splitter->sizes().first() > 0)
-        m_options.OvcSplitter_Position = m_splitter->sizes().first();
+    if (m_folderBrowser->split() > 0)
+        m_options.OvcSplitter_Position = m_folderBrowser->split();
     m_criteria->storeFields(m_options);
     m_results->storeColumnLayout();
     m_archiveBrowser->storeColumnLayout();
-    saveViewerPlacement();
+    m_viewer->savePlacement(m_store, pixelsPerInch());
     m_options.saveMainWindowState(m_store);
     savePlacement();
     m_dialogs->savePlacements();
@@ -494,9 +377,8 @@ void MainWindow::restorePlacement()
 {
     WindowPlacement placement;
     PropertyCodec::readPlacement(m_store, Sections::settings, placement);
-    const int ppi = screen() ? int(std::lround(screen()->logicalDotsPerInch())) : 96;
     // A placement saved at another pixel density would put the window at the wrong size.
-    if (placement.PixelsPerInch != ppi || !placement.NormalPos.isValid())
+    if (placement.PixelsPerInch != pixelsPerInch() || !placement.NormalPos.isValid())
         return;
     setGeometry(placement.NormalPos);
     if (placement.ShowCmd == 2 || placement.ShowCmd == 6)
@@ -505,33 +387,18 @@ void MainWindow::restorePlacement()
         setWindowState(Qt::WindowMaximized);
 }
 
-void MainWindow::saveViewerPlacement()
-{
-    const QRect placed = m_viewer->placement();
-    if (!placed.isValid())
-        return;
-    WindowPlacement placement;
-    placement.NormalPos = placed;
-    placement.PixelsPerInch = screen() ? int(std::lround(screen()->logicalDotsPerInch())) : 96;
-    PropertyCodec::writePlacement(m_store, Sections::fileViewer, placement);
-}
-
-void MainWindow::restoreViewerPlacement()
-{
-    WindowPlacement placement;
-    PropertyCodec::readPlacement(m_store, Sections::fileViewer, placement);
-    const int ppi = screen() ? int(std::lround(screen()->logicalDotsPerInch())) : 96;
-    if (placement.PixelsPerInch == ppi && placement.NormalPos.isValid())
-        m_viewer->place(placement.NormalPos);
-}
-
 void MainWindow::savePlacement()
 {
     WindowPlacement placement;
     placement.NormalPos = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
     placement.ShowCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
-    placement.PixelsPerInch = screen() ? int(std::lround(screen()->logicalDotsPerInch())) : 96;
+    placement.PixelsPerInch = pixelsPerInch();
     PropertyCodec::writePlacement(m_store, Sections::settings, placement);
+}
+
+int MainWindow::pixelsPerInch() const
+{
+    return screen() ? int(std::lround(screen()->logicalDotsPerInch())) : 96;
 }
 
 void MainWindow::applyLogGate()
@@ -577,8 +444,7 @@ void MainWindow::firstShow()
 
     m_cacheKeeper->load();
     updateUserInterface();
-    // The automatic update check, once, a little after start.
-    QTimer::singleShot(8000, this, &MainWindow::automaticUpdateCheck);
+    m_site->scheduleAutomaticCheck();
     // The hints file replaces the built-in getting-started text.
     if (QFileInfo::exists(m_state.hintsFilePath))
         m_criteria->setGettingStarted(readTextFile(m_state.hintsFilePath));
@@ -751,7 +617,7 @@ void MainWindow::openGettingStartedLink(const QUrl& link)
         return;
     }
     if (target == u"Wizard"_s)
-        runSearchWizard();
+        m_tools->runSearchWizard();
     else if (target == u"Help"_s)
         showHelpContents();
     else if (target == u"Quick"_s)
@@ -768,14 +634,8 @@ void MainWindow::openGettingStartedLink(const QUrl& link)
 
 void MainWindow::showInFolderBrowser(const QString& folder)
 {
-    auto* model = static_cast<QFileSystemModel*>(m_folderTree->model());
-    const QModelIndex index = model->index(folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder);
-    if (!index.isValid()) {
+    if (!m_folderBrowser->showFolder(folder))
         showError(u"路径不存在: "_s + folder);
-    } else {
-        m_folderTree->setCurrentIndex(index);
-        m_folderTree->scrollTo(index);
-    }
     m_actions->showTree->setChecked(true);
     updateUserInterface();
     m_pages->setCurrentIndex(3);
@@ -806,12 +666,8 @@ void MainWindow::viewToggled(QAction* toggle)
 void MainWindow::assignFonts()
 {
     const QFont font = m_results->listFont();
-    for (QWidget* w : {static_cast<QWidget*>(m_folderTree), static_cast<QWidget*>(m_folderDetail),
-                       static_cast<QWidget*>(m_zipViewer)})
-        w->setFont(font);
-    // The splitter never squeezes the folder tree below room for a name beside its indentation
-    // and icon, whatever the font size.
-    m_folderTree->setMinimumWidth(24 * QFontMetrics(font).averageCharWidth());
+    m_zipViewer->setFont(font);
+    m_folderBrowser->setListFont(font);
 }
 
 void MainWindow::updateUserInterface()
@@ -925,263 +781,7 @@ void MainWindow::startSearch()
 void MainWindow::stopSearch()
 {
     m_search->stop();
-    m_emptyAbort.store(true);
-}
-
-QString MainWindow::webId() const
-{
-    return UpdateCheck::webId(m_options.Installed, QApplication::applicationVersion());
-}
-
-void MainWindow::openSitePage(const QString& site, const QString& page, bool withId)
-{
-    if (site.isEmpty()) {
-        showError(u"这个版本没有设置网站地址。"_s);
-        return;
-    }
-    openDocument(site + page + (withId ? webId() : QString()));
-}
-
-VersionCheckDialog& MainWindow::versionCheck()
-{
-    if (!m_versionCheck)
-        m_versionCheck = new VersionCheckDialog(m_store, this);
-    return *m_versionCheck;
-}
-
-void MainWindow::offerDownload()
-{
-    if (askInfo(u"有新版本的 Gemelloscan。你现在要下载新版本吗？"_s))
-        openSitePage(UpdateCheck::productSite(), u"download/"_s, true);
-}
-
-void MainWindow::automaticUpdateCheck()
-{
-    const QString site = UpdateCheck::productSite();
-    VersionCheckDialog& settings = versionCheck();
-    const QDateTime now = QDateTime::currentDateTime();
-    if (site.isEmpty() || !UpdateCheck::isDue(settings.interval(), settings.lastCheck(), now, m_state.cmdlineQuiet))
-        return;
-    if (m_state.cmdlineDebug)
-        logDebug(u"Update check"_s,
-                 u"Regular: cdat="_s + settings.lastCheck() + u" xdat="_s + QString::number(int(settings.interval())));
-    // Stored before asking: a failed request waits for the next interval too.
-    settings.setLastCheck(now.toString(Qt::ISODate));
-    QString error;
-    const std::optional<bool> newer =
-        UpdateCheck::ask(site + u"versioncheck.php"_s + webId(), UpdateCheck::parseProxy(settings.proxy()), error);
-    if (!newer) {
-        logDebug(u"Update check"_s, u"HTTP read error: "_s + error);
-        return;
-    }
-    if (m_state.cmdlineDebug)
-        logDebug(u"Update check"_s, u"Regular: new_version="_s + (*newer ? u"Y"_s : u"N"_s));
-    if (*newer)
-        offerDownload();
-}
-
-void MainWindow::manualUpdateCheck()
-{
-    VersionCheckDialog& dialog = versionCheck();
-    if (!dialog.run())
-        return;
-    const QString site = UpdateCheck::productSite();
-    if (site.isEmpty()) {
-        showError(u"这个版本没有设置网站地址，无法检查更新。"_s);
-        return;
-    }
-    showHourglass(true);
-    QString error;
-    const std::optional<bool> newer =
-        UpdateCheck::ask(site + u"versioncheck.php"_s + webId(), UpdateCheck::parseProxy(dialog.proxy()), error);
-    showHourglass(false);
-    if (!newer) {
-        logDebug(u"Update check"_s, u"HTTP read error: "_s + error);
-        openSitePage(site, u"version.php"_s, true);
-        showWarning(u"版本检查失败。请查看现在应该已经打开的网页，或访问:"_s + u"\r\n\n"_s + site + u"version.php"_s);
-        return;
-    }
-    if (*newer)
-        offerDownload();
-    else
-        showInfo(u"你正在运行最新版本的 Gemelloscan ！"_s);
-}
-
-QList<std::pair<QAction*, QString Options::*>> MainWindow::toolPrograms() const
-{
-    const MainActions& a = *m_actions;
-    return {{a.toolBackup, &Options::Fbackup}, {a.toolBurn, &Options::Fburn}, {a.toolExplore, &Options::Fexplore},
-            {a.toolView, &Options::Fview},     {a.toolEdit, &Options::Fedit}, {a.toolZip, &Options::Fzip}};
-}
-
-void MainWindow::runSearchWizard()
-{
-    if (!m_wizard) {
-        m_wizard = new SearchWizard(this);
-        m_wizard->pickFolder = [this](const QString& preset) {
-            FolderPicker& picker = m_dialogs->folderPicker();
-            picker.setFolder(preset);
-            return picker.pick(u"选择要搜索的文件夹"_s, true, false) ? stripTrailingSeparator(picker.folder())
-                                                                     : QString();
-        };
-        m_wizard->pickFileGroup = [this]() -> QString {
-            QuickPickDialog& quick = m_dialogs->quickPick();
-            if (quick.exec() != QDialog::Accepted)
-                return QString();
-            return quick.selectedGroup().value_or(QString());
-        };
-        connect(m_wizard, &SearchWizard::settingsRequested, this, [this](bool moreOptions) {
-            showSettings(moreOptions ? SettingsDialog::Search : SettingsDialog::Exclude);
-        });
-        connect(m_wizard, &SearchWizard::helpRequested, this, [] { showHelpTopic(u"SearchWizard"_s); });
-    }
-    m_criteria->storeFields(m_options);
-    m_wizard->begin(m_criteria->folders(), m_options);
-    if (m_wizard->exec() != QDialog::Accepted)
-        return;
-    CheckList folders = m_criteria->folders();
-    m_wizard->answers().apply(folders, m_options, QDateTime::currentDateTime());
-    m_criteria->setFolders(folders);
-    m_criteria->loadFields(m_options);
-    startSearch();
-}
-
-void MainWindow::findEmpty()
-{
-    if (!m_findEmpty) {
-        m_findEmpty = new FindEmptyDialog(this);
-        m_findEmpty->setPicker([this](const QString& preset) {
-            FolderPicker& picker = m_dialogs->folderPicker();
-            picker.setFolder(preset);
-            return picker.pick(u"选择要搜索的文件夹"_s, true, false) ? stripTrailingSeparator(picker.folder())
-                                                                     : QString();
-        });
-        connect(m_findEmpty, &FindEmptyDialog::exclusionsRequested, this,
-                [this] { showSettings(SettingsDialog::Exclude); });
-        connect(m_findEmpty, &FindEmptyDialog::helpRequested, this, [] { showHelpTopic(u"FindEmptyFiles"_s); });
-    }
-    const CheckList folders = m_criteria->folders();
-    if (m_findEmpty->folder().isEmpty() && !folders.isEmpty())
-        m_findEmpty->setFolder(folders.first().text);
-    if (m_findEmpty->exec() != QDialog::Accepted || m_state.searching || m_state.deleting)
-        return;
-
-    EmptySearch search;
-    search.start = m_findEmpty->folder();
-    search.files = m_findEmpty->emptyFiles();
-    search.folders = m_findEmpty->emptyFolders();
-    search.hiddenFiles = m_options.CB_hidden;
-    search.hiddenFolders = m_options.CB_hidfolders;
-    search.systemFolders = m_options.CB_sysfolders;
-    if (m_findEmpty->skipExcluded()) {
-        for (const CheckItem& item : m_options.Skipfolders) {
-            if (item.state == CheckItem::Checked)
-                search.skipFolders.append(stripTrailingSeparator(item.text));
-        }
-    }
-    m_emptyAbort.store(false);
-    m_viewer->clearViewer();
-    m_viewer->close();
-    ResultsModel* model = m_results->model();
-    m_results->beginSearch();
-    model->clear();
-    model->setListKind(ListKind::Empty);
-    m_pages->setCurrentIndex(1);
-    const QDateTime started = QDateTime::currentDateTime();
-    m_state.searching = true;
-    enableButtons();
-    m_report->beginSection();
-    logOperation(u"正在搜索文件夹"_s, search.start);
-    setStatusAction(u"正在搜索文件夹"_s);
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    ScanProgressDialog& progress = m_dialogs->scanProgress();
-    progress.begin();
-    progress.setFoundLabel(u"找到空白文件/文件夹: "_s);
-
-    // The walk runs off the window thread; rows and counts come back through a queue the
-    // window empties on a timer, so it keeps answering.
-    struct Shared
-    {
-        QMutex lock;
-        QList<ResultRow> rows;
-        QString folder;
-        EmptyCounts counts;
-    };
-    auto shared = std::make_shared<Shared>();
-    const bool showFolders = m_options.CB_showfolders;
-    const auto deliver = [this, shared, model, &progress, showFolders] {
-        QList<ResultRow> rows;
-        QString folder;
-        EmptyCounts counts;
-        {
-            QMutexLocker locked(&shared->lock);
-            rows.swap(shared->rows);
-            folder = shared->folder;
-            counts = shared->counts;
-        }
-        model->appendRows(rows);
-        progress.showProgress(counts.folders, model->rowCount());
-        setStatusText(showFolders ? folder : QString::number(counts.folders) + u' ');
-    };
-    QTimer pump;
-    pump.setInterval(100);
-    connect(&pump, &QTimer::timeout, this, deliver);
-    pump.start();
-    QEventLoop loop;
-    QFutureWatcher<EmptyCounts> watcher;
-    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([search, shared, this] {
-        EmptyFinder finder(search, m_emptyAbort);
-        return finder.run(
-            [&](const ResultRow& row) {
-                QMutexLocker locked(&shared->lock);
-                shared->rows.append(row);
-            },
-            [&](const QString& folder, const EmptyCounts& counts) {
-                QMutexLocker locked(&shared->lock);
-                shared->folder = folder;
-                shared->counts = counts;
-            });
-    }));
-    loop.exec();
-    pump.stop();
-    deliver();
-    const EmptyCounts counts = watcher.result();
-
-    m_state.searching = false;
-    progress.end();
-    setStatusAction(u"清理"_s);
-    setStatusText(QString());
-    setStatusAction(QString());
-    enableButtons();
-    QApplication::restoreOverrideCursor();
-    const int n = model->rowCount();
-    m_results->endSearch(n, m_pages->currentIndex() == 1);
-    setStatusText(u"总计: "_s + QString::number(n) + u" 项目"_s);
-    m_status->setPanel(0, QString());
-    const QString elapsed = formatSeconds(secondsSince(started));
-    const QString searched = u"已搜索 "_s + QString::number(counts.folders) + u" 个文件夹和 "_s +
-                             QString::number(counts.found) + u" 个文件。"_s;
-    if (m_emptyAbort.load()) {
-        logOperation(u"搜索被取消"_s, QString());
-        setStatusAction(u"搜索被取消"_s);
-        return;
-    }
-    setStatusAction(u"搜索完成"_s);
-    logOperation(u"已搜索 "_s, searched.mid(3));
-    if (n > 0) {
-        logOperation(u"搜索完成"_s, u"找到空项目: "_s + QString::number(n) + u"  "_s + u"总计搜索时间: "_s + elapsed);
-        if (m_options.CB_showresults && !m_state.cmdlineQuiet)
-            showInfo(u"总计找到 "_s + QString::number(n) + u" 空 "_s + u"项目"_s + u" 被找到"_s + u"\r\n\n"_s +
-                     searched + u"\r\n"_s + u"总计搜索时间: "_s + u"  "_s + elapsed);
-    } else {
-        logOperation(u"搜索完成"_s, u"没有找到空白文件/文件夹！"_s + u"\r\n"_s);
-        if (m_options.CB_showresults && !m_state.cmdlineQuiet) {
-            showInfo(u"没有找到空白文件/文件夹！"_s + u"\r\n\n"_s + searched + u"\r\n"_s + u"总计搜索时间: "_s +
-                     u"  "_s + elapsed);
-            m_pages->setCurrentIndex(0);
-        }
-    }
+    m_tools->stop();
 }
 
 void MainWindow::showDailyTips()

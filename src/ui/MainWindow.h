@@ -3,15 +3,10 @@
 #include "options/Options.h"
 
 #include <QMainWindow>
-#include <atomic>
 #include <memory>
 
 class ActivityReport;
 class ArchiveBrowser;
-class ChecksumDialog;
-class FindEmptyDialog;
-class SearchWizard;
-class VersionCheckDialog;
 class CacheKeeper;
 class CacheStore;
 class CriteriaFileHandler;
@@ -21,18 +16,19 @@ class ExportCommand;
 class FileViewer;
 class Dialogs;
 class FileCommandHost;
+class FolderBrowserPage;
 class FileCommands;
 class PropertyStore;
 class QFrame;
 class QLabel;
-class QSplitter;
 class QTabWidget;
 class QTableView;
 class QTimer;
 class QToolBar;
-class QTreeView;
 class QUrl;
 class ResultsPage;
+class SiteCommands;
+class ToolCommands;
 class SearchController;
 class StatusBarSink;
 struct MainActions;
@@ -57,6 +53,7 @@ public:
     ResultsPage* results() const { return m_results; }
     FileViewer* viewer() const { return m_viewer; }
     ArchiveBrowser* archiveBrowser() const { return m_archiveBrowser; }
+    ToolCommands& tools() const { return *m_tools; }
     StatusBarSink* status() const { return m_status; }
     QTabWidget* pages() const { return m_pages; }
     SearchController& search() const { return *m_search; }
@@ -84,19 +81,6 @@ public:
 public slots:
     void startSearch();
     void stopSearch();
-    // Lists the empty files and folders of a folder tree, asked in a dialog.
-    void findEmpty();
-    // The search wizard; its answers become the criteria and the search starts.
-    void runSearchWizard();
-    // The six external tools of the Tools menu and the options naming their programs.
-    QList<std::pair<QAction*, QString Options::*>> toolPrograms() const;
-    // The product site's query for this installation and version.
-    QString webId() const;
-    void openSitePage(const QString& site, const QString& page, bool withId);
-    VersionCheckDialog& versionCheck();
-    void automaticUpdateCheck();
-    void manualUpdateCheck();
-    void offerDownload();
     void showSettings(int page = 0);
     void exitProgram();
     void showLogFile();
@@ -118,15 +102,14 @@ private:
     void connectActions();
     void buildPages();
     QWidget* buildZipPage();
-    QWidget* buildTreePage();
     void connectSearch();
     void viewToggled(QAction* toggle);
     bool mayClose();
     void closeDown();
     void restorePlacement();
     void savePlacement();
-    void restoreViewerPlacement();
-    void saveViewerPlacement();
+    // The screen's density, which a stored placement must match.
+    int pixelsPerInch() const;
     void scanTimerTick();
     void showDailyTips();
 
@@ -151,18 +134,13 @@ private:
     std::unique_ptr<ExportCommand> m_export;
     FileViewer* m_viewer = nullptr;
     ArchiveBrowser* m_archiveBrowser = nullptr;
-    ChecksumDialog* m_checksum = nullptr;
-    FindEmptyDialog* m_findEmpty = nullptr;
-    SearchWizard* m_wizard = nullptr;
-    VersionCheckDialog* m_versionCheck = nullptr;
-    std::atomic<bool> m_emptyAbort{false};
+    std::unique_ptr<ToolCommands> m_tools;
+    std::unique_ptr<SiteCommands> m_site;
     std::unique_ptr<CriteriaFileHandler> m_criteriaFiles;
     bool m_closing = false;
     QTableView* m_zipViewer = nullptr;
     QLabel* m_zipName = nullptr;
-    QSplitter* m_splitter = nullptr;
-    QTreeView* m_folderTree = nullptr;
-    QTreeView* m_folderDetail = nullptr;
+    FolderBrowserPage* m_folderBrowser = nullptr;
     QTimer* m_scanTimer = nullptr;
     bool m_stateSaved = false;
 };

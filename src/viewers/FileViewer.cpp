@@ -7,6 +7,7 @@
 #include "engine/Filters.h"
 #include "log/Log.h"
 #include "options/Options.h"
+#include "options/PropertyCodec.h"
 #include "viewers/ArchiveListing.h"
 #include "viewers/RtfReader.h"
 #include "viewers/TextView.h"
@@ -100,7 +101,7 @@ FileViewer::FileViewer(Options& options, QWidget* parent)
     m_rotateCounter = addButton(u"TB_rotatecounter"_s, u"↺"_s, u"逆时针旋转 90°"_s);
     m_toolbar->addSeparator();
     QAction* settings = addButton(u"TB_settings"_s, u"设置"_s, u"查看器设置"_s, u"settings"_s);
-    QAction* closeWindow = addButton(u"TB_closewindow"_s, u"关闭窗口"_s, u"关闭窗口"_s);
+    QAction* closeWindowButton = addButton(u"TB_closewindow"_s, u"关闭窗口"_s, u"关闭窗口"_s);
 
     connect(m_open, &QAction::triggered, this, [this] {
         QFileDialog dialog(this, u"选择要查看的文件"_s,
@@ -126,10 +127,7 @@ FileViewer::FileViewer(Options& options, QWidget* parent)
     connect(m_rotate, &QAction::triggered, this, [this] { rotate(true); });
     connect(m_rotateCounter, &QAction::triggered, this, [this] { rotate(false); });
     connect(settings, &QAction::triggered, this, &FileViewer::settingsRequested);
-    connect(closeWindow, &QAction::triggered, this, [this] {
-        clearViewer();
-        close();
-    });
+    connect(closeWindowButton, &QAction::triggered, this, &FileViewer::closeWindow);
 
     m_pictureArea->setObjectName(u"PictureView"_s);
     m_pictureArea->setAlignment(Qt::AlignCenter);
@@ -277,6 +275,12 @@ void FileViewer::clearViewer()
         a->setEnabled(false);
     for (QLabel* panel : m_status)
         panel->clear();
+}
+
+void FileViewer::closeWindow()
+{
+    clearViewer();
+    close();
 }
 
 void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
@@ -639,6 +643,24 @@ void FileViewer::place(const QRect& geometry)
 {
     setGeometry(geometry);
     m_placed = true;
+}
+
+void FileViewer::savePlacement(PropertyStore& store, int pixelsPerInch) const
+{
+    if (!placement().isValid())
+        return;
+    WindowPlacement stored;
+    stored.NormalPos = placement();
+    stored.PixelsPerInch = pixelsPerInch;
+    PropertyCodec::writePlacement(store, Sections::fileViewer, stored);
+}
+
+void FileViewer::restorePlacement(const PropertyStore& store, int pixelsPerInch)
+{
+    WindowPlacement stored;
+    PropertyCodec::readPlacement(store, Sections::fileViewer, stored);
+    if (stored.PixelsPerInch == pixelsPerInch && stored.NormalPos.isValid())
+        place(stored.NormalPos);
 }
 
 void FileViewer::showEvent(QShowEvent* event)

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct Options;
+class PropertyStore;
 class QAction;
 class QLabel;
 class QMenu;
@@ -38,6 +39,8 @@ public:
     // is not loaded twice; a person's own choice passes neither.
     void viewFile(const QString& path, const QString& key = {}, int64_t size = 0);
     void clearViewer();
+    // Empties the viewer and closes its window (a search starting, automatic viewing off).
+    void closeWindow();
     const QString& viewedFile() const { return m_path; }
     // The viewer options of the settings dialog, applied.
     void updateUserInterface();
@@ -46,6 +49,9 @@ public:
     // showed. place() puts it there instead of centring it on the main window.
     QRect placement() const;
     void place(const QRect& geometry);
+    // The place in the section "FileViewer", kept only at the density it was stored at.
+    void savePlacement(PropertyStore& store, int pixelsPerInch) const;
+    void restorePlacement(const PropertyStore& store, int pixelsPerInch);
 
     Shown shown() const { return m_shown; }
     QString statusText(int panel) const;

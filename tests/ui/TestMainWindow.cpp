@@ -22,6 +22,7 @@
 #include "ui/ResultsActions.h"
 #include "ui/ResultsPage.h"
 #include "ui/StatusBarSink.h"
+#include "ui/ToolCommands.h"
 #include "viewers/ArchiveBrowser.h"
 #include "viewers/FileViewer.h"
 #include <QTextBrowser>
@@ -594,7 +595,7 @@ private slots:
             dialog->setFolder(tree.root());
             dialog->search();
         });
-        form->findEmpty();
+        form->tools().findEmpty();
         ResultsModel* model = form->results()->model();
         QCOMPARE(model->listKind(), ListKind::Empty);
         QCOMPARE(model->rowCount(), 2);
