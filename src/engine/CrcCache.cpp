@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cstring>
+#include <xxhash.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -17,6 +20,42 @@ constexpr char tagUtf8String = 0x14;
 constexpr char listStart = 0x01;
 constexpr char listEnd = 0x00;
 constexpr int bucketCount = 10240;
+constexpr QByteArrayView dictionaryName = "TStDictionary";
+constexpr QByteArrayView nodeName = "TStDictNode";
+
+// An entry in a block: the length of the key's rest (the top bit set once the entry is
+// removed), the CRC, the folder's number, then the rest's bytes. A slot holds the top 24 bits of the key's hash above
+// the entry's place plus one; the place is the block's number above the offset in it.
+constexpr int blockShift = 20;
+constexpr size_t blockBytes = size_t(1) << blockShift;
+constexpr size_t maxBlocks = (size_t(1) << 20) - 1;
+constexpr size_t entryHeader = 12;
+constexpr uint32_t removedBit = 0x80000000u;
+constexpr uint64_t tagMask = ~((uint64_t(1) << 40) - 1);
+constexpr uint64_t placeMask = (uint64_t(1) << 40) - 1;
+
+uint64_t hashOf(uint32_t folder, const char* rest, size_t length)
+{
+    return XXH3_64bits_withSeed(rest, length, folder);
+}
+
+struct Entry
+{
+    uint32_t length; // of the rest, with the removed bit
+    uint32_t crc;
+    uint32_t folder;
+    const char* rest;
+};
+
+Entry entryAt(const char* at)
+{
+    Entry entry{};
+    std::memcpy(&entry.length, at, 4);
+    std::memcpy(&entry.crc, at + 4, 4);
+    std::memcpy(&entry.folder, at + 8, 4);
+    entry.rest = at + entryHeader;
+    return entry;
+}
 
 void putLE(QByteArray& out, uint32_t value, int bytes)
 {
@@ -38,9 +77,8 @@ void putInt(QByteArray& out, int32_t value)
     }
 }
 
-void putString(QByteArray& out, const QString& text)
+void putString(QByteArray& out, QByteArrayView utf8)
 {
-    const QByteArray utf8 = text.toUtf8();
     bool ascii = true;
     for (char c : utf8) {
         if (uchar(c) >= 0x80) {
@@ -58,26 +96,41 @@ void putString(QByteArray& out, const QString& text)
     out.append(utf8);
 }
 
-class Reader
+} // namespace
+
+struct CrcCacheDict::Block
+{
+    std::unique_ptr<char[]> bytes;
+    size_t used = 0;
+};
+
+// Reads the stream from memory, or from a file a piece at a time so that loading a large
+// cache never holds the whole file beside the entries made from it.
+class CrcCacheDict::Reader
 {
 public:
-    explicit Reader(const QByteArray& data) : m_data(data) {}
+    explicit Reader(const QByteArray& data) : m_buffer(data), m_end(data.size()) {}
+    explicit Reader(QIODevice* device) : m_device(device) {}
 
-    bool atEnd() const { return m_pos >= m_data.size(); }
-    std::optional<char> peek() const { return atEnd() ? std::nullopt : std::optional<char>(m_data[m_pos]); }
+    std::optional<char> peek()
+    {
+        if (!need(1))
+            return std::nullopt;
+        return m_buffer.constData()[m_pos];
+    }
     std::optional<char> byte()
     {
-        if (atEnd())
+        if (!need(1))
             return std::nullopt;
-        return m_data[m_pos++];
+        return m_buffer.constData()[m_pos++];
     }
     std::optional<uint32_t> unsignedLE(int bytes)
     {
-        if (m_pos + bytes > m_data.size())
+        if (!need(bytes))
             return std::nullopt;
         uint32_t value = 0;
         for (int i = 0; i < bytes; ++i)
-            value |= uint32_t(uchar(m_data[m_pos + i])) << (8 * i);
+            value |= uint32_t(uchar(m_buffer.constData()[m_pos + i])) << (8 * i);
         m_pos += bytes;
         return value;
     }
@@ -98,7 +151,8 @@ public:
         }
         return std::nullopt;
     }
-    std::optional<QString> string()
+    // The string's bytes, valid until the next read.
+    std::optional<QByteArrayView> string()
     {
         const std::optional<char> tag = byte();
         std::optional<uint32_t> length;
@@ -106,37 +160,182 @@ public:
             length = unsignedLE(1);
         else if (tag == tagLongString || tag == tagUtf8String)
             length = unsignedLE(4);
-        if (!length || m_pos + qsizetype(*length) > m_data.size())
+        if (!length || *length > blockBytes || !need(qsizetype(*length)))
             return std::nullopt;
-        const QByteArray bytes = m_data.mid(m_pos, qsizetype(*length));
+        const QByteArrayView bytes(m_buffer.constData() + m_pos, qsizetype(*length));
         m_pos += qsizetype(*length);
-        return QString::fromUtf8(bytes);
+        return bytes;
     }
 
 private:
-    const QByteArray& m_data;
+    // Makes n bytes readable at the position; false when the input ends first.
+    bool need(qsizetype n)
+    {
+        if (m_end - m_pos >= n)
+            return true;
+        if (!m_device)
+            return false;
+        const qsizetype kept = m_end - m_pos;
+        const qsizetype size = std::max<qsizetype>(qsizetype(blockBytes), n);
+        if (m_buffer.size() < size)
+            m_buffer.resize(size);
+        char* data = m_buffer.data();
+        std::memmove(data, data + m_pos, size_t(kept));
+        m_pos = 0;
+        m_end = kept;
+        while (m_end < n) {
+            const qint64 got = m_device->read(data + m_end, m_buffer.size() - m_end);
+            if (got <= 0)
+                return false;
+            m_end += got;
+        }
+        return true;
+    }
+
+    QIODevice* m_device = nullptr;
+    QByteArray m_buffer;
     qsizetype m_pos = 0;
+    qsizetype m_end = 0;
 };
 
-} // namespace
+CrcCacheDict::CrcCacheDict() = default;
+CrcCacheDict::~CrcCacheDict() = default;
+
+template <typename Visit> void CrcCacheDict::forEach(Visit visit) const
+{
+    for (const Block& block : m_blocks) {
+        for (size_t at = 0; at < block.used;) {
+            const Entry entry = entryAt(block.bytes.get() + at);
+            if (!(entry.length & removedBit))
+                visit(entry);
+            at += entryHeader + (entry.length & ~removedBit);
+        }
+    }
+}
+
+char* CrcCacheDict::entryOfSlot(uint64_t slot) const
+{
+    const uint64_t place = (slot & placeMask) - 1;
+    return m_blocks[place >> blockShift].bytes.get() + (place & (blockBytes - 1));
+}
+
+uint64_t CrcCacheDict::hashOfSlot(uint64_t slot) const
+{
+    const Entry entry = entryAt(entryOfSlot(slot));
+    return hashOf(entry.folder, entry.rest, entry.length & ~removedBit);
+}
+
+std::optional<CrcCacheDict::Key> CrcCacheDict::split(QByteArrayView key, bool create)
+{
+    const qsizetype slash = key.lastIndexOf('/');
+    const QByteArrayView folder = key.first(slash + 1);
+    if (m_folders.empty() || QByteArrayView(m_folders[m_lastFolder]) != folder) {
+        const auto known = m_folderIds.constFind(folder.toByteArray());
+        if (known != m_folderIds.cend()) {
+            m_lastFolder = *known;
+        } else {
+            if (!create)
+                return std::nullopt;
+            m_lastFolder = uint32_t(m_folders.size());
+            m_folders.push_back(folder.toByteArray());
+            m_folderIds.insert(m_folders.back(), m_lastFolder);
+        }
+    }
+    const QByteArrayView rest = key.sliced(slash + 1);
+    return Key{m_lastFolder, rest.data(), size_t(rest.size()), hashOf(m_lastFolder, rest.data(), size_t(rest.size()))};
+}
+
+size_t CrcCacheDict::slotOf(const Key& key) const
+{
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = key.hash & mask;; i = (i + 1) & mask) {
+        const uint64_t slot = m_slots[i];
+        if (slot == 0)
+            return i;
+        if ((slot & tagMask) != (key.hash & tagMask))
+            continue;
+        const Entry entry = entryAt(entryOfSlot(slot));
+        if (entry.length == key.length && entry.folder == key.folder &&
+            std::memcmp(entry.rest, key.rest, key.length) == 0)
+            return i;
+    }
+}
+
+void CrcCacheDict::reserve(size_t entries)
+{
+    size_t capacity = 1024;
+    while (capacity * 3 < entries * 4)
+        capacity *= 2;
+    if (capacity <= m_slots.size())
+        return;
+    std::vector<uint64_t> old(capacity, 0);
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (uint64_t slot : old) {
+        if (slot == 0)
+            continue;
+        size_t i = hashOfSlot(slot) & mask;
+        while (m_slots[i] != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+}
+
+bool CrcCacheDict::insert(QByteArrayView key, uint32_t crc)
+{
+    const std::optional<Key> split = this->split(key, true);
+    return split && insert(*split, crc);
+}
+
+bool CrcCacheDict::insert(const Key& key, uint32_t crc)
+{
+    // No file name comes near a block; a key that long is not kept rather than split.
+    const size_t length = key.length;
+    if (length > blockBytes - entryHeader)
+        return false;
+    reserve(m_count + 1);
+    const size_t at = slotOf(key);
+    if (m_slots[at] != 0)
+        return false;
+    if (m_blocks.empty() || m_blocks.back().used + entryHeader + length > blockBytes) {
+        if (m_blocks.size() >= maxBlocks)
+            return false;
+        m_blocks.push_back({std::make_unique_for_overwrite<char[]>(blockBytes), 0});
+    }
+    Block& block = m_blocks.back();
+    const uint64_t place = (uint64_t(m_blocks.size() - 1) << blockShift) | block.used;
+    char* entry = block.bytes.get() + block.used;
+    const uint32_t length32 = uint32_t(length);
+    std::memcpy(entry, &length32, 4);
+    std::memcpy(entry + 4, &crc, 4);
+    std::memcpy(entry + 8, &key.folder, 4);
+    std::memcpy(entry + entryHeader, key.rest, length);
+    block.used += entryHeader + length;
+    m_slots[at] = (key.hash & tagMask) | (place + 1);
+    ++m_count;
+    m_liveBytes += entryHeader + length;
+    return true;
+}
 
 std::optional<uint32_t> CrcCacheDict::lookup(const QString& key)
 {
+    const QByteArray utf8 = key.toUtf8();
     QMutexLocker lock(&m_mutex);
-    const auto it = m_index.constFind(key);
-    if (it == m_index.cend())
+    if (m_count == 0)
         return std::nullopt;
-    return m_entries[*it].second;
+    const std::optional<Key> split = this->split(utf8, false);
+    const uint64_t slot = split ? m_slots[slotOf(*split)] : 0;
+    if (slot == 0)
+        return std::nullopt;
+    return entryAt(entryOfSlot(slot)).crc;
 }
 
 void CrcCacheDict::store(const QString& key, uint32_t crc)
 {
+    const QByteArray utf8 = key.toUtf8();
     QMutexLocker lock(&m_mutex);
-    if (m_index.contains(key))
-        return;
-    m_index.insert(key, m_entries.size());
-    m_entries.emplace_back(key, crc);
-    m_changed = true;
+    if (insert(QByteArrayView(utf8), crc))
+        m_changed = true;
 }
 
 bool CrcCacheDict::changed() const
@@ -148,85 +347,148 @@ bool CrcCacheDict::changed() const
 qsizetype CrcCacheDict::count() const
 {
     QMutexLocker lock(&m_mutex);
-    return qsizetype(m_entries.size());
+    return qsizetype(m_count);
 }
 
 void CrcCacheDict::clear()
 {
     QMutexLocker lock(&m_mutex);
-    m_changed = m_changed || !m_entries.empty();
-    m_entries.clear();
-    m_index.clear();
+    m_changed = m_changed || m_count != 0;
+    m_blocks.clear();
+    m_blocks.shrink_to_fit();
+    m_slots.clear();
+    m_slots.shrink_to_fit();
+    m_folders.clear();
+    m_folderIds.clear();
+    m_lastFolder = 0;
+    m_count = 0;
+    m_liveBytes = 0;
+    m_deadBytes = 0;
 }
 
 void CrcCacheDict::remove(const QString& key)
 {
+    const QByteArray utf8 = key.toUtf8();
     QMutexLocker lock(&m_mutex);
-    const auto it = m_index.find(key);
-    if (it == m_index.end())
+    if (m_count == 0)
         return;
-    const size_t at = *it;
-    m_index.erase(it);
-    // Keep the vector dense: the last entry takes the removed one's place.
-    if (at + 1 != m_entries.size()) {
-        m_entries[at] = std::move(m_entries.back());
-        m_index[m_entries[at].first] = at;
-    }
-    m_entries.pop_back();
+    const std::optional<Key> split = this->split(utf8, false);
+    if (!split)
+        return;
+    size_t i = slotOf(*split);
+    if (m_slots[i] == 0)
+        return;
+    const uint32_t length = uint32_t(split->length) | removedBit;
+    std::memcpy(entryOfSlot(m_slots[i]), &length, 4);
+    --m_count;
+    m_liveBytes -= entryHeader + split->length;
+    m_deadBytes += entryHeader + split->length;
     m_changed = true;
+    // Linear probing keeps no gaps: the entries after the freed slot move back to where a
+    // search from their own home slot still finds them.
+    const size_t mask = m_slots.size() - 1;
+    for (size_t j = (i + 1) & mask; m_slots[j] != 0; j = (j + 1) & mask) {
+        const size_t home = hashOfSlot(m_slots[j]) & mask;
+        const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+        if (!stays) {
+            m_slots[i] = m_slots[j];
+            i = j;
+        }
+    }
+    m_slots[i] = 0;
+    if (m_deadBytes > m_liveBytes && m_deadBytes > blockBytes)
+        compact();
+}
+
+void CrcCacheDict::compact()
+{
+    std::vector<Block> old;
+    old.swap(m_blocks);
+    const std::vector<Block>& source = old;
+    m_slots.assign(m_slots.size(), 0);
+    m_count = 0;
+    m_liveBytes = 0;
+    m_deadBytes = 0;
+    for (const Block& block : source) {
+        for (size_t at = 0; at < block.used;) {
+            const Entry entry = entryAt(block.bytes.get() + at);
+            const size_t length = entry.length & ~removedBit;
+            if (!(entry.length & removedBit))
+                insert(Key{entry.folder, entry.rest, length, hashOf(entry.folder, entry.rest, length)}, entry.crc);
+            at += entryHeader + length;
+        }
+    }
+}
+
+bool CrcCacheDict::write(const std::function<bool(const char*, qsizetype)>& sink) const
+{
+    QByteArray out;
+    out.reserve(qsizetype(blockBytes) + 64);
+    putString(out, dictionaryName);
+    putString(out, nodeName);
+    putInt(out, bucketCount);
+    out.append(listStart);
+    bool ok = true;
+    QByteArray key;
+    forEach([&](const Entry& entry) {
+        if (!ok)
+            return;
+        key = m_folders[entry.folder];
+        key.append(entry.rest, qsizetype(entry.length));
+        putString(out, key);
+        putInt(out, int32_t(entry.crc));
+        if (out.size() >= qsizetype(blockBytes)) {
+            ok = sink(out.constData(), out.size());
+            out.clear();
+        }
+    });
+    out.append(listEnd);
+    return ok && sink(out.constData(), out.size());
 }
 
 QByteArray CrcCacheDict::toStream() const
 {
     QMutexLocker lock(&m_mutex);
-    QByteArray out;
-    size_t bytes = 64;
-    for (const auto& [key, crc] : m_entries)
-        bytes += size_t(key.size()) * 3 + 10;
-    out.reserve(qsizetype(bytes));
-    putString(out, u"TStDictionary"_s);
-    putString(out, u"TStDictNode"_s);
-    putInt(out, bucketCount);
-    out.append(listStart);
-    for (const auto& [key, crc] : m_entries) {
-        putString(out, key);
-        putInt(out, int32_t(crc));
+    QByteArray stream;
+    stream.reserve(qsizetype(m_liveBytes + 64));
+    write([&stream](const char* data, qsizetype size) {
+        stream.append(data, size);
+        return true;
+    });
+    return stream;
+}
+
+Result<void> CrcCacheDict::read(Reader& reader)
+{
+    if (reader.string() != dictionaryName || reader.string() != nodeName)
+        return Result<void>::failure(u"不是 CRC 缓存文件"_s);
+    if (!reader.integer() || reader.byte() != listStart)
+        return Result<void>::failure(u"CRC 缓存文件已损坏"_s);
+    // Entries go straight into the blocks as they are read: a file damaged further on still
+    // gives the ones before the damage.
+    QMutexLocker lock(&m_mutex);
+    QByteArray keyBytes;
+    for (;;) {
+        const std::optional<char> next = reader.peek();
+        if (next == listEnd)
+            return {};
+        const std::optional<QByteArrayView> key = reader.string();
+        if (!key)
+            return Result<void>::failure(u"CRC 缓存文件已损坏"_s);
+        // The key's bytes live in the reader's buffer until the next read: copy them first.
+        keyBytes.resize(key->size());
+        std::memcpy(keyBytes.data(), key->data(), size_t(key->size()));
+        const std::optional<int32_t> value = reader.integer();
+        if (!value)
+            return Result<void>::failure(u"CRC 缓存文件已损坏"_s);
+        insert(QByteArrayView(keyBytes), uint32_t(*value));
     }
-    out.append(listEnd);
-    return out;
 }
 
 Result<void> CrcCacheDict::fromStream(const QByteArray& stream)
 {
     Reader reader(stream);
-    if (reader.string() != u"TStDictionary"_s || reader.string() != u"TStDictNode"_s)
-        return Result<void>::failure(u"不是 CRC 缓存文件"_s);
-    if (!reader.integer() || reader.byte() != listStart)
-        return Result<void>::failure(u"CRC 缓存文件已损坏"_s);
-    Result<void> outcome;
-    std::vector<std::pair<QString, uint32_t>> read;
-    for (;;) {
-        const std::optional<char> next = reader.peek();
-        if (next == listEnd)
-            break;
-        const std::optional<QString> key = reader.string();
-        const std::optional<int32_t> value = key ? reader.integer() : std::nullopt;
-        if (!key || !value) {
-            outcome = Result<void>::failure(u"CRC 缓存文件已损坏"_s);
-            break;
-        }
-        read.emplace_back(*key, uint32_t(*value));
-    }
-    QMutexLocker lock(&m_mutex);
-    m_entries.reserve(m_entries.size() + read.size());
-    m_index.reserve(qsizetype(m_entries.size() + read.size()));
-    for (auto& [key, crc] : read) {
-        if (m_index.contains(key))
-            continue;
-        m_index.insert(key, m_entries.size());
-        m_entries.emplace_back(std::move(key), crc);
-    }
-    return outcome;
+    return read(reader);
 }
 
 Result<void> CrcCacheDict::save(const QString& path) const
@@ -236,23 +498,24 @@ Result<void> CrcCacheDict::save(const QString& path) const
     if (existing.exists() && existing.size() > 0) {
         if (!existing.open(QIODevice::ReadOnly))
             return Result<void>::failure(existing.errorString());
-        Reader header(existing.read(64));
-        if (header.string() != u"TStDictionary"_s || header.string() != u"TStDictNode"_s)
+        const QByteArray start = existing.read(64);
+        Reader header(start);
+        if (header.string() != dictionaryName || header.string() != nodeName)
             return Result<void>::failure(u"不是 CRC 缓存文件，没有覆盖它"_s);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Result<void>::failure(file.errorString());
     // A short write (a full disk) must never be committed over the good file.
-    const QByteArray stream = toStream();
-    if (file.write(stream) != stream.size()) {
+    QMutexLocker lock(&m_mutex);
+    const bool written = write([&file](const char* data, qsizetype size) { return file.write(data, size) == size; });
+    if (!written) {
         const QString error = file.errorString();
         file.cancelWriting();
         return Result<void>::failure(error);
     }
     if (!file.commit())
         return Result<void>::failure(file.errorString());
-    QMutexLocker lock(&m_mutex);
     m_changed = false;
     return {};
 }
@@ -264,7 +527,13 @@ Result<void> CrcCacheDict::load(const QString& path)
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return Result<void>::failure(file.errorString());
-    const Result<void> read = fromStream(file.readAll());
+    {
+        // Entries in a file of whole paths rarely take under 128 bytes: room for them at once.
+        QMutexLocker lock(&m_mutex);
+        reserve(m_count + size_t(file.size() / 128));
+    }
+    Reader reader(&file);
+    const Result<void> read = this->read(reader);
     QMutexLocker lock(&m_mutex);
     m_changed = false;
     return read;

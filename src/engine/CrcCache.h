@@ -3,17 +3,32 @@
 #include "common/Result.h"
 #include "engine/Checksums.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QMutex>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <vector>
+
+class QIODevice;
 
 // The in-memory checksum cache: one entry per key, keys compared exactly (on Linux two paths
 // that differ only in letter case are two files). Entries keep the order they were added in.
 // Safe to use from the search worker and the window thread.
+//
+// A million entries must fit beside a search of a million files: keys are kept once, as the
+// UTF-8 bytes the cache file holds, one after another in blocks that never move, and found
+// through an open-addressing table of eight bytes a slot. The folder part of a key (up to its
+// last "/") is kept once for all its files.
 class CrcCacheDict : public ChecksumCache
 {
 public:
+    CrcCacheDict();
+    ~CrcCacheDict() override;
+    CrcCacheDict(const CrcCacheDict&) = delete;
+    CrcCacheDict& operator=(const CrcCacheDict&) = delete;
+
     std::optional<uint32_t> lookup(const QString& key) override;
     // Adds the entry unless the key has one already.
     void store(const QString& key, uint32_t crc) override;
@@ -36,8 +51,42 @@ public:
     Result<void> load(const QString& path);
 
 private:
+    struct Block;
+    class Reader;
+
+    struct Key
+    {
+        uint32_t folder;
+        const char* rest; // after the folder part
+        size_t length;
+        uint64_t hash;
+    };
+    // The key's folder number and the rest; without create, nothing for a folder never seen.
+    std::optional<Key> split(QByteArrayView key, bool create);
+    // The slot holding key, or the empty slot where it would go.
+    size_t slotOf(const Key& key) const;
+    // Adds the entry unless the key has one; whether it was added.
+    bool insert(const Key& key, uint32_t crc);
+    bool insert(QByteArrayView key, uint32_t crc);
+    // Room in the table for entries entries without growing.
+    void reserve(size_t entries);
+    char* entryOfSlot(uint64_t slot) const;
+    uint64_t hashOfSlot(uint64_t slot) const;
+    // Rebuilds blocks and table from the live entries, dropping removed ones.
+    void compact();
+    Result<void> read(Reader& reader);
+    // Writes the stream in pieces of about a block to sink.
+    bool write(const std::function<bool(const char*, qsizetype)>& sink) const;
+    template <typename Visit> void forEach(Visit visit) const;
+
     mutable QMutex m_mutex;
-    std::vector<std::pair<QString, uint32_t>> m_entries;
+    std::vector<Block> m_blocks;
+    std::vector<uint64_t> m_slots; // 0: empty; else the key's hash tag above its entry's place
+    std::vector<QByteArray> m_folders;
+    QHash<QByteArray, uint32_t> m_folderIds;
+    uint32_t m_lastFolder = 0; // the one the last key named: a search asks folder by folder
+    size_t m_count = 0;
+    size_t m_liveBytes = 0;
+    size_t m_deadBytes = 0; // of removed entries, still in the blocks
     mutable bool m_changed = false;
-    QHash<QString, size_t> m_index;
 };

@@ -198,6 +198,51 @@ private slots:
         QCOMPARE(back.count(), entries);
     }
 
+    // Enough entries to grow the table many times and span several blocks and read buffers;
+    // removals leave every other key findable, and a file round trip keeps the order.
+    void manyEntriesRemovedSavedAndLoaded()
+    {
+        TempTree tree;
+        CrcCacheDict cache;
+        const auto key = [](int i) {
+            return u"/data/文件夹%1/file%2|%3|1700000000.000000001|%4|1"_s.arg(i % 97).arg(i).arg(i * 7).arg(i);
+        };
+        constexpr int count = 60000;
+        for (int i = 0; i < count; ++i)
+            cache.store(key(i), uint32_t(i) * 2654435761u);
+        cache.store(key(5), 1); // a key already there keeps its entry
+        for (int i = 0; i < count; i += 3)
+            cache.remove(key(i));
+        cache.remove(u"/never/stored"_s);
+        const QString path = tree.path(u"c.dat"_s);
+        QVERIFY(cache.save(path).ok());
+        QVERIFY(QFileInfo(path).size() > 2 * 1024 * 1024);
+        CrcCacheDict back;
+        QVERIFY(back.load(path).ok());
+        QCOMPARE(back.count(), count - count / 3);
+        QCOMPARE(back.toStream(), cache.toStream());
+        for (int i = 0; i < count; ++i) {
+            const std::optional<uint32_t> want =
+                i % 3 == 0 ? std::nullopt : std::optional<uint32_t>(uint32_t(i) * 2654435761u);
+            QCOMPARE(cache.lookup(key(i)), want);
+            QCOMPARE(back.lookup(key(i)), want);
+        }
+        // Removing most entries compacts the store; what is left is still found.
+        for (int i = 1; i < count; ++i) {
+            if (i % 3 != 0 && i % 1000 != 1)
+                back.remove(key(i));
+        }
+        int left = 0;
+        for (int i = 1; i < count; i += 1000) {
+            if (i % 3 != 0) {
+                ++left;
+                QCOMPARE(back.lookup(key(i)), std::optional<uint32_t>(uint32_t(i) * 2654435761u));
+            }
+        }
+        QCOMPARE(back.count(), left);
+        QVERIFY(!back.lookup(key(2)));
+    }
+
     void savedThroughATemporaryFile()
     {
         TempTree tree;
