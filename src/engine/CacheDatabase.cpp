@@ -18,6 +18,73 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Keys to a statement, rows to an insert: one round trip each, well inside every limit on
+// bound values.
+constexpr qsizetype batchRows = 1000;
+
+bool isSqlite(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0;
+}
+
+sqlite3* sqliteHandle(const QSqlDatabase& db)
+{
+    return *static_cast<sqlite3* const*>(db.driver()->handle().data());
+}
+
+struct SqliteStatement
+{
+    sqlite3_stmt* statement = nullptr;
+    SqliteStatement() = default;
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+    ~SqliteStatement() { sqlite3_finalize(statement); }
+};
+
+// "(?, ?), (?, ?)" for rows of columns, or "?, ?" for one column.
+QString placeholders(qsizetype rows, int columns)
+{
+    QString row = u"?"_s;
+    for (int c = 1; c < columns; ++c)
+        row += u", ?"_s;
+    if (columns > 1)
+        row = u'(' + row + u')';
+    QString all;
+    all.reserve(rows * (row.size() + 2));
+    for (qsizetype r = 0; r < rows; ++r) {
+        if (r > 0)
+            all += u", "_s;
+        all += row;
+    }
+    return all;
+}
+
+// One PostgreSQL text[] value holding every key: Qt binds no arrays, and a list of a thousand
+// parameters would be planned anew for every length. Each element is quoted, so no name can
+// end it early.
+QString textArray(const QStringList& keys)
+{
+    QString array = u"{"_s;
+    for (const QString& key : keys) {
+        if (array.size() > 1)
+            array += u',';
+        array += u'"';
+        for (QChar c : key) {
+            if (c == u'"' || c == u'\\')
+                array += u'\\';
+            array += c;
+        }
+        array += u'"';
+    }
+    array += u'}';
+    return array;
+}
+
+} // namespace
+
 Result<CacheDatabase::Connection> CacheDatabase::parse(const QString& text)
 {
     const QString trimmed = text.trimmed();
@@ -149,6 +216,7 @@ Result<void> CacheDatabase::connect(const Connection& connection)
         return Result<void>::failure(u"表 CRCcache 缺少列: "_s + missing.join(u", "_s));
     }
     m_hasHashColumn = hasColumn(u"Hash128"_s);
+    m_postgresql = connection.backend == Connection::Backend::Postgresql;
     if (connection.backend == Connection::Backend::Sqlite) {
         // A cache row lost to a power cut is only computed again: no waiting for the disk at
         // every batch. Set for this connection only; the file keeps its own settings.
@@ -209,6 +277,7 @@ std::optional<StoredChecksum> CacheDatabase::lookupChecksum(const QString& key)
     query.bindValue(0, key);
     if (!query.exec() || !query.next())
         return std::nullopt;
+    // Read as a 64-bit number: the column holds the CRC's signed 32-bit value.
     StoredChecksum stored{uint32_t(int32_t(query.value(0).toLongLong())), std::nullopt};
     if (m_hasHashColumn)
         stored.hash = ContentHash::fromHex(query.value(1).toString());
@@ -219,6 +288,112 @@ std::optional<StoredChecksum> CacheDatabase::lookupChecksum(const QString& key)
         return std::nullopt;
     }
     return stored;
+}
+
+std::vector<std::optional<StoredChecksum>> CacheDatabase::lookupMany(const std::vector<QString>& keys)
+{
+    std::vector<std::optional<StoredChecksum>> found(keys.size());
+    if (!m_lookup)
+        return found;
+    QStringList ask;
+    std::vector<size_t> askedAt;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (const auto pending = m_pending.constFind(keys[i]); pending != m_pending.cend()) {
+            found[i] = *pending;
+        } else if (!m_emptyAtOpen) {
+            ask.append(keys[i]);
+            askedAt.push_back(i);
+        }
+    }
+    const bool sqlite = isSqlite(QSqlDatabase::database(m_name, false));
+    for (qsizetype start = 0; start < ask.size(); start += batchRows) {
+        const QStringList batch = ask.mid(start, batchRows);
+        // A failed look-up finds nothing: the files are read, as without a cache.
+        const Result<QHash<QString, StoredChecksum>> rows = sqlite ? selectSqlite(batch) : selectRows(batch);
+        if (!rows)
+            continue;
+        for (qsizetype k = 0; k < batch.size(); ++k) {
+            if (const auto row = rows->constFind(batch[k]); row != rows->cend())
+                found[askedAt[size_t(start + k)]] = *row;
+        }
+    }
+    return found;
+}
+
+Result<QHash<QString, StoredChecksum>> CacheDatabase::selectRows(const QStringList& keys)
+{
+    QSqlQuery query(QSqlDatabase::database(m_name, false));
+    query.setForwardOnly(true);
+    const QString columns = m_hasHashColumn ? u"Name, CRC, Hash128"_s : u"Name, CRC"_s;
+    const bool prepared = m_postgresql
+                              ? query.prepare(u"SELECT "_s + columns + u" FROM CRCcache WHERE Name = ANY(?::text[])"_s)
+                              : query.prepare(u"SELECT "_s + columns + u" FROM CRCcache WHERE Name IN ("_s +
+                                              placeholders(keys.size(), 1) + u')');
+    if (!prepared)
+        return Result<QHash<QString, StoredChecksum>>::failure(query.lastError().text());
+    if (m_postgresql) {
+        query.bindValue(0, textArray(keys));
+    } else {
+        for (qsizetype k = 0; k < keys.size(); ++k)
+            query.bindValue(int(k), keys[k]);
+    }
+    if (!query.exec())
+        return Result<QHash<QString, StoredChecksum>>::failure(query.lastError().text());
+    QHash<QString, StoredChecksum> rows;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (m_twice.contains(name))
+            continue;
+        StoredChecksum stored{uint32_t(int32_t(query.value(1).toLongLong())), std::nullopt};
+        if (m_hasHashColumn)
+            stored.hash = ContentHash::fromHex(query.value(2).toString());
+        // A key with a second row counts as not found, and its rows are replaced when stored.
+        if (rows.contains(name)) {
+            rows.remove(name);
+            m_twice.insert(name);
+        } else {
+            rows.insert(name, stored);
+        }
+    }
+    return rows;
+}
+
+Result<QHash<QString, StoredChecksum>> CacheDatabase::selectSqlite(const QStringList& keys)
+{
+    sqlite3* handle = sqliteHandle(QSqlDatabase::database(m_name, false));
+    const QByteArray sql = (u"SELECT "_s + (m_hasHashColumn ? u"Name, CRC, Hash128"_s : u"Name, CRC"_s) +
+                            u" FROM CRCcache WHERE Name IN ("_s + placeholders(keys.size(), 1) + u')')
+                               .toUtf8();
+    SqliteStatement select;
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &select.statement, nullptr) != SQLITE_OK)
+        return Result<QHash<QString, StoredChecksum>>::failure(QString::fromUtf8(sqlite3_errmsg(handle)));
+    for (qsizetype k = 0; k < keys.size(); ++k) {
+        const QByteArray key = keys[k].toUtf8();
+        sqlite3_bind_text(select.statement, int(k + 1), key.constData(), int(key.size()), SQLITE_TRANSIENT);
+    }
+    QHash<QString, StoredChecksum> rows;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select.statement)) == SQLITE_ROW) {
+        const QString name = QString::fromUtf8(static_cast<const char*>(sqlite3_column_blob(select.statement, 0)),
+                                               sqlite3_column_bytes(select.statement, 0));
+        if (m_twice.contains(name))
+            continue;
+        StoredChecksum stored{uint32_t(int32_t(sqlite3_column_int64(select.statement, 1))), std::nullopt};
+        if (m_hasHashColumn && sqlite3_column_type(select.statement, 2) != SQLITE_NULL) {
+            stored.hash = ContentHash::fromHex(
+                QString::fromLatin1(static_cast<const char*>(sqlite3_column_blob(select.statement, 2)),
+                                    sqlite3_column_bytes(select.statement, 2)));
+        }
+        if (rows.contains(name)) {
+            rows.remove(name);
+            m_twice.insert(name);
+        } else {
+            rows.insert(name, stored);
+        }
+    }
+    if (step != SQLITE_DONE)
+        return Result<QHash<QString, StoredChecksum>>::failure(QString::fromUtf8(sqlite3_errmsg(handle)));
+    return rows;
 }
 
 void CacheDatabase::store(const QString& key, uint32_t crc)
@@ -235,38 +410,53 @@ void CacheDatabase::storeChecksum(const QString& key, const StoredChecksum& chec
         flush();
 }
 
-namespace {
-
-bool isSqlite(const QSqlDatabase& db)
-{
-    const QVariant handle = db.driver()->handle();
-    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0;
-}
-
-} // namespace
-
 Result<void> CacheDatabase::writeRows(QSqlDatabase& db, const QString& added)
 {
-    QSqlQuery remove(db);
-    QSqlQuery insert(db);
-    if (!remove.prepare(u"DELETE FROM CRCcache WHERE Name = ?"_s) ||
-        !insert.prepare(m_hasHashColumn ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128) VALUES (?, ?, ?, ?)"_s
-                                        : u"INSERT INTO CRCcache (Name, CRC, Added) VALUES (?, ?, ?)"_s))
-        return Result<void>::failure((remove.lastError().isValid() ? remove.lastError() : insert.lastError()).text());
+    const int columns = m_hasHashColumn ? 4 : 3;
+    const QString insertHead = m_hasHashColumn ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128) VALUES "_s
+                                               : u"INSERT INTO CRCcache (Name, CRC, Added) VALUES "_s;
+    // A key is stored after its look-up found nothing: no row, or rows to replace.
+    QStringList replaced;
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
-        // A key is stored after its look-up found nothing: no row, or rows to replace.
-        if (m_twice.contains(it.key())) {
-            remove.bindValue(0, it.key());
-            if (!remove.exec())
-                return Result<void>::failure(remove.lastError().text());
+        if (m_twice.contains(it.key()))
+            replaced.append(it.key());
+    }
+    for (qsizetype start = 0; start < replaced.size(); start += batchRows) {
+        const QStringList batch = replaced.mid(start, batchRows);
+        QSqlQuery remove(db);
+        const bool prepared =
+            m_postgresql
+                ? remove.prepare(u"DELETE FROM CRCcache WHERE Name = ANY(?::text[])"_s)
+                : remove.prepare(u"DELETE FROM CRCcache WHERE Name IN ("_s + placeholders(batch.size(), 1) + u')');
+        if (m_postgresql) {
+            remove.bindValue(0, textArray(batch));
+        } else {
+            for (qsizetype k = 0; k < batch.size(); ++k)
+                remove.bindValue(int(k), batch[k]);
         }
-        insert.bindValue(0, it.key());
-        insert.bindValue(1, qint64(int32_t(it->crc)));
-        insert.bindValue(2, added);
-        if (m_hasHashColumn)
-            insert.bindValue(3, it->hash ? QVariant(it->hash->toHex()) : QVariant(QMetaType(QMetaType::QString)));
+        if (!prepared || !remove.exec())
+            return Result<void>::failure(remove.lastError().text());
+    }
+    QSqlQuery insert(db);
+    qsizetype preparedRows = 0;
+    auto it = m_pending.cbegin();
+    for (qsizetype left = m_pending.size(); left > 0;) {
+        const qsizetype rows = std::min(left, batchRows);
+        if (rows != preparedRows && !insert.prepare(insertHead + placeholders(rows, columns)))
+            return Result<void>::failure(insert.lastError().text());
+        preparedRows = rows;
+        for (qsizetype r = 0; r < rows; ++r, ++it) {
+            const int at = int(r) * columns;
+            insert.bindValue(at, it.key());
+            insert.bindValue(at + 1, qint64(int32_t(it->crc)));
+            insert.bindValue(at + 2, added);
+            if (m_hasHashColumn)
+                insert.bindValue(at + 3,
+                                 it->hash ? QVariant(it->hash->toHex()) : QVariant(QMetaType(QMetaType::QString)));
+        }
         if (!insert.exec())
             return Result<void>::failure(insert.lastError().text());
+        left -= rows;
     }
     return {};
 }
@@ -275,46 +465,64 @@ Result<void> CacheDatabase::writeSqlite(QSqlDatabase& db, const QString& added)
 {
     // The same rows through SQLite's own interface on the same connection and transaction:
     // the driver's per-value conversions cost more than the database's work on a first run.
-    sqlite3* handle = *static_cast<sqlite3* const*>(db.driver()->handle().data());
-    struct Statement
-    {
-        sqlite3_stmt* statement = nullptr;
-        ~Statement() { sqlite3_finalize(statement); }
-    } remove, insert;
-    const QByteArray insertText = m_hasHashColumn
-                                      ? "INSERT INTO CRCcache (Name, CRC, Added, Hash128) VALUES (?, ?, ?, ?)"
-                                      : "INSERT INTO CRCcache (Name, CRC, Added) VALUES (?, ?, ?)";
+    sqlite3* handle = sqliteHandle(db);
     const auto failure = [handle] { return Result<void>::failure(QString::fromUtf8(sqlite3_errmsg(handle))); };
-    if (sqlite3_prepare_v2(handle, "DELETE FROM CRCcache WHERE Name = ?", -1, &remove.statement, nullptr) !=
-            SQLITE_OK ||
-        sqlite3_prepare_v2(handle, insertText.constData(), -1, &insert.statement, nullptr) != SQLITE_OK)
-        return failure();
-    const QByteArray addedText = added.toUtf8();
+    const auto prepare = [handle](SqliteStatement& statement, const QString& sql) {
+        sqlite3_finalize(statement.statement);
+        statement.statement = nullptr;
+        const QByteArray text = sql.toUtf8();
+        return sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement.statement, nullptr) ==
+               SQLITE_OK;
+    };
+    QList<QByteArray> replaced;
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
-        const QByteArray key = it.key().toUtf8();
-        if (m_twice.contains(it.key())) {
-            sqlite3_bind_text(remove.statement, 1, key.constData(), int(key.size()), SQLITE_STATIC);
-            const int done = sqlite3_step(remove.statement);
-            sqlite3_reset(remove.statement);
-            if (done != SQLITE_DONE)
-                return failure();
+        if (m_twice.contains(it.key()))
+            replaced.append(it.key().toUtf8());
+    }
+    for (qsizetype start = 0; start < replaced.size(); start += batchRows) {
+        const qsizetype rows = std::min(replaced.size() - start, batchRows);
+        SqliteStatement remove;
+        if (!prepare(remove, u"DELETE FROM CRCcache WHERE Name IN ("_s + placeholders(rows, 1) + u')'))
+            return failure();
+        for (qsizetype k = 0; k < rows; ++k) {
+            const QByteArray& key = replaced[start + k];
+            sqlite3_bind_text(remove.statement, int(k + 1), key.constData(), int(key.size()), SQLITE_STATIC);
         }
-        sqlite3_bind_text(insert.statement, 1, key.constData(), int(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(insert.statement, 2, int32_t(it->crc));
-        sqlite3_bind_text(insert.statement, 3, addedText.constData(), int(addedText.size()), SQLITE_STATIC);
-        QByteArray hash;
-        if (m_hasHashColumn) {
-            if (it->hash) {
-                hash = it->hash->toHex().toLatin1();
-                sqlite3_bind_text(insert.statement, 4, hash.constData(), int(hash.size()), SQLITE_STATIC);
-            } else {
-                sqlite3_bind_null(insert.statement, 4);
+        if (sqlite3_step(remove.statement) != SQLITE_DONE)
+            return failure();
+    }
+    const int columns = m_hasHashColumn ? 4 : 3;
+    const QString insertHead = m_hasHashColumn ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128) VALUES "_s
+                                               : u"INSERT INTO CRCcache (Name, CRC, Added) VALUES "_s;
+    const QByteArray addedText = added.toUtf8();
+    SqliteStatement insert;
+    qsizetype preparedRows = 0;
+    auto it = m_pending.cbegin();
+    for (qsizetype left = m_pending.size(); left > 0;) {
+        const qsizetype rows = std::min(left, batchRows);
+        if (rows != preparedRows && !prepare(insert, insertHead + placeholders(rows, columns)))
+            return failure();
+        preparedRows = rows;
+        for (qsizetype r = 0; r < rows; ++r, ++it) {
+            const int at = int(r) * columns + 1;
+            const QByteArray key = it.key().toUtf8();
+            sqlite3_bind_text(insert.statement, at, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(insert.statement, at + 1, int32_t(it->crc));
+            sqlite3_bind_text(insert.statement, at + 2, addedText.constData(), int(addedText.size()), SQLITE_STATIC);
+            if (m_hasHashColumn) {
+                if (it->hash) {
+                    const QByteArray hash = it->hash->toHex().toLatin1();
+                    sqlite3_bind_text(insert.statement, at + 3, hash.constData(), int(hash.size()), SQLITE_TRANSIENT);
+                } else {
+                    sqlite3_bind_null(insert.statement, at + 3);
+                }
             }
         }
         const int done = sqlite3_step(insert.statement);
         sqlite3_reset(insert.statement);
         if (done != SQLITE_DONE)
             return failure();
+        left -= rows;
     }
     return {};
 }

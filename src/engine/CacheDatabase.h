@@ -57,9 +57,15 @@ public:
     // A key with two or more rows counts as not found.
     std::optional<uint32_t> lookup(const QString& key) override;
     std::optional<StoredChecksum> lookupChecksum(const QString& key) override;
+    // One statement for up to a thousand keys: PostgreSQL is given them as one text[] value,
+    // SQLite as a list of bound parameters.
+    std::vector<std::optional<StoredChecksum>> lookupMany(const std::vector<QString>& keys) override;
+    // Only while nothing is asked of the table: a table empty at the start of a run.
+    bool answersAtOnce() const override { return m_emptyAtOpen || !m_lookup; }
     // Stores are gathered and written in batches, each in one transaction that replaces the
-    // key's rows (so keys that two runs at once left with two rows heal); close() writes the
-    // rest. A batch that fails is reported once, and nothing more is stored.
+    // key's rows (so keys that two runs at once left with two rows heal), a thousand rows to a
+    // statement; close() writes the rest. A batch that fails is reported once, and nothing more
+    // is stored.
     void store(const QString& key, uint32_t crc) override;
     void storeChecksum(const QString& key, const StoredChecksum& checksum) override;
     void flush();
@@ -75,11 +81,15 @@ private:
     // Write the pending rows inside the open transaction.
     Result<void> writeRows(QSqlDatabase& db, const QString& added);
     Result<void> writeSqlite(QSqlDatabase& db, const QString& added);
+    // The rows of keys in the table, by key; keys with two rows or more go to m_twice.
+    Result<QHash<QString, StoredChecksum>> selectRows(const QStringList& keys);
+    Result<QHash<QString, StoredChecksum>> selectSqlite(const QStringList& keys);
 
     QString m_name;
     bool m_added = false;
     bool m_storeFailed = false;
     bool m_hasHashColumn = false;
+    bool m_postgresql = false;
     QHash<QString, StoredChecksum> m_pending; // stored, not yet written: look-ups find them here too
     QSet<QString> m_twice;                    // keys a look-up found with two rows or more
     // A table empty when opened answers nothing during this run: a first run asks it nothing.

@@ -66,7 +66,6 @@ bool CandidateList::hashEarly(Candidate& c, OpenedFile opened)
     // known, so that their head and tail can decide.
     if (c.member || c.hashedEarly || !hashing.crc || c.facts.size >= hashing.headDecisionMinSize)
         return false;
-    c.hashedEarly = true;
     // The path text is made only when something needs it, and then once.
     QString path;
     const auto text = [&]() -> const QString& {
@@ -74,7 +73,12 @@ bool CandidateList::hashEarly(Candidate& c, OpenedFile opened)
             path = m_state.pathOf(c);
         return path;
     };
-    if (ChecksumCache* cache = m_state.cache()) {
+    ChecksumCache* const cache = m_state.cache();
+    // A cache across a connection is asked in batches once the walk is over.
+    if (cache && !cache->answersAtOnce())
+        return false;
+    c.hashedEarly = true;
+    if (cache) {
         const QString key = cacheKey(text(), c.facts.size, c.facts.mtimeNs, c.facts.inode, c.facts.ctimeNs);
         m_state.stats.cacheRequests += 1;
         if (const std::optional<StoredChecksum> cached = cache->lookupChecksum(key)) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A checksum is 0 for none and FFFFFFFF for a file that could not be read.
 constexpr uint32_t crcNone = 0;
@@ -115,4 +116,16 @@ public:
         return crc ? std::optional<StoredChecksum>(StoredChecksum{*crc, std::nullopt}) : std::nullopt;
     }
     virtual void storeChecksum(const QString& key, const StoredChecksum& checksum) { store(key, checksum.crc); }
+    // Whether a look-up is answered from memory, so that asking file by file costs nothing.
+    // A store that is not asks for many keys at once (lookupMany), never one by one.
+    virtual bool answersAtOnce() const { return true; }
+    // found[i] answers keys[i].
+    virtual std::vector<std::optional<StoredChecksum>> lookupMany(const std::vector<QString>& keys)
+    {
+        std::vector<std::optional<StoredChecksum>> found;
+        found.reserve(keys.size());
+        for (const QString& key : keys)
+            found.push_back(lookupChecksum(key));
+        return found;
+    }
 };

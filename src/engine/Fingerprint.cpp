@@ -45,6 +45,34 @@ StoredChecksum storedOf(const Candidate& c)
     return {c.crc, c.hashKnown ? std::optional<ContentHash>(c.hash) : std::nullopt};
 }
 
+// Asks the cache about the candidates at indexes, a few thousand keys at a time (keys for a
+// million files at once would outweigh the files), and settles what it knows; fromCache marks
+// them.
+void askCache(SearchState& state, ChecksumCache& cache, const std::vector<uint32_t>& indexes,
+              std::vector<char>& fromCache)
+{
+    constexpr size_t batch = 4096;
+    std::vector<QString> keys;
+    for (size_t start = 0; start < indexes.size() && !state.aborted(); start += batch) {
+        const size_t end = std::min(indexes.size(), start + batch);
+        keys.clear();
+        for (size_t k = start; k < end; ++k)
+            keys.push_back(state.cacheKeyOf(state.candidates[indexes[k]]));
+        const std::vector<std::optional<StoredChecksum>> found = cache.lookupMany(keys);
+        state.stats.cacheRequests += int64_t(end - start);
+        for (size_t k = start; k < end; ++k) {
+            Candidate& c = state.candidates[indexes[k]];
+            const std::optional<StoredChecksum>& cached = found[k - start];
+            c.cacheMissed = !cached;
+            if (cached) {
+                state.stats.cacheHits += 1;
+                settleStoredCrc(c, *cached);
+                fromCache[indexes[k]] = 1;
+            }
+        }
+    }
+}
+
 } // namespace
 
 void fingerprint(SearchState& state)
@@ -84,6 +112,17 @@ void fingerprint(SearchState& state)
         std::vector<size_t> misses;
         ChecksumCache* const cache = state.cache();
         std::vector<size_t> headCheck;
+        std::vector<char> fromCache(cache ? candidates.size() : 0, 0);
+        if (cache) {
+            std::vector<uint32_t> ask;
+            for (const std::vector<uint32_t>& group : groups) {
+                for (uint32_t i : group) {
+                    if (!candidates[i].member && !candidates[i].hashedEarly)
+                        ask.push_back(i);
+                }
+            }
+            askCache(state, *cache, ask, fromCache);
+        }
         for (const std::vector<uint32_t>& group : groups) {
             if (group.empty())
                 continue;
@@ -103,15 +142,7 @@ void fingerprint(SearchState& state)
                         cache->storeChecksum(state.cacheKeyOf(c), storedOf(c));
                     continue;
                 }
-                std::optional<StoredChecksum> cached;
-                if (cache) {
-                    state.stats.cacheRequests += 1;
-                    cached = cache->lookupChecksum(state.cacheKeyOf(c));
-                    c.cacheMissed = !cached;
-                }
-                if (cached) {
-                    state.stats.cacheHits += 1;
-                    settleStoredCrc(c, *cached);
+                if (cache && fromCache[i]) {
                     anyCached = true;
                 } else {
                     groupMisses.push_back(i);

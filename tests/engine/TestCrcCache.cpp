@@ -124,6 +124,56 @@ private:
     QString m_why;
 };
 
+// Many keys asked at once, across batches, with names that could break a list or an array
+// value; a key two connections both stored counts as not found until a store replaces it.
+void checkBatchedLookups(const QString& connection)
+{
+    CacheDatabase first;
+    CacheDatabase second;
+    QVERIFY(first.open(connection).ok());
+    QVERIFY(second.open(connection).ok());
+    QStringList keys;
+    for (int i = 0; i < 2300; ++i)
+        keys.append(u"/data/f%1|%2|1.000000000|%1|1.000000000"_s.arg(i).arg(i * 3));
+    keys << u"/a \"quoted\" name"_s << u"/back\\slash\\"_s << u"/{brace},comma}"_s << u"NULL"_s << u" padded "_s
+         << u"/it's"_s << u"/报告.txt"_s;
+    const auto crcOf = [](qsizetype i) { return uint32_t(i) * 2654435761u; };
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        first.storeChecksum(keys[i],
+                            {crcOf(i), i % 2 ? std::nullopt : std::optional<ContentHash>(ContentHash{uint64_t(i), 7})});
+    }
+    first.flush();
+    const QString twice = keys[2301]; // a backslash in the array value that deletes its rows
+    second.store(twice, 1);
+    second.flush();
+
+    CacheDatabase third;
+    QVERIFY(third.open(connection).ok());
+    QVERIFY(!third.answersAtOnce());
+    std::vector<QString> asked(keys.cbegin(), keys.cend());
+    asked.push_back(u"/data/f1"_s);
+    asked.push_back(u"/DATA/F2|6|1.000000000|2|1.000000000"_s);
+    const std::vector<std::optional<StoredChecksum>> found = third.lookupMany(asked);
+    QCOMPARE(found.size(), asked.size());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys[i] == twice) {
+            QVERIFY(!found[size_t(i)]);
+            continue;
+        }
+        QVERIFY2(found[size_t(i)], qPrintable(keys[i]));
+        QCOMPARE(found[size_t(i)]->crc, crcOf(i));
+        QCOMPARE(found[size_t(i)]->hash,
+                 i % 2 ? std::nullopt : std::optional<ContentHash>(ContentHash{uint64_t(i), 7}));
+    }
+    QVERIFY(!found[asked.size() - 2] && !found[asked.size() - 1]);
+    third.store(twice, 11);
+    third.flush();
+    CacheDatabase fourth;
+    QVERIFY(fourth.open(connection).ok());
+    QCOMPARE(fourth.lookupMany({twice}).front()->crc, 11u);
+    QCOMPARE(*fourth.count(), qint64(keys.size()));
+}
+
 } // namespace
 
 class TestCrcCache : public QObject
@@ -404,6 +454,10 @@ private slots:
         QVERIFY(db.clear().ok());
         QCOMPARE(*db.count(), 0);
         db.close();
+        checkBatchedLookups(connection);
+        QVERIFY(db.open(connection).ok());
+        QVERIFY(db.clear().ok());
+        db.close();
 
         // A search through the table: the second run finds every checksum there.
         tree.file(u"files/a"_s, "same");
@@ -486,6 +540,7 @@ private slots:
         QCOMPARE(*db.count(), 2);
         QVERIFY(db.clear().ok());
         QCOMPARE(*db.count(), 0);
+        checkBatchedLookups(server.connection());
     }
 };
 
