@@ -556,20 +556,24 @@ int main(int argc, char** argv)
         hashing.useCache = true;
         hashing.cache = &cache;
     }
+    // One connection for the whole run, opened here so that a table out of reach ends the run
+    // before the search: connecting costs as much as searching a small folder.
+    CacheDatabase database;
     if (!cli.cacheDatabase.isEmpty()) {
-        CacheDatabase probe;
-        if (const Result<void> opened = probe.open(cli.cacheDatabase); !opened) {
+        if (const Result<void> opened = database.open(cli.cacheDatabase); !opened) {
             std::fprintf(stderr, "gemelloscan-cli: 无法连接到数据库！ %s\n", qPrintable(opened.error()));
             return 1;
         }
+        database.setStoreErrorHandler(
+            [&observer](const QString& text) { observer.warning(u"Database error: "_s + text); });
         hashing.useCache = true;
-        hashing.cache = nullptr;
-        hashing.cacheDatabase = cli.cacheDatabase;
+        hashing.cache = &database;
     }
     SearchEngine engine(prepared.criteria, observer, g_abort);
     QElapsedTimer timer;
     timer.start();
     const SearchCounts run = engine.run();
+    database.close(); // the rows still gathered are written now
     const int64_t elapsed = timer.elapsed();
     observer.finish();
     const bool stopped = g_abort.load();

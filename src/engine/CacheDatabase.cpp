@@ -216,7 +216,6 @@ Result<void> CacheDatabase::connect(const Connection& connection)
         return Result<void>::failure(u"表 CRCcache 缺少列: "_s + missing.join(u", "_s));
     }
     m_hasHashColumn = hasColumn(u"Hash128"_s);
-    m_postgresql = connection.backend == Connection::Backend::Postgresql;
     if (connection.backend == Connection::Backend::Sqlite) {
         // A cache row lost to a power cut is only computed again: no waiting for the disk at
         // every batch. Set for this connection only; the file keeps its own settings.
@@ -309,7 +308,7 @@ std::vector<std::optional<StoredChecksum>> CacheDatabase::lookupMany(const std::
     for (qsizetype start = 0; start < ask.size(); start += batchRows) {
         const QStringList batch = ask.mid(start, batchRows);
         // A failed look-up finds nothing: the files are read, as without a cache.
-        const Result<QHash<QString, StoredChecksum>> rows = sqlite ? selectSqlite(batch) : selectRows(batch);
+        const Result<QHash<QString, StoredChecksum>> rows = sqlite ? selectSqlite(batch) : selectPostgresql(batch);
         if (!rows)
             continue;
         for (qsizetype k = 0; k < batch.size(); ++k) {
@@ -320,23 +319,14 @@ std::vector<std::optional<StoredChecksum>> CacheDatabase::lookupMany(const std::
     return found;
 }
 
-Result<QHash<QString, StoredChecksum>> CacheDatabase::selectRows(const QStringList& keys)
+Result<QHash<QString, StoredChecksum>> CacheDatabase::selectPostgresql(const QStringList& keys)
 {
     QSqlQuery query(QSqlDatabase::database(m_name, false));
     query.setForwardOnly(true);
     const QString columns = m_hasHashColumn ? u"Name, CRC, Hash128"_s : u"Name, CRC"_s;
-    const bool prepared = m_postgresql
-                              ? query.prepare(u"SELECT "_s + columns + u" FROM CRCcache WHERE Name = ANY(?::text[])"_s)
-                              : query.prepare(u"SELECT "_s + columns + u" FROM CRCcache WHERE Name IN ("_s +
-                                              placeholders(keys.size(), 1) + u')');
-    if (!prepared)
+    if (!query.prepare(u"SELECT "_s + columns + u" FROM CRCcache WHERE Name = ANY(?::text[])"_s))
         return Result<QHash<QString, StoredChecksum>>::failure(query.lastError().text());
-    if (m_postgresql) {
-        query.bindValue(0, textArray(keys));
-    } else {
-        for (qsizetype k = 0; k < keys.size(); ++k)
-            query.bindValue(int(k), keys[k]);
-    }
+    query.bindValue(0, textArray(keys));
     if (!query.exec())
         return Result<QHash<QString, StoredChecksum>>::failure(query.lastError().text());
     QHash<QString, StoredChecksum> rows;
@@ -410,11 +400,8 @@ void CacheDatabase::storeChecksum(const QString& key, const StoredChecksum& chec
         flush();
 }
 
-Result<void> CacheDatabase::writeRows(QSqlDatabase& db, const QString& added)
+Result<void> CacheDatabase::writePostgresql(QSqlDatabase& db, const QString& added)
 {
-    const int columns = m_hasHashColumn ? 4 : 3;
-    const QString insertHead = m_hasHashColumn ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128) VALUES "_s
-                                               : u"INSERT INTO CRCcache (Name, CRC, Added) VALUES "_s;
     // A key is stored after its look-up found nothing: no row, or rows to replace.
     QStringList replaced;
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
@@ -422,38 +409,43 @@ Result<void> CacheDatabase::writeRows(QSqlDatabase& db, const QString& added)
             replaced.append(it.key());
     }
     for (qsizetype start = 0; start < replaced.size(); start += batchRows) {
-        const QStringList batch = replaced.mid(start, batchRows);
         QSqlQuery remove(db);
-        const bool prepared =
-            m_postgresql
-                ? remove.prepare(u"DELETE FROM CRCcache WHERE Name = ANY(?::text[])"_s)
-                : remove.prepare(u"DELETE FROM CRCcache WHERE Name IN ("_s + placeholders(batch.size(), 1) + u')');
-        if (m_postgresql) {
-            remove.bindValue(0, textArray(batch));
-        } else {
-            for (qsizetype k = 0; k < batch.size(); ++k)
-                remove.bindValue(int(k), batch[k]);
-        }
-        if (!prepared || !remove.exec())
+        if (!remove.prepare(u"DELETE FROM CRCcache WHERE Name = ANY(?::text[])"_s))
+            return Result<void>::failure(remove.lastError().text());
+        remove.bindValue(0, textArray(replaced.mid(start, batchRows)));
+        if (!remove.exec())
             return Result<void>::failure(remove.lastError().text());
     }
     QSqlQuery insert(db);
-    qsizetype preparedRows = 0;
+    // Each column's values as one array value: the server parses three values, not thousands.
+    const QString sql =
+        m_hasHashColumn
+            ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128) SELECT n, c, ?, h FROM unnest(?::text[], ?::integer[], ?::text[]) AS t(n, c, h)"_s
+            : u"INSERT INTO CRCcache (Name, CRC, Added) SELECT n, c, ? FROM unnest(?::text[], ?::integer[]) AS t(n, c)"_s;
+    if (!insert.prepare(sql))
+        return Result<void>::failure(insert.lastError().text());
     auto it = m_pending.cbegin();
     for (qsizetype left = m_pending.size(); left > 0;) {
         const qsizetype rows = std::min(left, batchRows);
-        if (rows != preparedRows && !insert.prepare(insertHead + placeholders(rows, columns)))
-            return Result<void>::failure(insert.lastError().text());
-        preparedRows = rows;
+        QStringList names;
+        QString crcs = u"{"_s;
+        QString hashes = u"{"_s;
         for (qsizetype r = 0; r < rows; ++r, ++it) {
-            const int at = int(r) * columns;
-            insert.bindValue(at, it.key());
-            insert.bindValue(at + 1, qint64(int32_t(it->crc)));
-            insert.bindValue(at + 2, added);
-            if (m_hasHashColumn)
-                insert.bindValue(at + 3,
-                                 it->hash ? QVariant(it->hash->toHex()) : QVariant(QMetaType(QMetaType::QString)));
+            names.append(it.key());
+            if (r > 0) {
+                crcs += u',';
+                hashes += u',';
+            }
+            crcs += QString::number(int32_t(it->crc));
+            hashes += it->hash ? it->hash->toHex() : u"NULL"_s;
         }
+        crcs += u'}';
+        hashes += u'}';
+        insert.bindValue(0, added);
+        insert.bindValue(1, textArray(names));
+        insert.bindValue(2, crcs);
+        if (m_hasHashColumn)
+            insert.bindValue(3, hashes);
         if (!insert.exec())
             return Result<void>::failure(insert.lastError().text());
         left -= rows;
@@ -535,7 +527,7 @@ void CacheDatabase::flush()
     const QString added = dateText(QDateTime::currentDateTime());
     QString error;
     if (db.transaction()) {
-        const Result<void> written = isSqlite(db) ? writeSqlite(db, added) : writeRows(db, added);
+        const Result<void> written = isSqlite(db) ? writeSqlite(db, added) : writePostgresql(db, added);
         if (!written)
             error = written.error();
         if (written && !db.commit())

@@ -58,7 +58,8 @@ public:
     std::optional<uint32_t> lookup(const QString& key) override;
     std::optional<StoredChecksum> lookupChecksum(const QString& key) override;
     // One statement for up to a thousand keys: PostgreSQL is given them as one text[] value,
-    // SQLite as a list of bound parameters.
+    // SQLite as a list of bound parameters. PostgreSQL is written the same way, a column's
+    // values as one array value; SQLite a thousand rows to a multi-row insert.
     std::vector<std::optional<StoredChecksum>> lookupMany(const std::vector<QString>& keys) override;
     // Only while nothing is asked of the table: a table empty at the start of a run.
     bool answersAtOnce() const override { return m_emptyAtOpen || !m_lookup; }
@@ -79,17 +80,16 @@ public:
 private:
     Result<void> connect(const Connection& connection);
     // Write the pending rows inside the open transaction.
-    Result<void> writeRows(QSqlDatabase& db, const QString& added);
+    Result<void> writePostgresql(QSqlDatabase& db, const QString& added);
     Result<void> writeSqlite(QSqlDatabase& db, const QString& added);
     // The rows of keys in the table, by key; keys with two rows or more go to m_twice.
-    Result<QHash<QString, StoredChecksum>> selectRows(const QStringList& keys);
+    Result<QHash<QString, StoredChecksum>> selectPostgresql(const QStringList& keys);
     Result<QHash<QString, StoredChecksum>> selectSqlite(const QStringList& keys);
 
     QString m_name;
     bool m_added = false;
     bool m_storeFailed = false;
     bool m_hasHashColumn = false;
-    bool m_postgresql = false;
     QHash<QString, StoredChecksum> m_pending; // stored, not yet written: look-ups find them here too
     QSet<QString> m_twice;                    // keys a look-up found with two rows or more
     // A table empty when opened answers nothing during this run: a first run asks it nothing.

@@ -251,8 +251,18 @@ private slots:
         QVERIFY(lines[2].contains("/scratch/b.txt\t0\t0\t2"));
     }
 
-    void secondRunWithTheCacheFileReadsNothing()
+    void secondRunWithTheCacheReadsNothing_data()
     {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("store");
+        QTest::newRow("a cache file") << u"--cache-file"_s << u"cache.dat"_s;
+        // One connection serves the whole run, and its last rows are written before it ends.
+        QTest::newRow("an SQLite table") << u"--cache-db"_s << u"sqlite:@tree/cache.db"_s;
+    }
+    void secondRunWithTheCacheReadsNothing()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, store);
         TempTree tree;
         tree.file(u"a.bin"_s, QByteArray(200000, 'a'));
         tree.file(u"b.bin"_s, QByteArray(200000, 'a'));
@@ -260,15 +270,15 @@ private slots:
         QByteArray big(5 * 1024 * 1024, 'B');
         tree.file(u"big1.bin"_s, big);
         tree.file(u"big2.bin"_s, big);
-        const QString cache = tree.path(u"cache.dat"_s);
+        const QString cache = store.contains(u'@') ? QString(store).replace(u"@tree"_s, tree.root()) : tree.path(store);
         const auto bytesRead = [&](const Run& run) {
             const qsizetype at = run.err.indexOf("bytes_read: ");
             return run.err.mid(at + 12, run.err.indexOf('\n', at) - at - 12).toLongLong();
         };
-        const Run first = cli({u"-q"_s, u"--summary"_s, u"--cache-file"_s, cache, tree.root()});
+        const Run first = cli({u"-q"_s, u"--summary"_s, option, cache, tree.root()});
         QCOMPARE(first.exitCode, 0);
         QVERIFY(bytesRead(first) > 10 * 1024 * 1024);
-        const Run second = cli({u"-q"_s, u"--summary"_s, u"--cache-file"_s, cache, tree.root()});
+        const Run second = cli({u"-q"_s, u"--summary"_s, option, cache, tree.root()});
         QCOMPARE(setsOf(second.out, tree.root()), setsOf(first.out, tree.root()));
         QVERIFY(second.err.contains("cache_hits: 5\ncache_requests: 5"));
         QCOMPARE(bytesRead(second), 0); // every file of every shared key is in the cache
@@ -554,6 +564,9 @@ private slots:
         QTest::newRow("a size too large for a number is refused")
             << QStringList{u"--max-size"_s, u"9223372036854775807"_s, u"@tree"_s} << 1
             << QByteArray("此程序能处理的最大文件大小是 100 Gb");
+        QTest::newRow("a cache table out of reach ends the run before the search")
+            << QStringList{u"--cache-db"_s, u"postgresql://nobody@127.0.0.1:1/none"_s, u"@tree"_s} << 1
+            << QByteArray("无法连接到数据库！");
         QTest::newRow("a question of the window becomes a warning")
             << QStringList{u"--no-size"_s, u"--no-crc"_s, u"--name"_s, u"@tree"_s} << 0
             << QByteArray("警告: 文件大小是列出真实重复必需的");
