@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Side-by-side benchmark of gemelloscan-cli against jdupes, fdupes, rdfind and rmlint.
 # Usage: bench/run.sh [TREE...]     TREE: S L M cached N250k N1M   (default: S L M cached)
+#        COLD=1 bench/run.sh S N1M   or   bench/run.sh S-cold N1M-cold
 # Trees are generated once under $BENCH_ROOT (default /tmp/gemelloscan-bench) from fixed seeds.
+# A cold run empties the kernel's caches before every run of every tool (bench/drop-caches.sh) and
+# adds the read probe: every byte of the tree read by PROBE_THREADS threads (default 64), the bound.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGEMELLOSCAN_TESTS=OFF >/dev/null
-cmake --build build-bench --target gemelloscan-cli >/dev/null
+cmake --build build-bench --target gemelloscan-cli gemelloscan-readall >/dev/null
 GS="$PWD/build-bench/src/cli/gemelloscan-cli"
+READALL="$PWD/build-bench/bench/readall/gemelloscan-readall"
+DROP="$PWD/bench/drop-caches.sh"
+COLD=${COLD:-0}
+PROBE_THREADS=${PROBE_THREADS:-64}
 ROOT=${BENCH_ROOT:-/tmp/gemelloscan-bench}
 RUNS=${RUNS:-5}
 OUT="$ROOT/out"
@@ -22,8 +29,8 @@ make_tree() { # name preset files seed
         python3 bench/make_tree.py "$dir" --preset "$2" --files "$3" --seed "$4" >/dev/null
         touch "$dir/.done"
     fi
-    # A warm page cache: read everything once.
-    find "$dir" -type f -exec cat {} + >/dev/null
+    # A warm page cache: read everything once. Cold runs empty it before each run anyway.
+    [ "$cold" = 1 ] || find "$dir" -type f -exec cat {} + >/dev/null
 }
 
 peak_mib() { # command...
@@ -39,11 +46,12 @@ print(" ".join("%.3f" % statistics.median(t for r in runs for t in r[i]["times"]
 
 # This machine's speed drifts within minutes, so the tools take turns: RUNS rounds of one run
 # of each, after one warm-up round. Arguments: name, then hyperfine's command arguments.
+# A cold run needs no warm-up round: every run starts from empty caches.
 rounds() {
     local name=$1
     shift
     rm -f "$OUT/$name".*.json
-    hyperfine -N -r 1 "$@" >/dev/null 2>&1
+    [ "$cold" = 1 ] || hyperfine -N -r 1 "$@" >/dev/null 2>&1
     for r in $(seq "$RUNS"); do
         hyperfine -N -r 1 --export-json "$OUT/$name.$r.json" "$@" >/dev/null 2>&1
     done
@@ -75,7 +83,50 @@ compare_tree() { # name
     done
 }
 
+# Cold: gemelloscan, jdupes, fdupes (not on the N trees: it takes minutes there) and the read probe,
+# caches emptied before every run. Sets and peak memory are taken from one more run of each.
+compare_cold() { # name
+    local name=$1 dir="$ROOT/$1"
+    local cmds=("$GS -q --format fdupes $dir" "jdupes -r -q $dir")
+    local tools=(gemelloscan jdupes)
+    case $name in N*) ;; *) cmds+=("fdupes -r -q $dir"); tools+=(fdupes) ;; esac
+    cmds+=("$READALL -j $PROBE_THREADS $dir")
+    tools+=("read probe, $PROBE_THREADS threads")
+    rounds "$name-cold" --prepare "$DROP $dir" "${cmds[@]}"
+    read -r -a medians <<<"$(median_of "$OUT/$name-cold".*.json)"
+    local last=$((${#cmds[@]} - 1)) mems=()
+    for i in $(seq 0 $((last - 1))); do
+        /usr/bin/time -f '%M' -o "$OUT/mem.txt" ${cmds[$i]} >"$OUT/cold-$i.txt"
+        mems+=("$(awk '{printf "%.1f", $1/1024}' "$OUT/mem.txt")")
+    done
+    for i in "${!tools[@]}"; do
+        local same="" mem=""
+        if [ "$i" -lt "$last" ]; then
+            mem=${mems[$i]}
+            same=yes
+            python3 bench/sets.py compare "$OUT/cold-1.txt" "$OUT/cold-$i.txt" >/dev/null 2>&1 || same=no
+        fi
+        local ratio
+        ratio=$(python3 -c "print('%.2f' % (${medians[$i]} / ${medians[0]}))")
+        echo "| $name cold | ${tools[$i]} | ${medians[$i]} | $ratio | $mem | $same |"
+    done
+}
+
 for tree in "${trees[@]}"; do
+    cold=$COLD
+    case $tree in *-cold) cold=1 tree=${tree%-cold} ;; esac
+    if [ "$cold" = 1 ]; then
+        case $tree in
+        S) make_tree S S 50000 11 ;;
+        L) make_tree L L 24 12 ;;
+        M) make_tree M M 1000 13 ;;
+        N250k) make_tree N250k N 250000 14 ;;
+        N1M) make_tree N1M N 1000000 14 ;;
+        *) echo "no cold run of: $tree" >&2; exit 2 ;;
+        esac
+        compare_cold "$tree"
+        continue
+    fi
     case $tree in
     S) make_tree S S 50000 11; compare_tree S ;;
     L) make_tree L L 24 12; compare_tree L ;;

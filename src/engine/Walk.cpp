@@ -6,11 +6,13 @@
 #include "common/UniqueFd.h"
 #include "engine/Candidates.h"
 #include "engine/Filters.h"
+#include "engine/FolderPrefetch.h"
 #include "engine/SearchState.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -77,7 +79,33 @@ QDateTime localTime(const struct statx& st)
     return QDateTime::fromMSecsSinceEpoch(modifiedMs(st), Qt::LocalTime);
 }
 
+// Whether the walk takes the stat of a file it meets, as scanFolder decides: not a regular file
+// its name rules out.
+bool statTaken(const SearchCriteria& criteria, const QString& path, const QByteArray& rawName)
+{
+    const bool hidden = rawName.startsWith('.');
+    if ((hidden && !criteria.hiddenFiles) || !criteria.masks.isEmpty() || criteria.exclusions.masksOn() ||
+        criteria.zipArchives || criteria.selfExtracting) {
+        const QString name = nameFromBytes(rawName);
+        const QString ext = justExtension(name).toLower();
+        const bool isZip = ext == u"zip"_s;
+        const bool archive = (isZip && criteria.zipArchives) || (criteria.selfExtracting && ext == u"exe"_s);
+        const bool byName = !(isZip && criteria.zipArchives) &&
+                            (criteria.masks.isEmpty() || criteria.masks.matches(name)) &&
+                            (criteria.hiddenFiles || !hidden) &&
+                            (!criteria.exclusions.masksOn() || !criteria.exclusions.isSkippedFile(path));
+        return byName || archive;
+    }
+    return true;
+}
+
+// Threads that list folders ahead of the walk: they mostly wait for the disk, so more of them
+// than cores keeps more reads in flight.
+constexpr int prefetchThreads = 4;
+
 } // namespace
+
+Walk::~Walk() = default;
 
 Walk::Walk(SearchState& state, CandidateList& candidates) : m_state(state), m_candidates(candidates)
 {
@@ -95,7 +123,19 @@ Walk::Walk(SearchState& state, CandidateList& candidates) : m_state(state), m_ca
 
 void Walk::run()
 {
+    m_prefetch = std::make_unique<FolderPrefetch>(
+        prefetchThreads,
+        [this](const QString& path, const QByteArray& name, bool isFolder) { return wanted(path, name, isFolder); });
+    QStringList roots;
+    for (const SearchFolder& folder : m_state.criteria.folders)
+        roots.push_back(folder.path);
+    m_prefetch->addRoots(roots);
+    // The prefetch stops with the walk: what it would warm now is no longer asked for.
+    const auto stopPrefetch = qScopeGuard([this] { m_prefetch.reset(); });
+    m_root = -1;
     for (const SearchFolder& folder : m_state.criteria.folders) {
+        ++m_root;
+        m_order.clear();
         if (m_state.aborted())
             break;
         m_state.progress(folder.path);
@@ -114,6 +154,15 @@ void Walk::run()
         const bool pseudo = (dir && onPseudoFileSystem(dir.get())) || m_pseudoMounts.contains(QDir::cleanPath(path));
         scanFolder(path, std::move(dir), openError, folder.isProtected || insideProtectedFolder(path), pseudo);
     }
+}
+
+bool Walk::wanted(const QString& path, const QByteArray& name, bool isFolder) const
+{
+    const SearchCriteria& criteria = m_state.criteria;
+    if (!isFolder)
+        return statTaken(criteria, path, name);
+    return criteria.subfolders && (criteria.hiddenFolders || !name.startsWith('.')) &&
+           !(criteria.exclusions.foldersOn() && criteria.exclusions.isSkippedFolder(path));
 }
 
 bool Walk::insideProtectedFolder(const QString& path) const
@@ -173,6 +222,18 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
         m_state.logError(u"数据错误"_s, folder + u"   "_s + u"原因: "_s + error);
     if (read != FolderRead::Ok)
         return;
+    // Whether this folder and the last made the walk wait for the disk: then the prefetch works
+    // ahead, and the files' reads are started early.
+    const bool cold = FolderPrefetch::readFromDisk(m_blocksRead);
+    m_coldFolder = cold;
+    if (m_prefetch->walked(m_root, m_order, entries.size(), cold)) {
+        std::vector<QByteArray> subfolders;
+        for (const DirEntry& entry : entries) {
+            if (entry.type == DT_DIR && wanted(folder + nameFromBytes(entry.name), entry.name, true))
+                subfolders.push_back(entry.name);
+        }
+        m_prefetch->addSubfolders(m_root, m_order, folder, subfolders);
+    }
     // A protected folder is known by what it is, not by the path that reached it: through a
     // link or a bind mount its files stay protected.
     if (m_protectedFolders.count({self.st_dev, self.st_ino}))
@@ -246,7 +307,11 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
                 continue;
             m_state.progress(path);
             ++m_state.counts.folderCount;
+            const qsizetype orderLength = m_order.size();
+            m_order += entry.name;
+            m_order += '\0';
             scanFolder(path, std::move(child), childError, isProtected, inPseudo || pseudo);
+            m_order.truncate(orderLength);
             m_state.progress(folder);
             continue;
         }
@@ -290,6 +355,13 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
             opened.size = size;
             opened.mtimeSec = st.stx_mtime.tv_sec;
             opened.mtimeNsec = st.stx_mtime.tv_nsec;
+            // On a cold cache the read starts now, while the walk goes on: the hashing thread
+            // then finds the bytes in memory, and many reads are in flight at once. While the
+            // disk is not read every 16th file still gets the advice, so that files whose
+            // folders are cached but whose bytes are not are found out. Larger files wait for
+            // their key's other files before they are read at all.
+            if (opened.fd && size < criteria.hashing.headDecisionMinSize && (m_coldFolder || ++m_adviceProbe % 16 == 0))
+                ::posix_fadvise(opened.fd.get(), 0, size, POSIX_FADV_WILLNEED);
             m_candidates.add(path, facts, modifiedMs(st),
                              criteria.keys.sizeOnly() ? QString() : matchKey(path, size, date, criteria.keys),
                              protectedFile, 0, 0, std::move(opened));

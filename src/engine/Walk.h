@@ -5,10 +5,12 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <set>
 #include <sys/types.h>
 
 class CandidateList;
+class FolderPrefetch;
 class SearchState;
 
 // The first stage: walks every folder of the criteria in order, entries of a folder in byte
@@ -19,6 +21,7 @@ class Walk
 {
 public:
     Walk(SearchState& state, CandidateList& candidates);
+    ~Walk();
     void run();
 
 private:
@@ -27,10 +30,18 @@ private:
     void scanArchive(const QString& archive, const QString& ext, bool isProtected);
     bool isSelfExtracting(const QString& path);
     bool insideProtectedFolder(const QString& path) const;
+    // Whether the walk would enter this folder or take the stat of this file.
+    bool wanted(const QString& path, const QByteArray& name, bool isFolder) const;
 
     SearchState& m_state;
     CandidateList& m_candidates;
     std::set<std::pair<dev_t, ino_t>> m_visited;
     std::set<std::pair<dev_t, ino_t>> m_protectedFolders;
     QSet<QString> m_pseudoMounts;
+    std::unique_ptr<FolderPrefetch> m_prefetch;
+    int m_root = 0;           // which selected folder is walked
+    QByteArray m_order;       // the names that lead from it to the folder walked, each followed by a 0
+    int64_t m_blocksRead = 0; // what this thread has asked of the disk so far
+    bool m_coldFolder = true;
+    unsigned m_adviceProbe = 0;
 };
