@@ -164,9 +164,11 @@ void FolderPrefetch::prefetch(const Task& task)
 
     std::vector<Entry> entries;
     {
-        DIR* dir = ::fdopendir(::dup(fd.get()));
+        UniqueFd listFd(::dup(fd.get()));
+        DIR* dir = listFd ? ::fdopendir(listFd.get()) : nullptr;
         if (!dir)
             return;
+        listFd.release(); // closedir closes it
         while (const dirent* entry = ::readdir(dir)) {
             if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
                 entries.push_back({entry->d_ino, entry->d_type, QByteArray(entry->d_name)});

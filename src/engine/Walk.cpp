@@ -79,6 +79,29 @@ QDateTime localTime(const struct statx& st)
     return QDateTime::fromMSecsSinceEpoch(modifiedMs(st), Qt::LocalTime);
 }
 
+// What a file's name alone says: whether it can be a candidate, and whether it is an archive
+// searched inside.
+struct NameVerdict
+{
+    QString ext;
+    bool isZip = false;
+    bool archive = false;
+    bool byName = false;
+};
+
+NameVerdict judgeName(const SearchCriteria& criteria, const QString& name, const QString& path, bool hidden)
+{
+    NameVerdict verdict;
+    verdict.ext = justExtension(name).toLower();
+    verdict.isZip = verdict.ext == u"zip"_s;
+    verdict.archive = (verdict.isZip && criteria.zipArchives) || (criteria.selfExtracting && verdict.ext == u"exe"_s);
+    // A ZIP file searched inside is no candidate itself.
+    verdict.byName = !(verdict.isZip && criteria.zipArchives) &&
+                     (criteria.masks.isEmpty() || criteria.masks.matches(name)) && (criteria.hiddenFiles || !hidden) &&
+                     (!criteria.exclusions.masksOn() || !criteria.exclusions.isSkippedFile(path));
+    return verdict;
+}
+
 // Whether the walk takes the stat of a file it meets, as scanFolder decides: not a regular file
 // its name rules out.
 bool statTaken(const SearchCriteria& criteria, const QString& path, const QByteArray& rawName)
@@ -86,15 +109,8 @@ bool statTaken(const SearchCriteria& criteria, const QString& path, const QByteA
     const bool hidden = rawName.startsWith('.');
     if ((hidden && !criteria.hiddenFiles) || !criteria.masks.isEmpty() || criteria.exclusions.masksOn() ||
         criteria.zipArchives || criteria.selfExtracting) {
-        const QString name = nameFromBytes(rawName);
-        const QString ext = justExtension(name).toLower();
-        const bool isZip = ext == u"zip"_s;
-        const bool archive = (isZip && criteria.zipArchives) || (criteria.selfExtracting && ext == u"exe"_s);
-        const bool byName = !(isZip && criteria.zipArchives) &&
-                            (criteria.masks.isEmpty() || criteria.masks.matches(name)) &&
-                            (criteria.hiddenFiles || !hidden) &&
-                            (!criteria.exclusions.masksOn() || !criteria.exclusions.isSkippedFile(path));
-        return byName || archive;
+        const NameVerdict verdict = judgeName(criteria, nameFromBytes(rawName), path, hidden);
+        return verdict.byName || verdict.archive;
     }
     return true;
 }
@@ -256,14 +272,11 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
         // The directory entry's type spares a stat of every folder, and of every regular file
         // its name alone rules out; the others need one for their size.
         bool isDir = entry.type == DT_DIR;
-        const QString ext = isDir ? QString() : justExtension(name).toLower();
-        const bool isZip = ext == u"zip"_s;
-        const bool archive = (isZip && criteria.zipArchives) || (criteria.selfExtracting && ext == u"exe"_s);
-        // A ZIP file searched inside is no candidate itself.
-        const bool byName = !isDir && !(isZip && criteria.zipArchives) &&
-                            (criteria.masks.isEmpty() || criteria.masks.matches(name)) &&
-                            (criteria.hiddenFiles || !hidden) &&
-                            (!criteria.exclusions.masksOn() || !criteria.exclusions.isSkippedFile(path));
+        const NameVerdict verdict = isDir ? NameVerdict() : judgeName(criteria, name, path, hidden);
+        const QString& ext = verdict.ext;
+        const bool isZip = verdict.isZip;
+        const bool archive = verdict.archive;
+        const bool byName = verdict.byName;
         if (entry.type == DT_REG && !byName && !archive)
             continue;
         struct statx st
