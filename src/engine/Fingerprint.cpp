@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 
+#include <algorithm>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -112,6 +113,7 @@ void fingerprint(SearchState& state)
         std::vector<size_t> misses;
         ChecksumCache* const cache = state.cache();
         std::vector<size_t> headCheck;
+        std::vector<uint32_t> toStore;
         std::vector<char> fromCache(cache ? candidates.size() : 0, 0);
         if (cache) {
             std::vector<uint32_t> ask;
@@ -139,7 +141,7 @@ void fingerprint(SearchState& state)
                     // Known already; its head was never taken, so it counts as cached here.
                     anyCached = true;
                     if (c.content == Candidate::Content::Known && c.cacheMissed && c.crc != crcUnreadable)
-                        cache->storeChecksum(state.cacheKeyOf(c), storedOf(c));
+                        toStore.push_back(i);
                     continue;
                 }
                 if (cache && fromCache[i]) {
@@ -194,8 +196,13 @@ void fingerprint(SearchState& state)
             // FFFFFFFF in the cache stands for "unreadable": a file whose real CRC it is must
             // not be stored, or its next search would take it for unreadable.
             if (c.content == Candidate::Content::Known && cache && c.cacheMissed && c.crc != crcUnreadable)
-                cache->storeChecksum(state.cacheKeyOf(c), storedOf(c));
+                toStore.push_back(uint32_t(i));
         }
+        // Stored in the walk's order, which the next search asks in: a cache file keeps its
+        // entries in the order they came, so those look-ups read it front to back.
+        std::sort(toStore.begin(), toStore.end());
+        for (uint32_t i : toStore)
+            cache->storeChecksum(state.cacheKeyOf(candidates[i]), storedOf(candidates[i]));
     }
     state.stats.crcTimeMs += crcTimer.elapsed();
     state.stats.crcCount += crcCount.load();
