@@ -551,8 +551,7 @@ int main(int argc, char** argv)
         hashing.headDecisionMinSize = cli.headDecisionMinSize;
     CrcCacheDict cache;
     if (!cli.cacheFile.isEmpty()) {
-        if (const Result<void> loaded = cache.load(cli.cacheFile); !loaded)
-            std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(loaded.error()));
+        cache.startLoading(cli.cacheFile);
         hashing.useCache = true;
         hashing.cache = &cache;
     }
@@ -574,6 +573,8 @@ int main(int argc, char** argv)
     timer.start();
     const SearchCounts run = engine.run();
     database.close(); // the rows still gathered are written now
+    if (const Result<void> loaded = cache.finishLoading(); !loaded)
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(loaded.error()));
     const int64_t elapsed = timer.elapsed();
     observer.finish();
     const bool stopped = g_abort.load();

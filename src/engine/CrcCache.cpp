@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <future>
 #include <xxhash.h>
 
 using namespace Qt::StringLiterals;
@@ -199,7 +200,10 @@ private:
 };
 
 CrcCacheDict::CrcCacheDict() = default;
-CrcCacheDict::~CrcCacheDict() = default;
+CrcCacheDict::~CrcCacheDict()
+{
+    finishLoading();
+}
 
 template <typename Visit> void CrcCacheDict::forEach(Visit visit) const
 {
@@ -466,7 +470,6 @@ Result<void> CrcCacheDict::read(Reader& reader)
         return Result<void>::failure(u"CRC 缓存文件已损坏"_s);
     // Entries go straight into the blocks as they are read: a file damaged further on still
     // gives the ones before the damage.
-    QMutexLocker lock(&m_mutex);
     QByteArray keyBytes;
     for (;;) {
         const std::optional<char> next = reader.peek();
@@ -488,6 +491,7 @@ Result<void> CrcCacheDict::read(Reader& reader)
 Result<void> CrcCacheDict::fromStream(const QByteArray& stream)
 {
     Reader reader(stream);
+    QMutexLocker lock(&m_mutex);
     return read(reader);
 }
 
@@ -522,19 +526,42 @@ Result<void> CrcCacheDict::save(const QString& path) const
 
 Result<void> CrcCacheDict::load(const QString& path)
 {
+    QMutexLocker lock(&m_mutex);
+    return loadHeld(path);
+}
+
+Result<void> CrcCacheDict::loadHeld(const QString& path)
+{
     QFile file(path);
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return Result<void>::failure(file.errorString());
-    {
-        // Entries in a file of whole paths rarely take under 128 bytes: room for them at once.
-        QMutexLocker lock(&m_mutex);
-        reserve(m_count + size_t(file.size() / 128));
-    }
+    // Entries in a file of whole paths rarely take under 128 bytes: room for them at once.
+    reserve(m_count + size_t(file.size() / 128));
     Reader reader(&file);
     const Result<void> read = this->read(reader);
-    QMutexLocker lock(&m_mutex);
     m_changed = false;
     return read;
+}
+
+void CrcCacheDict::startLoading(const QString& path)
+{
+    finishLoading();
+    // The loading thread holds the cache from before this returns until it is loaded.
+    auto held = std::make_shared<std::promise<void>>();
+    std::future<void> isHeld = held->get_future();
+    m_loader = std::thread([this, path, held] {
+        QMutexLocker lock(&m_mutex);
+        held->set_value();
+        m_loaded = loadHeld(path);
+    });
+    isHeld.wait();
+}
+
+Result<void> CrcCacheDict::finishLoading()
+{
+    if (m_loader.joinable())
+        m_loader.join();
+    return std::exchange(m_loaded, Result<void>());
 }

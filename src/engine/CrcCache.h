@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class QIODevice;
@@ -49,6 +50,11 @@ public:
     // Loads the cache file (a missing file is no failure); a damaged one gives what could be
     // read and fails.
     Result<void> load(const QString& path);
+    // The same on a thread of its own, while the caller goes on: a search starts with the walk,
+    // and its first look-up waits for the rest of the file. finishLoading() waits for the load
+    // and gives its outcome.
+    void startLoading(const QString& path);
+    Result<void> finishLoading();
 
 private:
     struct Block;
@@ -74,7 +80,9 @@ private:
     uint64_t hashOfSlot(uint64_t slot) const;
     // Rebuilds blocks and table from the live entries, dropping removed ones.
     void compact();
+    // With the mutex held.
     Result<void> read(Reader& reader);
+    Result<void> loadHeld(const QString& path);
     // Writes the stream in pieces of about a block to sink.
     bool write(const std::function<bool(const char*, qsizetype)>& sink) const;
     template <typename Visit> void forEach(Visit visit) const;
@@ -89,4 +97,6 @@ private:
     size_t m_liveBytes = 0;
     size_t m_deadBytes = 0; // of removed entries, still in the blocks
     mutable bool m_changed = false;
+    std::thread m_loader;
+    Result<void> m_loaded;
 };

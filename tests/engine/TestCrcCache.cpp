@@ -271,6 +271,14 @@ private slots:
         QVERIFY(back.load(path).ok());
         QCOMPARE(back.count(), count - count / 3);
         QCOMPARE(back.toStream(), cache.toStream());
+        // Loaded on a thread of its own: a look-up made at once waits for the entries.
+        CrcCacheDict early;
+        early.startLoading(path);
+        QCOMPARE(early.lookup(key(count - 1)), std::optional<uint32_t>(uint32_t(count - 1) * 2654435761u));
+        QVERIFY(early.finishLoading().ok());
+        QCOMPARE(early.count(), back.count());
+        early.startLoading(tree.file(u"notes.txt"_s, "my notes\n"));
+        QCOMPARE(early.finishLoading().error(), u"不是 CRC 缓存文件"_s);
         for (int i = 0; i < count; ++i) {
             const std::optional<uint32_t> want =
                 i % 3 == 0 ? std::nullopt : std::optional<uint32_t>(uint32_t(i) * 2654435761u);
