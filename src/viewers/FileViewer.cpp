@@ -552,21 +552,23 @@ void FileViewer::renderPicture()
 
 void FileViewer::zoomIn()
 {
-    if (m_shown == Shown::Picture) {
-        m_fit = false;
-        setZoom(ViewerContent::zoomIn(m_zoom));
-    } else if (m_shown == Shown::Text || m_shown == Shown::RichText) {
-        setTextSize(ViewerContent::fontLarger(textFontSize()));
-    }
+    zoomStep(true);
 }
 
 void FileViewer::zoomOut()
 {
+    zoomStep(false);
+}
+
+void FileViewer::zoomStep(bool in)
+{
+    // A picture zooms; text takes the next font size.
     if (m_shown == Shown::Picture) {
         m_fit = false;
-        setZoom(ViewerContent::zoomOut(m_zoom));
+        setZoom(in ? ViewerContent::zoomIn(m_zoom) : ViewerContent::zoomOut(m_zoom));
     } else if (m_shown == Shown::Text || m_shown == Shown::RichText) {
-        setTextSize(ViewerContent::fontSmaller(textFontSize()));
+        const int size = textFontSize();
+        setTextSize(in ? ViewerContent::fontLarger(size) : ViewerContent::fontSmaller(size));
     }
 }
 

@@ -84,6 +84,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void zoomStep(bool in);
     QAction* addButton(const QString& name, const QString& text, const QString& hint, const QString& icon = {});
     void buildMenus();
     bool showPicture(const QString& path);
