@@ -9,36 +9,7 @@
 # Runs take turns (RUNS rounds, default 5), so the machine's drift falls on every case alike.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGEMELLOSCAN_TESTS=OFF >/dev/null
-cmake --build build-bench --target gemelloscan-cli >/dev/null
-GS="$PWD/build-bench/src/cli/gemelloscan-cli"
-ROOT=${BENCH_ROOT:-/tmp/gemelloscan-bench}
-RUNS=${RUNS:-5}
-COLD=${COLD:-0}
-OUT="$ROOT/out"
-mkdir -p "$OUT"
-
-median_of() { # hyperfine json...: the median of each command over all the files
-    python3 -c '
-import json, statistics, sys
-runs = [json.load(open(f))["results"] for f in sys.argv[1:]]
-print(" ".join("%.3f" % statistics.median(t for r in runs for t in r[i]["times"]) for i in range(len(runs[0]))))' "$@"
-}
-
-rounds() { # name, then hyperfine's command arguments
-    local name=$1
-    shift
-    rm -f "$OUT/$name".*.json
-    hyperfine -N -r 1 "$@" >/dev/null 2>&1
-    for r in $(seq "$RUNS"); do
-        hyperfine -N -r 1 --export-json "$OUT/$name.$r.json" "$@" >/dev/null 2>&1
-    done
-}
-
-peak_kib() { # command...
-    /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1
-}
+source bench/common.sh gemelloscan-cli
 
 ratio() { python3 -c "print('%.2f' % ($1 / $2))"; }
 
@@ -54,7 +25,7 @@ cache_file() { # tree
     [ -f "$dir/.done" ] || { echo "generate $dir first: bench/run.sh $1" >&2; exit 2; }
     local drop=true
     if [ "$COLD" = 1 ]; then
-        drop="$PWD/bench/drop-caches.sh $dir"
+        drop="$DROP $dir"
     else
         find "$dir" -type f -exec cat {} + >/dev/null
     fi

@@ -7,18 +7,9 @@
 # adds the read probe: every byte of the tree read by PROBE_THREADS threads (default 64), the bound.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGEMELLOSCAN_TESTS=OFF >/dev/null
-cmake --build build-bench --target gemelloscan-cli gemelloscan-readall >/dev/null
-GS="$PWD/build-bench/src/cli/gemelloscan-cli"
+source bench/common.sh gemelloscan-cli gemelloscan-readall
 READALL="$PWD/build-bench/bench/readall/gemelloscan-readall"
-DROP="$PWD/bench/drop-caches.sh"
-COLD=${COLD:-0}
 PROBE_THREADS=${PROBE_THREADS:-64}
-ROOT=${BENCH_ROOT:-/tmp/gemelloscan-bench}
-RUNS=${RUNS:-5}
-OUT="$ROOT/out"
-mkdir -p "$OUT"
 trees=("$@")
 [ ${#trees[@]} -eq 0 ] && trees=(S L M cached)
 
@@ -34,27 +25,7 @@ make_tree() { # name preset files seed
 }
 
 peak_mib() { # command...
-    /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1 | awk '{printf "%.1f", $1/1024}'
-}
-
-median_of() { # hyperfine json...: the median of each command over all the files
-    python3 -c '
-import json, statistics, sys
-runs = [json.load(open(f))["results"] for f in sys.argv[1:]]
-print(" ".join("%.3f" % statistics.median(t for r in runs for t in r[i]["times"]) for i in range(len(runs[0]))))' "$@"
-}
-
-# This machine's speed drifts within minutes, so the tools take turns: RUNS rounds of one run
-# of each, after one warm-up round. Arguments: name, then hyperfine's command arguments.
-# A cold run needs no warm-up round: every run starts from empty caches.
-rounds() {
-    local name=$1
-    shift
-    rm -f "$OUT/$name".*.json
-    [ "$cold" = 1 ] || hyperfine -N -r 1 "$@" >/dev/null 2>&1
-    for r in $(seq "$RUNS"); do
-        hyperfine -N -r 1 --export-json "$OUT/$name.$r.json" "$@" >/dev/null 2>&1
-    done
+    peak_kib "$@" | awk '{printf "%.1f", $1/1024}'
 }
 
 echo "| tree | tool | median wall time (s) | ratio to gemelloscan | peak memory (MiB) | same sets |"

@@ -1,0 +1,37 @@
+# Shared by the bench scripts: the Release build, the places, and the turn-taking runs.
+# Sourced from the project's root with the targets to build as arguments.
+bash scripts/install-deps.sh
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGEMELLOSCAN_TESTS=OFF >/dev/null
+cmake --build build-bench --target "$@" >/dev/null
+GS="$PWD/build-bench/src/cli/gemelloscan-cli"
+DROP="$PWD/bench/drop-caches.sh"
+COLD=${COLD:-0}
+cold=$COLD
+ROOT=${BENCH_ROOT:-/tmp/gemelloscan-bench}
+RUNS=${RUNS:-5}
+OUT="$ROOT/out"
+mkdir -p "$OUT"
+
+peak_kib() { # command...
+    /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1
+}
+
+median_of() { # hyperfine json...: the median of each command over all the files
+    python3 -c '
+import json, statistics, sys
+runs = [json.load(open(f))["results"] for f in sys.argv[1:]]
+print(" ".join("%.3f" % statistics.median(t for r in runs for t in r[i]["times"]) for i in range(len(runs[0]))))' "$@"
+}
+
+# This machine's speed drifts within minutes, so the cases take turns: RUNS rounds of one run
+# of each, after one warm-up round. Arguments: name, then hyperfine's command arguments.
+# A cold run needs no warm-up round: every run starts from empty caches.
+rounds() {
+    local name=$1
+    shift
+    rm -f "$OUT/$name".*.json
+    [ "$cold" = 1 ] || hyperfine -N -r 1 "$@" >/dev/null 2>&1
+    for r in $(seq "$RUNS"); do
+        hyperfine -N -r 1 --export-json "$OUT/$name.$r.json" "$@" >/dev/null 2>&1
+    done
+}
