@@ -225,13 +225,7 @@ Result<void> CacheDatabase::connect(const Connection& connection)
     }
     QSqlQuery any(db);
     m_emptyAtOpen = any.exec(u"SELECT 1 FROM CRCcache LIMIT 1"_s) && !any.next();
-    m_lookup = std::make_unique<QSqlQuery>(db);
-    m_lookup->setForwardOnly(true); // no result cache: a look-up reads at most two rows
-    if (!m_lookup->prepare(m_hasHashColumn ? u"SELECT CRC, Hash128 FROM CRCcache WHERE Name = ?"_s
-                                           : u"SELECT CRC FROM CRCcache WHERE Name = ?"_s)) {
-        const QString error = m_lookup->lastError().text();
-        return Result<void>::failure(error);
-    }
+    m_ready = true;
     return {};
 }
 
@@ -240,7 +234,7 @@ void CacheDatabase::close()
     if (!m_added)
         return;
     flush();
-    m_lookup.reset(); // a query must go before its connection
+    m_ready = false;
     m_added = false;
     m_storeFailed = false;
     m_twice.clear();
@@ -266,33 +260,16 @@ std::optional<uint32_t> CacheDatabase::lookup(const QString& key)
 
 std::optional<StoredChecksum> CacheDatabase::lookupChecksum(const QString& key)
 {
-    if (!m_lookup)
+    // Answered from memory while the table is not asked, which a first run does for every file.
+    if (!m_ready || (m_emptyAtOpen && m_pending.isEmpty()))
         return std::nullopt;
-    if (const auto pending = m_pending.constFind(key); pending != m_pending.cend())
-        return *pending;
-    if (m_emptyAtOpen)
-        return std::nullopt;
-    QSqlQuery& query = *m_lookup;
-    query.bindValue(0, key);
-    if (!query.exec() || !query.next())
-        return std::nullopt;
-    // Read as a 64-bit number: the column holds the CRC's signed 32-bit value.
-    StoredChecksum stored{uint32_t(int32_t(query.value(0).toLongLong())), std::nullopt};
-    if (m_hasHashColumn)
-        stored.hash = ContentHash::fromHex(query.value(1).toString());
-    const bool twice = query.next();
-    query.finish();
-    if (twice) {
-        m_twice.insert(key);
-        return std::nullopt;
-    }
-    return stored;
+    return lookupMany({key}).front();
 }
 
 std::vector<std::optional<StoredChecksum>> CacheDatabase::lookupMany(const std::vector<QString>& keys)
 {
     std::vector<std::optional<StoredChecksum>> found(keys.size());
-    if (!m_lookup)
+    if (!m_ready)
         return found;
     QStringList ask;
     std::vector<size_t> askedAt;
@@ -308,7 +285,7 @@ std::vector<std::optional<StoredChecksum>> CacheDatabase::lookupMany(const std::
     for (qsizetype start = 0; start < ask.size(); start += batchRows) {
         const QStringList batch = ask.mid(start, batchRows);
         // A failed look-up finds nothing: the files are read, as without a cache.
-        const Result<QHash<QString, StoredChecksum>> rows = sqlite ? selectSqlite(batch) : selectPostgresql(batch);
+        const Result<Rows> rows = sqlite ? selectSqlite(batch) : selectPostgresql(batch);
         if (!rows)
             continue;
         for (qsizetype k = 0; k < batch.size(); ++k) {
@@ -319,36 +296,39 @@ std::vector<std::optional<StoredChecksum>> CacheDatabase::lookupMany(const std::
     return found;
 }
 
-Result<QHash<QString, StoredChecksum>> CacheDatabase::selectPostgresql(const QStringList& keys)
+void CacheDatabase::takeRow(Rows& rows, const QString& name, const StoredChecksum& stored)
+{
+    // A key with a second row counts as not found, and its rows are replaced when stored.
+    if (rows.contains(name)) {
+        rows[name] = std::nullopt;
+        m_twice.insert(name);
+    } else {
+        rows.insert(name, stored);
+    }
+}
+
+Result<CacheDatabase::Rows> CacheDatabase::selectPostgresql(const QStringList& keys)
 {
     QSqlQuery query(QSqlDatabase::database(m_name, false));
     query.setForwardOnly(true);
     const QString columns = m_hasHashColumn ? u"Name, CRC, Hash128"_s : u"Name, CRC"_s;
     if (!query.prepare(u"SELECT "_s + columns + u" FROM CRCcache WHERE Name = ANY(?::text[])"_s))
-        return Result<QHash<QString, StoredChecksum>>::failure(query.lastError().text());
+        return Result<Rows>::failure(query.lastError().text());
     query.bindValue(0, textArray(keys));
     if (!query.exec())
-        return Result<QHash<QString, StoredChecksum>>::failure(query.lastError().text());
-    QHash<QString, StoredChecksum> rows;
+        return Result<Rows>::failure(query.lastError().text());
+    Rows rows;
     while (query.next()) {
-        const QString name = query.value(0).toString();
-        if (m_twice.contains(name))
-            continue;
+        // Read as a 64-bit number: the column holds the CRC's signed 32-bit value.
         StoredChecksum stored{uint32_t(int32_t(query.value(1).toLongLong())), std::nullopt};
         if (m_hasHashColumn)
             stored.hash = ContentHash::fromHex(query.value(2).toString());
-        // A key with a second row counts as not found, and its rows are replaced when stored.
-        if (rows.contains(name)) {
-            rows.remove(name);
-            m_twice.insert(name);
-        } else {
-            rows.insert(name, stored);
-        }
+        takeRow(rows, query.value(0).toString(), stored);
     }
     return rows;
 }
 
-Result<QHash<QString, StoredChecksum>> CacheDatabase::selectSqlite(const QStringList& keys)
+Result<CacheDatabase::Rows> CacheDatabase::selectSqlite(const QStringList& keys)
 {
     sqlite3* handle = sqliteHandle(QSqlDatabase::database(m_name, false));
     const QByteArray sql = (u"SELECT "_s + (m_hasHashColumn ? u"Name, CRC, Hash128"_s : u"Name, CRC"_s) +
@@ -356,33 +336,26 @@ Result<QHash<QString, StoredChecksum>> CacheDatabase::selectSqlite(const QString
                                .toUtf8();
     SqliteStatement select;
     if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &select.statement, nullptr) != SQLITE_OK)
-        return Result<QHash<QString, StoredChecksum>>::failure(QString::fromUtf8(sqlite3_errmsg(handle)));
+        return Result<Rows>::failure(QString::fromUtf8(sqlite3_errmsg(handle)));
     for (qsizetype k = 0; k < keys.size(); ++k) {
         const QByteArray key = keys[k].toUtf8();
         sqlite3_bind_text(select.statement, int(k + 1), key.constData(), int(key.size()), SQLITE_TRANSIENT);
     }
-    QHash<QString, StoredChecksum> rows;
+    Rows rows;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(select.statement)) == SQLITE_ROW) {
         const QString name = QString::fromUtf8(static_cast<const char*>(sqlite3_column_blob(select.statement, 0)),
                                                sqlite3_column_bytes(select.statement, 0));
-        if (m_twice.contains(name))
-            continue;
         StoredChecksum stored{uint32_t(int32_t(sqlite3_column_int64(select.statement, 1))), std::nullopt};
         if (m_hasHashColumn && sqlite3_column_type(select.statement, 2) != SQLITE_NULL) {
             stored.hash = ContentHash::fromHex(
                 QString::fromLatin1(static_cast<const char*>(sqlite3_column_blob(select.statement, 2)),
                                     sqlite3_column_bytes(select.statement, 2)));
         }
-        if (rows.contains(name)) {
-            rows.remove(name);
-            m_twice.insert(name);
-        } else {
-            rows.insert(name, stored);
-        }
+        takeRow(rows, name, stored);
     }
     if (step != SQLITE_DONE)
-        return Result<QHash<QString, StoredChecksum>>::failure(QString::fromUtf8(sqlite3_errmsg(handle)));
+        return Result<Rows>::failure(QString::fromUtf8(sqlite3_errmsg(handle)));
     return rows;
 }
 

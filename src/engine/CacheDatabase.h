@@ -7,11 +7,9 @@
 #include <QSet>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QSqlDatabase;
-class QSqlQuery;
 
 // The checksum cache as a database table CRCcache (Name, CRC, Added), reached through a
 // connection text the program documents. A table that also has a Hash128 column (the tables
@@ -62,7 +60,7 @@ public:
     // values as one array value; SQLite a thousand rows to a multi-row insert.
     std::vector<std::optional<StoredChecksum>> lookupMany(const std::vector<QString>& keys) override;
     // Only while nothing is asked of the table: a table empty at the start of a run.
-    bool answersAtOnce() const override { return m_emptyAtOpen || !m_lookup; }
+    bool answersAtOnce() const override { return m_emptyAtOpen || !m_ready; }
     // Stores are gathered and written in batches, each in one transaction that replaces the
     // key's rows (so keys that two runs at once left with two rows heal), a thousand rows to a
     // statement; close() writes the rest. A batch that fails is reported once, and nothing more
@@ -82,9 +80,13 @@ private:
     // Write the pending rows inside the open transaction.
     Result<void> writePostgresql(QSqlDatabase& db, const QString& added);
     Result<void> writeSqlite(QSqlDatabase& db, const QString& added);
-    // The rows of keys in the table, by key; keys with two rows or more go to m_twice.
-    Result<QHash<QString, StoredChecksum>> selectPostgresql(const QStringList& keys);
-    Result<QHash<QString, StoredChecksum>> selectSqlite(const QStringList& keys);
+    // The rows of keys in the table, by key: nothing for a key with two rows or more, which
+    // also goes to m_twice.
+    using Rows = QHash<QString, std::optional<StoredChecksum>>;
+    Result<Rows> selectPostgresql(const QStringList& keys);
+    Result<Rows> selectSqlite(const QStringList& keys);
+    // Adds a row read for a key, or marks the key as one with two rows.
+    void takeRow(Rows& rows, const QString& name, const StoredChecksum& stored);
 
     QString m_name;
     bool m_added = false;
@@ -95,6 +97,6 @@ private:
     // A table empty when opened answers nothing during this run: a first run asks it nothing.
     // Rows another run adds meanwhile are missed once, and any key stored twice heals later.
     bool m_emptyAtOpen = false;
-    std::unique_ptr<QSqlQuery> m_lookup; // prepared once: a search asks for every file
+    bool m_ready = false; // connected, with the table there
     std::function<void(const QString&)> m_onStoreError;
 };
