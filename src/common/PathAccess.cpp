@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 UniqueFd openFolder(const QByteArray& path)
@@ -23,6 +25,69 @@ UniqueFd openFolder(const QByteArray& path)
             folder = UniqueFd(::openat(folder.get(), parts[i].constData(), flags));
     }
     return folder;
+}
+
+namespace {
+
+// The same walk as openat2 with RESOLVE_NO_SYMLINKS, a folder at a time, where the kernel or a
+// sandbox refuses that call.
+UniqueFd openComponents(UniqueFd folder, const QByteArray& relative)
+{
+    for (const QByteArray& part : relative.split('/')) {
+        if (!folder)
+            break;
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            errno = EXDEV;
+            return UniqueFd();
+        }
+        folder = UniqueFd(::openat(folder.get(), part.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st
+        {
+        };
+        // O_PATH with O_NOFOLLOW would open a link itself: only a real folder goes on.
+        if (folder && (::fstat(folder.get(), &st) != 0 || !S_ISDIR(st.st_mode))) {
+            errno = ELOOP;
+            return UniqueFd();
+        }
+    }
+    return folder;
+}
+
+} // namespace
+
+UniqueFd openFolderBeneath(const QString& root, const QString& path)
+{
+    QByteArray base = bytesOfName(root);
+    while (base.size() > 1 && base.endsWith('/'))
+        base.chop(1);
+    QByteArray target = bytesOfName(path);
+    while (target.size() > 1 && target.endsWith('/'))
+        target.chop(1);
+    QByteArray relative;
+    if (target == base)
+        relative = ".";
+    else if (target.startsWith(base == "/" ? base : base + '/'))
+        relative = target.mid(base == "/" ? 1 : base.size() + 1);
+    else {
+        errno = EXDEV;
+        return UniqueFd();
+    }
+    UniqueFd folder = openFolder(base);
+    if (!folder)
+        return folder;
+    struct open_how how
+    {
+    };
+    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS | RESOLVE_BENEATH;
+    const int fd = int(::syscall(SYS_openat2, folder.get(), relative.constData(), &how, sizeof how));
+    if (fd >= 0)
+        return UniqueFd(fd);
+    if (errno != ENOSYS && errno != EPERM && errno != E2BIG && errno != ENAMETOOLONG)
+        return UniqueFd();
+    return openComponents(std::move(folder), relative);
 }
 
 ParentFolder openParent(const QString& path)

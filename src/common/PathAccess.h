@@ -19,6 +19,11 @@ ParentFolder openParent(const QString& path);
 // A folder by its path, open for use as the base of *at calls; long paths folder by folder.
 UniqueFd openFolder(const QByteArray& path);
 
+// The folder at path, reached from root without following any symbolic link below root; root
+// itself is opened as named, its links followed, since the person chose it. Not open (errno
+// tells why: ELOOP for a link on the way, EXDEV for a path outside root) when it cannot be.
+UniqueFd openFolderBeneath(const QString& root, const QString& path);
+
 // Whether something (a file, folder or link) stands at path; long paths and raw names too.
 bool existsAt(const QString& path);
 

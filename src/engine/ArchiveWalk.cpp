@@ -34,7 +34,7 @@ uint16_t memberAttributes(zip_t* zip, zip_uint64_t index)
 
 } // namespace
 
-void Walk::scanArchive(const QString& archive, const QString& ext, bool isProtected)
+void Walk::scanArchive(const QString& archive, const PathStore::Place& place, const QString& ext, bool isProtected)
 {
     const SearchCriteria& criteria = m_state.criteria;
     m_state.logScanning(u"ZIP 扫描"_s, archive);
@@ -95,7 +95,7 @@ void Walk::scanArchive(const QString& archive, const QString& ext, bool isProtec
         const QString key = matchKey(name, size, date, criteria.keys);
         const uint32_t crc = criteria.hashing.crc ? storedCrc : 0;
         const int64_t compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? int64_t(st.comp_size) : size;
-        m_candidates.add(memberPath, FileFactsOfWalk{size, compressed, attributes}, date.toMSecsSinceEpoch(), key,
-                         isProtected, stored.size(), crc);
+        m_candidates.add(memberPath, place, FileFactsOfWalk{size, compressed, attributes}, date.toMSecsSinceEpoch(),
+                         key, isProtected, stored.size(), crc);
     }
 }

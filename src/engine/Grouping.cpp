@@ -25,6 +25,11 @@ ResultRow rowOfCandidate(const SearchState& state, size_t index, int set, int in
     ResultRow row =
         makeRow(state.pathOf(c), c.member, c.facts.size, c.facts.onDisk, c.facts.attributes, c.date(),
                 c.member ? formatCrc(crc) : formatChecksum(crc, state.md5Of(index)), c.isProtected, set, inum);
+    const PathStore::Place& place = state.paths.place(c.path.folder);
+    row.folderDevice = place.device;
+    row.folderInode = place.inode;
+    if (place.root >= 0 && place.root < state.criteria.folders.size())
+        row.root = state.criteria.folders[place.root].path;
     if (c.member) {
         row.archive = row.full.left(row.full.size() - c.memberNameLength - 1);
     } else {

@@ -16,6 +16,7 @@ PathStore::Ref PathStore::add(const QString& path)
             m_last = uint32_t(m_folders.size());
             m_folderIds.insert(text, m_last);
             m_folders.push_back(text);
+            m_places.emplace_back();
         }
     }
     const QByteArray name = bytesOfName(QStringView(path).mid(slash));
@@ -37,6 +38,7 @@ PathStore::Ref PathStore::add(const QString& path)
 void PathStore::clear()
 {
     m_folders.clear();
+    m_places.clear();
     m_folderIds.clear();
     m_last = 0;
     m_blocks.clear();

@@ -33,10 +33,21 @@ public:
     {
         return a.folder == b.folder && a.length == b.length && std::memcmp(a.name, b.name, a.length) == 0;
     }
+    // Which folder on disk a folder text named when its files were added, and the index of the
+    // selected folder its walk came from (-1: not known).
+    struct Place
+    {
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        int32_t root = -1;
+    };
+    void setPlace(uint32_t folder, const Place& place) { m_places[folder] = place; }
+    const Place& place(uint32_t folder) const { return m_places[folder]; }
     void clear();
 
 private:
     std::vector<QString> m_folders;
+    std::vector<Place> m_places;
     QHash<QString, uint32_t> m_folderIds;
     uint32_t m_last = 0; // the folder of the last path added
     std::vector<std::unique_ptr<char[]>> m_blocks;

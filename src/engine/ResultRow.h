@@ -50,6 +50,12 @@ struct ResultRow
     uint32_t links = 0; // 0 for archive members
     int64_t mtimeNs = 0;
     int64_t ctimeNs = 0;
+    // Where the walk found it: the folder that holds the file (or a member's archive) and the
+    // selected folder the walk came from. A removal acts only in that very folder, reached from
+    // root without following a link, so a folder swapped for a link never leads it elsewhere.
+    uint64_t folderDevice = 0;
+    uint64_t folderInode = 0;
+    QString root;
 
     bool operator==(const ResultRow&) const = default;
 };

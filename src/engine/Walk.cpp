@@ -254,6 +254,7 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
     // link or a bind mount its files stay protected.
     if (m_protectedFolders.count({self.st_dev, self.st_ino}))
         isProtected = true;
+    const PathStore::Place place{uint64_t(self.st_dev), uint64_t(self.st_ino), int32_t(m_root)};
 
     int counter = 0;
     for (const DirEntry& entry : entries) {
@@ -375,14 +376,14 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
             // their key's other files before they are read at all.
             if (opened.fd && size < criteria.hashing.headDecisionMinSize && (m_coldFolder || ++m_adviceProbe % 16 == 0))
                 ::posix_fadvise(opened.fd.get(), 0, size, POSIX_FADV_WILLNEED);
-            m_candidates.add(path, facts, modifiedMs(st),
+            m_candidates.add(path, place, facts, modifiedMs(st),
                              criteria.keys.sizeOnly() ? QString() : matchKey(path, size, date, criteria.keys),
                              protectedFile, 0, 0, std::move(opened));
         }
         opened.fd.reset();
 
         if (archive && (isZip || isSelfExtracting(path))) {
-            scanArchive(path, ext, isProtected);
+            scanArchive(path, place, ext, isProtected);
             m_state.progress(folder);
         }
     }

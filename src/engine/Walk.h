@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/UniqueFd.h"
+#include "engine/PathStore.h"
 
 #include <QSet>
 #include <QString>
@@ -27,7 +28,7 @@ public:
 private:
     // open: the folder, opened by the caller; when it could not be, openError says why.
     void scanFolder(const QString& folder, UniqueFd open, int openError, bool isProtected, bool inPseudo);
-    void scanArchive(const QString& archive, const QString& ext, bool isProtected);
+    void scanArchive(const QString& archive, const PathStore::Place& place, const QString& ext, bool isProtected);
     bool isSelfExtracting(const QString& path);
     bool insideProtectedFolder(const QString& path) const;
     // Whether the walk would enter this folder or take the stat of this file.

@@ -29,27 +29,39 @@ QString about(const QString& name, const QString& text)
     return name + u"\r\n\n"_s + text;
 }
 
-// Gives the owner write permission, as clearing the read-only attribute does.
-bool clearReadOnly(const QString& path)
+// Gives the owner write permission, as clearing the read-only attribute does; through the
+// held folder, to the listed file only.
+bool clearReadOnly(const HeldFile& file)
 {
-    const ParentFolder parent = openParent(path);
+    switch (file.state()) {
+    case FileState::Gone:
+        return true;
+    case FileState::Changed:
+        return false;
+    case FileState::Unchanged:
+        break;
+    }
+    QString error;
+    const UniqueFd fd = file.openForReading(&error);
     struct stat st
     {
     };
-    if (!parent.fd || ::fstatat(parent.fd.get(), parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT;
-    return S_ISLNK(st.st_mode) || ::fchmodat(parent.fd.get(), parent.name.constData(), st.st_mode | S_IWUSR, 0) == 0;
+    if (fd)
+        return ::fstat(fd.get(), &st) == 0 && ::fchmod(fd.get(), st.st_mode | S_IWUSR) == 0;
+    // Not even readable by its owner: changed by name, the name checked just before.
+    return ::fstatat(file.folder(), file.name().constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           ::fchmodat(file.folder(), file.name().constData(), st.st_mode | S_IWUSR, 0) == 0;
 }
 
 // The link count now: a name removed frees the data only when it was the last.
-nlink_t linksOf(const QString& path)
+nlink_t linksOf(const HeldFile& file)
 {
-    const ParentFolder parent = openParent(path);
     struct stat st
     {
     };
-    return parent.fd && ::fstatat(parent.fd.get(), parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? st.st_nlink
-                                                                                                           : 0;
+    return file.isOpen() && ::fstatat(file.folder(), file.name().constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+               ? st.st_nlink
+               : 0;
 }
 
 } // namespace
@@ -59,11 +71,12 @@ struct FileCommands::Outcome
 {
     Proof proof;
     bool readOnlyFailed = false;
-    bool done = false;         // the file is gone from where it was
-    QString error;             // the removal failed with this
-    QString movedTo;           // a move's new path
-    int64_t freed = 0;         // bytes really freed
-    int remainingMembers = -1; // an archive's members after one was deleted
+    bool done = false;          // the file is gone from where it was
+    QString error;              // the removal failed with this
+    QString movedTo;            // a move's new path
+    int64_t freed = 0;          // bytes really freed
+    int remainingMembers = -1;  // an archive's members after one was deleted
+    bool folderRemoved = false; // the file's folder was left empty and removed
 };
 
 FileCommands::FileCommands(ResultsModel& model, const Options& options, ProgramState& state, CacheStore& cache,
@@ -99,8 +112,11 @@ bool FileCommands::isProgramOrSystem(const ResultRow& r) const
 
 int FileCommands::startCommand(const QList<int>& selectedRows)
 {
-    // The to-all answers of the read-only question hold for one command.
+    // The to-all answers of the read-only question hold for one command, as do the Trash
+    // and move folders it found.
     m_readOnlyYesToAll = m_readOnlyNoToAll = false;
+    m_trash = std::make_unique<TrashFolders>();
+    m_target.reset();
     const ResultsModel::Total total = m_model.totalMarked(selectedRows);
     if (total.selectionCleared)
         m_host.clearSelection();
@@ -404,24 +420,26 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
         m_state.deleting = true;
         m_host.setBatch(true);
     }
+    if (action == Action::Move && (!m_target || m_target->path() != folder))
+        m_target = std::make_unique<TargetFolder>(folder);
     m_host.runWork([&] {
-        // A folder of an empty-items list goes only while rmdir finds it empty.
-        if (!isFolder) {
-            outcome.proof = proveRemoval(r, kept, needCopy);
-            if (outcome.proof.verdict == Proof::Gone) {
-                outcome.done = true;
-                outcome.freed = r.dsiz;
-                return;
-            }
-            if (outcome.proof.verdict != Proof::Proven)
-                return;
+        // Every act goes through the folders its proof held; a folder of an empty-items list
+        // goes only while rmdir finds it empty.
+        outcome.proof = proveRemoval(r, kept, needCopy);
+        const HeldFile& file = outcome.proof.file;
+        if (outcome.proof.verdict == Proof::Gone) {
+            outcome.done = true;
+            outcome.freed = r.dsiz;
+            return;
         }
-        if (clearRo && !clearReadOnly(r.full)) {
+        if (outcome.proof.verdict != Proof::Proven)
+            return;
+        if (clearRo && !clearReadOnly(file)) {
             outcome.readOnlyFailed = true;
             return;
         }
         if (isFolder) {
-            const Result<void> removed = removeEmptyFolder(r.full);
+            const Result<void> removed = removeEmptyFolder(file);
             outcome.done = removed.ok();
             outcome.error = removed.error();
             return;
@@ -433,35 +451,35 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
             outcome.remainingMembers = removed.ok() ? *removed : -1;
             return;
         }
+        const nlink_t links = linksOf(file);
         if (action == Action::Link) {
-            const nlink_t links = linksOf(r.full);
-            const Result<void> linked = outcome.proof.keptIsSameFile
-                                            ? Result<void>()
-                                            : replaceWithLink(r.full, outcome.proof.keptPath, linkKind);
+            const Result<void> linked =
+                outcome.proof.keptIsSameFile ? Result<void>() : replaceWithLink(file, outcome.proof.kept, linkKind);
             outcome.done = linked.ok();
             outcome.error = linked.error();
             outcome.freed = links > 1 || outcome.proof.keptIsSameFile ? 0 : r.dsiz;
             return;
         }
         if (action == Action::Move) {
-            const Result<QString> moved = moveFileInto(r.full, folder);
+            const Result<QString> moved = moveFileInto(file, *m_target);
             outcome.done = moved.ok();
             outcome.error = moved.error();
             outcome.movedTo = moved.ok() ? *moved : QString();
-            return;
+        } else {
+            const Result<void> removed = recycle ? m_trash->trash(file) : removeFile(file);
+            outcome.done = removed.ok();
+            outcome.error = removed.error();
+            outcome.freed = links > 1 ? 0 : r.dsiz;
         }
-        const nlink_t links = linksOf(r.full);
-        const Result<void> removed = recycle ? trashFile(r.full) : removeFile(r.full);
-        outcome.done = removed.ok();
-        outcome.error = removed.error();
-        outcome.freed = links > 1 ? 0 : r.dsiz;
+        if (outcome.done && m_options.CB_emptyfolders)
+            outcome.folderRemoved = removeFolderIfEmpty(file);
     });
     if (alone) {
         m_state.deleting = false;
         m_host.setBatch(false);
     }
 
-    if (!isFolder && outcome.proof.verdict != Proof::Proven && outcome.proof.verdict != Proof::Gone)
+    if (outcome.proof.verdict != Proof::Proven && outcome.proof.verdict != Proof::Gone)
         return refuse(r, action, outcome.proof, inBatch);
     if (outcome.readOnlyFailed) {
         showError(about(r.full, u"无法修改此文件的只读属性。它不会被删除！"_s));
@@ -494,12 +512,10 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
                 m_host.fileRemoved(r.archive);
             }
             m_host.pause(20);
-        } else if (!isFolder && m_options.CB_emptyfolders) {
-            removeEmptyFolderOf(r.full);
         }
-    } else if (action == Action::Move && m_options.CB_emptyfolders) {
-        removeEmptyFolderOf(r.full);
     }
+    if (outcome.folderRemoved)
+        logOperation(u"移动文件夹"_s, folderOf(r.full));
     if (action != Action::Link)
         m_host.fileRemoved(r.full);
     // A single move keeps the checksum cache as it is, as the counters do. A replaced file
@@ -546,13 +562,4 @@ void FileCommands::forgetCachedChecksum(const ResultRow& r)
     if (!m_cache.onDisk())
         return;
     m_cache.dict().remove(cacheKey(r.full, r.size, r.mtimeNs, r.inode, r.ctimeNs));
-}
-
-void FileCommands::removeEmptyFolderOf(const QString& path)
-{
-    const QString folder = folderOf(path);
-    if (!isEmptyFolder(folder))
-        return;
-    logOperation(u"移动文件夹"_s, folder);
-    removeEmptyFolder(folder);
 }

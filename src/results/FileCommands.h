@@ -7,6 +7,7 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class CacheStore;
 class ResultsModel;
@@ -100,7 +101,6 @@ private:
     bool refuse(const ResultRow& r, Action action, const Proof& proof, bool inBatch);
     void leaveList(int row, const ResultRow& r, bool deleted, bool forgetCache, int64_t freed);
     void forgetCachedChecksum(const ResultRow& r);
-    void removeEmptyFolderOf(const QString& path);
     bool keepsACopy() const;
     QList<ResultRow> keptCandidates(int row, const ResultRow& r) const;
     bool isProgramOrSystem(const ResultRow& r) const;
@@ -115,4 +115,7 @@ private:
     std::atomic<bool> m_deleteAborted{false}; // also read by an archive rewrite on the worker
     bool m_moveAborted = false;
     QString m_lastDeleted;
+    // Held for one command: the Trash folders found, the folder files move into.
+    std::unique_ptr<TrashFolders> m_trash;
+    std::unique_ptr<TargetFolder> m_target;
 };

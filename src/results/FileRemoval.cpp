@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -22,23 +23,35 @@ namespace {
 
 constexpr size_t copyBlock = 1 << 20;
 
-// The file's facts without following a link at its place.
-bool statAt(const ParentFolder& parent, struct stat& st)
+int64_t mtimeNsOf(const struct stat& st)
 {
-    return parent.fd && ::fstatat(parent.fd.get(), parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    return int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-UniqueFd openRegularForReading(const QString& path, struct stat& st)
+bool sameIdentity(const struct stat& st, uint64_t device, uint64_t inode)
 {
-    const ParentFolder parent = openParent(path);
-    if (!parent.fd)
-        return UniqueFd();
-    UniqueFd fd(::openat(parent.fd.get(), parent.name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (fd && (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))) {
-        errno = EINVAL;
-        return UniqueFd();
-    }
-    return fd;
+    return uint64_t(st.st_dev) == device && uint64_t(st.st_ino) == inode;
+}
+
+// Whether st is the listed file as the list recorded it.
+bool asListed(const struct stat& st, const ListedFile& file)
+{
+    if (file.folder)
+        return S_ISDIR(st.st_mode) && sameIdentity(st, file.device, file.inode);
+    return S_ISREG(st.st_mode) && st.st_size == file.size && mtimeNsOf(st) == file.mtimeNs &&
+           sameIdentity(st, file.device, file.inode);
+}
+
+void runHook()
+{
+    if (beforeRemovalAct)
+        beforeRemovalAct();
+}
+
+// The refusal when the file is no longer the listed one, or its folder could not be held.
+Result<void> notAsListed(const HeldFile& file)
+{
+    return Result<void>::failure(file.isOpen() ? u"此文件在搜索后已被修改"_s : file.error());
 }
 
 // "name (k).ext" for k >= 2; a name starting with its only dot has no extension.
@@ -49,6 +62,23 @@ QByteArray numberedName(const QByteArray& name, int k)
     const qsizetype dot = name.lastIndexOf('.');
     const QByteArray number = " (" + QByteArray::number(k) + ")";
     return dot > 0 ? name.left(dot) + number + name.mid(dot) : name + number;
+}
+
+// Whether two open files hold the same bytes from where they stand to their ends.
+Result<bool> sameBytes(int a, int b)
+{
+    std::unique_ptr<char[]> bufferA(new char[copyBlock]);
+    std::unique_ptr<char[]> bufferB(new char[copyBlock]);
+    for (;;) {
+        const ssize_t n = readFully(a, bufferA.get(), copyBlock);
+        const ssize_t m = n < 0 ? 0 : readFully(b, bufferB.get(), copyBlock);
+        if (n < 0 || m < 0)
+            return Result<bool>::failure(errnoText(errno));
+        if (n != m || std::memcmp(bufferA.get(), bufferB.get(), size_t(n)) != 0)
+            return false;
+        if (n == 0)
+            return true;
+    }
 }
 
 // Copies an open regular file to a new file in folderFd, keeping its mode and times; the copy
@@ -87,79 +117,32 @@ QString pathIn(const QString& folder, const QByteArray& name)
     return (folder.endsWith(u'/') ? folder : folder + u'/') + nameFromBytes(name);
 }
 
-// The freedesktop Trash for a file on device: the user's own when it lies on that device,
-// else the volume's "$topdir/.Trash-$uid". Empty when there is none to be had.
-QString trashFolderFor(const QString& path, dev_t device)
+QString withoutSlash(QString path)
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString home = data + u"/Trash"_s;
-    QDir().mkpath(data);
-    for (const QString& sub : {home, home + u"/files"_s, home + u"/info"_s})
-        ::mkdir(QFile::encodeName(sub).constData(), 0700);
-    struct stat st
-    {
-    };
-    if (::stat(QFile::encodeName(home).constData(), &st) == 0 && st.st_dev == device)
-        return home;
-    // The volume's top folder: the last folder up the path on the same device.
-    QString top = folderOf(path);
-    for (;;) {
-        const QString up = folderOf(top);
-        if (up == top || ::stat(bytesOfName(up).constData(), &st) != 0 || st.st_dev != device)
-            break;
-        top = up;
-    }
-    const QString trash = (top == u"/"_s ? QString() : top) + u"/.Trash-"_s + QString::number(::getuid());
-    for (const QString& sub : {trash, trash + u"/files"_s, trash + u"/info"_s}) {
-        const QByteArray native = bytesOfName(sub);
-        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-            return QString();
-        // Never a link someone put there: the Trash must be the user's own folder.
-        if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-            return QString();
-    }
-    return trash;
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
 }
 
-// The program's own Trash code, for names Qt cannot hold and for volumes Qt finds no Trash on.
-Result<void> trashByRename(const QString& path, const ParentFolder& parent, dev_t device)
+// The message for a folder that could not be held, by what stood in the way.
+QString folderError(const QString& folder, int error)
 {
-    const QString trash = trashFolderFor(path, device);
-    if (trash.isEmpty())
-        return Result<void>::failure(u"这个卷上没有回收站"_s);
-    const UniqueFd files = openFolder(bytesOfName(trash + u"/files"_s));
-    const UniqueFd info = openFolder(bytesOfName(trash + u"/info"_s));
-    if (!files || !info)
-        return Result<void>::failure(errnoText(errno));
-    const QByteArray absolute = bytesOfName(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
-    const QByteArray record = "[Trash Info]\nPath=" + absolute.toPercentEncoding("/") + "\nDeletionDate=" +
-                              QDateTime::currentDateTime().toString(u"yyyy-MM-ddThh:mm:ss"_s).toLatin1() + "\n";
-    for (int k = 1; k < 10000; ++k) {
-        const QByteArray name = numberedName(parent.name, k);
-        const QByteArray infoName = name + ".trashinfo";
-        // The record claims the name first: two programs trashing at once never share one.
-        UniqueFd infoFile(::openat(info.get(), infoName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (!infoFile && errno == EEXIST)
-            continue;
-        if (!infoFile)
-            return Result<void>::failure(errnoText(errno));
-        if (!writeFully(infoFile.get(), record.constData(), size_t(record.size())) ||
-            ::close(infoFile.release()) != 0) {
-            const int error = errno;
-            ::unlinkat(info.get(), infoName.constData(), 0);
-            return Result<void>::failure(errnoText(error));
-        }
-        if (::renameat2(parent.fd.get(), parent.name.constData(), files.get(), name.constData(), RENAME_NOREPLACE) == 0)
-            return {};
-        const int error = errno;
-        ::unlinkat(info.get(), infoName.constData(), 0);
-        if (error != EEXIST)
-            return Result<void>::failure(errnoText(error));
+    switch (error) {
+    case ELOOP:
+        return folder + u": 路径上有符号链接，不是搜索时的文件夹"_s;
+    case EXDEV:
+        return folder + u": 不在搜索的文件夹中"_s;
+    case ENOENT:
+    case ENOTDIR:
+        return folder + u": 找不到文件夹，它已被移动或删除"_s;
+    default:
+        return folder + u": "_s + errnoText(error);
     }
-    return Result<void>::failure(errnoText(EEXIST));
 }
 
 } // namespace
+
+std::function<void()> beforeRemovalAct;
 
 QString folderOf(const QString& path)
 {
@@ -167,51 +150,97 @@ QString folderOf(const QString& path)
     return slash < 0 ? u"."_s : slash == 0 ? u"/"_s : path.left(slash);
 }
 
-FileState fileState(const ListedFile& file)
+HeldFile::HeldFile(const ListedFile& file) : m_file(file)
 {
-    const ParentFolder parent = openParent(file.path);
+    const QByteArray native = bytesOfName(file.path);
+    m_name = native.mid(native.lastIndexOf('/') + 1);
+    const QString folder = folderOf(file.path);
+    if (file.root.isEmpty() || file.folderInode == 0) {
+        m_error = folder + u": 搜索没有记录此文件夹"_s;
+        return;
+    }
+    UniqueFd fd = openFolderBeneath(file.root, folder);
+    if (!fd) {
+        m_error = folderError(folder, errno);
+        return;
+    }
     struct stat st
     {
     };
-    if (!statAt(parent, st))
-        return errno == ENOENT || errno == ENOTDIR ? FileState::Gone : FileState::Changed;
-    const int64_t mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    const bool same = S_ISREG(st.st_mode) && st.st_size == file.size && mtimeNs == file.mtimeNs &&
-                      uint64_t(st.st_ino) == file.inode && uint64_t(st.st_dev) == file.device;
-    return same ? FileState::Unchanged : FileState::Changed;
-}
-
-Result<bool> sameContent(const QString& a, const QString& b)
-{
-    struct stat stA
-    {
-    };
-    struct stat stB
-    {
-    };
-    const UniqueFd fdA = openRegularForReading(a, stA);
-    if (!fdA)
-        return Result<bool>::failure(a + u": "_s + errnoText(errno));
-    const UniqueFd fdB = openRegularForReading(b, stB);
-    if (!fdB)
-        return Result<bool>::failure(b + u": "_s + errnoText(errno));
-    if (stA.st_size != stB.st_size)
-        return false;
-    std::unique_ptr<char[]> bufferA(new char[copyBlock]);
-    std::unique_ptr<char[]> bufferB(new char[copyBlock]);
-    for (;;) {
-        const ssize_t n = readFully(fdA.get(), bufferA.get(), copyBlock);
-        const ssize_t m = readFully(fdB.get(), bufferB.get(), copyBlock);
-        if (n < 0 || m < 0)
-            return Result<bool>::failure(errnoText(errno));
-        if (n != m || std::memcmp(bufferA.get(), bufferB.get(), size_t(n)) != 0)
-            return false;
-        if (n == 0)
-            return true;
+    if (::fstat(fd.get(), &st) != 0 || !sameIdentity(st, file.folderDevice, file.folderInode)) {
+        m_error = folder + u": 文件夹已被移动或替换，不是搜索时的文件夹"_s;
+        return;
     }
+    m_folder = std::make_shared<UniqueFd>(std::move(fd));
 }
 
-Result<void> removeFile(const QString& path)
+FileState HeldFile::state() const
+{
+    if (!isOpen())
+        return FileState::Changed;
+    struct stat st
+    {
+    };
+    if (::fstatat(folder(), m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? FileState::Gone : FileState::Changed;
+    return asListed(st, m_file) ? FileState::Unchanged : FileState::Changed;
+}
+
+UniqueFd HeldFile::openForReading(QString* error) const
+{
+    if (!isOpen()) {
+        *error = m_error;
+        return UniqueFd();
+    }
+    UniqueFd fd(::openat(folder(), m_name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat st
+    {
+    };
+    if (!fd) {
+        *error = errnoText(errno);
+    } else if (::fstat(fd.get(), &st) != 0 || !asListed(st, m_file)) {
+        *error = u"此文件在搜索后已被修改"_s;
+        fd.reset();
+    }
+    return fd;
+}
+
+FileState fileState(const ListedFile& file)
+{
+    return HeldFile(file).state();
+}
+
+Result<bool> sameContent(const HeldFile& a, const HeldFile& b)
+{
+    QString error;
+    const UniqueFd fdA = a.openForReading(&error);
+    if (!fdA)
+        return Result<bool>::failure(a.path() + u": "_s + error);
+    const UniqueFd fdB = b.openForReading(&error);
+    if (!fdB)
+        return Result<bool>::failure(b.path() + u": "_s + error);
+    if (a.file().size != b.file().size)
+        return false;
+    return sameBytes(fdA.get(), fdB.get());
+}
+
+Result<void> removeFile(const HeldFile& file)
+{
+    switch (file.state()) {
+    case FileState::Gone:
+        return {};
+    case FileState::Changed:
+        return notAsListed(file);
+    case FileState::Unchanged:
+        break;
+    }
+    runHook();
+    if (::unlinkat(file.folder(), file.name().constData(), 0) != 0 && errno != ENOENT)
+        return Result<void>::failure(errnoText(errno));
+    return {};
+}
+
+Result<void> removePath(const QString& path)
 {
     const ParentFolder parent = openParent(path);
     if (!parent.fd)
@@ -221,47 +250,171 @@ Result<void> removeFile(const QString& path)
     return {};
 }
 
-Result<void> trashFile(const QString& path)
+// One volume's Trash: its "files" and "info" folders, held open.
+struct TrashFolders::Can
 {
-    const ParentFolder parent = openParent(path);
+    dev_t device = 0;
+    UniqueFd files;
+    UniqueFd info;
+};
+
+TrashFolders::TrashFolders() = default;
+TrashFolders::~TrashFolders() = default;
+
+const TrashFolders::Can* TrashFolders::canFor(const HeldFile& file, dev_t device, QString& error)
+{
+    for (const std::unique_ptr<Can>& can : m_cans) {
+        if (can->device == device)
+            return can.get();
+    }
+    // The user's own Trash when it lies on the file's volume, else the volume's
+    // "$topdir/.Trash-$uid"; each is resolved once, as the user's own paths name it.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString home = data + u"/Trash"_s;
+    QDir().mkpath(data);
+    for (const QString& sub : {home, home + u"/files"_s, home + u"/info"_s})
+        ::mkdir(QFile::encodeName(sub).constData(), 0700);
+    UniqueFd trash = openFolder(QFile::encodeName(home));
     struct stat st
     {
     };
-    if (!statAt(parent, st))
-        return errno == ENOENT ? Result<void>() : Result<void>::failure(errnoText(errno));
+    bool own = trash && ::fstat(trash.get(), &st) == 0 && st.st_dev == device;
+    if (!own) {
+        // The volume's top folder: the last folder up the path on the same device.
+        QString top = folderOf(file.path());
+        for (;;) {
+            const QString up = folderOf(top);
+            if (up == top || ::stat(bytesOfName(up).constData(), &st) != 0 || st.st_dev != device)
+                break;
+            top = up;
+        }
+        const QByteArray volume = bytesOfName(top == u"/"_s ? top : top + u'/');
+        const QByteArray name = ".Trash-" + QByteArray::number(::getuid());
+        trash = openFolder(volume);
+        if (trash && ::mkdirat(trash.get(), name.constData(), 0700) != 0 && errno != EEXIST)
+            trash.reset();
+        if (trash)
+            trash = UniqueFd(::openat(trash.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        // Never a folder someone else put there: the Trash must be the user's own.
+        own = trash && ::fstat(trash.get(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+              st.st_dev == device;
+        if (!own) {
+            error = u"这个卷上没有回收站"_s;
+            return nullptr;
+        }
+    }
+    auto can = std::make_unique<Can>();
+    can->device = device;
+    for (const char* sub : {"files", "info"}) {
+        if (::mkdirat(trash.get(), sub, 0700) != 0 && errno != EEXIST)
+            break;
+        UniqueFd fd(::openat(trash.get(), sub, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd || ::fstat(fd.get(), &st) != 0 || st.st_uid != ::getuid() || st.st_dev != device)
+            break;
+        (std::strcmp(sub, "files") == 0 ? can->files : can->info) = std::move(fd);
+    }
+    if (!can->files || !can->info) {
+        error = u"这个卷上没有回收站"_s;
+        return nullptr;
+    }
+    m_cans.push_back(std::move(can));
+    return m_cans.back().get();
+}
+
+Result<void> TrashFolders::trash(const HeldFile& file)
+{
     // Not QFile::moveToTrash: where the data folder does not exist yet, Qt 6.4 reports success
     // after moving the file into "files" under the working folder. The steps here create the
     // Trash as the freedesktop rules say, take raw names and long paths, and never replace.
-    return trashByRename(path, parent, st.st_dev);
+    switch (file.state()) {
+    case FileState::Gone:
+        return {};
+    case FileState::Changed:
+        return notAsListed(file);
+    case FileState::Unchanged:
+        break;
+    }
+    QString error;
+    const Can* can = canFor(file, dev_t(file.file().device), error);
+    if (!can)
+        return Result<void>::failure(error);
+    const QString& path = file.path();
+    const QByteArray absolute = bytesOfName(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    const QByteArray record = "[Trash Info]\nPath=" + absolute.toPercentEncoding("/") + "\nDeletionDate=" +
+                              QDateTime::currentDateTime().toString(u"yyyy-MM-ddThh:mm:ss"_s).toLatin1() + "\n";
+    for (int k = 1; k < 10000; ++k) {
+        const QByteArray name = numberedName(file.name(), k);
+        const QByteArray infoName = name + ".trashinfo";
+        // The record claims the name first: two programs trashing at once never share one.
+        UniqueFd infoFile(
+            ::openat(can->info.get(), infoName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!infoFile && errno == EEXIST)
+            continue;
+        if (!infoFile)
+            return Result<void>::failure(errnoText(errno));
+        const auto dropRecord = [&] { ::unlinkat(can->info.get(), infoName.constData(), 0); };
+        if (!writeFully(infoFile.get(), record.constData(), size_t(record.size())) ||
+            ::close(infoFile.release()) != 0) {
+            const int writeError = errno;
+            dropRecord();
+            return Result<void>::failure(errnoText(writeError));
+        }
+        const FileState now = file.state();
+        if (now != FileState::Unchanged) {
+            dropRecord();
+            return now == FileState::Gone ? Result<void>() : notAsListed(file);
+        }
+        runHook();
+        if (::renameat2(file.folder(), file.name().constData(), can->files.get(), name.constData(), RENAME_NOREPLACE) ==
+            0)
+            return {};
+        const int renameError = errno;
+        dropRecord();
+        if (renameError != EEXIST)
+            return Result<void>::failure(errnoText(renameError));
+    }
+    return Result<void>::failure(errnoText(EEXIST));
 }
 
-Result<QString> moveFileInto(const QString& path, const QString& folder)
+TargetFolder::TargetFolder(const QString& path) : m_path(path), m_fd(openFolder(bytesOfName(path)))
 {
-    const ParentFolder parent = openParent(path);
-    struct stat st
-    {
-    };
-    if (!statAt(parent, st))
-        return errno == ENOENT ? Result<QString>(QString()) : Result<QString>::failure(errnoText(errno));
-    const UniqueFd target = openFolder(bytesOfName(folder));
-    if (!target)
-        return Result<QString>::failure(errnoText(errno));
+    if (!m_fd)
+        m_error = path + u": "_s + errnoText(errno);
+}
+
+Result<QString> moveFileInto(const HeldFile& file, const TargetFolder& folder)
+{
+    switch (file.state()) {
+    case FileState::Gone:
+        return QString();
+    case FileState::Changed:
+        return Result<QString>::failure(notAsListed(file).error());
+    case FileState::Unchanged:
+        break;
+    }
+    if (!folder.isOpen())
+        return Result<QString>::failure(folder.error());
+    const int source = file.folder();
+    const int target = folder.fd();
+    const QByteArray& from = file.name();
     for (int k = 1; k < 10000; ++k) {
-        const QByteArray name = numberedName(parent.name, k);
-        if (::renameat2(parent.fd.get(), parent.name.constData(), target.get(), name.constData(), RENAME_NOREPLACE) ==
-            0)
-            return pathIn(folder, name);
+        const QByteArray name = numberedName(from, k);
+        if (file.state() != FileState::Unchanged)
+            return Result<QString>::failure(notAsListed(file).error());
+        runHook();
+        if (::renameat2(source, from.constData(), target, name.constData(), RENAME_NOREPLACE) == 0)
+            return pathIn(folder.path(), name);
         if (errno == EEXIST)
             continue;
         if (errno == EINVAL) {
             // A file system that refuses the flag: a link never replaces a name either.
-            if (::linkat(parent.fd.get(), parent.name.constData(), target.get(), name.constData(), 0) == 0) {
-                if (::unlinkat(parent.fd.get(), parent.name.constData(), 0) != 0) {
+            if (::linkat(source, from.constData(), target, name.constData(), 0) == 0) {
+                if (::unlinkat(source, from.constData(), 0) != 0) {
                     const int error = errno;
-                    ::unlinkat(target.get(), name.constData(), 0);
+                    ::unlinkat(target, name.constData(), 0);
                     return Result<QString>::failure(errnoText(error));
                 }
-                return pathIn(folder, name);
+                return pathIn(folder.path(), name);
             }
             if (errno == EEXIST)
                 continue;
@@ -269,86 +422,112 @@ Result<QString> moveFileInto(const QString& path, const QString& folder)
         if (errno != EXDEV)
             return Result<QString>::failure(errnoText(errno));
         // Another file system: copied, the copy compared with the file, then the file removed.
-        struct stat opened
+        QString error;
+        const UniqueFd opened = file.openForReading(&error);
+        if (!opened)
+            return Result<QString>::failure(error);
+        struct stat st
         {
         };
-        const UniqueFd source = openRegularForReading(path, opened);
-        if (!source)
+        if (::fstat(opened.get(), &st) != 0)
             return Result<QString>::failure(errnoText(errno));
-        const Result<void> copied = copyInto(source.get(), opened, target.get(), name);
+        const Result<void> copied = copyInto(opened.get(), st, target, name);
         if (!copied && copied.error() == errnoText(EEXIST))
             continue;
         if (!copied)
             return Result<QString>::failure(copied.error());
-        const QString moved = pathIn(folder, name);
-        const Result<bool> same = sameContent(path, moved);
-        if (!same || !*same) {
-            ::unlinkat(target.get(), name.constData(), 0);
-            return Result<QString>::failure(same ? u"复制的文件与原文件不同"_s : same.error());
+        const UniqueFd copy(::openat(target, name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        const Result<bool> same = copy && ::lseek(opened.get(), 0, SEEK_SET) == 0
+                                      ? sameBytes(opened.get(), copy.get())
+                                      : Result<bool>::failure(errnoText(errno));
+        if (!same || !*same || file.state() != FileState::Unchanged) {
+            ::unlinkat(target, name.constData(), 0);
+            return Result<QString>::failure(!same    ? same.error()
+                                            : !*same ? u"复制的文件与原文件不同"_s
+                                                     : notAsListed(file).error());
         }
-        if (::unlinkat(parent.fd.get(), parent.name.constData(), 0) != 0) {
-            const int error = errno;
-            ::unlinkat(target.get(), name.constData(), 0);
-            return Result<QString>::failure(errnoText(error));
+        runHook();
+        if (::unlinkat(source, from.constData(), 0) != 0) {
+            const int unlinkError = errno;
+            ::unlinkat(target, name.constData(), 0);
+            return Result<QString>::failure(errnoText(unlinkError));
         }
-        return moved;
+        return pathIn(folder.path(), name);
     }
     return Result<QString>::failure(errnoText(EEXIST));
 }
 
-Result<void> replaceWithLink(const QString& path, const QString& kept, LinkKind kind)
+Result<void> replaceWithLink(const HeldFile& file, const HeldFile& kept, LinkKind kind)
 {
-    const ParentFolder parent = openParent(path);
-    const ParentFolder keptParent = openParent(kept);
+    if (file.state() != FileState::Unchanged)
+        return notAsListed(file);
+    if (kept.state() != FileState::Unchanged)
+        return Result<void>::failure(kept.path() + u": "_s + notAsListed(kept).error());
+    const ListedFile& listed = file.file();
+    const ListedFile& keptListed = kept.file();
+    if (listed.device == keptListed.device && listed.inode == keptListed.inode)
+        return {}; // one file already
+    if (kind == LinkKind::Hard && listed.device != keptListed.device)
+        return Result<void>::failure(u"两个文件不在同一个文件系统上，无法建立硬链接"_s);
+    const int folder = file.folder();
     struct stat st
     {
     };
-    struct stat keptSt
-    {
-    };
-    if (!statAt(parent, st) || !statAt(keptParent, keptSt))
+    if (::fstatat(folder, file.name().constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return Result<void>::failure(errnoText(errno));
-    if (!S_ISREG(st.st_mode) || !S_ISREG(keptSt.st_mode))
-        return Result<void>::failure(u"不是普通文件"_s);
-    if (st.st_dev == keptSt.st_dev && st.st_ino == keptSt.st_ino)
-        return {}; // one file already
-    if (kind == LinkKind::Hard && st.st_dev != keptSt.st_dev)
-        return Result<void>::failure(u"两个文件不在同一个文件系统上，无法建立硬链接"_s);
     QByteArray temp;
     for (int k = 0; k < 100; ++k) {
-        temp = "." + parent.name + ".gemelloscan-link-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(k);
+        temp = "." + file.name() + ".gemelloscan-link-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(k);
         if (kind == LinkKind::Hard) {
-            if (::linkat(keptParent.fd.get(), keptParent.name.constData(), parent.fd.get(), temp.constData(), 0) == 0)
+            if (::linkat(kept.folder(), kept.name().constData(), folder, temp.constData(), 0) == 0)
                 break;
             if (errno != EEXIST)
                 return Result<void>::failure(errnoText(errno));
             continue;
         }
-        UniqueFd target(::openat(parent.fd.get(), temp.constData(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, st.st_mode & 07777));
+        UniqueFd target(::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                                 st.st_mode & 07777));
         if (!target && errno == EEXIST)
             continue;
         if (!target)
             return Result<void>::failure(errnoText(errno));
-        const UniqueFd source(
-            ::openat(keptParent.fd.get(), keptParent.name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-        const bool cloned = source && ::ioctl(target.get(), FICLONE, source.get()) == 0;
+        QString error;
+        const UniqueFd source = kept.openForReading(&error);
+        if (!source) {
+            ::unlinkat(folder, temp.constData(), 0);
+            return Result<void>::failure(kept.path() + u": "_s + error);
+        }
+        const bool cloned = ::ioctl(target.get(), FICLONE, source.get()) == 0;
         const int cloneError = errno;
         const struct timespec times[2] = {st.st_atim, st.st_mtim};
         if (!cloned || ::fchmod(target.get(), st.st_mode & 07777) != 0 || ::futimens(target.get(), times) != 0 ||
             ::fsync(target.get()) != 0) {
             const int error = cloned ? errno : cloneError;
-            ::unlinkat(parent.fd.get(), temp.constData(), 0);
+            ::unlinkat(folder, temp.constData(), 0);
             const bool unsupported = !cloned && (error == EOPNOTSUPP || error == EXDEV || error == EINVAL ||
                                                  error == ENOTTY || error == EBADF);
             return Result<void>::failure(unsupported ? u"这个文件系统不支持 reflink 副本"_s : errnoText(error));
         }
         break;
     }
-    // The one step that changes what path names.
-    if (::renameat(parent.fd.get(), temp.constData(), parent.fd.get(), parent.name.constData()) != 0) {
+    // A hard link names the kept file only if the kept name still did when it was made.
+    struct stat made
+    {
+    };
+    if (kind == LinkKind::Hard &&
+        (::fstatat(folder, temp.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0 || !asListed(made, keptListed))) {
+        ::unlinkat(folder, temp.constData(), 0);
+        return Result<void>::failure(kept.path() + u": 此文件在搜索后已被修改"_s);
+    }
+    if (file.state() != FileState::Unchanged) {
+        ::unlinkat(folder, temp.constData(), 0);
+        return notAsListed(file);
+    }
+    runHook();
+    // The one step that changes what the file's name names.
+    if (::renameat(folder, temp.constData(), folder, file.name().constData()) != 0) {
         const int error = errno;
-        ::unlinkat(parent.fd.get(), temp.constData(), 0);
+        ::unlinkat(folder, temp.constData(), 0);
         return Result<void>::failure(errnoText(error));
     }
     return {};
@@ -382,13 +561,13 @@ RenameOutcome renameInFolder(const QString& path, const QString& newName, QStrin
     return fail(errnoText(errno));
 }
 
-bool isEmptyFolder(const QString& folder)
+namespace {
+
+// Whether the open folder holds no entry at all.
+bool emptyAt(int folderFd)
 {
-    const UniqueFd path = openFolder(bytesOfName(folder));
-    if (!path)
-        return false;
     // O_PATH descriptors cannot be listed: the folder is opened again through it.
-    const int fd = ::openat(path.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     DIR* dir = ::fdopendir(fd);
@@ -407,15 +586,51 @@ bool isEmptyFolder(const QString& folder)
     return empty;
 }
 
-Result<void> removeEmptyFolder(const QString& folder)
+} // namespace
+
+bool isEmptyFolder(const QString& folder)
 {
-    const ParentFolder parent = openParent(folder);
-    if (!parent.fd)
-        return Result<void>::failure(errnoText(errno));
+    const UniqueFd path = openFolder(bytesOfName(folder));
+    return path && emptyAt(path.get());
+}
+
+Result<void> removeEmptyFolder(const HeldFile& folder)
+{
+    switch (folder.state()) {
+    case FileState::Gone:
+        return {};
+    case FileState::Changed:
+        return notAsListed(folder);
+    case FileState::Unchanged:
+        break;
+    }
+    runHook();
     // rmdir itself refuses a folder that is not empty: nothing is removed on a stale check.
-    if (::unlinkat(parent.fd.get(), parent.name.constData(), AT_REMOVEDIR) != 0)
+    if (::unlinkat(folder.folder(), folder.name().constData(), AT_REMOVEDIR) != 0)
         return Result<void>::failure(errnoText(errno));
     return {};
+}
+
+bool removeFolderIfEmpty(const HeldFile& file)
+{
+    const QString folder = folderOf(file.path());
+    // Never the selected folder itself, nor anything above it.
+    if (!file.isOpen() || withoutSlash(folder) == withoutSlash(file.file().root) || !emptyAt(file.folder()))
+        return false;
+    struct stat held
+    {
+    };
+    struct stat st
+    {
+    };
+    const UniqueFd above = openFolderBeneath(file.file().root, folderOf(folder));
+    const QByteArray name = bytesOfName(folder.mid(folder.lastIndexOf(u'/') + 1));
+    if (!above || ::fstat(file.folder(), &held) != 0 ||
+        ::fstatat(above.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_dev != held.st_dev || st.st_ino != held.st_ino)
+        return false;
+    runHook();
+    return ::unlinkat(above.get(), name.constData(), AT_REMOVEDIR) == 0;
 }
 
 QString shortenPath(const QString& text, int limit)

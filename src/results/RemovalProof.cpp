@@ -18,16 +18,12 @@ namespace {
 
 constexpr size_t pieceSize = 1 << 20;
 
-ListedFile listedFileOf(const ResultRow& row)
-{
-    return {row.full, row.size, row.mtimeNs, row.device, row.inode};
-}
-
-// The data of a disk file or of an archive member, read a piece at a time.
+// The data of a disk file or of an archive member, read a piece at a time; a disk file through
+// its held folder, checked to be the listed file.
 class DataReader
 {
 public:
-    explicit DataReader(const ResultRow& row)
+    DataReader(const ResultRow& row, const HeldFile& held)
     {
         if (row.izip) {
             m_member = std::make_unique<MemberReader>(memberOf(row));
@@ -35,17 +31,7 @@ public:
                 m_error = m_member->error();
             return;
         }
-        const ParentFolder parent = openParent(row.full);
-        if (parent.fd)
-            m_fd = UniqueFd(
-                ::openat(parent.fd.get(), parent.name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-        struct stat st
-        {
-        };
-        if (!m_fd)
-            m_error = errnoText(errno);
-        else if (::fstat(m_fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-            m_error = u"不是普通文件"_s;
+        m_fd = held.openForReading(&m_error);
     }
     bool ok() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }
@@ -84,23 +70,20 @@ bool sameFile(const ResultRow& a, const ResultRow& b)
     return !a.izip && !b.izip && a.device == b.device && a.inode == b.inode;
 }
 
-Proof refusal(Proof::Verdict verdict, const QString& reason)
+// How a row compares with the list, its file (a member: its archive) reached through held.
+FileState stateOf(const ResultRow& row, const HeldFile& held)
 {
-    Proof proof;
-    proof.verdict = verdict;
-    proof.reason = reason;
-    return proof;
-}
-
-} // namespace
-
-FileState rowState(const ResultRow& row)
-{
-    if (!row.izip)
-        return fileState(listedFileOf(row));
+    if (!row.izip || !held.isOpen())
+        return held.state();
     const Result<std::optional<MemberFacts>> found = findMember(memberOf(row));
-    if (!found)
-        return existsAt(row.archive) ? FileState::Changed : FileState::Gone;
+    if (!found) {
+        struct stat st
+        {
+        };
+        const bool there =
+            ::fstatat(held.folder(), held.name().constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+        return there ? FileState::Changed : FileState::Gone;
+    }
     if (!found->has_value())
         return FileState::Gone;
     const MemberFacts& facts = **found;
@@ -109,12 +92,12 @@ FileState rowState(const ResultRow& row)
     return same ? FileState::Unchanged : FileState::Changed;
 }
 
-Result<bool> sameData(const ResultRow& a, const ResultRow& b)
+Result<bool> sameDataHeld(const ResultRow& a, const HeldFile& heldA, const ResultRow& b, const HeldFile& heldB)
 {
-    DataReader readerA(a);
+    DataReader readerA(a, heldA);
     if (!readerA.ok())
         return Result<bool>::failure(a.full + u": "_s + readerA.error());
-    DataReader readerB(b);
+    DataReader readerB(b, heldB);
     if (!readerB.ok())
         return Result<bool>::failure(b.full + u": "_s + readerB.error());
     std::unique_ptr<char[]> bufferA(new char[pieceSize]);
@@ -133,33 +116,81 @@ Result<bool> sameData(const ResultRow& a, const ResultRow& b)
     }
 }
 
+} // namespace
+
+ListedFile listedFileOf(const ResultRow& row)
+{
+    ListedFile file;
+    file.path = row.izip ? row.archive : row.full;
+    file.size = row.size;
+    file.mtimeNs = row.mtimeNs;
+    file.device = row.device;
+    file.inode = row.inode;
+    file.root = row.root;
+    file.folderDevice = row.folderDevice;
+    file.folderInode = row.folderInode;
+    file.folder = row.type == u"[folder]"_s;
+    return file;
+}
+
+FileState rowState(const ResultRow& row)
+{
+    return stateOf(row, HeldFile(listedFileOf(row)));
+}
+
+Result<bool> sameData(const ResultRow& a, const ResultRow& b)
+{
+    return sameDataHeld(a, HeldFile(listedFileOf(a)), b, HeldFile(listedFileOf(b)));
+}
+
 Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates, bool needCopy)
 {
-    switch (rowState(row)) {
+    Proof proof;
+    proof.file = HeldFile(listedFileOf(row));
+    switch (stateOf(row, proof.file)) {
     case FileState::Gone:
-        return refusal(Proof::Gone, QString());
+        proof.verdict = Proof::Gone;
+        return proof;
     case FileState::Changed:
-        return refusal(Proof::Changed, u"此文件在搜索后已被修改"_s);
+        proof.verdict = Proof::Changed;
+        // The verdict says the file changed; the reason only what it does not say itself.
+        proof.reason = proof.file.isOpen() ? QString() : proof.file.error();
+        return proof;
     case FileState::Unchanged:
         break;
     }
     if (!needCopy)
-        return {};
+        return proof;
+    const auto refuse = [&proof](const QString& reason) {
+        proof.verdict = Proof::NoCopy;
+        proof.reason = reason;
+        return proof;
+    };
     for (const ResultRow& kept : keptCandidates) {
-        if (rowState(kept) != FileState::Unchanged)
+        HeldFile held(listedFileOf(kept));
+        if (stateOf(kept, held) != FileState::Unchanged)
             continue;
+        proof.keptPath = kept.full;
         // Another name of the same file: its data stays whatever this name does.
-        if (sameFile(row, kept))
-            return {Proof::Proven, QString(), kept.full, true};
-        const Result<bool> same = sameData(row, kept);
+        if (sameFile(row, kept)) {
+            proof.keptIsSameFile = true;
+            proof.kept = held;
+            return proof;
+        }
+        const Result<bool> same = sameDataHeld(row, proof.file, kept, held);
         if (!same)
-            return refusal(Proof::NoCopy, same.error());
+            return refuse(same.error());
         if (!*same)
-            return refusal(Proof::NoCopy, kept.full + u": 内容不同"_s);
-        // The kept copy could have changed while it was read: checked again afterwards.
-        if (rowState(kept) != FileState::Unchanged || rowState(row) != FileState::Unchanged)
-            return refusal(Proof::NoCopy, kept.full + u": 读取时被修改"_s);
-        return {Proof::Proven, QString(), kept.full, false};
+            return refuse(kept.full + u": 内容不同"_s);
+        // Either file could have changed while it was read: both are checked again, and the
+        // one that changed is named.
+        if (stateOf(row, proof.file) != FileState::Unchanged)
+            return refuse(row.full + u": 读取时被修改"_s);
+        if (stateOf(kept, held) != FileState::Unchanged)
+            return refuse(kept.full + u": 读取时被修改"_s);
+        proof.kept = held;
+        return proof;
     }
-    return refusal(Proof::NoCopy, u"没有保留的副本仍然未改变"_s);
+    proof.keptPath.clear();
+    return refuse(u"没有保留的副本仍然未改变"_s);
 }

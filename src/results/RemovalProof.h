@@ -10,6 +10,10 @@
 // Nothing is removed without proof: the file (or archive member) is still the one the search
 // listed, and, where a copy must stay, a copy that stays holds the very same bytes.
 
+// What the list recorded of a row's disk file (a member's: its archive), for the removal
+// primitives.
+ListedFile listedFileOf(const ResultRow& row);
+
 // How a row's file or member compares with what the row recorded: a disk file by size,
 // modification time and inode; a member by its stored name, size, CRC-32 and date.
 FileState rowState(const ResultRow& row);
@@ -27,10 +31,14 @@ struct Proof
         Changed, // changed since the search: never touched
         NoCopy   // no copy that stays could be shown to hold the same bytes
     } verdict = Proven;
-    QString reason; // for the log, when not proven
+    QString reason; // for the log, when not proven; names the file it is about
     // The copy that stays, when one was proven: a link replacement points at it.
     QString keptPath;
     bool keptIsSameFile = false; // another name of the file itself
+    // The row's file (a member's: its archive) and the kept copy, their folders held open: the
+    // act that follows goes through the very folders the proof checked.
+    HeldFile file;
+    HeldFile kept;
 };
 // The proof for removing row. keptCandidates are the other rows of its set still in the list,
 // in the order to try; one is compared, the first that is still as listed. needCopy is off

@@ -33,6 +33,18 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
 {
     StoredRow r;
     r.full = m_paths.add(row.full);
+    if (row.folderInode != 0 || !row.root.isEmpty()) {
+        int32_t root = -1;
+        if (!row.root.isEmpty()) {
+            auto it = m_rootIds.constFind(row.root);
+            if (it == m_rootIds.cend()) {
+                it = m_rootIds.insert(row.root, int32_t(m_roots.size()));
+                m_roots.append(row.root);
+            }
+            root = *it;
+        }
+        m_paths.setPlace(r.full.folder, {row.folderDevice, row.folderInode, root});
+    }
     r.size = row.size;
     r.dsiz = row.dsiz;
     r.dateValid = row.date.isValid();
@@ -115,6 +127,11 @@ ResultRow ResultsModel::row(int index) const
     row.links = r.links;
     row.mtimeNs = r.mtimeNs;
     row.ctimeNs = r.ctimeNs;
+    const PathStore::Place& place = m_paths.place(r.full.folder);
+    row.folderDevice = place.device;
+    row.folderInode = place.inode;
+    if (place.root >= 0)
+        row.root = m_roots[place.root];
     return row;
 }
 
@@ -333,6 +350,8 @@ void ResultsModel::clear()
     m_hidden = std::vector<uint32_t>();
     m_filter.clear();
     m_paths.clear();
+    m_roots.clear();
+    m_rootIds.clear();
     m_csumTexts.clear();
     m_names = {};
     m_shortTexts.clear();

@@ -199,6 +199,8 @@ private:
     std::vector<uint32_t> m_hidden; // rows the filter keeps out of the list
     QString m_filter;
     PathStore m_paths;
+    QStringList m_roots; // the selected folders rows were found in, each once
+    QHash<QString, int32_t> m_rootIds;
     QStringList m_csumTexts;
     std::vector<std::pair<QString, QString>> m_names;
     QStringList m_shortTexts;

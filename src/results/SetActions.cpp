@@ -5,6 +5,7 @@
 #include "results/ZipMembers.h"
 
 #include <QMap>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,11 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
     for (const ResultRow& row : rows)
         sets[row.set].append(row);
     const bool moving = plan.kind == SetActionPlan::Kind::Move;
+    // The Trash and the move folder are found once and held for the whole command.
+    TrashFolders trash;
+    std::optional<TargetFolder> target;
+    if (moving && !plan.dryRun)
+        target.emplace(plan.folder);
     for (const QList<ResultRow>& set : std::as_const(sets)) {
         const bool anyProtected = std::any_of(set.begin(), set.end(), [](const ResultRow& r) { return r.prot; });
         int ranked = -1;
@@ -79,17 +85,23 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
                 continue;
             }
             if (proof.verdict != Proof::Proven) {
+                // A folder that could not be held says so itself; the file may be as it was.
+                const bool folderOnly = proof.verdict == Proof::Changed && !proof.reason.isEmpty();
                 report(what + u"  拒绝: "_s +
-                       (proof.verdict == Proof::Changed ? u"此文件在搜索后已被修改"_s
-                                                        : u"无法证明保留的副本与此文件完全相同"_s) +
-                       (proof.reason.isEmpty() ? QString() : u" ("_s + proof.reason + u')'));
+                       (folderOnly                        ? proof.reason
+                        : proof.verdict == Proof::Changed ? u"此文件在搜索后已被修改"_s
+                                                          : u"无法证明保留的副本与此文件完全相同"_s) +
+                       (proof.reason.isEmpty() || folderOnly ? QString() : u" ("_s + proof.reason + u')'));
                 ++summary.refused;
                 continue;
             }
+            const HeldFile& file = proof.file;
             struct stat st
             {
             };
-            const bool lastLink = row.izip || ::lstat(bytesOfName(row.full).constData(), &st) != 0 || st.st_nlink <= 1;
+            const bool lastLink = row.izip ||
+                                  ::fstatat(file.folder(), file.name().constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                                  st.st_nlink <= 1;
             Result<void> outcome;
             QString movedTo;
             switch (plan.kind) {
@@ -98,20 +110,20 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
                     const Result<int> removed = deleteMember(memberOf(row), nullptr, true);
                     outcome = removed ? Result<void>() : Result<void>::failure(removed.error());
                 } else {
-                    outcome = removeFile(row.full);
+                    outcome = removeFile(file);
                 }
                 break;
             case SetActionPlan::Kind::Trash:
-                outcome = trashFile(row.full);
+                outcome = trash.trash(file);
                 break;
             case SetActionPlan::Kind::Move: {
-                const Result<QString> moved = moveFileInto(row.full, plan.folder);
+                const Result<QString> moved = moveFileInto(file, *target);
                 outcome = moved ? Result<void>() : Result<void>::failure(moved.error());
                 movedTo = moved ? *moved : QString();
                 break;
             }
             case SetActionPlan::Kind::Link:
-                outcome = proof.keptIsSameFile ? Result<void>() : replaceWithLink(row.full, proof.keptPath, plan.link);
+                outcome = proof.keptIsSameFile ? Result<void>() : replaceWithLink(file, proof.kept, plan.link);
                 break;
             }
             if (!outcome) {

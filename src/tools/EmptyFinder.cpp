@@ -96,6 +96,13 @@ EmptyCounts EmptyFinder::run(const std::function<void(const ResultRow&)>& found,
     return m_counts;
 }
 
+void EmptyFinder::placeIn(ResultRow& row, const struct stat& folder) const
+{
+    row.folderDevice = folder.st_dev;
+    row.folderInode = folder.st_ino;
+    row.root = m_search.start;
+}
+
 void EmptyFinder::walk(const QString& folder, int fd, bool pseudo)
 {
     if (m_search.skipFolders.contains(folder)) {
@@ -137,6 +144,7 @@ void EmptyFinder::walk(const QString& folder, int fd, bool pseudo)
                 std::vector<Listed> inside;
                 if (m_search.folders && listFolder(child.get(), inside) && inside.empty()) {
                     ResultRow row = rowOf(full, st, true, hidden);
+                    placeIn(row, self);
                     row.set = int(++m_counts.found);
                     m_found(row);
                 }
@@ -152,6 +160,7 @@ void EmptyFinder::walk(const QString& folder, int fd, bool pseudo)
                 continue;
             if (m_search.files && st.st_size == 0) {
                 ResultRow row = rowOf(full, st, false, hidden);
+                placeIn(row, self);
                 row.set = int(++m_counts.found);
                 m_found(row);
             }

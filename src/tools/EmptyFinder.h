@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <set>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // What the empty-items walk looks for, and where.
@@ -44,6 +45,8 @@ public:
 
 private:
     void walk(const QString& folder, int fd, bool pseudo);
+    // Records the folder that holds row, so removing it acts in that very folder.
+    void placeIn(ResultRow& row, const struct stat& folder) const;
 
     const EmptySearch& m_search;
     const std::atomic<bool>& m_abort;

@@ -472,7 +472,7 @@ void ArchiveBrowser::deleteMarked()
         QApplication::processEvents();
         logOperation(u"移动文件夹"_s, archive);
         // An emptied archive goes for good, whatever the Trash setting says.
-        if (const Result<void> erased = removeFile(archive); !erased)
+        if (const Result<void> erased = removePath(archive); !erased)
             logDebug(u"异常"_s, u"无法删除文件 "_s + archive);
     }
     showHourglass(false);

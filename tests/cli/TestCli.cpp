@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -15,8 +16,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -467,6 +470,84 @@ private slots:
         const Run quiet = cli({u"-q"_s, u"--zips"_s, u"--format"_s, u"json"_s, tree.path(u"d"_s)});
         QVERIFY(!quiet.err.contains("跳过"));
         QCOMPARE(QJsonDocument::fromJson(quiet.out)[u"statistics"_s][u"skipped"_s].toInt(), 1);
+    }
+
+    // The race as an attacker runs it: once the list is written, another thread keeps
+    // exchanging a searched folder with a link to a folder outside the search while the files
+    // are removed. Files of the searched folder may be refused; nothing outside ever changes.
+    void aFolderSwappedDuringTheRemovalLeadsNothingOutside_data()
+    {
+        QTest::addColumn<QStringList>("action");
+        QTest::newRow("delete") << QStringList{u"--delete"_s, u"all-but-first"_s};
+        QTest::newRow("trash") << QStringList{u"--trash"_s};
+        QTest::newRow("move") << QStringList{u"--move-to"_s, u"@moved"_s};
+        QTest::newRow("hard link") << QStringList{u"--link"_s, u"hard"_s};
+    }
+    void aFolderSwappedDuringTheRemovalLeadsNothingOutside()
+    {
+        QFETCH(QStringList, action);
+        TempTree tree;
+        const QString outside = tree.folder(u"outside"_s);
+        tree.folder(u"moved"_s);
+        constexpr int pairs = 3000;
+        for (int i = 0; i < pairs; ++i) {
+            const QString name = u"f%1"_s.arg(i, 4, 10, QChar(u'0'));
+            const QByteArray data = "pair " + QByteArray::number(i);
+            tree.file(u"t/keep/"_s + name, data);
+            tree.file(u"t/swap/"_s + name, data);
+            tree.file(u"outside/"_s + name, QByteArray(data).replace("pair", "solo"));
+        }
+        const auto snapshotOf = [](const QString& folder) {
+            QMap<QString, QByteArray> entries;
+            QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                struct stat st
+                {
+                };
+                ::lstat(QFile::encodeName(path).constData(), &st);
+                QFile f(path);
+                entries.insert(path, QByteArray::number(quint64(st.st_ino)) + ' ' +
+                                         (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()));
+            }
+            return entries;
+        };
+        const QMap<QString, QByteArray> before = snapshotOf(outside);
+        const QByteArray swap = QFile::encodeName(tree.path(u"t/swap"_s));
+        const QByteArray link = swap + ".link";
+        QVERIFY(::symlink("../outside", link.constData()) == 0);
+
+        action.replaceInStrings(u"@moved"_s, tree.path(u"moved"_s));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_DATA_HOME"_s, tree.path(u"data"_s));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(GEMELLOSCAN_CLI),
+                      QStringList{u"-q"_s, u"--keep"_s, u"folder:"_s + tree.path(u"t/keep"_s)} + action +
+                          QStringList{u"--yes"_s, tree.path(u"t"_s)});
+        // The list is written before anything is removed: the exchanges start then.
+        QVERIFY(process.waitForReadyRead(60000));
+        std::atomic<bool> stop{false};
+        std::atomic<int> exchanges{0};
+        std::thread attacker([&] {
+            while (!stop.load()) {
+                if (::renameat2(AT_FDCWD, swap.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE) == 0)
+                    ++exchanges;
+            }
+        });
+        QVERIFY(process.waitForFinished(120000));
+        stop = true;
+        attacker.join();
+        if (exchanges % 2 == 1)
+            QVERIFY(::renameat2(AT_FDCWD, swap.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE) == 0);
+        QVERIFY2(exchanges > 10, qPrintable(QString::number(exchanges)));
+        QCOMPARE(snapshotOf(outside), before);
+        // Whatever was not removed is still there, intact; every kept copy stays.
+        QCOMPARE(QDir(tree.path(u"t/keep"_s)).entryList(QDir::Files).size(), pairs);
+        const QStringList left = QDir(tree.path(u"t/swap"_s)).entryList(QDir::Files);
+        for (const QString& name : left)
+            QVERIFY(tree.read(u"t/swap/"_s + name).startsWith("pair "));
+        QVERIFY2(process.exitCode() == 0 || process.exitCode() == 4, process.readAllStandardError().constData());
     }
 
     void actionsKeepTheFirstOrTheProtectedCopies_data()

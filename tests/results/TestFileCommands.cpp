@@ -369,6 +369,7 @@ private slots:
         member.size = member.dsiz = 11;
         member.csum = formatCrc(~crc32Update(0xFFFFFFFF, "member data", 11));
         member.date = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
+        placeRow(member);
         f.model.appendRows({kept, member});
         ScriptedPrompter prompter({true});
         f.commands.deleteMarked({});

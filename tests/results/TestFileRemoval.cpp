@@ -1,9 +1,12 @@
 #include "common/FileName.h"
 #include "results/FileRemoval.h"
+#include "support/ListedRow.h"
 #include "support/TempTree.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
@@ -19,12 +22,12 @@ namespace {
 
 ListedFile listed(const QString& path)
 {
-    struct stat st
-    {
-    };
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    return {path, st.st_size, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, uint64_t(st.st_dev),
-            uint64_t(st.st_ino)};
+    return listedFile(path);
+}
+
+HeldFile held(const QString& path)
+{
+    return HeldFile(listedFile(path));
 }
 
 // Entries by readdir: QDir leaves out names that are not valid UTF-8.
@@ -45,6 +48,36 @@ bool exists(const QString& path)
     {
     };
     return ::lstat(bytesOfName(path).constData(), &st) == 0;
+}
+
+// Everything under folder: each entry's name with its kind and bytes, the inode beside it.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st
+        {
+        };
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        QFile f(path);
+        const QByteArray bytes = S_ISREG(st.st_mode) && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        entries.insert(path,
+                       QByteArray::number(quint64(st.st_ino)) + ' ' + QByteArray::number(st.st_mode) + ' ' + bytes);
+    }
+    return entries;
+}
+
+// Exchanges folder with a new symbolic link to target in one step, as an attacker's process
+// would: afterwards folder names the link, and the real folder stands at folder + "~".
+bool exchangeWithLink(const QString& folder, const QString& target)
+{
+    const QByteArray real = QFile::encodeName(folder);
+    const QByteArray link = real + "~";
+    return ::symlink(QFile::encodeName(target).constData(), link.constData()) == 0 &&
+           ::renameat2(AT_FDCWD, real.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE) == 0;
 }
 
 } // namespace
@@ -114,34 +147,44 @@ private slots:
         big[big.size() - 1] = 'y';
         const QString c = tree.file(u"c"_s, big);
         const QString shorter = tree.file(u"d"_s, big.left(10));
-        QCOMPARE(*sameContent(a, b), true);
-        QCOMPARE(*sameContent(a, c), false);
-        QCOMPARE(*sameContent(a, shorter), false);
+        QCOMPARE(*sameContent(held(a), held(b)), true);
+        QCOMPARE(*sameContent(held(a), held(c)), false);
+        QCOMPARE(*sameContent(held(a), held(shorter)), false);
         // What cannot be read is never taken as a copy or as different.
-        QVERIFY(!sameContent(a, tree.folder(u"sub"_s)).ok());
-        QVERIFY(!sameContent(a, tree.path(u"missing"_s)).ok());
-        QVERIFY(!sameContent(a, tree.link(u"l"_s, b)).ok());
+        QVERIFY(!sameContent(held(a), held(tree.folder(u"sub"_s))).ok());
+        QVERIFY(!sameContent(held(a), held(tree.path(u"missing"_s))).ok());
+        QVERIFY(!sameContent(held(a), held(tree.link(u"l"_s, b))).ok());
+        // A file rewritten since it was listed is not the listed file, whatever it holds.
+        const HeldFile before = held(a);
+        QThread::msleep(5);
+        tree.file(u"a"_s, big);
+        QVERIFY(!sameContent(before, held(c)).ok());
     }
 
     void removingReachesEveryNameAndNeverFollowsALink()
     {
         TempTree tree;
         const QString target = tree.file(u"target.txt"_s, "keep me");
-        const QString link = tree.link(u"link.txt"_s, target);
-        QVERIFY(removeFile(link).ok());
-        QVERIFY(!exists(link));
+        const QString path = tree.file(u"listed.txt"_s, "listed");
+        const ListedFile file = listed(path);
+        // The listed file replaced by a link: the link is no listed file, and its target stays.
+        QFile::remove(path);
+        tree.link(u"listed.txt"_s, target);
+        QVERIFY(!removeFile(HeldFile(file)).ok());
+        QVERIFY(exists(path));
         QCOMPARE(tree.read(u"target.txt"_s), QByteArray("keep me"));
 
         const QString raw = tree.root() + u'/' + nameFromBytes("caf\xe9.txt");
         const int fd = ::open(bytesOfName(raw).constData(), O_WRONLY | O_CREAT, 0644);
         QVERIFY(fd >= 0);
         ::close(fd);
-        QVERIFY(removeFile(raw).ok());
+        const ListedFile rawFile = listed(raw);
+        QVERIFY(removeFile(HeldFile(rawFile)).ok());
         QVERIFY(!exists(raw));
 
         // Gone already counts as removed; a folder is no file to remove.
-        QVERIFY(removeFile(raw).ok());
-        QVERIFY(!removeFile(tree.folder(u"sub"_s)).ok());
+        QVERIFY(removeFile(HeldFile(rawFile)).ok());
+        QVERIFY(!removeFile(held(tree.folder(u"sub"_s))).ok());
         QVERIFY(exists(tree.path(u"sub"_s)));
     }
 
@@ -169,10 +212,21 @@ private slots:
         {
         };
         QVERIFY(::fstatat(fd, "f.txt", &st, 0) == 0);
-        const ListedFile file{path, st.st_size, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                              uint64_t(st.st_dev), uint64_t(st.st_ino)};
+        struct stat folder
+        {
+        };
+        QVERIFY(::fstat(fd, &folder) == 0);
+        ListedFile file;
+        file.path = path;
+        file.size = st.st_size;
+        file.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        file.device = st.st_dev;
+        file.inode = st.st_ino;
+        file.root = tree.root();
+        file.folderDevice = folder.st_dev;
+        file.folderInode = folder.st_ino;
         QCOMPARE(int(fileState(file)), int(FileState::Unchanged));
-        QVERIFY(removeFile(path).ok());
+        QVERIFY(removeFile(HeldFile(file)).ok());
         QVERIFY(::faccessat(fd, "f.txt", F_OK, AT_SYMLINK_NOFOLLOW) != 0);
         ::close(fd);
         QProcess::execute(u"rm"_s, {u"-rf"_s, tree.root()}); // too deep for QTemporaryDir
@@ -185,7 +239,9 @@ private slots:
         tree.file(u"target/photo.jpg"_s, "there before");
         tree.file(u"target/photo (2).jpg"_s, "there before too");
         const QString path = tree.file(u"photo.jpg"_s, "moved");
-        const Result<QString> moved = moveFileInto(path, target);
+        const ListedFile file = listed(path);
+        const TargetFolder into(target);
+        const Result<QString> moved = moveFileInto(HeldFile(file), into);
         QVERIFY2(moved.ok(), qPrintable(moved.error()));
         QCOMPARE(*moved, target + u"/photo (3).jpg"_s);
         QCOMPARE(tree.read(u"target/photo.jpg"_s), QByteArray("there before"));
@@ -193,7 +249,7 @@ private slots:
         QCOMPARE(tree.read(u"target/photo (3).jpg"_s), QByteArray("moved"));
         QVERIFY(!exists(path));
         // A file gone already counts as moved, and nothing appears.
-        QVERIFY(moveFileInto(path, target).ok());
+        QVERIFY(moveFileInto(HeldFile(file), into).ok());
         QCOMPARE(QDir(target).entryList(QDir::Files).size(), 3);
     }
 
@@ -207,7 +263,8 @@ private slots:
         tree.setMode(u"run.sh"_s, 0750);
         const QDateTime when(QDate(2020, 5, 6), QTime(7, 8, 9));
         tree.setModified(u"run.sh"_s, when);
-        const Result<QString> moved = moveFileInto(path, mount);
+        const TargetFolder into(mount);
+        const Result<QString> moved = moveFileInto(held(path), into);
         QVERIFY2(moved.ok(), qPrintable(moved.error()));
         QVERIFY(!exists(path));
         QCOMPARE(tree.read(u"other/run.sh"_s), QByteArray("#!/bin/sh\necho hi\n"));
@@ -220,7 +277,7 @@ private slots:
 
         // A copy that does not fit leaves the file where it was and no part behind.
         const QString big = tree.fileOfSize(u"big.bin"_s, 2 << 20);
-        QVERIFY(!moveFileInto(big, mount).ok());
+        QVERIFY(!moveFileInto(held(big), into).ok());
         QVERIFY(exists(big));
         QVERIFY(!exists(mount + u"/big.bin"_s));
     }
@@ -228,6 +285,7 @@ private slots:
     void theTrashKeepsARecordToRestoreFrom()
     {
         TempTree tree;
+        TrashFolders trashFolders;
         const QString trash = m_data.path() + u"/Trash"_s;
         for (const QByteArray& name : {QByteArray("report.txt"), QByteArray("caf\xe9.txt")}) {
             for (int i = 0; i < 2; ++i) { // the second file of the name takes another name there
@@ -235,7 +293,7 @@ private slots:
                 const int fd = ::open(bytesOfName(path).constData(), O_WRONLY | O_CREAT, 0644);
                 QVERIFY(fd >= 0);
                 ::close(fd);
-                const Result<void> trashed = trashFile(path);
+                const Result<void> trashed = trashFolders.trash(held(path));
                 QVERIFY2(trashed.ok(), qPrintable(trashed.error()));
                 QVERIFY(!exists(path));
             }
@@ -251,7 +309,9 @@ private slots:
         QVERIFY2(text.contains(QFile::encodeName(tree.root()).toPercentEncoding("/") + "/caf%E9.txt\n"), text);
         QVERIFY(text.contains("\nDeletionDate="));
         // Gone already counts as moved to the Trash.
-        QVERIFY(trashFile(tree.path(u"report.txt"_s)).ok());
+        const ListedFile gone = listed(tree.file(u"gone.txt"_s));
+        QFile::remove(gone.path);
+        QVERIFY(trashFolders.trash(HeldFile(gone)).ok());
     }
 
     void aFileIsReplacedByAHardLinkToItsCopy()
@@ -259,7 +319,7 @@ private slots:
         TempTree tree;
         const QString kept = tree.file(u"kept.txt"_s, "same");
         const QString path = tree.file(u"copy.txt"_s, "same");
-        QVERIFY(replaceWithLink(path, kept, LinkKind::Hard).ok());
+        QVERIFY(replaceWithLink(held(path), held(kept), LinkKind::Hard).ok());
         QCOMPARE(listed(path).inode, listed(kept).inode);
         QCOMPARE(tree.read(u"copy.txt"_s), QByteArray("same"));
         QCOMPARE(entryCount(tree.root()), 2); // no temporary name left
@@ -269,9 +329,9 @@ private slots:
             QSKIP("no tmpfs can be mounted here");
         const QString elsewhere = tree.file(u"other/copy.txt"_s, "same");
         const ListedFile before = listed(elsewhere);
-        QVERIFY(!replaceWithLink(elsewhere, kept, LinkKind::Hard).ok());
+        QVERIFY(!replaceWithLink(held(elsewhere), held(kept), LinkKind::Hard).ok());
         // tmpfs has no reflinks either: refused, the file as it was.
-        const Result<void> reflink = replaceWithLink(elsewhere, kept, LinkKind::Reflink);
+        const Result<void> reflink = replaceWithLink(held(elsewhere), held(kept), LinkKind::Reflink);
         QVERIFY(!reflink.ok());
         QCOMPARE(reflink.error(), u"这个文件系统不支持 reflink 副本"_s);
         QCOMPARE(listed(elsewhere).inode, before.inode);
@@ -303,7 +363,7 @@ private slots:
         const QDateTime when(QDate(2019, 3, 4), QTime(5, 6, 7));
         tree.setModified(u"btrfs/copy.bin"_s, when);
         const ListedFile before = listed(path);
-        const Result<void> replaced = replaceWithLink(path, kept, LinkKind::Reflink);
+        const Result<void> replaced = replaceWithLink(held(path), held(kept), LinkKind::Reflink);
         QVERIFY2(replaced.ok(), qPrintable(replaced.error()));
         QCOMPARE(tree.read(u"btrfs/copy.bin"_s), data);
         QVERIFY(listed(path).inode != listed(kept).inode);
@@ -314,7 +374,7 @@ private slots:
         };
         QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
         QCOMPARE(st.st_mode & 07777, 0640u);
-        QVERIFY(replaceWithLink(path, kept, LinkKind::Hard).ok());
+        QVERIFY(replaceWithLink(held(path), held(kept), LinkKind::Hard).ok());
         QCOMPARE(listed(path).inode, listed(kept).inode);
     }
 
@@ -325,7 +385,8 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(data));
         const auto restore = qScopeGuard([this] { qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path())); });
         const QString path = tree.file(u"old.txt"_s, "keep me");
-        QVERIFY(trashFile(path).ok());
+        TrashFolders trashFolders;
+        QVERIFY(trashFolders.trash(held(path)).ok());
         QCOMPARE(tree.read(u"not/yet/Trash/files/old.txt"_s), QByteArray("keep me"));
         QVERIFY(QFile::exists(data + u"/Trash/info/old.txt.trashinfo"_s));
         QVERIFY(!QFile::exists(QDir::current().filePath(u"files/old.txt"_s)));
@@ -336,14 +397,129 @@ private slots:
         TempTree tree;
         const QString folder = tree.folder(u"a/b"_s);
         tree.file(u"a/b/.hidden"_s);
+        const ListedFile listedFolder = listedFile(folder, QString(), true);
         QVERIFY(!isEmptyFolder(folder));
-        QVERIFY(!removeEmptyFolder(folder).ok());
+        QVERIFY(!removeEmptyFolder(HeldFile(listedFolder)).ok());
         QVERIFY(exists(tree.path(u"a/b/.hidden"_s)));
         QFile::remove(tree.path(u"a/b/.hidden"_s));
         QVERIFY(isEmptyFolder(folder));
-        QVERIFY(removeEmptyFolder(folder).ok());
+        QVERIFY(removeEmptyFolder(HeldFile(listedFolder)).ok());
         QVERIFY(!exists(folder));
         QVERIFY(exists(tree.path(u"a"_s))); // its parent stays, empty or not
+    }
+
+    // Each act on a listed file, with one of its folders replaced by a link to a folder outside
+    // the search at the worst moment: after every check, right before the act itself. The act
+    // goes through the folders it checked, so nothing outside changes.
+    void aFolderSwappedForALinkAtTheLastMomentLeadsNothingOutside_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<QString>("swapped");
+        QTest::newRow("delete, its folder swapped") << u"delete"_s << u"search/swap"_s;
+        QTest::newRow("trash, its folder swapped") << u"trash"_s << u"search/swap"_s;
+        QTest::newRow("trash, the Trash's files folder swapped") << u"trash"_s << u"data/Trash/files"_s;
+        QTest::newRow("move, its folder swapped") << u"move"_s << u"search/swap"_s;
+        QTest::newRow("move, the target folder swapped") << u"move"_s << u"target"_s;
+        QTest::newRow("hard link, its folder swapped") << u"hard link"_s << u"search/swap"_s;
+        QTest::newRow("hard link, the kept copy's folder swapped") << u"hard link"_s << u"search/keep"_s;
+        QTest::newRow("reflink, the kept copy's folder swapped") << u"reflink"_s << u"search/keep"_s;
+        QTest::newRow("empty folder removal, its parent swapped") << u"empty folder"_s << u"search/swap"_s;
+        QTest::newRow("emptied folder removal, its parent swapped") << u"emptied folder"_s << u"search/swap"_s;
+    }
+    void aFolderSwappedForALinkAtTheLastMomentLeadsNothingOutside()
+    {
+        QFETCH(QString, act);
+        QFETCH(QString, swapped);
+        TempTree tree;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(tree.path(u"data"_s)));
+        const auto restore = qScopeGuard([this] {
+            qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+            beforeRemovalAct = nullptr;
+        });
+        // Outside holds a look-alike of every file the act touches: same names, sizes, times.
+        const QDateTime when(QDate(2024, 2, 3), QTime(4, 5, 6));
+        for (const QString& name : {u"f.txt"_s, u"sub/f.txt"_s}) {
+            tree.file(u"search/swap/"_s + name, "duplicate");
+            tree.file(u"search/keep/"_s + name, "duplicate");
+            tree.file(u"outside/"_s + name, "unique!!!");
+            for (const QString& folder : {u"search/swap/"_s, u"search/keep/"_s, u"outside/"_s})
+                tree.setModified(folder + name, when);
+        }
+        tree.folder(u"search/swap/empty"_s);
+        tree.folder(u"outside/empty"_s);
+        tree.folder(u"target"_s);
+        tree.folder(u"data/Trash/files"_s);
+        tree.folder(u"data/Trash/info"_s);
+        const QString root = tree.path(u"search"_s);
+        const QString outside = tree.path(u"outside"_s);
+        const QMap<QString, QByteArray> before = snapshot(outside);
+
+        const bool sub = act == u"emptied folder"_s;
+        const QString path = tree.path(sub ? u"search/swap/sub/f.txt"_s : u"search/swap/f.txt"_s);
+        const HeldFile file(act == u"empty folder"_s ? listedFile(tree.path(u"search/swap/empty"_s), root, true)
+                                                     : listedFile(path, root));
+        const HeldFile kept(listedFile(tree.path(u"search/keep/f.txt"_s), root));
+        TrashFolders trash;
+        const TargetFolder target(tree.path(u"target"_s));
+        QVERIFY(file.isOpen() && kept.isOpen() && target.isOpen());
+        if (sub)
+            QVERIFY(removeFile(file).ok()); // the folder's last file goes before the swap
+        int swaps = 0;
+        beforeRemovalAct = [&] {
+            if (swaps++ == 0)
+                QVERIFY(exchangeWithLink(tree.path(swapped), outside));
+        };
+        if (act == u"delete"_s) {
+            QVERIFY(removeFile(file).ok());
+        } else if (act == u"trash"_s) {
+            QVERIFY(trash.trash(file).ok());
+        } else if (act == u"move"_s) {
+            QVERIFY(moveFileInto(file, target).ok());
+        } else if (act == u"hard link"_s || act == u"reflink"_s) {
+            const Result<void> linked =
+                replaceWithLink(file, kept, act == u"hard link"_s ? LinkKind::Hard : LinkKind::Reflink);
+            if (!linked.ok() && linked.error() == u"这个文件系统不支持 reflink 副本"_s)
+                QSKIP("no reflink copies on this file system");
+            QVERIFY2(linked.ok(), qPrintable(linked.error()));
+        } else if (act == u"empty folder"_s) {
+            QVERIFY(removeEmptyFolder(file).ok());
+        } else if (sub) {
+            QVERIFY(removeFolderIfEmpty(file));
+        }
+        QCOMPARE(swaps, 1);
+        QCOMPARE(snapshot(outside), before);
+        // The act happened in the searched folder, wherever it now stands.
+        const QString real = tree.path(swapped) + u"~"_s;
+        if (act == u"hard link"_s)
+            QCOMPARE(tree.read(swapped == u"search/swap"_s ? u"search/swap~/f.txt"_s : u"search/swap/f.txt"_s),
+                     QByteArray("duplicate"));
+        if (act == u"move"_s && swapped == u"target"_s)
+            QVERIFY(exists(real + u"/f.txt"_s));
+        if (act == u"trash"_s && swapped == u"data/Trash/files"_s)
+            QVERIFY(exists(real + u"/f.txt"_s));
+        if (swapped == u"search/swap"_s && act != u"hard link"_s)
+            QVERIFY(!exists(real + (sub ? u"/sub"_s : act == u"empty folder"_s ? u"/empty"_s : u"/f.txt"_s)));
+    }
+
+    void aFolderSwappedBeforeTheRemovalIsNotHeld()
+    {
+        TempTree tree;
+        const QString path = tree.file(u"search/swap/f.txt"_s, "duplicate");
+        tree.file(u"outside/f.txt"_s, "unique!!!");
+        const ListedFile file = listedFile(path, tree.path(u"search"_s));
+        QVERIFY(exchangeWithLink(tree.path(u"search/swap"_s), tree.path(u"outside"_s)));
+        const HeldFile held(file);
+        QVERIFY(!held.isOpen());
+        QCOMPARE(int(held.state()), int(FileState::Changed)); // not "gone": it may well be there
+        QVERIFY(held.error().contains(u"符号链接"_s));
+        QVERIFY(!removeFile(held).ok());
+        QCOMPARE(tree.read(u"outside/f.txt"_s), QByteArray("unique!!!"));
+        // The same folder renamed away: refused as well, never counted as gone.
+        QVERIFY(::rename(QFile::encodeName(tree.path(u"search/swap~"_s)).constData(),
+                         QFile::encodeName(tree.path(u"search/moved"_s)).constData()) == 0);
+        QVERIFY(::unlink(QFile::encodeName(tree.path(u"search/swap"_s)).constData()) == 0);
+        QCOMPARE(int(fileState(file)), int(FileState::Changed));
+        QCOMPARE(tree.read(u"search/moved/f.txt"_s), QByteArray("duplicate"));
     }
 
     void longPathsAreShortenedInTheMiddle_data()

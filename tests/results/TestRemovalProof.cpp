@@ -25,6 +25,7 @@ ResultRow memberRow(const QString& archive, const QString& name, const QByteArra
     row.size = content.size();
     row.csum = formatCrc(listedCrc);
     row.date = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
+    placeRow(row);
     return row;
 }
 

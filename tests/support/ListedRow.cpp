@@ -1,16 +1,72 @@
 #include "support/ListedRow.h"
 
+#include "common/FileName.h"
+
+#include <QDir>
 #include <QFile>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
-ResultRow listedRow(const QString& path, int set, int inum)
+namespace {
+
+QString rootFor(const QString& path, const QString& root)
+{
+    if (!root.isEmpty())
+        return root;
+    const QString temp = QDir::tempPath();
+    return path.startsWith(temp + u'/') ? temp : u"/"_s;
+}
+
+void statFolderOf(const QString& path, struct stat& st)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    ::stat(bytesOfName(slash <= 0 ? u"/"_s : path.left(slash)).constData(), &st);
+}
+
+} // namespace
+
+ListedFile listedFile(const QString& path, const QString& root, bool folder)
 {
     struct stat st
     {
     };
-    ::lstat(QFile::encodeName(path).constData(), &st);
+    ::lstat(bytesOfName(path).constData(), &st);
+    struct stat parent
+    {
+    };
+    statFolderOf(path, parent);
+    ListedFile file;
+    file.path = path;
+    file.size = st.st_size;
+    file.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    file.device = st.st_dev;
+    file.inode = st.st_ino;
+    file.root = rootFor(path, root);
+    file.folderDevice = parent.st_dev;
+    file.folderInode = parent.st_ino;
+    file.folder = folder;
+    return file;
+}
+
+void placeRow(ResultRow& row, const QString& root)
+{
+    const QString& path = row.izip ? row.archive : row.full;
+    struct stat parent
+    {
+    };
+    statFolderOf(path, parent);
+    row.root = rootFor(path, root);
+    row.folderDevice = parent.st_dev;
+    row.folderInode = parent.st_ino;
+}
+
+ResultRow listedRow(const QString& path, int set, int inum, const QString& root)
+{
+    struct stat st
+    {
+    };
+    ::lstat(bytesOfName(path).constData(), &st);
     ResultRow row;
     row.set = set;
     row.inum = inum;
@@ -24,5 +80,6 @@ ResultRow listedRow(const QString& path, int set, int inum)
     row.inode = st.st_ino;
     row.links = uint32_t(st.st_nlink);
     row.csum = u"12345678"_s;
+    placeRow(row, root);
     return row;
 }

@@ -532,6 +532,7 @@ private slots:
         member.size = member.dsiz = 11;
         member.csum = formatCrc(~crc32Update(0xFFFFFFFF, "member data", 11));
         member.date = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
+        placeRow(member);
         ResultsModel* model = form->results()->model();
         model->appendRows({kept, member});
 
