@@ -5,9 +5,36 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString folded(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+} // namespace
+
+const QString* IniFile::Section::value(const QString& item) const
+{
+    const auto at = index.constFind(folded(item));
+    return at == index.cend() ? nullptr : &items[*at].second;
+}
+
+void IniFile::Section::set(const QString& item, const QString& value)
+{
+    const QString key = folded(item);
+    if (const auto at = index.constFind(key); at != index.cend()) {
+        items[*at].second = value;
+        return;
+    }
+    index.insert(key, items.size());
+    items.append({item, value});
+}
+
 bool IniFile::load(const QString& path)
 {
     m_sections.clear();
+    m_index.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -18,6 +45,7 @@ bool IniFile::load(const QString& path)
 void IniFile::parse(const QString& text)
 {
     m_sections.clear();
+    m_index.clear();
     Section* current = nullptr;
     const QStringList lines = text.split(u'\n');
     for (QString line : lines) {
@@ -29,32 +57,13 @@ void IniFile::parse(const QString& text)
         if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
             continue;
         if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
-            const QString name = trimmed.mid(1, trimmed.size() - 2).trimmed();
-            current = nullptr;
-            for (Section& s : m_sections) {
-                if (s.name.compare(name, Qt::CaseInsensitive) == 0)
-                    current = &s;
-            }
-            if (!current) {
-                m_sections.append({name, {}});
-                current = &m_sections.last();
-            }
+            current = &findOrAdd(trimmed.mid(1, trimmed.size() - 2).trimmed());
             continue;
         }
         const qsizetype eq = trimmed.indexOf(u'=');
         if (!current || eq <= 0)
             continue;
-        const QString key = trimmed.left(eq).trimmed();
-        const QString value = trimmed.mid(eq + 1).trimmed();
-        bool replaced = false;
-        for (auto& [k, v] : current->items) {
-            if (k.compare(key, Qt::CaseInsensitive) == 0) {
-                v = value;
-                replaced = true;
-            }
-        }
-        if (!replaced)
-            current->items.append({key, value});
+        current->set(trimmed.left(eq).trimmed(), trimmed.mid(eq + 1).trimmed());
     }
 }
 
@@ -90,11 +99,18 @@ Result<void> IniFile::save(const QString& path) const
 
 const IniFile::Section* IniFile::find(const QString& section) const
 {
-    for (const Section& s : m_sections) {
-        if (s.name.compare(section, Qt::CaseInsensitive) == 0)
-            return &s;
-    }
-    return nullptr;
+    const auto at = m_index.constFind(folded(section));
+    return at == m_index.cend() ? nullptr : &m_sections[*at];
+}
+
+IniFile::Section& IniFile::findOrAdd(const QString& section)
+{
+    const QString key = folded(section);
+    if (const auto at = m_index.constFind(key); at != m_index.cend())
+        return m_sections[*at];
+    m_index.insert(key, m_sections.size());
+    m_sections.append({section, {}, {}});
+    return m_sections.last();
 }
 
 bool IniFile::hasSection(const QString& section) const
@@ -107,31 +123,24 @@ std::optional<QString> IniFile::read(const QString& section, const QString& item
     const Section* s = find(section);
     if (!s)
         return std::nullopt;
-    for (const auto& [key, value] : s->items) {
-        if (key.compare(item, Qt::CaseInsensitive) == 0)
-            return value;
-    }
+    if (const QString* value = s->value(item))
+        return *value;
     return std::nullopt;
 }
 
 void IniFile::write(const QString& section, const QString& item, const QString& value)
 {
-    Section* target = const_cast<Section*>(find(section));
-    if (!target) {
-        m_sections.append({section, {}});
-        target = &m_sections.last();
-    }
-    const QString clean = QString(value).replace(u'\n', u' ').replace(u'\r', u' ');
-    for (auto& [key, v] : target->items) {
-        if (key.compare(item, Qt::CaseInsensitive) == 0) {
-            v = clean;
-            return;
-        }
-    }
-    target->items.append({item, clean});
+    findOrAdd(section).set(item, QString(value).replace(u'\n', u' ').replace(u'\r', u' '));
 }
 
 void IniFile::eraseSection(const QString& section)
 {
-    m_sections.removeIf([&](const Section& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
+    const auto at = m_index.constFind(folded(section));
+    if (at == m_index.cend())
+        return;
+    m_sections.removeAt(*at);
+    // The sections after it moved up by one.
+    m_index.clear();
+    for (qsizetype i = 0; i < m_sections.size(); ++i)
+        m_index.insert(folded(m_sections[i].name), i);
 }

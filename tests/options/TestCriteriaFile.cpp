@@ -1,4 +1,5 @@
 #include "options/CriteriaFile.h"
+#include "options/IniFile.h"
 #include "options/Options.h"
 #include "support/TempTree.h"
 
@@ -90,6 +91,30 @@ Item2s=Protected
         QVERIFY(options.CB_name);
         QCOMPARE(folders,
                  (CheckList{{u"/home/ann/Bilder"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Unchecked}}));
+    }
+
+    void aRewrittenFolderListLeavesTheOtherItemsInPlace()
+    {
+        // The folder list is erased and written anew between the sections around it.
+        IniFile file;
+        file.parse(u"[Criteria]\nFmasks.Text=*.a\nfmasks.text=*.b\n"
+                   u"[Folderlist.Items]\nCount=1\nItem0=/old\n"
+                   u"[Settings]\nCB_name.Checked=True\n"_s);
+        CheckLists::write(file, Sections::folderList, {{u"/new"_s, CheckItem::Protected}});
+        file.write(u"settings"_s, u"CB_type.Checked"_s, u"False"_s);
+        QCOMPARE(file.toText(), uR"([Criteria]
+Fmasks.Text=*.b
+
+[Settings]
+CB_name.Checked=True
+CB_type.Checked=False
+
+[Folderlist.Items]
+Count=1
+Item0=/new
+Item0s=Protected
+)"_s);
+        QCOMPARE(CheckLists::read(file, u"FOLDERLIST.ITEMS"_s, true), (CheckList{{u"/new"_s, CheckItem::Protected}}));
     }
 
     void missingFolderSectionEmptiesTheList_data()
