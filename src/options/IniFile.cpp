@@ -12,6 +12,56 @@ QString folded(const QString& name)
     return name.toCaseFolded();
 }
 
+bool isQuoted(const QString& text)
+{
+    return text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"');
+}
+
+// A line break would end the line and split the value; a value in quotes would lose them when
+// read. Either is quoted and escaped; every other value is written byte for byte as it stands.
+QString encodeValue(const QString& value)
+{
+    if (!value.contains(u'\n') && !value.contains(u'\r') && !isQuoted(value.trimmed()))
+        return value;
+    QString out = u"\""_s;
+    for (const QChar c : value) {
+        if (c == u'\n')
+            out += u"\\n"_s;
+        else if (c == u'\r')
+            out += u"\\r"_s;
+        else if (c == u'"' || c == u'\\')
+            out += u"\\"_s + c;
+        else
+            out += c;
+    }
+    return out + u'"';
+}
+
+QString decodeValue(const QString& text)
+{
+    if (!isQuoted(text))
+        return text;
+    QString out;
+    const qsizetype end = text.size() - 1;
+    for (qsizetype i = 1; i < end; ++i) {
+        const QChar c = text[i];
+        if (c != u'\\' || i + 1 == end) {
+            out += c;
+            continue;
+        }
+        const QChar next = text[++i];
+        if (next == u'n')
+            out += u'\n';
+        else if (next == u'r')
+            out += u'\r';
+        else if (next == u'"' || next == u'\\')
+            out += next;
+        else // not an escape of ours: a backslash as written by hand
+            out += QString(c) + next;
+    }
+    return out;
+}
+
 } // namespace
 
 const QString* IniFile::Section::value(const QString& item) const
@@ -63,7 +113,7 @@ void IniFile::parse(const QString& text)
         const qsizetype eq = trimmed.indexOf(u'=');
         if (!current || eq <= 0)
             continue;
-        current->set(trimmed.left(eq).trimmed(), trimmed.mid(eq + 1).trimmed());
+        current->set(trimmed.left(eq).trimmed(), decodeValue(trimmed.mid(eq + 1).trimmed()));
     }
 }
 
@@ -75,7 +125,7 @@ QString IniFile::toText() const
             out += u'\n';
         out += u'[' + s.name + u"]\n"_s;
         for (const auto& [key, value] : s.items)
-            out += key + u'=' + value + u'\n';
+            out += key + u'=' + encodeValue(value) + u'\n';
     }
     return out;
 }
@@ -130,7 +180,7 @@ std::optional<QString> IniFile::read(const QString& section, const QString& item
 
 void IniFile::write(const QString& section, const QString& item, const QString& value)
 {
-    findOrAdd(section).set(item, QString(value).replace(u'\n', u' ').replace(u'\r', u' '));
+    findOrAdd(section).set(item, value);
 }
 
 void IniFile::eraseSection(const QString& section)

@@ -9,8 +9,13 @@
 #include <QStringList>
 
 // A plain INI file in UTF-8 that a person can write by hand: "[Section]" headers and
-// "key=value" lines, values trimmed, nothing quoted or escaped. Sections and items keep the
-// order in which they were read or first written; names compare ignoring letter case.
+// "key=value" lines, values trimmed. Sections and items keep the order in which they were read
+// or first written; names compare ignoring letter case.
+//
+// A value that holds a line break is written in double quotes with C escapes (\n, \r, \", \\),
+// so that it reads back exactly; so is a value that is itself wrapped in double quotes. Every
+// other value is written as it stands, and a value read without surrounding quotes is taken as
+// it stands.
 class IniFile : public PropertyStore
 {
 public:

@@ -93,6 +93,41 @@ Item2s=Protected
                  (CheckList{{u"/home/ann/Bilder"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Unchecked}}));
     }
 
+    void folderNamesReadBackExactly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a line feed is written quoted and escaped")
+            << u"/data/two\nlines"_s << QByteArray("Item0=\"/data/two\\nlines\"");
+        QTest::newRow("a carriage return and a line feed")
+            << u"/data/a\r\nb"_s << QByteArray("Item0=\"/data/a\\r\\nb\"");
+        QTest::newRow("a line break beside a backslash and a quote")
+            << u"/data/x\\\"y\nz"_s << QByteArray("Item0=\"/data/x\\\\\\\"y\\nz\"");
+        QTest::newRow("a line break at the end of the name")
+            << u"/data/last \n"_s << QByteArray("Item0=\"/data/last \\n\"");
+        QTest::newRow("a backslash and an n without a line break stay as they are")
+            << u"/data/back\\nslash"_s << QByteArray("Item0=/data/back\\nslash");
+        QTest::newRow("a name wrapped in quotes keeps them")
+            << u"\"/data/quoted\""_s << QByteArray("Item0=\"\\\"/data/quoted\\\"\"");
+        QTest::newRow("a name that only begins with a quote stays as it is")
+            << u"\"/data/half"_s << QByteArray("Item0=\"/data/half");
+    }
+    void folderNamesReadBackExactly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, line);
+        TempTree tree;
+        Options options;
+        const CheckList folders = {{name, CheckItem::Checked}, {u"/data/next"_s, CheckItem::Unchecked}};
+        const QString path = tree.path(u"c.ini"_s);
+        QVERIFY(CriteriaFile::save(path, options, folders).ok());
+        const QByteArray written = tree.read(u"c.ini"_s);
+        QVERIFY2(written.contains("\n" + line + "\nItem0s=Checked\nItem1=/data/next\n"), written.constData());
+        CheckList back;
+        QVERIFY(CriteriaFile::load(path, options, back));
+        QCOMPARE(back, folders);
+    }
+
     void aRewrittenFolderListLeavesTheOtherItemsInPlace()
     {
         // The folder list is erased and written anew between the sections around it.
