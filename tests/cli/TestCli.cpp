@@ -593,6 +593,21 @@ private slots:
         QTest::newRow("an output file that cannot be written is found before the search")
             << QStringList{u"-o"_s, u"/nonexistent/dir/out.txt"_s, u"@tree"_s} << 2
             << QByteArray("/nonexistent/dir/out.txt");
+        QTest::newRow("a minimum size that is no number is bad usage")
+            << QStringList{u"--min-size"_s, u"abc"_s, u"@tree"_s} << 2
+            << QByteArray("--min-size 需要一个不小于 0 的整数 (KB): abc");
+        QTest::newRow("a negative maximum size is bad usage")
+            << QStringList{u"--max-size"_s, u"-1"_s, u"@tree"_s} << 2
+            << QByteArray("--max-size 需要一个不小于 0 的整数 (KB): -1");
+        QTest::newRow("a size of 23 digits is bad usage")
+            << QStringList{u"--min-size"_s, u"12345678901234567890123"_s, u"@tree"_s} << 2
+            << QByteArray("--min-size 需要一个不小于 0 的整数 (KB): 12345678901234567890123");
+        QTest::newRow("a minimum date in another form is bad usage")
+            << QStringList{u"--min-date"_s, u"2024/13/45"_s, u"@tree"_s} << 2
+            << QByteArray("--min-date: 日期应为 YYYY-MM-DD: 2024/13/45");
+        QTest::newRow("a maximum date that is no day is bad usage")
+            << QStringList{u"--max-date"_s, u"2024-13-45"_s, u"@tree"_s} << 2
+            << QByteArray("--max-date: 日期应为 YYYY-MM-DD: 2024-13-45");
         QTest::newRow("a size too large for a number is refused")
             << QStringList{u"--max-size"_s, u"9223372036854775807"_s, u"@tree"_s} << 1
             << QByteArray("此程序能处理的最大文件大小是 100 Gb");
