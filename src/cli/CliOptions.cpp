@@ -149,9 +149,9 @@ CliOptions CliOptions::parse(const QStringList& arguments)
             if (!v)
                 return;
             bool ok = false;
-            v->toLongLong(&ok);
-            if (!ok)
-                cli.error = a + u": 不是数字: "_s + *v;
+            const qint64 kilobytes = v->toLongLong(&ok);
+            if (!ok || kilobytes < 0)
+                cli.error = a + u" 需要一个不小于 0 的整数 (KB): "_s + *v;
             target = *v;
         };
         const auto date = [&](QString& target) {

@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 QStringList parseMasks(const QString& text)
@@ -68,15 +71,19 @@ QDateTime parseDateField(const QString& text)
 
 namespace {
 
-int64_t kilobytes(const QString& text)
+// A size field in bytes: empty is 0; nothing when the text is no whole number of kilobytes.
+std::optional<int64_t> kilobytes(const QString& text)
 {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok, 10);
-    if (!ok)
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
         return 0;
+    bool ok = false;
+    const qint64 value = trimmed.toLongLong(&ok, 10);
+    if (!ok || value < 0)
+        return std::nullopt;
     // Anything past the largest size the program handles is refused by that check; it must not
     // wrap around to a small or negative number on the way.
-    return std::clamp<qint64>(value, -maxFileSize, maxFileSize + 1) * 1024;
+    return std::min<qint64>(value, maxFileSize + 1) * 1024;
 }
 
 QStringList checkedTexts(const CheckList& list)
@@ -100,14 +107,29 @@ PreparedSearch prepareSearch(const Options& options, const CheckList& folderList
         return prepared;
     };
 
-    criteria.minSize = kilobytes(options.Fminsize);
-    criteria.maxSize = kilobytes(options.Fmaxsize);
+    // A field that holds no number or no date bounds nothing, as if it were empty; the user is
+    // told, so that a typing error or a damaged criteria file never widens a search unseen.
+    const auto notUnderstood = [&](const QString& field, const QString& text, CriteriaField which) {
+        prepared.checks.append({CriteriaCheck::Notice, field + u" 无法识别，不作限制: "_s + text.trimmed(), which});
+    };
+    const std::optional<int64_t> minSize = kilobytes(options.Fminsize);
+    if (!minSize)
+        notUnderstood(u"最小文件大小 (Fminsize)"_s, options.Fminsize, CriteriaField::MinSize);
+    const std::optional<int64_t> maxSize = kilobytes(options.Fmaxsize);
+    if (!maxSize)
+        notUnderstood(u"最大文件大小 (Fmaxsize)"_s, options.Fmaxsize, CriteriaField::MaxSize);
+    criteria.minSize = minSize.value_or(0);
+    criteria.maxSize = maxSize.value_or(0);
     if (criteria.maxSize == 0)
         criteria.maxSize = maxFileSize;
     // An empty latest date is tomorrow, so a date range stays closed; a latest date without a
     // time takes in its whole day.
     QDateTime minDate = parseDateField(options.Fmindat);
+    if (!minDate.isValid() && !options.Fmindat.trimmed().isEmpty())
+        notUnderstood(u"最早日期 (Fmindat)"_s, options.Fmindat, CriteriaField::MinDate);
     QDateTime maxDate = parseDateField(options.Fmaxdat);
+    if (!maxDate.isValid() && !options.Fmaxdat.trimmed().isEmpty())
+        notUnderstood(u"最晚日期 (Fmaxdat)"_s, options.Fmaxdat, CriteriaField::MaxDate);
     if (!maxDate.isValid())
         maxDate = now.addDays(1);
     else if (maxDate.time() == QTime(0, 0))

@@ -18,6 +18,7 @@ enum class CriteriaField
     MinSize,
     MaxSize,
     MinDate,
+    MaxDate,
     Masks
 };
 
@@ -29,7 +30,8 @@ struct CriteriaCheck
         Error,      // shown as an error; the search does not start
         AskError,   // an error-styled question: No stops the search
         AskWarning, // a warning-styled question: No stops the search
-        Warning     // shown as a warning; the search goes on
+        Warning,    // shown as a warning; the search goes on
+        Notice      // a line in the log and the status line as the search starts; it goes on
     };
     Kind kind;
     QString text;

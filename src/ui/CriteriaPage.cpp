@@ -675,6 +675,9 @@ void CriteriaPage::focusField(CriteriaField field)
     case CriteriaField::MinDate:
         control = m_fmindat;
         break;
+    case CriteriaField::MaxDate:
+        control = m_fmaxdat;
+        break;
     case CriteriaField::Masks:
         control = m_fmasks;
         break;

@@ -75,6 +75,8 @@ bool SearchController::start(const CheckList& folders)
         case CriteriaCheck::Warning:
             showWarning(check.text);
             break;
+        case CriteriaCheck::Notice:
+            break; // told once the search starts, with its criteria
         }
     }
     SearchCriteria& criteria = prepared.criteria;
@@ -92,6 +94,12 @@ bool SearchController::start(const CheckList& folders)
 
     logCriteria(prepared);
     setStatusAction(u"正在搜索文件夹"_s);
+    for (const CriteriaCheck& check : std::as_const(prepared.checks)) {
+        if (check.kind == CriteriaCheck::Notice) {
+            logOperation(u"警告"_s, check.text);
+            setStatusText(check.text);
+        }
+    }
 
     HashPolicy& hashing = criteria.hashing;
     hashing.threads = std::max(1, int(std::thread::hardware_concurrency()));

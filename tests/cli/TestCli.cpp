@@ -627,6 +627,38 @@ private slots:
         }
     }
 
+    void criteriaValuesThatAreNotValuesAreOneWarningEach_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        const QList<std::pair<QString, QString>> fields = {{u"Fminsize"_s, u"最小文件大小"_s},
+                                                           {u"Fmaxsize"_s, u"最大文件大小"_s},
+                                                           {u"Fmindat"_s, u"最早日期"_s},
+                                                           {u"Fmaxdat"_s, u"最晚日期"_s}};
+        for (const auto& [field, name] : fields) {
+            for (const QString& value : {u"abc"_s, u"-1"_s, u"12345678901234567890123"_s, u"2024/13/45"_s})
+                QTest::addRow("%s holding %s in a criteria file", qPrintable(field), qPrintable(value))
+                    << field << value << name + u" ("_s + field + u") 无法识别，不作限制: "_s + value;
+        }
+    }
+    void criteriaValuesThatAreNotValuesAreOneWarningEach()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        TempTree tree;
+        tree.file(u"d/a"_s, "same");
+        tree.file(u"d/b"_s, "same");
+        const QString criteria =
+            tree.file(u"c.ini"_s, "[Criteria]\n" + field.toUtf8() + ".Text=" + value.toUtf8() + "\n");
+        const Run run = cli({u"-q"_s, u"--criteria"_s, criteria, tree.path(u"d"_s)});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, "gemelloscan-cli: 警告: "_ba + text.toUtf8() + "\n");
+        // Searched as if the field were empty: the two small copies are found.
+        QCOMPARE(setsOf(run.out, tree.path(u"d"_s)), (SetList{{u"a"_s, u"b"_s}}));
+    }
+
     void exitStatus_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -642,6 +674,21 @@ private slots:
         QTest::newRow("an output file that cannot be written is found before the search")
             << QStringList{u"-o"_s, u"/nonexistent/dir/out.txt"_s, u"@tree"_s} << 2
             << QByteArray("/nonexistent/dir/out.txt");
+        QTest::newRow("a minimum size that is no number is bad usage")
+            << QStringList{u"--min-size"_s, u"abc"_s, u"@tree"_s} << 2
+            << QByteArray("--min-size 需要一个不小于 0 的整数 (KB): abc");
+        QTest::newRow("a negative maximum size is bad usage")
+            << QStringList{u"--max-size"_s, u"-1"_s, u"@tree"_s} << 2
+            << QByteArray("--max-size 需要一个不小于 0 的整数 (KB): -1");
+        QTest::newRow("a size of 23 digits is bad usage")
+            << QStringList{u"--min-size"_s, u"12345678901234567890123"_s, u"@tree"_s} << 2
+            << QByteArray("--min-size 需要一个不小于 0 的整数 (KB): 12345678901234567890123");
+        QTest::newRow("a minimum date in another form is bad usage")
+            << QStringList{u"--min-date"_s, u"2024/13/45"_s, u"@tree"_s} << 2
+            << QByteArray("--min-date: 日期应为 YYYY-MM-DD: 2024/13/45");
+        QTest::newRow("a maximum date that is no day is bad usage")
+            << QStringList{u"--max-date"_s, u"2024-13-45"_s, u"@tree"_s} << 2
+            << QByteArray("--max-date: 日期应为 YYYY-MM-DD: 2024-13-45");
         QTest::newRow("a size too large for a number is refused")
             << QStringList{u"--max-size"_s, u"9223372036854775807"_s, u"@tree"_s} << 1
             << QByteArray("此程序能处理的最大文件大小是 100 Gb");

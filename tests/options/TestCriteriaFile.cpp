@@ -1,4 +1,5 @@
 #include "options/CriteriaFile.h"
+#include "options/IniFile.h"
 #include "options/Options.h"
 #include "support/TempTree.h"
 
@@ -90,6 +91,65 @@ Item2s=Protected
         QVERIFY(options.CB_name);
         QCOMPARE(folders,
                  (CheckList{{u"/home/ann/Bilder"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Unchecked}}));
+    }
+
+    void folderNamesReadBackExactly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a line feed is written quoted and escaped")
+            << u"/data/two\nlines"_s << QByteArray("Item0=\"/data/two\\nlines\"");
+        QTest::newRow("a carriage return and a line feed")
+            << u"/data/a\r\nb"_s << QByteArray("Item0=\"/data/a\\r\\nb\"");
+        QTest::newRow("a line break beside a backslash and a quote")
+            << u"/data/x\\\"y\nz"_s << QByteArray("Item0=\"/data/x\\\\\\\"y\\nz\"");
+        QTest::newRow("a line break at the end of the name")
+            << u"/data/last \n"_s << QByteArray("Item0=\"/data/last \\n\"");
+        QTest::newRow("a backslash and an n without a line break stay as they are")
+            << u"/data/back\\nslash"_s << QByteArray("Item0=/data/back\\nslash");
+        QTest::newRow("a name wrapped in quotes keeps them")
+            << u"\"/data/quoted\""_s << QByteArray("Item0=\"\\\"/data/quoted\\\"\"");
+        QTest::newRow("a name that only begins with a quote stays as it is")
+            << u"\"/data/half"_s << QByteArray("Item0=\"/data/half");
+    }
+    void folderNamesReadBackExactly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, line);
+        TempTree tree;
+        Options options;
+        const CheckList folders = {{name, CheckItem::Checked}, {u"/data/next"_s, CheckItem::Unchecked}};
+        const QString path = tree.path(u"c.ini"_s);
+        QVERIFY(CriteriaFile::save(path, options, folders).ok());
+        const QByteArray written = tree.read(u"c.ini"_s);
+        QVERIFY2(written.contains("\n" + line + "\nItem0s=Checked\nItem1=/data/next\n"), written.constData());
+        CheckList back;
+        QVERIFY(CriteriaFile::load(path, options, back));
+        QCOMPARE(back, folders);
+    }
+
+    void aRewrittenFolderListLeavesTheOtherItemsInPlace()
+    {
+        // The folder list is erased and written anew between the sections around it.
+        IniFile file;
+        file.parse(u"[Criteria]\nFmasks.Text=*.a\nfmasks.text=*.b\n"
+                   u"[Folderlist.Items]\nCount=1\nItem0=/old\n"
+                   u"[Settings]\nCB_name.Checked=True\n"_s);
+        CheckLists::write(file, Sections::folderList, {{u"/new"_s, CheckItem::Protected}});
+        file.write(u"settings"_s, u"CB_type.Checked"_s, u"False"_s);
+        QCOMPARE(file.toText(), uR"([Criteria]
+Fmasks.Text=*.b
+
+[Settings]
+CB_name.Checked=True
+CB_type.Checked=False
+
+[Folderlist.Items]
+Count=1
+Item0=/new
+Item0s=Protected
+)"_s);
+        QCOMPARE(CheckLists::read(file, u"FOLDERLIST.ITEMS"_s, true), (CheckList{{u"/new"_s, CheckItem::Protected}}));
     }
 
     void missingFolderSectionEmptiesTheList_data()

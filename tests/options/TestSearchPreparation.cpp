@@ -118,6 +118,51 @@ private slots:
             QCOMPARE(prepared.criteria.maxSize, maxFileSize);
     }
 
+    void valuesThatAreNotValuesBoundNothingAndAreTold_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        const QList<std::pair<QString, QString>> fields = {{u"Fminsize"_s, u"最小文件大小"_s},
+                                                           {u"Fmaxsize"_s, u"最大文件大小"_s},
+                                                           {u"Fmindat"_s, u"最早日期"_s},
+                                                           {u"Fmaxdat"_s, u"最晚日期"_s}};
+        for (const auto& [field, name] : fields) {
+            for (const QString& value : {u"abc"_s, u"-1"_s, u"12345678901234567890123"_s, u"2024/13/45"_s})
+                QTest::addRow("%s holding %s is told and bounds nothing", qPrintable(field), qPrintable(value))
+                    << field << value << name + u" ("_s + field + u") 无法识别，不作限制: "_s + value;
+        }
+    }
+    void valuesThatAreNotValuesBoundNothingAndAreTold()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        static const QHash<QString, QString Options::*> members = {{u"Fminsize"_s, &Options::Fminsize},
+                                                                   {u"Fmaxsize"_s, &Options::Fmaxsize},
+                                                                   {u"Fmindat"_s, &Options::Fmindat},
+                                                                   {u"Fmaxdat"_s, &Options::Fmaxdat}};
+        const QDateTime now(QDate(2026, 1, 10), QTime(12, 0));
+        const CheckList folders = {{u"/tmp"_s, CheckItem::Checked}};
+        Options options = plainOptions();
+        options.*members[field] = value;
+        const PreparedSearch prepared = prepareSearch(options, folders, now);
+        QCOMPARE(prepared.checks.size(), 1);
+        QCOMPARE(prepared.checks.first().kind, CriteriaCheck::Notice);
+        QCOMPARE(prepared.checks.first().text, text);
+        QVERIFY(!prepared.refused());
+
+        // Read as an empty field would be: no bound at all.
+        const SearchCriteria& got = prepared.criteria;
+        options.*members[field] = QString();
+        const SearchCriteria empty = prepareSearch(options, folders, now).criteria;
+        QCOMPARE(got.minSize, empty.minSize);
+        QCOMPARE(got.maxSize, empty.maxSize);
+        QVERIFY(!got.minDate.isValid());
+        // A date field with text closes the range, at tomorrow as when only the other one is set.
+        QVERIFY(!got.maxDate.isValid() || got.maxDate == now.addDays(1));
+    }
+
     void sizeBoundsAreKilobytes()
     {
         Options options = plainOptions();

@@ -30,12 +30,17 @@ public:
         Log::setStatusSink(nullptr);
     }
     void appendLine(const QString& line) override { report.append(line); }
-    void setPanel(int panel, const QString& text) override { panels[panel] = text; }
+    void setPanel(int panel, const QString& text) override
+    {
+        panels[panel] = text;
+        shown[panel].append(text);
+    }
     QString panel(int panel) const override { return panels[panel]; }
     void setHourglass(bool) override {}
 
     QStringList report;
     QString panels[3];
+    QStringList shown[3]; // every text each panel showed, in order
 };
 
 } // namespace
@@ -111,6 +116,46 @@ private slots:
         QCOMPARE(sinks.panels[1], u"搜索完成 "_s);
         QVERIFY(sinks.report.contains(u"正在搜索文件夹  : "_s + m_tree->root()));
         QVERIFY(sinks.report.contains(u"已搜索          : 3 个文件夹和 3 个文件。"_s));
+    }
+
+    void valuesThatAreNotValuesAreToldAsTheSearchStarts_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        const QList<std::pair<QString, QString>> fields = {{u"Fminsize"_s, u"最小文件大小"_s},
+                                                           {u"Fmaxsize"_s, u"最大文件大小"_s},
+                                                           {u"Fmindat"_s, u"最早日期"_s},
+                                                           {u"Fmaxdat"_s, u"最晚日期"_s}};
+        for (const auto& [field, name] : fields) {
+            for (const QString& value : {u"abc"_s, u"-1"_s, u"12345678901234567890123"_s, u"2024/13/45"_s})
+                QTest::addRow("%s holding %s is one warning and no bound", qPrintable(field), qPrintable(value))
+                    << field << value << name + u" ("_s + field + u") 无法识别，不作限制: "_s + value;
+        }
+    }
+    void valuesThatAreNotValuesAreToldAsTheSearchStarts()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        static const QHash<QString, QString Options::*> members = {{u"Fminsize"_s, &Options::Fminsize},
+                                                                   {u"Fmaxsize"_s, &Options::Fmaxsize},
+                                                                   {u"Fmindat"_s, &Options::Fmindat},
+                                                                   {u"Fmaxdat"_s, &Options::Fmaxdat}};
+        m_options.*members[field] = value;
+        RecordingSinks sinks;
+        ScriptedPrompter prompter;
+        QVERIFY(m_search->start(folders()));
+        waitForEnd();
+        const QString line = u"警告            : "_s + text;
+        QCOMPARE(sinks.report.count(line), 1);
+        // Told after the criteria, before anything is searched.
+        QVERIFY(sinks.report.indexOf(line) > sinks.report.indexOf(u"正在搜索文件夹  : "_s + m_tree->root()));
+        QVERIFY(sinks.report.indexOf(line) < sinks.report.indexOf(u"已搜索          : 3 个文件夹和 3 个文件。"_s));
+        QCOMPARE(sinks.shown[2].count(u' ' + text), 1);
+        // No box: an unattended run must not wait. And the files a bound would drop are found.
+        QCOMPARE(prompter.boxes().size(), 1);
+        QCOMPARE(m_model->rowCount(), 2);
     }
 
     void engineLogLinesComeBeforeTheSummary()
