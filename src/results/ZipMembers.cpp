@@ -1,16 +1,24 @@
 #include "results/ZipMembers.h"
 
 #include "common/PathAccess.h"
+#include "common/UniqueFd.h"
 #include "engine/ZipAccess.h"
 
-#include <QTimeZone>
+#include <QHash>
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+
+std::function<void()> archiveRewriteHook;
+bool archiveRewriteNamedOnly = false;
 
 MemberRef memberOf(const ResultRow& row)
 {
@@ -19,51 +27,391 @@ MemberRef memberOf(const ResultRow& row)
 
 namespace {
 
-// The index of the member whose name is exactly member, or -1.
-zip_int64_t indexOf(zip_t* zip, const QString& member)
+const QString damagedText = u"存档文件的目录已损坏"_s;
+const QString beyondFileText = u"存档文件的目录记录的位置或大小超出了文件"_s;
+const QString missingText = u"存档文件中没有这个文件"_s;
+const QString changedText = u"存档文件在更新时被修改"_s;
+
+QString sameNameText(qsizetype count)
 {
+    return u"存档文件中有 "_s + QString::number(count) + u" 个同名的文件"_s;
+}
+
+// Little-endian fields of an archive's records. Every caller checks its bounds first; out of
+// bounds these read 0 and write nothing rather than touch memory outside the bytes.
+uint64_t readLe(const QByteArray& bytes, qsizetype at, int size)
+{
+    if (at < 0 || size < 0 || size > 8 || at > bytes.size() - size)
+        return 0;
+    uint64_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | uchar(bytes[at + i]);
+    return value;
+}
+
+void writeLe(QByteArray& bytes, qsizetype at, int size, uint64_t value)
+{
+    if (at < 0 || size < 0 || size > 8 || at > bytes.size() - size)
+        return;
+    for (int i = 0; i < size; ++i, value >>= 8)
+        bytes[at + i] = char(value & 0xFF);
+}
+
+ArchiveStamp stampOf(const struct stat& st)
+{
+    return {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
+            int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+Result<QByteArray> readAt(int fd, int64_t at, int64_t size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    int64_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(size - done), at + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return Result<QByteArray>::failure(n < 0 ? errnoText(errno) : u"文件被截断"_s);
+        done += n;
+    }
+    return bytes;
+}
+
+// One record of the central directory.
+struct DirectoryEntry
+{
+    qsizetype at = 0;          // where the record starts in the directory's bytes
+    qsizetype length = 0;      // the record with its name, extra field and comment
+    qsizetype offsetField = 0; // where it records its local header's offset
+    int offsetSize = 4;        // 4, or 8 in the zip64 extra field
+    int64_t local = 0;         // true position of its local header
+    uint32_t crc = 0;
+};
+
+// Where an archive's parts lie in its file.
+struct ZipLayout
+{
+    int64_t fileSize = 0;
+    int64_t shift = 0;      // true position = recorded offset + shift (a plain concatenation)
+    int64_t firstLocal = 0; // the first member's local header: a program part ends here
+    int64_t directoryStart = 0;
+    QByteArray directory;
+    QList<DirectoryEntry> entries; // in the directory's order, which is libzip's index order
+    QByteArray zip64Record;        // empty when the archive has no zip64 records
+    QByteArray zip64Locator;
+    int64_t endPos = 0;
+    QByteArray endRecord;      // with the archive's comment
+    int64_t trailingStart = 0; // whatever follows the end record, kept as it is
+};
+
+constexpr uint32_t directorySignature = 0x02014b50;
+constexpr uint32_t zip64RecordSignature = 0x06064b50;
+constexpr uint32_t zip64LocatorSignature = 0x07064b50;
+constexpr qsizetype zip64RecordSize = 56; // without extensible data, which nothing but strong encryption writes
+constexpr qsizetype largestDirectoryRecord = 46 + 3 * 0xFFFF;
+
+// Finds the local header offset of the directory record at `at` of length `length`: the
+// 4-byte field, or for an offset too large for it the 8-byte one in the zip64 extra field
+// (after the sizes that overflowed). False when the record is damaged.
+bool findOffsetField(const QByteArray& t, DirectoryEntry& entry)
+{
+    const qsizetype at = entry.at;
+    entry.offsetField = at + 42;
+    entry.offsetSize = 4;
+    if (readLe(t, at + 42, 4) != 0xFFFFFFFF)
+        return true;
+    qsizetype extra = at + 46 + qsizetype(readLe(t, at + 28, 2));
+    const qsizetype extraEnd = extra + qsizetype(readLe(t, at + 30, 2));
+    while (extra + 4 <= extraEnd) {
+        const qsizetype fieldEnd = extra + 4 + qsizetype(readLe(t, extra + 2, 2));
+        if (fieldEnd > extraEnd)
+            return false;
+        if (readLe(t, extra, 2) == 0x0001) {
+            qsizetype field = extra + 4;
+            field += readLe(t, at + 24, 4) == 0xFFFFFFFF ? 8 : 0;
+            field += readLe(t, at + 20, 4) == 0xFFFFFFFF ? 8 : 0;
+            entry.offsetField = field;
+            entry.offsetSize = 8;
+            return field + 8 <= fieldEnd;
+        }
+        extra = fieldEnd;
+    }
+    return false;
+}
+
+// The archive whose end record starts at endPos, every recorded position and size checked
+// against the file before it is used.
+Result<ZipLayout> layoutAt(int fd, int64_t fileSize, int64_t endPos)
+{
+    using R = Result<ZipLayout>;
+    ZipLayout layout;
+    layout.fileSize = fileSize;
+    layout.endPos = endPos;
+    const Result<QByteArray> end = readAt(fd, endPos, std::min<int64_t>(fileSize - endPos, 22 + 0xFFFF));
+    if (!end)
+        return R::failure(end.error());
+    if (end->size() < 22)
+        return R::failure(damagedText);
+    const qsizetype commentLength = qsizetype(readLe(*end, 20, 2));
+    if (22 + commentLength > end->size())
+        return R::failure(damagedText);
+    layout.endRecord = end->left(22 + commentLength);
+    layout.trailingStart = endPos + layout.endRecord.size();
+
+    uint64_t disk = readLe(*end, 4, 2);
+    uint64_t directoryDisk = readLe(*end, 6, 2);
+    uint64_t entriesHere = readLe(*end, 8, 2);
+    uint64_t entryCount = readLe(*end, 10, 2);
+    uint64_t directorySize = readLe(*end, 12, 4);
+    uint64_t directoryOffset = readLe(*end, 16, 4);
+    int64_t directoryEnd = endPos;
+    std::optional<uint64_t> recordOffset;
+    // A zip64 end record stands right before its locator, and the locator right before the
+    // end record; libzip takes the locator's signature there as a zip64 archive, and so do we.
+    if (endPos >= 20) {
+        const Result<QByteArray> locator = readAt(fd, endPos - 20, 20);
+        if (!locator)
+            return R::failure(locator.error());
+        if (readLe(*locator, 0, 4) == zip64LocatorSignature) {
+            const int64_t recordPos = endPos - 20 - zip64RecordSize;
+            const Result<QByteArray> record =
+                recordPos >= 0 ? readAt(fd, recordPos, zip64RecordSize) : Result<QByteArray>::failure(QString());
+            if (!record || readLe(*record, 0, 4) != zip64RecordSignature ||
+                readLe(*record, 4, 8) != uint64_t(zip64RecordSize - 12))
+                return R::failure(u"存档文件的 zip64 记录无法识别"_s);
+            layout.zip64Record = *record;
+            layout.zip64Locator = *locator;
+            disk = readLe(*record, 16, 4);
+            directoryDisk = readLe(*record, 20, 4);
+            entriesHere = readLe(*record, 24, 8);
+            entryCount = readLe(*record, 32, 8);
+            directorySize = readLe(*record, 40, 8);
+            directoryOffset = readLe(*record, 48, 8);
+            recordOffset = readLe(*locator, 8, 8);
+            directoryEnd = recordPos;
+        }
+    }
+    if (disk != 0 || directoryDisk != 0 || entriesHere != entryCount)
+        return R::failure(u"不支持分卷的存档文件"_s);
+    // Compared unsigned, before any arithmetic: a recorded value of 2^63 or more is no position.
+    if (directorySize > uint64_t(directoryEnd) || directoryOffset > uint64_t(directoryEnd) - directorySize)
+        return R::failure(beyondFileText);
+    layout.directoryStart = directoryEnd - int64_t(directorySize);
+    layout.shift = layout.directoryStart - int64_t(directoryOffset);
+    if (recordOffset &&
+        (*recordOffset > uint64_t(directoryEnd) || int64_t(*recordOffset) + layout.shift != directoryEnd))
+        return R::failure(damagedText);
+    if (entryCount > directorySize / 46 ||
+        (directorySize + largestDirectoryRecord - 1) / largestDirectoryRecord > entryCount)
+        return R::failure(damagedText);
+
+    const Result<QByteArray> directory = readAt(fd, layout.directoryStart, int64_t(directorySize));
+    if (!directory)
+        return R::failure(directory.error());
+    layout.directory = *directory;
+    const QByteArray& t = layout.directory;
+    layout.entries.reserve(qsizetype(entryCount));
+    qsizetype at = 0;
+    for (uint64_t i = 0; i < entryCount; ++i) {
+        if (at + 46 > t.size() || readLe(t, at, 4) != directorySignature)
+            return R::failure(damagedText);
+        DirectoryEntry entry;
+        entry.at = at;
+        entry.length = 46 + qsizetype(readLe(t, at + 28, 2) + readLe(t, at + 30, 2) + readLe(t, at + 32, 2));
+        if (at + entry.length > t.size() || !findOffsetField(t, entry))
+            return R::failure(damagedText);
+        const uint64_t recorded = readLe(t, entry.offsetField, entry.offsetSize);
+        if (recorded > uint64_t(layout.directoryStart))
+            return R::failure(beyondFileText);
+        entry.local = int64_t(recorded) + layout.shift;
+        if (entry.local > layout.directoryStart - 30)
+            return R::failure(beyondFileText);
+        entry.crc = uint32_t(readLe(t, at + 16, 4));
+        layout.entries.append(entry);
+        at += entry.length;
+    }
+    if (at != t.size())
+        return R::failure(damagedText);
+    layout.firstLocal = layout.directoryStart;
+    for (const DirectoryEntry& entry : std::as_const(layout.entries))
+        layout.firstLocal = std::min(layout.firstLocal, entry.local);
+    return layout;
+}
+
+// The archive in the file: its end record is the last signature, within the reach of a
+// comment from the end, that leads to a sound directory.
+Result<ZipLayout> layoutOf(int fd, int64_t fileSize)
+{
+    const int64_t window = std::min<int64_t>(fileSize, 22 + 0xFFFF + 20);
+    const Result<QByteArray> end = readAt(fd, fileSize - window, window);
+    if (!end)
+        return Result<ZipLayout>::failure(end.error());
+    const QByteArrayView signature("PK\x05\x06", 4);
+    std::optional<Result<ZipLayout>> first;
+    qsizetype at = end->lastIndexOf(signature);
+    // A few candidates: a comment or what follows the archive may hold the signature too.
+    for (int tried = 0; at >= 0 && tried < 8; ++tried) {
+        Result<ZipLayout> layout = layoutAt(fd, fileSize, fileSize - window + at);
+        if (layout)
+            return layout;
+        if (!first)
+            first = std::move(layout);
+        at = at > 0 ? end->lastIndexOf(signature, at - 1) : -1;
+    }
+    return first ? *first : Result<ZipLayout>::failure(u"不是 ZIP 存档文件"_s);
+}
+
+// libzip over a duplicate of the archive's descriptor, reading from where the archive starts.
+zip_t* openZip(int fd, int64_t start, QString& error)
+{
+    UniqueFd copy(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    FILE* file = copy ? ::fdopen(copy.get(), "rb") : nullptr;
+    if (!file) {
+        error = errnoText(errno);
+        return nullptr;
+    }
+    copy.release();
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t* source = zip_source_filep_create(file, zip_uint64_t(start), -1, &zipError);
+    zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &zipError) : nullptr;
+    if (!source)
+        std::fclose(file);
+    else if (!zip)
+        zip_source_free(source); // closes the file
+    if (!zip)
+        error = QString::fromUtf8(zip_error_strerror(&zipError));
+    zip_error_fini(&zipError);
+    return zip;
+}
+
+// The archive file, opened in its folder without following a link (nor waiting on a FIFO put in
+// its place), and what it was then.
+Result<UniqueFd> openArchiveFile(const ArchiveAt& archive, struct stat& st)
+{
+    UniqueFd fd(::openat(archive.folderFd, archive.name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (!fd)
+        return Result<UniqueFd>::failure(errnoText(errno));
+    if (::fstat(fd.get(), &st) != 0)
+        return Result<UniqueFd>::failure(errnoText(errno));
+    if (!S_ISREG(st.st_mode))
+        return Result<UniqueFd>::failure(u"不是普通文件"_s);
+    return fd;
+}
+
+// For reading: libzip from the file's start, else, for a program and an archive simply
+// joined, from where the archive starts.
+zip_t* openForReading(const ArchiveAt& archive, ArchiveStamp& stamp, QString& error)
+{
+    struct stat st
+    {
+    };
+    Result<UniqueFd> fd = openArchiveFile(archive, st);
+    if (!fd) {
+        error = fd.error();
+        return nullptr;
+    }
+    stamp = stampOf(st);
+    if (zip_t* zip = openZip(fd->get(), 0, error))
+        return zip;
+    const Result<ZipLayout> layout = layoutOf(fd->get(), st.st_size);
+    if (!layout || layout->shift == 0)
+        return nullptr;
+    return openZip(fd->get(), layout->shift, error);
+}
+
+// The indexes of the members named exactly member.
+QList<zip_uint64_t> indexesOf(zip_t* zip, const QString& member)
+{
+    QList<zip_uint64_t> found;
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         if (memberName(zip, zip_uint64_t(i)) == member)
-            return i;
+            found.append(zip_uint64_t(i));
     }
-    return -1;
+    return found;
 }
+
+// A member's data reaches the list only by a name that is its alone: of two members of one
+// name, which one the list showed cannot be told.
+Result<std::optional<zip_uint64_t>> uniqueIndex(zip_t* zip, const QString& member)
+{
+    const QList<zip_uint64_t> found = indexesOf(zip, member);
+    if (found.size() > 1)
+        return Result<std::optional<zip_uint64_t>>::failure(sameNameText(found.size()));
+    return found.isEmpty() ? std::optional<zip_uint64_t>() : std::optional<zip_uint64_t>(found.first());
+}
+
+// An archive named by its path, its folder held open while it is used.
+struct ArchivePath
+{
+    ParentFolder folder;
+    ArchiveAt at;
+    explicit ArchivePath(const QString& path) : folder(openParent(path)), at{folder.fd.get(), folder.name, path} {}
+};
 
 } // namespace
 
-Result<std::optional<MemberFacts>> findMember(const MemberRef& ref)
+Result<std::optional<MemberFacts>> findMember(const ArchiveAt& archive, const QString& member)
 {
+    using R = Result<std::optional<MemberFacts>>;
     QString error;
-    ZipArchive archive(openArchive(ref.archive, error));
-    if (!archive.zip)
-        return Result<std::optional<MemberFacts>>::failure(ref.archive + u": "_s + error);
-    const zip_int64_t index = indexOf(archive.zip, ref.member);
-    if (index < 0)
+    ArchiveStamp stamp;
+    ZipArchive zip(openForReading(archive, stamp, error));
+    if (!zip.zip)
+        return R::failure(archive.path + u": "_s + error);
+    const Result<std::optional<zip_uint64_t>> index = uniqueIndex(zip.zip, member);
+    if (!index)
+        return R::failure(archive.path + u": "_s + index.error());
+    if (!index->has_value())
         return std::optional<MemberFacts>();
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(archive.zip, zip_uint64_t(index), 0, &st) != 0)
-        return Result<std::optional<MemberFacts>>::failure(QString::fromUtf8(zip_strerror(archive.zip)));
+    if (zip_stat_index(zip.zip, **index, 0, &st) != 0)
+        return R::failure(QString::fromUtf8(zip_strerror(zip.zip)));
     MemberFacts facts;
-    facts.index = zip_uint64_t(index);
+    facts.index = **index;
     facts.size = int64_t(st.size);
     facts.crc = st.crc;
     facts.modified = QDateTime::fromSecsSinceEpoch(st.mtime);
+    facts.archive = stamp;
     return std::optional<MemberFacts>(facts);
+}
+
+Result<std::optional<MemberFacts>> findMember(const MemberRef& ref)
+{
+    const ArchivePath archive(ref.archive);
+    if (!archive.folder.fd)
+        return Result<std::optional<MemberFacts>>::failure(ref.archive + u": "_s + errnoText(errno));
+    return findMember(archive.at, ref.member);
+}
+
+MemberReader::MemberReader(const ArchiveAt& archive, const QString& member)
+{
+    open(archive, member);
 }
 
 MemberReader::MemberReader(const MemberRef& ref)
 {
-    m_zip = openArchive(ref.archive, m_error);
+    const ArchivePath archive(ref.archive);
+    if (!archive.folder.fd)
+        m_error = errnoText(errno);
+    else
+        open(archive.at, ref.member);
+}
+
+void MemberReader::open(const ArchiveAt& archive, const QString& member)
+{
+    m_zip = openForReading(archive, m_stamp, m_error);
     if (!m_zip)
         return;
-    const zip_int64_t index = indexOf(m_zip, ref.member);
-    if (index < 0) {
-        m_error = u"存档文件中没有这个文件"_s;
+    const Result<std::optional<zip_uint64_t>> index = uniqueIndex(m_zip, member);
+    if (!index || !index->has_value()) {
+        m_error = index ? missingText : index.error();
         return;
     }
-    m_file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
+    m_file = zip_fopen_index(m_zip, **index, 0);
     if (!m_file)
         m_error = QString::fromUtf8(zip_strerror(m_zip));
 }
@@ -88,320 +436,390 @@ int64_t MemberReader::read(char* buffer, size_t size)
 
 namespace {
 
-uint64_t readLe(const QByteArray& bytes, qsizetype at, int size)
+const QString cancelledText = u"存档文件的更新被取消"_s;
+
+bool cancelled(const std::atomic<bool>* cancel)
 {
-    uint64_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | uchar(bytes[at + i]);
-    return value;
+    return cancel && cancel->load();
 }
 
-void writeLe(QByteArray& bytes, qsizetype at, int size, uint64_t value)
+// Copies bytes [from, to) of source to target's current position: in the kernel where it can,
+// which shares the blocks on file systems that can.
+Result<void> copyRange(int source, int64_t from, int64_t to, int target, const std::atomic<bool>* cancel)
 {
-    for (int i = 0; i < size; ++i, value >>= 8)
-        bytes[at + i] = char(value & 0xFF);
-}
-
-// Where the directory entry at `at` records its local header's offset: the 4-byte field, or
-// for an offset too large for it the 8-byte one in the zip64 extra field (after the sizes that
-// overflowed). size is 4 or 8; -1 when the entry is damaged.
-qsizetype offsetField(const QByteArray& t, qsizetype at, int& size)
-{
-    size = 4;
-    if (readLe(t, at + 42, 4) != 0xFFFFFFFF)
-        return at + 42;
-    const qsizetype nameLength = qsizetype(readLe(t, at + 28, 2));
-    qsizetype extra = at + 46 + nameLength;
-    const qsizetype extraEnd = std::min<qsizetype>(extra + qsizetype(readLe(t, at + 30, 2)), t.size());
-    while (extra + 4 <= extraEnd) {
-        const qsizetype fieldSize = qsizetype(readLe(t, extra + 2, 2));
-        if (readLe(t, extra, 2) == 0x0001) {
-            qsizetype field = extra + 4;
-            field += readLe(t, at + 24, 4) == 0xFFFFFFFF ? 8 : 0;
-            field += readLe(t, at + 20, 4) == 0xFFFFFFFF ? 8 : 0;
-            size = 8;
-            return field + 8 <= std::min(extra + 4 + fieldSize, extraEnd) ? field : -1;
+    constexpr int64_t piece = 16 << 20;
+    bool inKernel = true;
+    std::unique_ptr<char[]> buffer;
+    while (from < to) {
+        if (cancelled(cancel))
+            return Result<void>::failure(cancelledText);
+        const size_t size = size_t(std::min(to - from, piece));
+        ssize_t n = -1;
+        if (inKernel) {
+            loff_t at = from;
+            n = ::copy_file_range(source, &at, target, nullptr, size, 0);
+            if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                inKernel = false;
+                continue;
+            }
+        } else {
+            if (!buffer)
+                buffer.reset(new char[size_t(piece)]);
+            n = ::pread(source, buffer.get(), size, from);
+            if (n > 0 && !writeFully(target, buffer.get(), size_t(n)))
+                return Result<void>::failure(errnoText(errno));
         }
-        extra += 4 + fieldSize;
-    }
-    return -1;
-}
-
-// The directory entries' starts.
-QList<qsizetype> directoryEntries(const QByteArray& t)
-{
-    QList<qsizetype> entries;
-    qsizetype at = 0;
-    while (at + 46 <= t.size() && readLe(t, at, 4) == 0x02014b50) {
-        entries.append(at);
-        at += 46 + qsizetype(readLe(t, at + 28, 2) + readLe(t, at + 30, 2) + readLe(t, at + 32, 2));
-    }
-    return entries;
-}
-
-// Where an archive's parts lie in its file: the central directory with everything after it,
-// and how the offsets it records relate to positions in the file.
-struct ZipLayout
-{
-    int64_t tailStart = 0;  // true position of the central directory
-    QByteArray tail;        // the directory, any zip64 records and the end record
-    int64_t shift = 0;      // true position = recorded offset + shift (a plain concatenation)
-    int64_t firstLocal = 0; // true position of the first member's data: the program part ends here
-};
-
-Result<QByteArray> readAt(int fd, int64_t at, int64_t size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    int64_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(size - done), at + done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return Result<QByteArray>::failure(n < 0 ? errnoText(errno) : u"文件被截断"_s);
-        done += n;
+        if (n < 0)
+            return Result<void>::failure(errnoText(errno));
+        if (n == 0)
+            return Result<void>::failure(u"文件被截断"_s);
+        from += n;
     }
-    return bytes;
-}
-
-// Moves every offset the tail records by delta: each member's local header, the directory's
-// start, and the zip64 records' own.
-Result<void> shiftOffsets(ZipLayout& layout, int64_t delta)
-{
-    QByteArray& t = layout.tail;
-    const qsizetype eocd = t.lastIndexOf(QByteArrayView("PK\x05\x06", 4));
-    if (eocd < 0 || eocd + 22 > t.size())
-        return Result<void>::failure(u"存档文件的目录已损坏"_s);
-    const auto shift = [&](qsizetype at, int size) { writeLe(t, at, size, readLe(t, at, size) + uint64_t(delta)); };
-    for (const qsizetype at : directoryEntries(t)) {
-        int size = 4;
-        const qsizetype field = offsetField(t, at, size);
-        if (field < 0)
-            return Result<void>::failure(u"存档文件的目录已损坏"_s);
-        shift(field, size);
-    }
-    const qsizetype locator = t.lastIndexOf(QByteArrayView("PK\x06\x07", 4), eocd);
-    const qsizetype record = t.lastIndexOf(QByteArrayView("PK\x06\x06", 4), eocd);
-    if (locator >= 0 && record >= 0 && locator + 20 <= eocd) {
-        shift(record + 48, 8);
-        shift(locator + 8, 8);
-    }
-    if (readLe(t, eocd + 16, 4) != 0xFFFFFFFF)
-        shift(eocd + 16, 4);
     return {};
 }
 
-Result<ZipLayout> layoutOf(int fd)
+Result<void> writeBytes(int target, const QByteArray& bytes)
+{
+    if (!writeFully(target, bytes.constData(), size_t(bytes.size())))
+        return Result<void>::failure(errnoText(errno));
+    return {};
+}
+
+// Writes the archive without the members dropped: the program part, the kept members' local
+// records copied as they are, a directory of their records with the offsets moved, the end
+// records with the counts and positions of the new directory, and what followed the archive.
+// Every value written is no larger than the one it replaces, so each fits where it was.
+Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>& drop, int target,
+                          const std::atomic<bool>* cancel)
+{
+    QList<qsizetype> byPosition(layout.entries.size());
+    for (qsizetype i = 0; i < byPosition.size(); ++i)
+        byPosition[i] = i;
+    std::sort(byPosition.begin(), byPosition.end(),
+              [&](qsizetype a, qsizetype b) { return layout.entries[a].local < layout.entries[b].local; });
+    for (qsizetype i = 0; i < byPosition.size(); ++i) {
+        const int64_t local = layout.entries[byPosition[i]].local;
+        // Two records of one local header cannot be told apart when one of them goes.
+        if (i > 0 && local == layout.entries[byPosition[i - 1]].local)
+            return Result<void>::failure(damagedText);
+        const Result<QByteArray> signature = readAt(source, local, 4);
+        if (!signature)
+            return Result<void>::failure(signature.error());
+        if (*signature != QByteArrayView("PK\x03\x04", 4))
+            return Result<void>::failure(damagedText);
+    }
+
+    Result<void> done = copyRange(source, 0, layout.firstLocal, target, cancel);
+    int64_t written = layout.firstLocal;
+    QList<int64_t> newLocal(layout.entries.size());
+    for (qsizetype i = 0; done && i < byPosition.size(); ++i) {
+        const qsizetype entry = byPosition[i];
+        // A member's local record runs up to the next one, or to the directory.
+        const int64_t from = layout.entries[entry].local;
+        const int64_t to = i + 1 < byPosition.size() ? layout.entries[byPosition[i + 1]].local : layout.directoryStart;
+        if (drop[entry])
+            continue;
+        newLocal[entry] = written;
+        done = copyRange(source, from, to, target, cancel);
+        written += to - from;
+    }
+    if (!done)
+        return done;
+
+    const int64_t directoryStart = written;
+    QByteArray directory;
+    directory.reserve(layout.directory.size());
+    uint64_t kept = 0;
+    for (qsizetype i = 0; i < layout.entries.size(); ++i) {
+        if (drop[i])
+            continue;
+        const DirectoryEntry& entry = layout.entries[i];
+        const qsizetype at = directory.size();
+        directory.append(layout.directory.constData() + entry.at, entry.length);
+        writeLe(directory, at + entry.offsetField - entry.at, entry.offsetSize, uint64_t(newLocal[i] - layout.shift));
+        ++kept;
+    }
+    written += directory.size();
+    QByteArray records;
+    if (!layout.zip64Record.isEmpty()) {
+        QByteArray record = layout.zip64Record;
+        writeLe(record, 24, 8, kept);
+        writeLe(record, 32, 8, kept);
+        writeLe(record, 40, 8, uint64_t(directory.size()));
+        writeLe(record, 48, 8, uint64_t(directoryStart - layout.shift));
+        QByteArray locator = layout.zip64Locator;
+        writeLe(locator, 8, 8, uint64_t(written - layout.shift));
+        records = record + locator;
+    }
+    // Fields that say "see the zip64 record" keep saying so.
+    QByteArray end = layout.endRecord;
+    const auto update = [&](qsizetype at, int size, uint64_t value) {
+        if (readLe(end, at, size) != (size == 2 ? 0xFFFFu : 0xFFFFFFFFu))
+            writeLe(end, at, size, value);
+    };
+    update(8, 2, kept);
+    update(10, 2, kept);
+    update(12, 4, uint64_t(directory.size()));
+    update(16, 4, uint64_t(directoryStart - layout.shift));
+
+    if (!(done = writeBytes(target, directory + records + end)))
+        return done;
+    return copyRange(source, layout.trailingStart, layout.fileSize, target, cancel);
+}
+
+// Temporary names: the archive's name, hidden, with the writing process's id, so that the next
+// rewrite in the folder knows a left-over of a process that no longer runs.
+const QByteArray temporaryMark = ".gemelloscan-";
+
+QByteArray temporaryName(const QByteArray& name, int attempt)
+{
+    return "." + name.left(200) + temporaryMark + QByteArray::number(::getpid()) + "-" + QByteArray::number(attempt);
+}
+
+// The process id in a temporary name, or 0 when the name is not one.
+pid_t writerOf(const QByteArray& name)
+{
+    const qsizetype mark = name.lastIndexOf(temporaryMark);
+    if (!name.startsWith('.') || mark < 1)
+        return 0;
+    const QList<QByteArray> numbers = name.mid(mark + temporaryMark.size()).split('-');
+    if (numbers.size() != 2)
+        return 0;
+    for (const QByteArray& number : numbers) {
+        if (number.isEmpty() || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return 0;
+    }
+    bool ok = false;
+    const int pid = numbers[0].toInt(&ok);
+    return ok ? pid_t(pid) : 0;
+}
+
+// Removes the temporary files that rewrites killed before they could clean up left in folder:
+// only regular files of this user, named as this program names them, whose process has ended.
+void removeLeftovers(int folder)
+{
+    UniqueFd listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listing)
+        return;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listing.get()), ::closedir);
+    if (!dir)
+        return;
+    listing.release();
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const QByteArray name(entry->d_name);
+        const pid_t pid = writerOf(name);
+        if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat st
+        {
+        };
+        if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid())
+            ::unlinkat(folder, name.constData(), 0);
+    }
+}
+
+// The new archive until it takes the old one's name: an unnamed file in the folder, which
+// vanishes with the process whatever ends it; where the file system refuses one, a file under a
+// temporary name.
+class NewArchive
+{
+public:
+    NewArchive(int folder, const QByteArray& name) : m_folder(folder)
+    {
+        if (!archiveRewriteNamedOnly) {
+            m_fd = UniqueFd(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+            if (m_fd || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+                return;
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_temporary = temporaryName(name, attempt);
+            m_fd = UniqueFd(::openat(folder, m_temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+            if (m_fd || errno != EEXIST)
+                break;
+        }
+        if (!m_fd)
+            m_temporary.clear();
+    }
+    ~NewArchive()
+    {
+        if (!m_temporary.isEmpty())
+            ::unlinkat(m_folder, m_temporary.constData(), 0);
+    }
+    NewArchive(const NewArchive&) = delete;
+    NewArchive& operator=(const NewArchive&) = delete;
+
+    int fd() const { return m_fd.get(); }
+    explicit operator bool() const { return m_fd.isOpen(); }
+
+    // Puts the new archive in name's place by one rename.
+    Result<void> replace(const QByteArray& name)
+    {
+        if (m_temporary.isEmpty()) {
+            // An unnamed file gets a name only now: linkat cannot replace a name, rename can.
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd.get());
+            for (int attempt = 0; attempt < 100 && m_temporary.isEmpty(); ++attempt) {
+                const QByteArray temporary = temporaryName(name, attempt);
+                int linked = ::linkat(AT_FDCWD, self.constData(), m_folder, temporary.constData(), AT_SYMLINK_FOLLOW);
+                if (linked != 0 && errno == ENOENT) // no /proc: the call that needs privileges
+                    linked = ::linkat(m_fd.get(), "", m_folder, temporary.constData(), AT_EMPTY_PATH);
+                if (linked == 0)
+                    m_temporary = temporary;
+                else if (errno != EEXIST)
+                    return Result<void>::failure(errnoText(errno));
+            }
+            if (m_temporary.isEmpty())
+                return Result<void>::failure(errnoText(EEXIST));
+        }
+        if (::renameat(m_folder, m_temporary.constData(), m_folder, name.constData()) != 0)
+            return Result<void>::failure(errnoText(errno));
+        m_temporary.clear();
+        return {};
+    }
+
+private:
+    int m_folder;
+    UniqueFd m_fd;
+    QByteArray m_temporary;
+};
+
+// Whether name in folder is still the file that was read, not replaced nor changed.
+bool stillTheSame(int folder, const QByteArray& name, const ArchiveStamp& stamp)
 {
     struct stat st
     {
     };
-    if (::fstat(fd, &st) != 0)
-        return Result<ZipLayout>::failure(errnoText(errno));
-    const int64_t size = st.st_size;
-    const int64_t endSize = std::min<int64_t>(size, 65557);
-    const Result<QByteArray> end = readAt(fd, size - endSize, endSize);
-    if (!end)
-        return Result<ZipLayout>::failure(end.error());
-    const qsizetype eocd = end->lastIndexOf(QByteArrayView("PK\x05\x06", 4));
-    if (eocd < 0 || eocd + 22 > end->size())
-        return Result<ZipLayout>::failure(u"不是 ZIP 存档文件"_s);
-    const int64_t eocdPos = size - endSize + eocd;
-    uint64_t directorySize = readLe(*end, eocd + 12, 4);
-    uint64_t directoryOffset = readLe(*end, eocd + 16, 4);
-    int64_t directoryEnd = eocdPos; // the directory ends where the zip64 record or the end record starts
-    const qsizetype locator = eocd - 20;
-    if (locator >= 0 && readLe(*end, locator, 4) == 0x07064b50) {
-        const int64_t recordPos = eocdPos - 20 - 56;
-        const Result<QByteArray> record = recordPos >= 0 ? readAt(fd, recordPos, 56) : Result<QByteArray>::failure({});
-        if (record && readLe(*record, 0, 4) == 0x06064b50) {
-            directorySize = readLe(*record, 40, 8);
-            directoryOffset = readLe(*record, 48, 8);
-            directoryEnd = recordPos;
-        }
-    }
-    ZipLayout layout;
-    layout.tailStart = directoryEnd - int64_t(directorySize);
-    if (layout.tailStart < 0)
-        return Result<ZipLayout>::failure(u"存档文件的目录已损坏"_s);
-    layout.shift = layout.tailStart - int64_t(directoryOffset);
-    const Result<QByteArray> tail = readAt(fd, layout.tailStart, size - layout.tailStart);
-    if (!tail)
-        return Result<ZipLayout>::failure(tail.error());
-    layout.tail = *tail;
-    // The first member's data: the smallest local header offset the directory records.
-    int64_t first = layout.tailStart;
-    for (const qsizetype at : directoryEntries(layout.tail)) {
-        int size = 4;
-        const qsizetype field = offsetField(layout.tail, at, size);
-        if (field >= 0)
-            first = std::min<int64_t>(first, int64_t(readLe(layout.tail, field, size)) + layout.shift);
-    }
-    layout.firstLocal = std::max<int64_t>(first, 0);
-    return layout;
+    return ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           stampOf(st) == stamp;
 }
 
-// Copies bytes [from, to) of source to the end of target.
-bool copyRange(int source, int64_t from, int64_t to, int target)
+// The members' indexes by their names, which come from libzip as the lists show them; libzip's
+// index i is the directory's i-th record, which their count and CRCs confirm.
+Result<QHash<QString, QList<qsizetype>>> membersByName(int source, const ZipLayout& layout)
 {
-    std::unique_ptr<char[]> buffer(new char[1 << 20]);
-    while (from < to) {
-        const ssize_t n = ::pread(source, buffer.get(), size_t(std::min<int64_t>(to - from, 1 << 20)), from);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0 || !writeFully(target, buffer.get(), size_t(n)))
-            return false;
-        from += n;
+    using R = Result<QHash<QString, QList<qsizetype>>>;
+    QString error;
+    ZipArchive zip(openZip(source, layout.shift, error));
+    if (!zip.zip)
+        return R::failure(error);
+    const QString unknown = u"存档文件的目录无法识别"_s;
+    const qsizetype count = qsizetype(zip_get_num_entries(zip.zip, 0));
+    if (count != layout.entries.size())
+        return R::failure(unknown);
+    QHash<QString, QList<qsizetype>> byName;
+    for (qsizetype i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(zip.zip, zip_uint64_t(i), 0, &st) != 0 || st.crc != layout.entries[i].crc)
+            return R::failure(unknown);
+        byName[memberName(zip.zip, zip_uint64_t(i))].append(i);
     }
-    return true;
+    return byName;
 }
 
-// A new file in folder under a free temporary name made from name.
-UniqueFd createTemporary(int folder, const QByteArray& name, QByteArray& tempName)
+void runHook()
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempName = "." + name + ".gemelloscan-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(attempt);
-        UniqueFd fd(::openat(folder, tempName.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (fd || errno != EEXIST)
-            return fd;
-    }
-    return UniqueFd();
-}
-
-// Writes source's archive part to target as a plain archive (or, with prefix, after the
-// program part), with the offsets moved by delta.
-bool writeShifted(int source, ZipLayout layout, int64_t from, int64_t delta, int target)
-{
-    if (!copyRange(source, from, layout.tailStart, target))
-        return false;
-    if (delta != 0 && !shiftOffsets(layout, delta))
-        return false;
-    return writeFully(target, layout.tail.constData(), size_t(layout.tail.size()));
+    if (archiveRewriteHook)
+        archiveRewriteHook();
 }
 
 } // namespace
 
-Result<int> deleteMember(const MemberRef& ref, const std::atomic<bool>* cancel, bool eraseEmpty)
+Result<ArchiveRewrite> deleteMembers(const ArchiveAt& archive, const QStringList& members,
+                                     const std::atomic<bool>* cancel, bool eraseEmpty,
+                                     const std::optional<ArchiveStamp>& expected)
 {
-    using R = Result<int>;
-    const ParentFolder parent = openParent(ref.archive);
-    if (!parent.fd)
-        return R::failure(errnoText(errno));
-    UniqueFd original(::openat(parent.fd.get(), parent.name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    using R = Result<ArchiveRewrite>;
     struct stat before
     {
     };
-    if (!original || ::fstat(original.get(), &before) != 0 || !S_ISREG(before.st_mode))
-        return R::failure(original ? u"不是普通文件"_s : errnoText(errno));
-    const Result<ZipLayout> layout = layoutOf(original.get());
+    const Result<UniqueFd> original = openArchiveFile(archive, before);
+    if (!original)
+        return R::failure(original.error());
+    const int source = original->get();
+    const ArchiveStamp stamp = stampOf(before);
+    if (expected && *expected != stamp)
+        return R::failure(changedText);
+    const Result<ZipLayout> layout = layoutOf(source, before.st_size);
     if (!layout)
         return R::failure(layout.error());
-    const int64_t stub = layout->firstLocal;
 
-    // The archive part alone, with offsets from its own start, is what libzip rewrites.
-    QByteArray plainName;
-    UniqueFd plain = createTemporary(parent.fd.get(), parent.name, plainName);
-    if (!plain)
-        return R::failure(errnoText(errno));
-    QByteArray finalName;
-    const auto cleanUp = [&] {
-        ::unlinkat(parent.fd.get(), plainName.constData(), 0);
-        if (!finalName.isEmpty())
-            ::unlinkat(parent.fd.get(), finalName.constData(), 0);
-    };
-    if (!writeShifted(original.get(), *layout, stub, layout->shift - stub, plain.get()) || ::fsync(plain.get()) != 0) {
-        const int error = errno;
-        cleanUp();
-        return R::failure(errnoText(error ? error : EIO));
-    }
-    plain.reset();
+    const Result<QHash<QString, QList<qsizetype>>> byName = membersByName(source, *layout);
+    if (!byName)
+        return R::failure(byName.error());
 
-    // libzip opens a path: the temporary file's, through the folder's descriptor.
-    const QByteArray plainPath = "/proc/self/fd/" + QByteArray::number(parent.fd.get()) + "/" + plainName;
-    int code = 0;
-    zip_t* zip = zip_open(plainPath.constData(), 0, &code);
-    if (!zip) {
-        cleanUp();
-        return R::failure(zipErrorText(code));
+    ArchiveRewrite rewrite;
+    const qsizetype count = layout->entries.size();
+    QList<bool> drop(count, false);
+    for (const QString& member : members) {
+        const QList<qsizetype> found = byName->value(member);
+        MemberDeletion deletion{member, MemberDeletion::Outcome::Deleted, QString()};
+        if (found.isEmpty())
+            deletion = {member, MemberDeletion::Outcome::Missing, missingText};
+        else if (found.size() > 1)
+            deletion = {member, MemberDeletion::Outcome::Refused, sameNameText(found.size())};
+        else
+            drop[found.first()] = true;
+        rewrite.members.append(deletion);
     }
-    zip_int64_t index = -1;
-    const zip_int64_t count = zip_get_num_entries(zip, 0);
-    for (zip_int64_t i = 0; i < count && index < 0; ++i) {
-        if (memberName(zip, zip_uint64_t(i)) == ref.member)
-            index = i;
-    }
-    if (index < 0 || zip_delete(zip, zip_uint64_t(index)) != 0) {
-        const QString error = index < 0 ? u"存档文件中没有这个文件"_s : QString::fromUtf8(zip_strerror(zip));
-        zip_discard(zip);
-        cleanUp();
-        return R::failure(error);
-    }
-    if (cancel)
-        zip_register_cancel_callback_with_state(
-            zip, [](zip_t*, void* state) { return static_cast<const std::atomic<bool>*>(state)->load() ? 1 : 0; },
-            nullptr, const_cast<std::atomic<bool>*>(cancel));
-    const int left = int(count - 1);
-    if (zip_close(zip) != 0) {
-        const QString error = QString::fromUtf8(zip_strerror(zip));
-        zip_discard(zip);
-        cleanUp();
-        return R::failure(error);
-    }
+    const qsizetype dropped = std::count(drop.cbegin(), drop.cend(), true);
+    rewrite.left = int(count - dropped);
+    if (dropped == 0)
+        return rewrite;
 
-    // Nothing may have changed the archive while it was rewritten.
-    struct stat now
-    {
-    };
-    if (::fstatat(parent.fd.get(), parent.name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
-        now.st_ino != before.st_ino || now.st_size != before.st_size || now.st_mtim.tv_sec != before.st_mtim.tv_sec ||
-        now.st_mtim.tv_nsec != before.st_mtim.tv_nsec) {
-        cleanUp();
-        return R::failure(u"存档文件在更新时被修改"_s);
-    }
-    if (left == 0 && eraseEmpty) {
-        cleanUp();
-        if (::unlinkat(parent.fd.get(), parent.name.constData(), 0) != 0)
+    removeLeftovers(archive.folderFd);
+    if (rewrite.left == 0 && eraseEmpty) {
+        runHook();
+        if (!stillTheSame(archive.folderFd, archive.name, stamp))
+            return R::failure(changedText);
+        if (::unlinkat(archive.folderFd, archive.name.constData(), 0) != 0)
             return R::failure(errnoText(errno));
-        return 0;
+        rewrite.erased = true;
+        return rewrite;
     }
-    // An archive left with no member is written as just its end record (libzip removes it).
-    if (left == 0) {
-        plain =
-            UniqueFd(::openat(parent.fd.get(), plainName.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-        const QByteArray empty = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
-        if (!plain || !writeFully(plain.get(), empty.constData(), size_t(empty.size()))) {
-            cleanUp();
-            return R::failure(errnoText(errno));
-        }
-        plain.reset();
-    }
-    plain = UniqueFd(::openat(parent.fd.get(), plainName.constData(), O_RDONLY | O_CLOEXEC));
-    if (!plain) {
-        cleanUp();
+
+    NewArchive target(archive.folderFd, archive.name);
+    if (!target)
         return R::failure(errnoText(errno));
+    Result<void> done = writeWithout(source, *layout, drop, target.fd(), cancel);
+    if (!done)
+        return R::failure(done.error());
+    // A new file belongs to whoever writes it: it takes the archive's owner where that is allowed
+    // (ownership first, since a change of owner clears the set-id bits), and its mode.
+    if ((before.st_uid != ::geteuid() || before.st_gid != ::getegid()) &&
+        ::fchown(target.fd(), before.st_uid, before.st_gid) != 0) {
+        // Only root may give a file away: otherwise the archive is its rewriter's, as any saved file.
     }
-    // The program part goes back in front, the offsets moved as the original had them.
-    UniqueFd final = createTemporary(parent.fd.get(), parent.name, finalName);
-    const Result<ZipLayout> rewritten = final ? layoutOf(plain.get()) : Result<ZipLayout>::failure(errnoText(errno));
-    if (!rewritten) {
-        cleanUp();
-        return R::failure(rewritten.error());
-    }
-    const bool written = copyRange(original.get(), 0, stub, final.get()) &&
-                         writeShifted(plain.get(), *rewritten, 0, stub - layout->shift, final.get()) &&
-                         ::fchmod(final.get(), before.st_mode & 07777) == 0 && ::fsync(final.get()) == 0;
-    if (!written) {
-        const int error = errno;
-        cleanUp();
-        return R::failure(errnoText(error ? error : EIO));
-    }
-    final.reset();
-    if (::renameat(parent.fd.get(), finalName.constData(), parent.fd.get(), parent.name.constData()) != 0) {
-        const int error = errno;
-        cleanUp();
-        return R::failure(errnoText(error));
-    }
-    finalName.clear();
-    cleanUp();
-    return left;
+    if (::fchmod(target.fd(), before.st_mode & 07777) != 0 || ::fsync(target.fd()) != 0)
+        return R::failure(errnoText(errno));
+    if (cancelled(cancel))
+        return R::failure(cancelledText);
+    runHook();
+    if (!stillTheSame(archive.folderFd, archive.name, stamp))
+        return R::failure(changedText);
+    if (!(done = target.replace(archive.name)))
+        return R::failure(done.error());
+    return rewrite;
+}
+
+Result<ArchiveRewrite> deleteMembers(const QString& archivePath, const QStringList& members,
+                                     const std::atomic<bool>* cancel, bool eraseEmpty)
+{
+    const ArchivePath archive(archivePath);
+    if (!archive.folder.fd)
+        return Result<ArchiveRewrite>::failure(errnoText(errno));
+    return deleteMembers(archive.at, members, cancel, eraseEmpty);
+}
+
+Result<int> deleteMember(const MemberRef& ref, const std::atomic<bool>* cancel, bool eraseEmpty)
+{
+    const Result<ArchiveRewrite> rewrite = deleteMembers(ref.archive, {ref.member}, cancel, eraseEmpty);
+    if (!rewrite)
+        return Result<int>::failure(rewrite.error());
+    const MemberDeletion& deletion = rewrite->members.first();
+    if (deletion.outcome != MemberDeletion::Outcome::Deleted)
+        return Result<int>::failure(deletion.reason);
+    return rewrite->left;
 }

@@ -3,8 +3,11 @@
 #include "common/Result.h"
 #include "engine/ResultRow.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -19,6 +22,26 @@ struct MemberRef
 };
 MemberRef memberOf(const ResultRow& row);
 
+// An archive reached through its folder, which the caller holds open: every read and rewrite
+// acts relative to that folder, so a folder on the way swapped for a link never leads elsewhere.
+struct ArchiveAt
+{
+    int folderFd = -1; // the archive's folder, open (O_PATH will do)
+    QByteArray name;   // the archive's name in that folder, raw bytes
+    QString path;      // the archive's path, for messages only
+};
+
+// Which file an archive was when it was read: an archive is rewritten only while it is still
+// that very file.
+struct ArchiveStamp
+{
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t mtimeNs = 0;
+    bool operator==(const ArchiveStamp&) const = default;
+};
+
 // What the archive's directory holds of a member now.
 struct MemberFacts
 {
@@ -26,9 +49,11 @@ struct MemberFacts
     int64_t size = 0;
     uint32_t crc = 0;
     QDateTime modified;
+    ArchiveStamp archive; // the archive file these facts were read from
 };
-// The member by its exact name; a failure when the archive cannot be read, and no value
-// (ok, empty) when it holds no member of that name.
+// The member by its exact name; a failure when the archive cannot be read or holds several
+// members of that name, and no value (ok, empty) when it holds none.
+Result<std::optional<MemberFacts>> findMember(const ArchiveAt& archive, const QString& member);
 Result<std::optional<MemberFacts>> findMember(const MemberRef& ref);
 
 // Reads a member's data to its end, a piece at a time; libzip checks the data against the
@@ -36,24 +61,68 @@ Result<std::optional<MemberFacts>> findMember(const MemberRef& ref);
 class MemberReader
 {
 public:
+    MemberReader(const ArchiveAt& archive, const QString& member);
     explicit MemberReader(const MemberRef& ref);
     ~MemberReader();
     MemberReader(const MemberReader&) = delete;
     MemberReader& operator=(const MemberReader&) = delete;
     bool isOpen() const { return m_file != nullptr; }
     const QString& error() const { return m_error; }
+    // The archive file the data comes from.
+    const ArchiveStamp& archiveStamp() const { return m_stamp; }
     // Bytes read into buffer (0 at the end), or -1 on failure (error() tells).
     int64_t read(char* buffer, size_t size);
 
 private:
+    void open(const ArchiveAt& archive, const QString& member);
+
     struct zip* m_zip = nullptr;
     struct zip_file* m_file = nullptr;
+    ArchiveStamp m_stamp;
     QString m_error;
 };
 
-// Deletes one member, found by its exact name, from its archive. The archive is rewritten
-// through temporary files in its folder and replaces the original by one rename, keeping its
-// mode; a self-extracting program keeps its program part, byte for byte, with the archive's
-// offsets moved to match. A failure leaves the archive as it was. Gives the members left;
-// with eraseEmpty an archive left with none is deleted for good. cancel stops a rewrite.
+// What became of one member a deletion named.
+struct MemberDeletion
+{
+    enum class Outcome
+    {
+        Deleted,
+        Missing, // the archive holds no member of that name
+        Refused, // reason tells why
+    };
+    QString member;
+    Outcome outcome = Outcome::Refused;
+    QString reason;
+};
+
+struct ArchiveRewrite
+{
+    QList<MemberDeletion> members; // one per name asked for, in that order
+    int left = 0;                  // members the archive holds now
+    bool erased = false;           // it was left with none and deleted
+};
+
+// Deletes the members named, each by its exact name and only when the archive holds exactly one
+// member of that name, in one rewrite of the archive. The new archive is written in the
+// archive's folder as an unnamed file and replaces the original by one rename, keeping its mode,
+// a self-extracting program's program part and whatever follows the end record, byte for byte,
+// with the offsets moved to match; it replaces the original only while that is still the file
+// that was read (and, with expected, the file a proof read). A failure leaves the archive as it
+// was; cancel stops a rewrite. With eraseEmpty an archive left with no member is deleted for
+// good.
+Result<ArchiveRewrite> deleteMembers(const ArchiveAt& archive, const QStringList& members,
+                                     const std::atomic<bool>* cancel, bool eraseEmpty,
+                                     const std::optional<ArchiveStamp>& expected = std::nullopt);
+// The same for an archive named by its path, its folder opened on the way.
+Result<ArchiveRewrite> deleteMembers(const QString& archivePath, const QStringList& members,
+                                     const std::atomic<bool>* cancel, bool eraseEmpty);
+// One member; gives the members left, and fails unless the member was deleted.
 Result<int> deleteMember(const MemberRef& ref, const std::atomic<bool>* cancel, bool eraseEmpty);
+
+// Test seams. The hook runs when a rewrite has written everything, right before it checks that
+// the archive is still the file it read and puts the new one in its place (or erases it).
+// namedOnly writes the new archive under a temporary name, as on a file system that refuses
+// unnamed files.
+extern std::function<void()> archiveRewriteHook;
+extern bool archiveRewriteNamedOnly;

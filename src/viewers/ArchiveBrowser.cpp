@@ -429,30 +429,60 @@ void ArchiveBrowser::deleteMarked()
         return;
     showHourglass(true);
     const QString archive = QFileInfo(m_archive).absoluteFilePath();
-    int from = 0;
-    bool failed = false;
     QStringList refused;
-    for (int row = m_model->firstMarked(from); row >= 0 && !failed; row = m_model->firstMarked(from)) {
-        const ArchiveEntry member = m_model->member(row);
+    QStringList names;
+    QSet<QString> named;
+    for (int row = m_model->firstMarked(0); row >= 0; row = m_model->firstMarked(row + 1)) {
+        const ArchiveEntry& member = m_model->member(row);
         const QString full = archive + u'/' + member.stored;
         // A member listed as a copy goes only with a copy that stays proven the same.
         if (m_refusal) {
             if (const std::optional<QString> reason = m_refusal(full)) {
                 logDebug(u"拒绝删除"_s, full + u"   "_s + *reason);
                 refused.append(displayName(member.stored) + u": "_s + *reason);
-                from = row + 1;
                 continue;
             }
         }
+        if (named.contains(member.stored))
+            continue;
+        named.insert(member.stored);
         logOperation(u"删除"_s, displayName(full));
-        const Result<int> left = deleteMember({archive, member.stored}, nullptr, false);
-        if (!left) {
-            logDebug(u"ZIP 错误"_s, m_archive + u"   "_s + u"原因: "_s + left.error());
+        names.append(member.stored);
+    }
+    // All the members in one rewrite of the archive.
+    bool failed = false;
+    if (!names.isEmpty()) {
+        const Result<ArchiveRewrite> rewrite = deleteMembers(archive, names, nullptr, false);
+        QSet<QString> deleted;
+        if (!rewrite) {
+            logDebug(u"ZIP 错误"_s, m_archive + u"   "_s + u"原因: "_s + rewrite.error());
             failed = true;
-            break;
+        } else {
+            for (const MemberDeletion& deletion : rewrite->members) {
+                const QString full = archive + u'/' + deletion.member;
+                if (deletion.outcome == MemberDeletion::Outcome::Deleted) {
+                    deleted.insert(deletion.member);
+                    emit memberDeleted(full);
+                    continue;
+                }
+                logDebug(u"ZIP 错误"_s, full + u"   "_s + u"原因: "_s + deletion.reason);
+                refused.append(displayName(deletion.member) + u": "_s + deletion.reason);
+            }
         }
-        m_model->removeMember(row);
-        emit memberDeleted(full);
+        // The rows deleted leave the page at once, the others keep their marks.
+        QList<ArchiveEntry> remaining;
+        QSet<QString> stillMarked;
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const bool marked = m_model->isMarked(row);
+            if (marked && deleted.contains(m_model->member(row).stored))
+                continue;
+            remaining.append(m_model->member(row));
+            if (marked)
+                stillMarked.insert(m_model->member(row).stored);
+        }
+        m_model->setMembers(remaining);
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            m_model->setMark(row, stillMarked.contains(m_model->member(row).stored));
     }
     logOperation(u"更新存档文件"_s, m_archive);
     // The page shows the archive as it now is, what was refused still marked.

@@ -50,7 +50,7 @@ bool zeroCrcs(const QString& path, const QList<ArchiveMember>& members)
 
 } // namespace
 
-bool makeZip(const QString& path, const QList<ArchiveMember>& members)
+bool makeZip(const QString& path, const QList<ArchiveMember>& members, const QByteArray& comment)
 {
     int error = 0;
     zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -78,7 +78,12 @@ bool makeZip(const QString& path, const QList<ArchiveMember>& members)
         zip_file_set_mtime(zip, zip_uint64_t(index), time_t(member.modified.toSecsSinceEpoch()), 0);
         if (member.encrypted)
             ok = ok && zip_file_set_encryption(zip, zip_uint64_t(index), ZIP_EM_AES_256, "secret") == 0;
+        if (!member.comment.isEmpty())
+            ok = ok && zip_file_set_comment(zip, zip_uint64_t(index), member.comment.constData(),
+                                            zip_uint16_t(member.comment.size()), ZIP_FL_ENC_GUESS) == 0;
     }
+    if (!comment.isEmpty())
+        ok = ok && zip_set_archive_comment(zip, comment.constData(), zip_uint16_t(comment.size())) == 0;
     if (!ok) {
         zip_discard(zip);
         return false;

@@ -11,13 +11,14 @@ struct ArchiveMember
     QByteArray name;    // stored as given: UTF-8, or raw bytes when legacy is set
     QByteArray content; // ignored for folder entries (names ending in "/")
     QDateTime modified = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
-    bool encrypted = false; // AES-256 with the password "secret"
-    bool legacy = false;    // no UTF-8 flag: the name's bytes in an old code page
-    bool zeroCrc = false;   // the directory keeps CRC 0, as AE-2 encryption does
+    bool encrypted = false;  // AES-256 with the password "secret"
+    bool legacy = false;     // no UTF-8 flag: the name's bytes in an old code page
+    bool zeroCrc = false;    // the directory keeps CRC 0, as AE-2 encryption does
+    QByteArray comment = {}; // the member's comment in the directory, raw bytes
 };
 
-// Writes the archive; returns false when libzip refuses.
-bool makeZip(const QString& path, const QList<ArchiveMember>& members);
+// Writes the archive, with the archive comment given; returns false when libzip refuses.
+bool makeZip(const QString& path, const QList<ArchiveMember>& members, const QByteArray& comment = {});
 
 // A self-extracting program: stub followed by the archive. With adjust, the offsets in the
 // central directory and its end record are moved by the stub's length, as builders of

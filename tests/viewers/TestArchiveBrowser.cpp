@@ -1,4 +1,5 @@
 #include "options/Options.h"
+#include "results/ZipMembers.h"
 #include "support/ArchiveMaker.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
@@ -152,6 +153,33 @@ private slots:
                  QStringList{u"1 个文件没有被删除:\r\n\nkeep.txt: 无法证明保留的副本与此文件完全相同"_s});
         QCOMPARE(membersOf(zip), QStringList{u"keep.txt"_s});
         QCOMPARE(browser.model()->rowCount(), 1);
+    }
+    void theMarkedMembersGoInOneRewrite()
+    {
+        TempTree tree;
+        const QString zip = tree.path(u"x.zip"_s);
+        QVERIFY(makeZip(zip, {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}, {"d.txt", "d"}, {"e.txt", "e"}}));
+        // Two members of one name: which of them a row means cannot be told.
+        tree.file(u"x.zip"_s, tree.read(u"x.zip"_s).replace("e.txt", "d.txt"));
+        ArchiveBrowser browser(m_options);
+        m_options.CB_warnzip = false;
+        QVERIFY(browser.openArchive(zip));
+        QStringList deleted;
+        connect(&browser, &ArchiveBrowser::memberDeleted, this, [&](const QString& full) { deleted.append(full); });
+        int rewrites = 0;
+        archiveRewriteHook = [&] { ++rewrites; };
+        for (int row = 0; row < browser.model()->rowCount(); ++row)
+            browser.model()->setMark(row, browser.model()->member(row).stored != u"c.txt"_s);
+
+        ScriptedPrompter prompter;
+        browser.deleteMarked();
+        archiveRewriteHook = nullptr;
+        QCOMPARE(rewrites, 1);
+        QCOMPARE(deleted, (QStringList{zip + u"/a.txt"_s, zip + u"/b.txt"_s}));
+        QCOMPARE(membersOf(zip), (QStringList{u"c.txt"_s, u"d.txt"_s, u"d.txt"_s}));
+        QCOMPARE(prompter.texts(), QStringList{u"1 个文件没有被删除:\r\n\nd.txt: 存档文件中有 2 个同名的文件"_s});
+        QCOMPARE(column(browser, ZVC_file), (QStringList{u"c.txt"_s, u"d.txt"_s, u"d.txt"_s}));
+        QCOMPARE(browser.model()->markedCount(), 2);
     }
 };
 
