@@ -14,9 +14,14 @@
 #include "results/ResultsModel.h"
 #include "results/ZipMembers.h"
 
+#include <QSet>
+
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
+#include <optional>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -79,10 +84,26 @@ struct FileCommands::Outcome
     bool folderRemoved = false; // the file's folder was left empty and removed
 };
 
+// Archive members of a batch, proven and waiting: each archive is rewritten once for all of
+// its members when the batch is done.
+struct FileCommands::PendingMembers
+{
+    struct Member
+    {
+        ResultRow row;
+        Proof proof;
+    };
+    std::map<QString, std::vector<Member>> byArchive;
+    QSet<QString> paths; // no longer a copy that stays
+};
+
 FileCommands::FileCommands(ResultsModel& model, const Options& options, ProgramState& state, CacheStore& cache,
                            CommandHost& host)
-    : m_model(model), m_options(options), m_state(state), m_cache(cache), m_host(host)
+    : m_model(model), m_options(options), m_state(state), m_cache(cache), m_host(host),
+      m_pending(std::make_unique<PendingMembers>())
 {}
+
+FileCommands::~FileCommands() = default;
 
 bool FileCommands::keepsACopy() const
 {
@@ -95,8 +116,12 @@ QList<ResultRow> FileCommands::keptCandidates(int row, const ResultRow& r) const
     QList<ResultRow> unmarked;
     QList<ResultRow> marked;
     for (int other : m_model.rowsOfSet(r.set)) {
-        if (other != row)
-            (m_model.isMarked(other) ? marked : unmarked).append(m_model.row(other));
+        if (other == row)
+            continue;
+        ResultRow candidate = m_model.row(other);
+        // A member waiting for its archive's rewrite is as good as gone.
+        if (!m_pending->paths.contains(candidate.full))
+            (m_model.isMarked(other) ? marked : unmarked).append(std::move(candidate));
     }
     return unmarked + marked;
 }
@@ -196,6 +221,7 @@ void FileCommands::deleteSeveral(int count)
     m_host.setBatch(true);
     for (int row = m_model.firstMarked(0); row >= 0 && !m_deleteAborted; row = m_model.firstMarked(row - 1))
         deleteRowInBatch(row, progress);
+    deletePendingMembers();
     m_state.deleting = false;
     m_host.setBatch(false);
     m_host.endProgress();
@@ -252,7 +278,7 @@ void FileCommands::deleteRowInBatch(int row, int& progress)
     if (go) {
         m_host.showProgress(progress, shortenPath(name, 60));
         logOperation(u"删除"_s, name);
-        if (!act(row, r, Action::Delete, clearRo, true))
+        if (!(r.izip ? proveMemberInBatch(row, r) : act(row, r, Action::Delete, clearRo, true)))
             m_model.unmarkItem(row);
     }
     ++progress;
@@ -445,10 +471,13 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
             return;
         }
         if (r.izip) {
-            const Result<int> removed = deleteMember(memberOf(r), &m_deleteAborted, m_options.CB_emptyfolders);
-            outcome.done = removed.ok();
-            outcome.error = removed.error();
-            outcome.remainingMembers = removed.ok() ? *removed : -1;
+            const Result<ArchiveRewrite> rewrite =
+                deleteMembers(archiveAt(file), {memberOf(r).member}, &m_deleteAborted, m_options.CB_emptyfolders,
+                              outcome.proof.archiveStamp);
+            const MemberDeletion* deletion = rewrite ? &rewrite->members.first() : nullptr;
+            outcome.done = deletion && deletion->outcome == MemberDeletion::Outcome::Deleted;
+            outcome.error = !rewrite ? rewrite.error() : outcome.done ? QString() : deletion->reason;
+            outcome.remainingMembers = outcome.done ? rewrite->left : -1;
             return;
         }
         const nlink_t links = linksOf(file);
@@ -538,6 +567,93 @@ bool FileCommands::refuse(const ResultRow& r, Action action, const Proof& proof,
     if (!inBatch)
         showError(about(r.full, text));
     return false;
+}
+
+bool FileCommands::proveMemberInBatch(int row, const ResultRow& r)
+{
+    const QList<ResultRow> kept = keptCandidates(row, r);
+    const bool needCopy = keepsACopy();
+    Proof proof;
+    m_host.runWork([&] { proof = proveRemoval(r, kept, needCopy); });
+    switch (proof.verdict) {
+    case Proof::Gone:
+        m_lastDeleted = r.full;
+        m_host.fileRemoved(r.full);
+        leaveList(row, r, true, true, 0);
+        return true;
+    case Proof::Proven:
+        // Unmarked while it waits, so the batch goes on to the next marked row.
+        m_model.unmarkItem(row);
+        m_pending->paths.insert(r.full);
+        m_pending->byArchive[r.archive].push_back({r, std::move(proof)});
+        return true;
+    default:
+        return refuse(r, Action::Delete, proof, true);
+    }
+}
+
+int FileCommands::currentRowOf(const ResultRow& r) const
+{
+    for (int row : m_model.rowsOfSet(r.set)) {
+        if (m_model.fullName(row) == r.full)
+            return row;
+    }
+    // The sets were renumbered meanwhile: the row is looked for by its name.
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        if (m_model.fullName(row) == r.full)
+            return row;
+    }
+    return -1;
+}
+
+void FileCommands::deletePendingMembers()
+{
+    std::map<QString, std::vector<PendingMembers::Member>> byArchive;
+    std::swap(byArchive, m_pending->byArchive);
+    m_pending->paths.clear();
+    for (auto& [archive, members] : byArchive) {
+        if (m_deleteAborted)
+            break; // what was not deleted yet stays as it is, still marked
+        // One rewrite for every member proven against the same archive file.
+        const std::optional<ArchiveStamp> stamp = members.front().proof.archiveStamp;
+        QStringList names;
+        for (const PendingMembers::Member& member : members)
+            names.append(member.proof.archiveStamp == stamp ? memberOf(member.row).member : QString());
+        QStringList asked = names;
+        asked.removeAll(QString());
+        std::optional<Result<ArchiveRewrite>> rewrite;
+        m_host.runWork([&] {
+            rewrite = deleteMembers(archiveAt(members.front().proof.file), asked, &m_deleteAborted,
+                                    m_options.CB_emptyfolders, stamp);
+        });
+        qsizetype next = 0;
+        for (size_t i = 0; i < members.size(); ++i) {
+            const ResultRow& r = members[i].row;
+            QString error = u"存档文件在证明时被修改"_s;
+            bool deleted = false;
+            if (!names[qsizetype(i)].isEmpty()) {
+                const MemberDeletion* deletion = *rewrite ? &(*rewrite)->members[next++] : nullptr;
+                deleted = deletion && deletion->outcome == MemberDeletion::Outcome::Deleted;
+                error = !deletion ? rewrite->error() : deletion->reason;
+            }
+            const int row = currentRowOf(r);
+            if (!deleted) {
+                logDebug(u"ZIP 错误"_s, r.full + u"   原因: "_s + error);
+                if (row >= 0)
+                    m_model.unmarkItem(row);
+                continue;
+            }
+            m_lastDeleted = r.full;
+            m_host.fileRemoved(r.full);
+            if (row >= 0)
+                leaveList(row, r, true, true, 0);
+        }
+        if (*rewrite && (*rewrite)->erased) {
+            logOperation(u"移动文件夹"_s, archive);
+            m_host.fileRemoved(archive);
+        }
+        m_host.pause(20);
+    }
 }
 
 void FileCommands::leaveList(int row, const ResultRow& r, bool deleted, bool forgetCache, int64_t freed)

@@ -65,6 +65,7 @@ class FileCommands
 public:
     FileCommands(ResultsModel& model, const Options& options, ProgramState& state, CacheStore& cache,
                  CommandHost& host);
+    ~FileCommands();
 
     // Delete the marked rows' files (the selected ones when none is marked).
     void deleteMarked(const QList<int>& selectedRows);
@@ -83,6 +84,7 @@ private:
         Link
     };
     struct Outcome;
+    struct PendingMembers;
 
     // What every command does first: the rows to process (the selected rows marked when none
     // is), with the error when there are none.
@@ -90,6 +92,12 @@ private:
     void deleteSeveral(int count);
     void moveSeveral();
     void deleteRowInBatch(int row, int& progress);
+    // A member in a batch is proven at its turn and deleted with the other members of its
+    // archive, in one rewrite, once the batch is done; false when it was refused.
+    bool proveMemberInBatch(int row, const ResultRow& r);
+    void deletePendingMembers();
+    // Where a row stands in the list now: rows before it may have left meanwhile.
+    int currentRowOf(const ResultRow& r) const;
     void moveRowInBatch(int row, const QString& folder);
     void linkRowInBatch(int row, LinkKind kind);
     // The read-only question of a batch; false leaves the row alone.
@@ -118,4 +126,5 @@ private:
     // Held for one command: the Trash folders found, the folder files move into.
     std::unique_ptr<TrashFolders> m_trash;
     std::unique_ptr<TargetFolder> m_target;
+    std::unique_ptr<PendingMembers> m_pending;
 };

@@ -26,7 +26,7 @@ public:
     DataReader(const ResultRow& row, const HeldFile& held)
     {
         if (row.izip) {
-            m_member = std::make_unique<MemberReader>(memberOf(row));
+            m_member = std::make_unique<MemberReader>(archiveAt(held), memberOf(row).member);
             if (!m_member->isOpen())
                 m_error = m_member->error();
             return;
@@ -70,12 +70,13 @@ bool sameFile(const ResultRow& a, const ResultRow& b)
     return !a.izip && !b.izip && a.device == b.device && a.inode == b.inode;
 }
 
-// How a row compares with the list, its file (a member: its archive) reached through held.
-FileState stateOf(const ResultRow& row, const HeldFile& held)
+// How a row compares with the list, its file (a member: its archive) reached through held;
+// for a member, stamp gets the archive file its directory was read from.
+FileState stateOf(const ResultRow& row, const HeldFile& held, std::optional<ArchiveStamp>* stamp = nullptr)
 {
     if (!row.izip || !held.isOpen())
         return held.state();
-    const Result<std::optional<MemberFacts>> found = findMember(memberOf(row));
+    const Result<std::optional<MemberFacts>> found = findMember(archiveAt(held), memberOf(row).member);
     if (!found) {
         struct stat st
         {
@@ -87,6 +88,8 @@ FileState stateOf(const ResultRow& row, const HeldFile& held)
     if (!found->has_value())
         return FileState::Gone;
     const MemberFacts& facts = **found;
+    if (stamp)
+        *stamp = facts.archive;
     const bool same = facts.size == row.size && formatCrc(facts.crc) == row.csum &&
                       facts.modified.toSecsSinceEpoch() == row.date.toSecsSinceEpoch();
     return same ? FileState::Unchanged : FileState::Changed;
@@ -118,6 +121,11 @@ Result<bool> sameDataHeld(const ResultRow& a, const HeldFile& heldA, const Resul
 
 } // namespace
 
+ArchiveAt archiveAt(const HeldFile& archive)
+{
+    return {archive.folder(), archive.name(), archive.path()};
+}
+
 ListedFile listedFileOf(const ResultRow& row)
 {
     ListedFile file;
@@ -147,7 +155,7 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
 {
     Proof proof;
     proof.file = HeldFile(listedFileOf(row));
-    switch (stateOf(row, proof.file)) {
+    switch (stateOf(row, proof.file, &proof.archiveStamp)) {
     case FileState::Gone:
         proof.verdict = Proof::Gone;
         return proof;
@@ -184,7 +192,8 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
             return refuse(kept.full + u": 内容不同"_s);
         // Either file could have changed while it was read: both are checked again, and the
         // one that changed is named.
-        if (stateOf(row, proof.file) != FileState::Unchanged)
+        std::optional<ArchiveStamp> stampAfter;
+        if (stateOf(row, proof.file, &stampAfter) != FileState::Unchanged || stampAfter != proof.archiveStamp)
             return refuse(row.full + u": 读取时被修改"_s);
         if (stateOf(kept, held) != FileState::Unchanged)
             return refuse(kept.full + u": 读取时被修改"_s);

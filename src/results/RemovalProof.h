@@ -3,9 +3,11 @@
 #include "common/Result.h"
 #include "engine/ResultRow.h"
 #include "results/FileRemoval.h"
+#include "results/ZipMembers.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Nothing is removed without proof: the file (or archive member) is still the one the search
 // listed, and, where a copy must stay, a copy that stays holds the very same bytes.
@@ -39,7 +41,12 @@ struct Proof
     // act that follows goes through the very folders the proof checked.
     HeldFile file;
     HeldFile kept;
+    // A member's archive as the proof read it: rewritten only while it is still that file.
+    std::optional<ArchiveStamp> archiveStamp;
 };
+
+// A member row's archive, reached through the folder held for it.
+ArchiveAt archiveAt(const HeldFile& archive);
 // The proof for removing row. keptCandidates are the other rows of its set still in the list,
 // in the order to try; one is compared, the first that is still as listed. needCopy is off
 // when every copy may go (keep-at-least-one off) or the row has no copies (an empty item).

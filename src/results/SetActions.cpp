@@ -5,8 +5,12 @@
 #include "results/ZipMembers.h"
 
 #include <QMap>
+#include <QStringList>
+
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +44,13 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
     // The Trash and the move folder are found once and held for the whole command.
     TrashFolders trash;
     std::optional<TargetFolder> target;
+    struct ProvenMember
+    {
+        ResultRow row;
+        Proof proof;
+        QString what;
+    };
+    std::map<QString, std::vector<ProvenMember>> members;
     if (moving && !plan.dryRun)
         target.emplace(plan.folder);
     for (const QList<ResultRow>& set : std::as_const(sets)) {
@@ -107,11 +118,11 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
             switch (plan.kind) {
             case SetActionPlan::Kind::Delete:
                 if (row.izip) {
-                    const Result<int> removed = deleteMember(memberOf(row), nullptr, true);
-                    outcome = removed ? Result<void>() : Result<void>::failure(removed.error());
-                } else {
-                    outcome = removeFile(file);
+                    // Deleted with the other members of its archive, in one rewrite at the end.
+                    members[row.archive].push_back({row, proof, what});
+                    continue;
                 }
+                outcome = removeFile(file);
                 break;
             case SetActionPlan::Kind::Trash:
                 outcome = trash.trash(file);
@@ -135,6 +146,32 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
             ++summary.done;
             if (!moving && lastLink && !proof.keptIsSameFile)
                 summary.freed += row.dsiz;
+        }
+    }
+    for (const auto& [archive, proven] : members) {
+        // Only members proven against the archive file as it is now go in its one rewrite.
+        const std::optional<ArchiveStamp> stamp = proven.front().proof.archiveStamp;
+        QStringList names;
+        for (const ProvenMember& member : proven) {
+            if (member.proof.archiveStamp == stamp)
+                names.append(memberOf(member.row).member);
+        }
+        const Result<ArchiveRewrite> rewrite =
+            deleteMembers(archiveAt(proven.front().proof.file), names, nullptr, true, stamp);
+        qsizetype next = 0;
+        for (const ProvenMember& member : proven) {
+            QString error = u"存档文件在证明时被修改"_s;
+            if (member.proof.archiveStamp == stamp) {
+                const MemberDeletion* deletion = rewrite ? &rewrite->members[next++] : nullptr;
+                if (deletion && deletion->outcome == MemberDeletion::Outcome::Deleted) {
+                    report(member.what);
+                    ++summary.done;
+                    continue;
+                }
+                error = deletion ? deletion->reason : rewrite.error();
+            }
+            report(member.what + u"  失败: "_s + error);
+            ++summary.failed;
         }
     }
     return summary;

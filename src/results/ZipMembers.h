@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // One member of a ZIP archive, named by its archive's path and its name as the list shows it;
@@ -76,7 +77,7 @@ public:
 private:
     void open(const ArchiveAt& archive, const QString& member);
 
-    struct zip* m_zip = nullptr;
+    std::shared_ptr<struct zip> m_zip; // shared with the next reader of the same archive
     struct zip_file* m_file = nullptr;
     ArchiveStamp m_stamp;
     QString m_error;

@@ -5,12 +5,14 @@
 #include "options/Options.h"
 #include "results/FileCommands.h"
 #include "results/ResultsModel.h"
+#include "results/ZipMembers.h"
 #include "support/ArchiveMaker.h"
 #include "support/ListedRow.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <sys/stat.h>
@@ -42,6 +44,23 @@ ResultRow rowFor(const QString& path, int set, int inum)
     ResultRow row = listedRow(path, set, inum);
     row.mark = true;
     return row;
+}
+
+// A row of set for the member name of archive holding content, as the search lists it, marked.
+ResultRow memberRowFor(const QString& archive, const QString& name, const QByteArray& content, int set, int inum)
+{
+    ResultRow member;
+    member.set = set;
+    member.inum = inum;
+    member.izip = true;
+    member.mark = true;
+    member.archive = archive;
+    member.full = archive + u'/' + name;
+    member.size = member.dsiz = content.size();
+    member.csum = formatCrc(~crc32Update(0xFFFFFFFF, content.constData(), size_t(content.size())));
+    member.date = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
+    placeRow(member);
+    return member;
 }
 
 struct Fixture
@@ -182,6 +201,46 @@ private slots:
         f.model.setFilter(QString());
         QCOMPARE(f.listed(), QStringList({u"b.txt"_s, u"b.txt"_s})); // still marked, still listed
         QCOMPARE(f.model.markedCount(), 2);
+    }
+
+    // The members of a batch leave their archive in one rewrite; two members that are each
+    // other's only copy never both go, however the batch meets them.
+    void membersOfABatchLeaveTheirArchiveInOneRewrite()
+    {
+        Fixture f;
+        f.options.CB_warnmulti = false;
+        f.options.CB_warnzip = false;
+        const QString archive = f.tree.path(u"many.zip"_s);
+        QList<ArchiveMember> members;
+        QList<ResultRow> rows;
+        for (int i = 0; i < 40; ++i) {
+            const QByteArray content = "content " + QByteArray::number(i / 2);
+            const QString name = u"m%1.txt"_s.arg(i);
+            members.append(ArchiveMember{name.toUtf8(), content});
+            // Pairs inside the archive: each member's only copy is its twin.
+            rows.append(memberRowFor(archive, name, content, i / 2 + 1, i % 2 + 1));
+        }
+        members.append(ArchiveMember{"other.txt", "stays"});
+        QVERIFY(makeZip(archive, members));
+        f.model.appendRows(rows);
+        int rewrites = 0;
+        archiveRewriteHook = [&rewrites] { ++rewrites; };
+        const auto unhook = qScopeGuard([] { archiveRewriteHook = nullptr; });
+        f.commands.deleteMarked({});
+        QCOMPARE(rewrites, 1);
+        QCOMPARE(f.state.deletedFileCount, 20u); // one of each pair
+        const Result<std::optional<MemberFacts>> other = findMember({archive, u"other.txt"_s});
+        QVERIFY(other.ok() && other->has_value());
+        for (int set = 0; set < 20; ++set) {
+            int left = 0;
+            for (int twin = 0; twin < 2; ++twin) {
+                const Result<std::optional<MemberFacts>> found =
+                    findMember({archive, u"m%1.txt"_s.arg(set * 2 + twin)});
+                QVERIFY(found.ok());
+                left += found->has_value() ? 1 : 0;
+            }
+            QCOMPARE(left, 1);
+        }
     }
 
     void protectedRowsAreSkippedAndCountedOut()
