@@ -412,6 +412,34 @@ private slots:
         QCOMPARE(second.stats.bytesRead, 0);
     }
 
+    // A cache of CRCs alone (another writer's file, or this program's before it kept hashes):
+    // a file is read again only when another file has its key and CRC, and then keeps its hash.
+    void aCachedCrcWithoutItsHashIsReadAgainOnlyWhenShared()
+    {
+        TempTree tree;
+        tree.file(u"a"_s, "same....");
+        tree.file(u"b"_s, "same....");
+        tree.file(u"c"_s, "differs.");
+        tree.file(u"d"_s, "a size of its own");
+        tree.file(u"x"_s, withCrc(QByteArray(60, 'x'), 0x5EED5EED));
+        tree.file(u"y"_s, withCrc(QByteArray(60, 'y'), 0x5EED5EED));
+        CrcCacheDict first;
+        QCOMPARE(setsWith(tree, &first), QStringList{u"a b"_s});
+        CrcCacheDict crcsAlone;
+        QVERIFY(crcsAlone.fromStream(withoutFacts(first.toStream())).ok());
+        QCOMPARE(crcsAlone.count(), 5);
+        const SearchRun second = runWith(tree, &crcsAlone);
+        QCOMPARE(second.sets, QStringList{u"a b"_s});
+        QCOMPARE(second.stats.cacheHits, 5);
+        QCOMPARE(second.stats.crcCount, 4); // a, b, x and y; never c
+        QCOMPARE(second.stats.bytesRead, 2 * 8 + 2 * 64);
+        QVERIFY(crcsAlone.changed());
+        const SearchRun third = runWith(tree, &crcsAlone);
+        QCOMPARE(third.sets, QStringList{u"a b"_s});
+        QCOMPARE(third.stats.crcCount, 0);
+        QCOMPARE(third.stats.bytesRead, 0);
+    }
+
     // Enough entries to grow the table many times and span several blocks and read buffers;
     // removals leave every other key findable, and a file round trip keeps the order.
     void manyEntriesRemovedSavedAndLoaded()
