@@ -4,6 +4,7 @@
 #include "engine/CrcCache.h"
 
 #include <QString>
+#include <utility>
 
 // The program's checksum cache: CrcCacheDict for the whole run, or the database table when
 // one is configured and reachable. Lives on the window thread; a search opens its own
@@ -31,8 +32,14 @@ public:
     // search connects to the database itself).
     ChecksumCache* forSearch(bool cacheCrc);
 
+    // What loading the cache file had to tell the person (a damaged file was dropped), kept for
+    // the summary of the next search, which takes it.
+    void setLoadNotice(const QString& text) { m_loadNotice = text; }
+    QString takeLoadNotice() { return std::exchange(m_loadNotice, QString()); }
+
 private:
     CrcCacheDict m_dict;
     CacheDatabase m_database;
     bool m_inDatabase = false;
+    QString m_loadNotice;
 };

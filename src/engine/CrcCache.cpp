@@ -24,14 +24,28 @@ constexpr int bucketCount = 10240;
 constexpr QByteArrayView dictionaryName = "TStDictionary";
 constexpr QByteArrayView nodeName = "TStDictNode";
 
-// An entry in a block: the length of the key's rest (the top bit set once the entry is
-// removed), the CRC, the folder's number, then the rest's bytes. A slot holds the top 24 bits of the key's hash above
-// the entry's place plus one; the place is the block's number above the offset in it.
+// After the list end: the facts section, a string value naming it and an integer value for its
+// version, then one record per entry in list order, each a run of fields (a tag byte, a length
+// byte, that many bytes) closed by a zero tag. Fields of tags a reader does not know are
+// skipped; a version it does not know leaves the section unread. The file ends with the XXH3-64
+// of every byte before it, eight bytes little-endian.
+constexpr QByteArrayView factsName = "GemelloscanFacts";
+constexpr int factsVersion = 1;
+constexpr char fieldEnd = 0x00;
+constexpr char fieldContentHash = 0x01; // XXH3-128: low half, then high half, little-endian
+constexpr qsizetype checksumBytes = 8;
+
+// An entry in a block: the length of the key's rest (the top bit set once the entry is removed,
+// the next once it holds a hash), the CRC, the folder's number, the hash, then the rest's bytes.
+// A slot holds the top 24 bits of the key's hash above the entry's place plus one; the place is
+// the block's number above the offset in it.
 constexpr int blockShift = 20;
 constexpr size_t blockBytes = size_t(1) << blockShift;
 constexpr size_t maxBlocks = (size_t(1) << 20) - 1;
-constexpr size_t entryHeader = 12;
+constexpr size_t entryHeader = 28;
 constexpr uint32_t removedBit = 0x80000000u;
+constexpr uint32_t hashBit = 0x40000000u;
+constexpr uint32_t lengthMask = hashBit - 1;
 constexpr uint64_t tagMask = ~((uint64_t(1) << 40) - 1);
 constexpr uint64_t placeMask = (uint64_t(1) << 40) - 1;
 
@@ -42,10 +56,11 @@ uint64_t hashOf(uint32_t folder, const char* rest, size_t length)
 
 struct Entry
 {
-    uint32_t length; // of the rest, with the removed bit
+    uint32_t length; // of the rest, with the removed and hash bits
     uint32_t crc;
     uint32_t folder;
     const char* rest;
+    size_t restLength() const { return length & lengthMask; }
 };
 
 Entry entryAt(const char* at)
@@ -58,7 +73,32 @@ Entry entryAt(const char* at)
     return entry;
 }
 
-void putLE(QByteArray& out, uint32_t value, int bytes)
+std::optional<ContentHash> hashAt(const char* at)
+{
+    uint32_t length = 0;
+    std::memcpy(&length, at, 4);
+    if (!(length & hashBit))
+        return std::nullopt;
+    ContentHash hash;
+    std::memcpy(&hash.low, at + 12, 8);
+    std::memcpy(&hash.high, at + 20, 8);
+    return hash;
+}
+
+// Writes the CRC and, when known, the hash into the entry at.
+void setChecksumAt(char* at, const StoredChecksum& checksum)
+{
+    uint32_t length = 0;
+    std::memcpy(&length, at, 4);
+    length = checksum.hash ? length | hashBit : length & ~hashBit;
+    const ContentHash hash = checksum.hash.value_or(ContentHash());
+    std::memcpy(at, &length, 4);
+    std::memcpy(at + 4, &checksum.crc, 4);
+    std::memcpy(at + 12, &hash.low, 8);
+    std::memcpy(at + 20, &hash.high, 8);
+}
+
+void putLE(QByteArray& out, uint64_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out.append(char((value >> (8 * i)) & 0xFF));
@@ -106,12 +146,13 @@ struct CrcCacheDict::Block
 };
 
 // Reads the stream from memory, or from a file a piece at a time so that loading a large
-// cache never holds the whole file beside the entries made from it.
+// cache never holds the whole file beside the entries made from it. Every byte read goes into
+// the checksum the file ends with.
 class CrcCacheDict::Reader
 {
 public:
-    explicit Reader(const QByteArray& data) : m_buffer(data), m_end(data.size()) {}
-    explicit Reader(QIODevice* device) : m_device(device) {}
+    explicit Reader(const QByteArray& data) : m_buffer(data), m_end(data.size()), m_total(data.size()) {}
+    explicit Reader(QIODevice* device) : m_device(device), m_total(device->size()) {}
 
     std::optional<char> peek()
     {
@@ -125,13 +166,13 @@ public:
             return std::nullopt;
         return m_buffer.constData()[m_pos++];
     }
-    std::optional<uint32_t> unsignedLE(int bytes)
+    std::optional<uint64_t> unsignedLE(int bytes)
     {
         if (!need(bytes))
             return std::nullopt;
-        uint32_t value = 0;
+        uint64_t value = 0;
         for (int i = 0; i < bytes; ++i)
-            value |= uint32_t(uchar(m_buffer.constData()[m_pos + i])) << (8 * i);
+            value |= uint64_t(uchar(m_buffer.constData()[m_pos + i])) << (8 * i);
         m_pos += bytes;
         return value;
     }
@@ -152,23 +193,56 @@ public:
         }
         return std::nullopt;
     }
+    // The next n bytes, valid until the next read.
+    std::optional<QByteArrayView> bytes(qsizetype n)
+    {
+        if (!need(n))
+            return std::nullopt;
+        const QByteArrayView view(m_buffer.constData() + m_pos, n);
+        m_pos += n;
+        return view;
+    }
     // The string's bytes, valid until the next read.
     std::optional<QByteArrayView> string()
     {
         const std::optional<char> tag = byte();
-        std::optional<uint32_t> length;
+        std::optional<uint64_t> length;
         if (tag == tagShortString)
             length = unsignedLE(1);
         else if (tag == tagLongString || tag == tagUtf8String)
             length = unsignedLE(4);
-        if (!length || *length > blockBytes || !need(qsizetype(*length)))
+        if (!length || *length > blockBytes)
             return std::nullopt;
-        const QByteArrayView bytes(m_buffer.constData() + m_pos, qsizetype(*length));
-        m_pos += qsizetype(*length);
-        return bytes;
+        return bytes(qsizetype(*length));
+    }
+    bool atEnd() { return !need(1); }
+    // How many bytes are left to read.
+    qint64 left() const { return m_total - (m_offset + m_pos); }
+    // Passes over n bytes.
+    bool skip(qint64 n)
+    {
+        while (n > 0) {
+            const qsizetype piece = qsizetype(std::min<qint64>(n, qint64(blockBytes)));
+            if (!need(piece))
+                return false;
+            m_pos += piece;
+            n -= piece;
+        }
+        return true;
+    }
+    // The XXH3-64 of every byte read so far.
+    uint64_t checksum()
+    {
+        hashRead();
+        return XXH3_64bits_digest(m_hash.get());
     }
 
 private:
+    void hashRead()
+    {
+        XXH3_64bits_update(m_hash.get(), m_buffer.constData() + m_hashed, size_t(m_pos - m_hashed));
+        m_hashed = m_pos;
+    }
     // Makes n bytes readable at the position; false when the input ends first.
     bool need(qsizetype n)
     {
@@ -176,13 +250,16 @@ private:
             return true;
         if (!m_device)
             return false;
+        hashRead();
         const qsizetype kept = m_end - m_pos;
         const qsizetype size = std::max<qsizetype>(qsizetype(blockBytes), n);
         if (m_buffer.size() < size)
             m_buffer.resize(size);
         char* data = m_buffer.data();
         std::memmove(data, data + m_pos, size_t(kept));
+        m_offset += m_pos;
         m_pos = 0;
+        m_hashed = 0;
         m_end = kept;
         while (m_end < n) {
             const qint64 got = m_device->read(data + m_end, m_buffer.size() - m_end);
@@ -193,11 +270,26 @@ private:
         return true;
     }
 
+    struct FreeHash
+    {
+        void operator()(XXH3_state_t* state) const { XXH3_freeState(state); }
+    };
+
     QIODevice* m_device = nullptr;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     qsizetype m_end = 0;
+    qsizetype m_hashed = 0; // the bytes before it are in the checksum
+    qint64 m_offset = 0;    // of the buffer's start in the input
+    qint64 m_total = 0;
+    std::unique_ptr<XXH3_state_t, FreeHash> m_hash{[] {
+        XXH3_state_t* state = XXH3_createState();
+        XXH3_64bits_reset(state);
+        return state;
+    }()};
 };
+
+const QString CrcCacheDict::cacheFileDamaged = u"CRC 缓存文件已损坏，已将其丢弃"_s;
 
 CrcCacheDict::CrcCacheDict() = default;
 CrcCacheDict::~CrcCacheDict()
@@ -209,10 +301,11 @@ template <typename Visit> void CrcCacheDict::forEach(Visit visit) const
 {
     for (const Block& block : m_blocks) {
         for (size_t at = 0; at < block.used;) {
-            const Entry entry = entryAt(block.bytes.get() + at);
+            const char* bytes = block.bytes.get() + at;
+            const Entry entry = entryAt(bytes);
             if (!(entry.length & removedBit))
-                visit(entry);
-            at += entryHeader + (entry.length & ~removedBit);
+                visit(entry, bytes);
+            at += entryHeader + entry.restLength();
         }
     }
 }
@@ -226,7 +319,7 @@ char* CrcCacheDict::entryOfSlot(uint64_t slot) const
 uint64_t CrcCacheDict::hashOfSlot(uint64_t slot) const
 {
     const Entry entry = entryAt(entryOfSlot(slot));
-    return hashOf(entry.folder, entry.rest, entry.length & ~removedBit);
+    return hashOf(entry.folder, entry.rest, entry.restLength());
 }
 
 std::optional<CrcCacheDict::Key> CrcCacheDict::split(QByteArrayView key, bool create)
@@ -259,7 +352,7 @@ size_t CrcCacheDict::slotOf(const Key& key) const
         if ((slot & tagMask) != (key.hash & tagMask))
             continue;
         const Entry entry = entryAt(entryOfSlot(slot));
-        if (entry.length == key.length && entry.folder == key.folder &&
+        if (entry.restLength() == key.length && entry.folder == key.folder &&
             std::memcmp(entry.rest, key.rest, key.length) == 0)
             return i;
     }
@@ -288,10 +381,10 @@ void CrcCacheDict::reserve(size_t entries)
 bool CrcCacheDict::insert(QByteArrayView key, uint32_t crc)
 {
     const std::optional<Key> split = this->split(key, true);
-    return split && insert(*split, crc);
+    return split && insert(*split, StoredChecksum{crc, std::nullopt});
 }
 
-bool CrcCacheDict::insert(const Key& key, uint32_t crc)
+bool CrcCacheDict::insert(const Key& key, const StoredChecksum& checksum)
 {
     // No file name comes near a block; a key that long is not kept rather than split.
     const size_t length = key.length;
@@ -311,8 +404,8 @@ bool CrcCacheDict::insert(const Key& key, uint32_t crc)
     char* entry = block.bytes.get() + block.used;
     const uint32_t length32 = uint32_t(length);
     std::memcpy(entry, &length32, 4);
-    std::memcpy(entry + 4, &crc, 4);
     std::memcpy(entry + 8, &key.folder, 4);
+    setChecksumAt(entry, checksum);
     std::memcpy(entry + entryHeader, key.rest, length);
     block.used += entryHeader + length;
     m_slots[at] = (key.hash & tagMask) | (place + 1);
@@ -323,6 +416,12 @@ bool CrcCacheDict::insert(const Key& key, uint32_t crc)
 
 std::optional<uint32_t> CrcCacheDict::lookup(const QString& key)
 {
+    const std::optional<StoredChecksum> found = lookupChecksum(key);
+    return found ? std::optional<uint32_t>(found->crc) : std::nullopt;
+}
+
+std::optional<StoredChecksum> CrcCacheDict::lookupChecksum(const QString& key)
+{
     const QByteArray utf8 = key.toUtf8();
     QMutexLocker lock(&m_mutex);
     if (m_count == 0)
@@ -331,7 +430,8 @@ std::optional<uint32_t> CrcCacheDict::lookup(const QString& key)
     const uint64_t slot = split ? m_slots[slotOf(*split)] : 0;
     if (slot == 0)
         return std::nullopt;
-    return entryAt(entryOfSlot(slot)).crc;
+    const char* entry = entryOfSlot(slot);
+    return StoredChecksum{entryAt(entry).crc, hashAt(entry)};
 }
 
 void CrcCacheDict::store(const QString& key, uint32_t crc)
@@ -340,6 +440,28 @@ void CrcCacheDict::store(const QString& key, uint32_t crc)
     QMutexLocker lock(&m_mutex);
     if (insert(QByteArrayView(utf8), crc))
         m_changed = true;
+}
+
+void CrcCacheDict::storeChecksum(const QString& key, const StoredChecksum& checksum)
+{
+    const QByteArray utf8 = key.toUtf8();
+    QMutexLocker lock(&m_mutex);
+    const std::optional<Key> split = this->split(utf8, true);
+    if (!split)
+        return;
+    reserve(m_count + 1);
+    const uint64_t slot = m_slots[slotOf(*split)];
+    if (slot == 0) {
+        if (insert(*split, checksum))
+            m_changed = true;
+        return;
+    }
+    // The entry of a file read again because its hash was missing, or a CRC the read contradicts.
+    char* entry = entryOfSlot(slot);
+    if (!checksum.hash || (entryAt(entry).crc == checksum.crc && hashAt(entry) == checksum.hash))
+        return;
+    setChecksumAt(entry, checksum);
+    m_changed = true;
 }
 
 bool CrcCacheDict::changed() const
@@ -358,6 +480,11 @@ void CrcCacheDict::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_changed = m_changed || m_count != 0;
+    reset();
+}
+
+void CrcCacheDict::reset()
+{
     m_blocks.clear();
     m_blocks.shrink_to_fit();
     m_slots.clear();
@@ -370,24 +497,8 @@ void CrcCacheDict::clear()
     m_deadBytes = 0;
 }
 
-void CrcCacheDict::remove(const QString& key)
+void CrcCacheDict::eraseSlot(size_t i)
 {
-    const QByteArray utf8 = key.toUtf8();
-    QMutexLocker lock(&m_mutex);
-    if (m_count == 0)
-        return;
-    const std::optional<Key> split = this->split(utf8, false);
-    if (!split)
-        return;
-    size_t i = slotOf(*split);
-    if (m_slots[i] == 0)
-        return;
-    const uint32_t length = uint32_t(split->length) | removedBit;
-    std::memcpy(entryOfSlot(m_slots[i]), &length, 4);
-    --m_count;
-    m_liveBytes -= entryHeader + split->length;
-    m_deadBytes += entryHeader + split->length;
-    m_changed = true;
     // Linear probing keeps no gaps: the entries after the freed slot move back to where a
     // search from their own home slot still finds them.
     const size_t mask = m_slots.size() - 1;
@@ -400,6 +511,28 @@ void CrcCacheDict::remove(const QString& key)
         }
     }
     m_slots[i] = 0;
+}
+
+void CrcCacheDict::remove(const QString& key)
+{
+    const QByteArray utf8 = key.toUtf8();
+    QMutexLocker lock(&m_mutex);
+    if (m_count == 0)
+        return;
+    const std::optional<Key> split = this->split(utf8, false);
+    if (!split)
+        return;
+    const size_t i = slotOf(*split);
+    if (m_slots[i] == 0)
+        return;
+    char* entry = entryOfSlot(m_slots[i]);
+    const uint32_t length = entryAt(entry).length | removedBit;
+    std::memcpy(entry, &length, 4);
+    --m_count;
+    m_liveBytes -= entryHeader + split->length;
+    m_deadBytes += entryHeader + split->length;
+    m_changed = true;
+    eraseSlot(i);
     if (m_deadBytes > m_liveBytes && m_deadBytes > blockBytes)
         compact();
 }
@@ -415,10 +548,13 @@ void CrcCacheDict::compact()
     m_deadBytes = 0;
     for (const Block& block : source) {
         for (size_t at = 0; at < block.used;) {
-            const Entry entry = entryAt(block.bytes.get() + at);
-            const size_t length = entry.length & ~removedBit;
-            if (!(entry.length & removedBit))
-                insert(Key{entry.folder, entry.rest, length, hashOf(entry.folder, entry.rest, length)}, entry.crc);
+            const char* bytes = block.bytes.get() + at;
+            const Entry entry = entryAt(bytes);
+            const size_t length = entry.restLength();
+            if (!(entry.length & removedBit)) {
+                insert(Key{entry.folder, entry.rest, length, hashOf(entry.folder, entry.rest, length)},
+                       StoredChecksum{entry.crc, hashAt(bytes)});
+            }
             at += entryHeader + length;
         }
     }
@@ -426,27 +562,49 @@ void CrcCacheDict::compact()
 
 bool CrcCacheDict::write(const std::function<bool(const char*, qsizetype)>& sink) const
 {
+    std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> checksum(XXH3_createState(), &XXH3_freeState);
+    XXH3_64bits_reset(checksum.get());
     QByteArray out;
     out.reserve(qsizetype(blockBytes) + 64);
+    bool ok = true;
+    const auto flush = [&] {
+        XXH3_64bits_update(checksum.get(), out.constData(), size_t(out.size()));
+        ok = ok && sink(out.constData(), out.size());
+        out.clear();
+    };
     putString(out, dictionaryName);
     putString(out, nodeName);
     putInt(out, bucketCount);
     out.append(listStart);
-    bool ok = true;
     QByteArray key;
-    forEach([&](const Entry& entry) {
+    forEach([&](const Entry& entry, const char*) {
         if (!ok)
             return;
         key = m_folders[entry.folder];
-        key.append(entry.rest, qsizetype(entry.length));
+        key.append(entry.rest, qsizetype(entry.restLength()));
         putString(out, key);
         putInt(out, int32_t(entry.crc));
-        if (out.size() >= qsizetype(blockBytes)) {
-            ok = sink(out.constData(), out.size());
-            out.clear();
-        }
+        if (out.size() >= qsizetype(blockBytes))
+            flush();
     });
     out.append(listEnd);
+    putString(out, factsName);
+    putInt(out, factsVersion);
+    forEach([&](const Entry&, const char* bytes) {
+        if (!ok)
+            return;
+        if (const std::optional<ContentHash> hash = hashAt(bytes)) {
+            out.append(fieldContentHash);
+            out.append(char(16));
+            putLE(out, hash->low, 8);
+            putLE(out, hash->high, 8);
+        }
+        out.append(fieldEnd);
+        if (out.size() >= qsizetype(blockBytes))
+            flush();
+    });
+    flush();
+    putLE(out, XXH3_64bits_digest(checksum.get()), int(checksumBytes));
     return ok && sink(out.constData(), out.size());
 }
 
@@ -466,26 +624,124 @@ Result<void> CrcCacheDict::read(Reader& reader)
 {
     if (reader.string() != dictionaryName || reader.string() != nodeName)
         return Result<void>::failure(u"不是 CRC 缓存文件"_s);
+    // Entries go straight into the blocks as they are read, and are taken back when the
+    // stream turns out damaged: a damaged cache could hold any CRC for a file.
+    const size_t markBlocks = m_blocks.size();
+    const size_t markUsed = m_blocks.empty() ? 0 : m_blocks.back().used;
+    const auto damaged = [&] {
+        dropFrom(markBlocks, markUsed);
+        m_changed = true;
+        return Result<void>::failure(cacheFileDamaged);
+    };
     if (!reader.integer() || reader.byte() != listStart)
-        return Result<void>::failure(u"CRC 缓存文件已损坏"_s);
-    // Entries go straight into the blocks as they are read: a file damaged further on still
-    // gives the ones before the damage.
+        return damaged();
+    std::vector<uint32_t> skipped; // entries of the stream not added: their key was there
+    uint32_t read = 0;
     QByteArray keyBytes;
     for (;;) {
         const std::optional<char> next = reader.peek();
         if (next == listEnd)
-            return {};
+            break;
         const std::optional<QByteArrayView> key = reader.string();
         if (!key)
-            return Result<void>::failure(u"CRC 缓存文件已损坏"_s);
+            return damaged();
         // The key's bytes live in the reader's buffer until the next read: copy them first.
         keyBytes.resize(key->size());
         std::memcpy(keyBytes.data(), key->data(), size_t(key->size()));
         const std::optional<int32_t> value = reader.integer();
         if (!value)
-            return Result<void>::failure(u"CRC 缓存文件已损坏"_s);
-        insert(QByteArrayView(keyBytes), uint32_t(*value));
+            return damaged();
+        if (!insert(QByteArrayView(keyBytes), uint32_t(*value)))
+            skipped.push_back(read);
+        ++read;
     }
+    reader.byte();
+    // A stream that ends at its list end comes from a writer without the facts section: its
+    // entries stand as they are, without hashes.
+    if (reader.atEnd())
+        return {};
+    if (reader.string() != factsName)
+        return damaged();
+    const std::optional<int32_t> version = reader.integer();
+    if (!version)
+        return damaged();
+    if (*version == factsVersion) {
+        if (!readFacts(reader, read, markBlocks, markUsed, skipped))
+            return damaged();
+    } else if (reader.left() < checksumBytes || !reader.skip(reader.left() - checksumBytes)) {
+        return damaged();
+    }
+    const uint64_t computed = reader.checksum();
+    if (reader.unsignedLE(int(checksumBytes)) != computed || !reader.atEnd())
+        return damaged();
+    return {};
+}
+
+bool CrcCacheDict::readFacts(Reader& reader, uint32_t records, size_t markBlocks, size_t markUsed,
+                             const std::vector<uint32_t>& skipped)
+{
+    // The entries added follow the mark in the blocks, in the stream's order.
+    size_t block = markBlocks == 0 ? 0 : markBlocks - 1;
+    size_t at = markUsed;
+    auto skip = skipped.cbegin();
+    for (uint32_t record = 0; record < records; ++record) {
+        char* entry = nullptr;
+        if (skip != skipped.cend() && *skip == record) {
+            ++skip;
+        } else {
+            while (block < m_blocks.size() && at >= m_blocks[block].used) {
+                ++block;
+                at = 0;
+            }
+            if (block >= m_blocks.size())
+                return false;
+            entry = m_blocks[block].bytes.get() + at;
+            at += entryHeader + entryAt(entry).restLength();
+        }
+        std::optional<ContentHash> hash;
+        for (;;) {
+            const std::optional<char> tag = reader.byte();
+            if (!tag)
+                return false;
+            if (*tag == fieldEnd)
+                break;
+            const std::optional<uint64_t> length = reader.unsignedLE(1);
+            const std::optional<QByteArrayView> field = length ? reader.bytes(qsizetype(*length)) : std::nullopt;
+            if (!field)
+                return false;
+            if (*tag == fieldContentHash && field->size() == 16) {
+                hash.emplace();
+                std::memcpy(&hash->low, field->data(), 8);
+                std::memcpy(&hash->high, field->data() + 8, 8);
+            }
+        }
+        if (entry && hash)
+            setChecksumAt(entry, StoredChecksum{entryAt(entry).crc, hash});
+    }
+    return true;
+}
+
+void CrcCacheDict::dropFrom(size_t markBlocks, size_t markUsed)
+{
+    if (markBlocks == 0) {
+        reset();
+        return;
+    }
+    size_t block = markBlocks == 0 ? 0 : markBlocks - 1;
+    size_t at = markUsed;
+    for (; block < m_blocks.size(); ++block, at = 0) {
+        for (; at < m_blocks[block].used;) {
+            const Entry entry = entryAt(m_blocks[block].bytes.get() + at);
+            const size_t length = entry.restLength();
+            eraseSlot(slotOf(Key{entry.folder, entry.rest, length, hashOf(entry.folder, entry.rest, length)}));
+            --m_count;
+            m_liveBytes -= entryHeader + length;
+            at += entryHeader + length;
+        }
+    }
+    m_blocks.resize(markBlocks);
+    if (!m_blocks.empty())
+        m_blocks.back().used = markUsed;
 }
 
 Result<void> CrcCacheDict::fromStream(const QByteArray& stream)
@@ -537,14 +793,17 @@ Result<void> CrcCacheDict::loadHeld(const QString& path)
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return Result<void>::failure(file.errorString());
+    // Nothing was ever written to it: an empty cache, which the next save fills.
+    if (file.size() == 0)
+        return {};
     // Entries in a file of whole paths rarely take under 128 bytes: room for them at once.
     reserve(m_count + size_t(file.size() / 128));
     Reader reader(&file);
     const Result<void> read = this->read(reader);
-    m_changed = false;
+    // A dropped file is replaced at the next save.
+    m_changed = !read && read.error() == cacheFileDamaged;
     return read;
 }
-
 void CrcCacheDict::startLoading(const QString& path)
 {
     finishLoading();

@@ -22,6 +22,12 @@ class QIODevice;
 // UTF-8 bytes the cache file holds, one after another in blocks that never move, and found
 // through an open-addressing table of eight bytes a slot. The folder part of a key (up to its
 // last "/") is kept once for all its files.
+//
+// The cache file is the tagged stream other readers of it know (entries of key and CRC up to
+// the list end), followed by what they stop before: a facts section with one record of tagged
+// fields per entry (the 128-bit content hash now; other per-file facts later, which a reader
+// that does not know their tag skips) and a checksum over every byte before it. A file without
+// that section is read as it stands, its entries without hashes.
 class CrcCacheDict : public ChecksumCache
 {
 public:
@@ -31,8 +37,11 @@ public:
     CrcCacheDict& operator=(const CrcCacheDict&) = delete;
 
     std::optional<uint32_t> lookup(const QString& key) override;
+    std::optional<StoredChecksum> lookupChecksum(const QString& key) override;
     // Adds the entry unless the key has one already.
     void store(const QString& key, uint32_t crc) override;
+    // The same; a kept entry without a hash, or with other values, takes the ones of this read.
+    void storeChecksum(const QString& key, const StoredChecksum& checksum) override;
     qsizetype count() const;
     // Whether entries were added or removed since the last load, save or clear.
     bool changed() const;
@@ -41,20 +50,23 @@ public:
 
     // The tagged stream of the cache file.
     QByteArray toStream() const;
-    // Reads entries from a stream until its list end; on damage keeps what was read before and
-    // fails. Entries already present are kept.
+    // Reads the entries of a stream. A damaged stream adds nothing and fails with
+    // cacheFileDamaged; the cache counts as changed then, so that saving replaces the file.
+    // Entries already present are kept.
     Result<void> fromStream(const QByteArray& stream);
 
     // Writes the cache file through a temporary file renamed over the old one.
     Result<void> save(const QString& path) const;
-    // Loads the cache file (a missing file is no failure); a damaged one gives what could be
-    // read and fails.
+    // Loads the cache file; a missing or empty file is an empty cache, a damaged one is
+    // dropped whole, as fromStream.
     Result<void> load(const QString& path);
     // The same on a thread of its own, while the caller goes on: a search starts with the walk,
     // and its first look-up waits for the rest of the file. finishLoading() waits for the load
     // and gives its outcome.
     void startLoading(const QString& path);
     Result<void> finishLoading();
+
+    static const QString cacheFileDamaged;
 
 private:
     struct Block;
@@ -72,8 +84,10 @@ private:
     // The slot holding key, or the empty slot where it would go.
     size_t slotOf(const Key& key) const;
     // Adds the entry unless the key has one; whether it was added.
-    bool insert(const Key& key, uint32_t crc);
+    bool insert(const Key& key, const StoredChecksum& checksum);
     bool insert(QByteArrayView key, uint32_t crc);
+    // Empties the slot at, keeping every other entry findable.
+    void eraseSlot(size_t at);
     // Room in the table for entries entries without growing.
     void reserve(size_t entries);
     char* entryOfSlot(uint64_t slot) const;
@@ -82,6 +96,15 @@ private:
     void compact();
     // With the mutex held.
     Result<void> read(Reader& reader);
+    // Reads the records of the facts section, one for each of the stream's entries; the entries
+    // added since the mark (blocks, bytes used in the last) take theirs. skipped: the stream's
+    // entries that were not added (their key was there), ascending.
+    bool readFacts(Reader& reader, uint32_t records, size_t markBlocks, size_t markUsed,
+                   const std::vector<uint32_t>& skipped);
+    // Takes back every entry added since the mark.
+    void dropFrom(size_t markBlocks, size_t markUsed);
+    // Empties the store, the changed flag aside.
+    void reset();
     Result<void> loadHeld(const QString& path);
     // Writes the stream in pieces of about a block to sink.
     bool write(const std::function<bool(const char*, qsizetype)>& sink) const;

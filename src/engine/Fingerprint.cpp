@@ -74,6 +74,36 @@ void askCache(SearchState& state, ChecksumCache& cache, const std::vector<uint32
     }
 }
 
+// The disk files of a shared key whose CRC came without a hash while another disk file of the
+// key has the same CRC. Archive members never have a hash: reading a file again for them
+// would change nothing.
+std::vector<uint32_t> filesToConfirm(const SearchState& state, const std::vector<std::vector<uint32_t>>& groups)
+{
+    std::vector<uint32_t> confirm;
+    QHash<uint32_t, int> sameCrc;
+    for (const std::vector<uint32_t>& group : groups) {
+        const auto counts = [&](const Candidate& c) { return !c.member && c.content == Candidate::Content::Known; };
+        bool unconfirmed = false;
+        for (uint32_t i : group) {
+            const Candidate& c = state.candidates[i];
+            unconfirmed = unconfirmed || (counts(c) && !c.hashKnown);
+        }
+        if (!unconfirmed)
+            continue;
+        sameCrc.clear();
+        for (uint32_t i : group) {
+            if (counts(state.candidates[i]))
+                sameCrc[state.candidates[i].crc] += 1;
+        }
+        for (uint32_t i : group) {
+            const Candidate& c = state.candidates[i];
+            if (counts(c) && !c.hashKnown && sameCrc.value(c.crc) > 1)
+                confirm.push_back(i);
+        }
+    }
+    return confirm;
+}
+
 } // namespace
 
 void fingerprint(SearchState& state)
@@ -197,6 +227,25 @@ void fingerprint(SearchState& state)
             // not be stored, or its next search would take it for unreadable.
             if (c.content == Candidate::Content::Known && cache && c.cacheMissed && c.crc != crcUnreadable)
                 toStore.push_back(uint32_t(i));
+        }
+        // A CRC the cache kept without its 128-bit hash never makes a set alone: a file whose
+        // key and CRC another file shares is read again, and its entry takes the hash. MD5
+        // confirms such files anyway when it is on.
+        const std::vector<uint32_t> confirm = cache && !criteria.hashing.md5 && !state.aborted()
+                                                  ? filesToConfirm(state, groups)
+                                                  : std::vector<uint32_t>();
+        if (!confirm.empty()) {
+            toHash = 0;
+            hashed = 0;
+            for (uint32_t i : confirm)
+                toHash += candidates[i].facts.size;
+            parallelFor(
+                confirm.size(), threads, state.abort, [&](size_t k) { crcOf(candidates[confirm[k]]); }, report);
+            for (uint32_t i : confirm) {
+                const Candidate& c = candidates[i];
+                if (c.content == Candidate::Content::Known && c.crc != crcUnreadable)
+                    toStore.push_back(i);
+            }
         }
         // Stored in the walk's order, which the next search asks in: a cache file keeps its
         // entries in the order they came, so those look-ups read it front to back.

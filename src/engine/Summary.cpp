@@ -6,6 +6,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The box's last line, after the figures.
+void appendNotice(QString& box, const QString& notice)
+{
+    if (notice.isEmpty())
+        return;
+    if (!box.endsWith(u'\n'))
+        box += u"\r\n"_s;
+    box += u"\r\n"_s + notice;
+}
+
+} // namespace
+
 QString totalsText(int sets, int64_t rows)
 {
     return u"总计: "_s + QString::number(sets) + u" 组和 "_s + QString::number(rows) + u" 个文件"_s;
@@ -63,6 +77,7 @@ SearchSummary summarizeSearch(const SummaryInput& input)
             if (md5Time)
                 box += u"用于 MD5 的时间: "_s + md5Ms;
         }
+        appendNotice(box, input.cacheNotice);
         summary.box = box;
         summary.statusText = u"没有找到重复文件！"_s;
         return summary;
@@ -90,6 +105,7 @@ SearchSummary summarizeSearch(const SummaryInput& input)
     }
     if (input.savings > 0)
         box += u"\r\n"_s + u"删除所有这些文件额外的重复项，\r\n将有可能增加可用空间: "_s + formatSize(input.savings);
+    appendNotice(box, input.cacheNotice);
     summary.box = box;
     summary.statusText = found;
     return summary;

@@ -27,6 +27,7 @@ struct SummaryInput
     bool CB_cachecrc = true;
     bool cmdlineDebug = false;
     int64_t savings = 0;
+    QString cacheNotice; // a line about the cache for the box, said once
 };
 
 // The checksum statistics line ("CRC 统计: ..."); empty when the cache is off.

@@ -25,9 +25,16 @@ void CacheKeeper::load()
     if (detail)
         logDebug(u"CRC 缓存"_s, u"加载文件 "_s + path);
     CrcCacheDict& dict = m_cache.dict();
-    // A damaged file still gives what could be read; the program starts either way.
-    if (const Result<void> loaded = dict.load(path); !loaded)
-        logDebug(u"CRC 缓存"_s, path + u"   "_s + u"原因: "_s + loaded.error());
+    // The program starts either way. A damaged file is dropped whole, which the person learns
+    // from the activity report and the next search's summary; it is replaced at exit.
+    if (const Result<void> loaded = dict.load(path); !loaded) {
+        if (loaded.error() == CrcCacheDict::cacheFileDamaged) {
+            logOperation(u"CRC 缓存"_s, path + u"   "_s + u"原因: "_s + loaded.error());
+            m_cache.setLoadNotice(loaded.error() + u": "_s + path);
+        } else {
+            logDebug(u"CRC 缓存"_s, path + u"   "_s + u"原因: "_s + loaded.error());
+        }
+    }
     const QString count = QString::number(dict.count());
     if (detail)
         logDebug(u"CRC 缓存"_s, u"缓存中项目 = "_s + count);

@@ -190,6 +190,8 @@ void SearchController::finish(const SearchCounts& run, const SearchStats& stats,
     input.CB_showcrcinfo = m_options.CB_showcrcinfo;
     input.CB_cachecrc = m_options.CB_cachecrc;
     input.cmdlineDebug = m_state.cmdlineDebug;
+    if (!input.cancelled)
+        input.cacheNotice = m_cache.takeLoadNotice();
     if (!input.cancelled && run.setCount > 0) {
         showHourglass(true);
         setStatusText(u"正在计算如果所有额外的副本被删除后可能获得的空间 ..."_s);

@@ -300,6 +300,42 @@ private slots:
         QCOMPARE(tree.read(u"notes.txt"_s), QByteArray("my notes\n"));
     }
 
+    void aDamagedOrEmptyCacheFile_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("a byte flipped: said once on standard error, dropped, written anew") << u"flip"_s;
+        QTest::newRow("a cache file of 0 bytes is an empty cache") << u"empty"_s;
+    }
+    void aDamagedOrEmptyCacheFile()
+    {
+        QFETCH(QString, damage);
+        TempTree tree;
+        const QString folder = tree.folder(u"d"_s);
+        tree.file(u"d/a"_s, "same content");
+        tree.file(u"d/b"_s, "same content");
+        tree.file(u"d/c"_s, "other conten");
+        const QString cache = tree.path(u"cache.dat"_s);
+        const Run plain = cli({u"-q"_s, folder});
+        if (damage == u"flip"_s) {
+            QCOMPARE(cli({u"-q"_s, u"--cache-file"_s, cache, folder}).exitCode, 0);
+            QByteArray bytes = tree.read(u"cache.dat"_s);
+            bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x20);
+            tree.file(u"cache.dat"_s, bytes);
+        } else {
+            tree.file(u"cache.dat"_s);
+        }
+        const Run run = cli({u"-q"_s, u"--summary"_s, u"--cache-file"_s, cache, folder});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(setsOf(run.out, folder), setsOf(plain.out, folder));
+        QCOMPARE(run.err.count("CRC 缓存文件已损坏，已将其丢弃"), damage == u"flip"_s ? 1 : 0);
+        QVERIFY2(!run.err.contains("不是 CRC 缓存文件"), run.err.constData());
+        QVERIFY2(run.err.contains("cache_hits: 0\n"), run.err.constData());
+        const Run again = cli({u"-q"_s, u"--summary"_s, u"--cache-file"_s, cache, folder});
+        QCOMPARE(setsOf(again.out, folder), setsOf(plain.out, folder));
+        QVERIFY2(again.err.contains("cache_hits: 3\ncache_requests: 3"), again.err.constData());
+        QVERIFY2(again.err.contains("bytes_read: 0\n"), again.err.constData());
+    }
+
     void foldersFromEveryPlaceAreSearched()
     {
         TempTree tree;

@@ -1,12 +1,14 @@
 #include "engine/CacheDatabase.h"
 #include "engine/CrcCache.h"
 #include "engine/SearchEngine.h"
+#include "support/ForgedCrc.h"
 #include "support/RecordingObserver.h"
 #include "support/TempTree.h"
 
 #include <QDir>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -15,6 +17,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <unistd.h>
+#include <xxhash.h>
 
 using namespace Qt::StringLiterals;
 
@@ -33,22 +36,48 @@ SearchStats searchWith(const TempTree& tree, ChecksumCache* cache, const QString
     return engine.stats();
 }
 
-// The listed sets as "a b" texts, names relative to the tree.
-QStringList setsWith(const TempTree& tree, ChecksumCache* cache)
+struct SearchRun
+{
+    QStringList sets; // "a b" texts, names relative to the tree
+    SearchStats stats;
+};
+
+SearchRun runWith(const TempTree& tree, ChecksumCache* cache)
 {
     SearchCriteria criteria;
     criteria.folders = {{tree.root(), false}};
     criteria.hashing.cache = cache;
     RecordingObserver observer;
     std::atomic<bool> abort{false};
-    SearchEngine(criteria, observer, abort).run();
+    SearchEngine engine(criteria, observer, abort);
+    engine.run();
     QMap<int, QStringList> sets;
     for (const ResultRow& row : observer.rows)
         sets[row.set].append(row.file);
-    QStringList out;
+    SearchRun run;
     for (const QStringList& names : sets)
-        out.append(names.join(u' '));
-    return out;
+        run.sets.append(names.join(u' '));
+    run.stats = engine.stats();
+    return run;
+}
+
+QStringList setsWith(const TempTree& tree, ChecksumCache* cache)
+{
+    return runWith(tree, cache).sets;
+}
+
+// The stream as a writer without the facts section leaves it: entries up to the list end.
+QByteArray withoutFacts(const QByteArray& stream)
+{
+    return stream.left(stream.indexOf(QByteArray("\x06\x10GemelloscanFacts")));
+}
+
+QByteArray littleEndian(uint64_t value)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 8; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xFF));
+    return bytes;
 }
 
 // A throw-away PostgreSQL cluster on loopback for the test; empty text when none can start.
@@ -184,7 +213,8 @@ private slots:
     void cacheFileByteForByte()
     {
         CrcCacheDict cache;
-        cache.store(u"/a|3|x"_s, 0x352441C2);
+        const ContentHash hash{0x0807060504030201, 0x1817161514131211};
+        cache.storeChecksum(u"/a|3|x"_s, {0x352441C2, hash});
         cache.store(u"/报告|1|d"_s, 0xFFFFFFFE);
         cache.store(u"/a|3|x"_s, 0x1111); // a key is held once: the first value stays
         const QByteArray stream = cache.toStream();
@@ -202,6 +232,13 @@ private slots:
         expected += utf8;
         expected += QByteArray("\x02\xFE", 2);
         expected += '\x00';
+        const QByteArray tagged = expected; // all that a reader of the tagged stream alone reads
+        // The facts section: its name and version, then per entry its fields and a zero tag.
+        expected += QByteArray("\x06\x10GemelloscanFacts", 18);
+        expected += QByteArray("\x02\x01", 2);
+        expected += QByteArray("\x01\x10", 2) + littleEndian(hash.low) + littleEndian(hash.high) + '\x00';
+        expected += '\x00';
+        expected += littleEndian(XXH3_64bits(expected.constData(), size_t(expected.size())));
         QCOMPARE(stream.toHex(' '), expected.toHex(' '));
 
         CrcCacheDict back;
@@ -209,7 +246,46 @@ private slots:
         QCOMPARE(back.count(), 2);
         QCOMPARE(back.lookup(u"/报告|1|d"_s).value(), 0xFFFFFFFEu);
         QCOMPARE(back.lookup(u"/a|3|x"_s).value(), 0x352441C2u);
+        QCOMPARE(back.lookupChecksum(u"/a|3|x"_s)->hash, std::optional<ContentHash>(hash));
+        QCOMPARE(back.lookupChecksum(u"/报告|1|d"_s)->hash, std::nullopt);
         QVERIFY(!back.lookup(u"/A|3|x"_s)); // keys compare exactly
+
+        // A file that ends at its list end, as other writers leave it, holds CRCs alone.
+        CrcCacheDict plain;
+        QVERIFY(plain.fromStream(tagged).ok());
+        QCOMPARE(plain.count(), 2);
+        QCOMPARE(plain.lookupChecksum(u"/a|3|x"_s)->crc, 0x352441C2u);
+        QCOMPARE(plain.lookupChecksum(u"/a|3|x"_s)->hash, std::nullopt);
+    }
+
+    void factsOfLaterKindsAndVersionsAreSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("hashKept");
+        QTest::newRow("a field of a kind not known yet is passed over")
+            << QByteArray("\x02\x01", 2) << QByteArray("\x07\x03xyz\x01\x10", 7) + QByteArray(16, '\x05') + '\x00'
+            << true;
+        QTest::newRow("a section of a later version is left unread, its CRCs kept")
+            << QByteArray("\x02\x02", 2) << QByteArray("anything at all") << false;
+    }
+    void factsOfLaterKindsAndVersionsAreSkipped()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(QByteArray, record);
+        QFETCH(bool, hashKept);
+        CrcCacheDict cache;
+        cache.store(u"/k"_s, 9);
+        QByteArray stream =
+            withoutFacts(cache.toStream()) + QByteArray("\x06\x10GemelloscanFacts", 18) + version + record;
+        stream += littleEndian(XXH3_64bits(stream.constData(), size_t(stream.size())));
+        CrcCacheDict back;
+        const Result<void> read = back.fromStream(stream);
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(back.lookupChecksum(u"/k"_s)->crc, 9u);
+        QCOMPARE(back.lookupChecksum(u"/k"_s)->hash,
+                 hashKept ? std::optional<ContentHash>(ContentHash{0x0505050505050505, 0x0505050505050505})
+                          : std::nullopt);
     }
 
     void longAsciiKeysAndIntegerWidths()
@@ -226,26 +302,142 @@ private slots:
         QCOMPARE(back.lookup(longKey).value(), 200u);
     }
 
-    void damagedFilesGiveWhatCouldBeRead_data()
+    void damagedFilesAreDroppedWhole_data()
     {
-        QTest::addColumn<int>("cut");
-        QTest::addColumn<int>("entries");
-        QTest::newRow("truncated in the second entry") << -6 << 1;
-        QTest::newRow("only the header") << 31 << 0;
-        QTest::newRow("a foreign file") << 0 << 0;
-    }
-    void damagedFilesGiveWhatCouldBeRead()
-    {
-        QFETCH(int, cut);
-        QFETCH(int, entries);
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<QString>("error");
         CrcCacheDict cache;
-        cache.store(u"first"_s, 1);
+        cache.storeChecksum(u"first"_s, {1, ContentHash{1, 2}});
         cache.store(u"second"_s, 2);
-        QByteArray stream = cache.toStream();
-        stream = cut < 0 ? stream.left(stream.size() + cut) : cut == 0 ? QByteArray("GIF89a...") : stream.left(cut);
+        const QByteArray stream = cache.toStream();
+        const QByteArray tagged = withoutFacts(stream);
+        QByteArray patched = stream;
+        patched[tagged.indexOf("first") + 6] = '\x03'; // first's CRC 1 made 3
+        QTest::newRow("truncated in the second entry")
+            << tagged.left(tagged.size() - 3) << CrcCacheDict::cacheFileDamaged;
+        QTest::newRow("truncated in the facts") << stream.left(tagged.size() + 25) << CrcCacheDict::cacheFileDamaged;
+        QTest::newRow("without its checksum") << stream.left(stream.size() - 8) << CrcCacheDict::cacheFileDamaged;
+        QTest::newRow("one CRC patched") << patched << CrcCacheDict::cacheFileDamaged;
+        QTest::newRow("something else after the list end") << tagged + "junk" << CrcCacheDict::cacheFileDamaged;
+        QTest::newRow("only the header") << stream.left(31) << CrcCacheDict::cacheFileDamaged;
+        QTest::newRow("a foreign file") << QByteArray("GIF89a...") << u"不是 CRC 缓存文件"_s;
+    }
+    void damagedFilesAreDroppedWhole()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(QString, error);
+        TempTree tree;
         CrcCacheDict back;
-        QVERIFY(!back.fromStream(stream).ok());
-        QCOMPARE(back.count(), entries);
+        back.store(u"kept"_s, 7); // entries there before stay
+        QVERIFY(back.save(tree.path(u"c.dat"_s)).ok());
+        QCOMPARE(back.fromStream(stream).error(), error);
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(back.lookup(u"kept"_s), std::optional<uint32_t>(7));
+        QVERIFY(!back.lookup(u"first"_s) && !back.lookup(u"second"_s));
+        // A damaged cache is the program's own and is written anew; a foreign file is left.
+        QCOMPARE(back.changed(), error == CrcCacheDict::cacheFileDamaged);
+    }
+
+    void anEmptyFileIsAnEmptyCache()
+    {
+        TempTree tree;
+        const QString path = tree.file(u"c.dat"_s);
+        CrcCacheDict cache;
+        QVERIFY(cache.load(path).ok());
+        QCOMPARE(cache.count(), 0);
+        cache.startLoading(path);
+        QVERIFY(cache.finishLoading().ok());
+    }
+
+    // Any one byte of a cache file changed: the file is dropped and said to be damaged, and
+    // the search lists what it lists without a cache.
+    void flippedBytesNeverChangeTheSets()
+    {
+        TempTree tree;
+        for (int folder = 0; folder < 3; ++folder) {
+            for (int k = 0; k < 4; ++k) {
+                tree.file(u"d%1/copy-%2"_s.arg(folder).arg(k), QByteArray(100 + k, char('a' + k)));
+                tree.file(u"d%1/other-%2"_s.arg(folder).arg(k), QByteArray(100 + k, char('A' + folder * 4 + k)));
+            }
+        }
+        tree.file(u"x"_s, withCrc(QByteArray(60, 'x'), 0xC0FFEE));
+        tree.file(u"y"_s, withCrc(QByteArray(60, 'y'), 0xC0FFEE));
+        const QStringList unCached = setsWith(tree, nullptr);
+        QCOMPARE(unCached.size(), 4);
+        CrcCacheDict cache;
+        QCOMPARE(setsWith(tree, &cache), unCached);
+        const QByteArray good = cache.toStream();
+        TempTree elsewhere;
+        const QString path = elsewhere.path(u"cache.dat"_s);
+        QRandomGenerator random(20250101);
+        for (int flip = 0; flip < 50; ++flip) {
+            QByteArray bytes = good;
+            const qsizetype at = random.bounded(bytes.size());
+            bytes[at] = char(bytes[at] ^ (1 + random.bounded(255)));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(bytes), bytes.size());
+            file.close();
+            CrcCacheDict flipped;
+            const Result<void> loaded = flipped.load(path);
+            const QByteArray where = QByteArray::number(at) + " of " + QByteArray::number(bytes.size());
+            QVERIFY2(!loaded, where.constData());
+            QCOMPARE(flipped.count(), 0);
+            QVERIFY2(setsWith(tree, &flipped) == unCached, where.constData());
+        }
+    }
+
+    // Two files of one size and CRC-32 that differ are no set when their CRCs come from a
+    // cache file: it keeps the 128-bit hashes beside them.
+    void aCollisionPairStaysApartWithAWarmCacheFile()
+    {
+        TempTree tree;
+        tree.file(u"x"_s, withCrc(QByteArray(60, 'x'), 0x5EED5EED));
+        tree.file(u"y"_s, withCrc(QByteArray(60, 'y'), 0x5EED5EED));
+        tree.file(u"a"_s, "same content");
+        tree.file(u"b"_s, "same content");
+        TempTree elsewhere;
+        const QString path = elsewhere.path(u"cache.dat"_s);
+        {
+            CrcCacheDict first;
+            QCOMPARE(runWith(tree, &first).sets, QStringList{u"a b"_s});
+            QVERIFY(first.save(path).ok());
+        }
+        CrcCacheDict warm;
+        QVERIFY(warm.load(path).ok());
+        const SearchRun second = runWith(tree, &warm);
+        QCOMPARE(second.sets, QStringList{u"a b"_s});
+        QCOMPARE(second.stats.cacheHits, 4);
+        QCOMPARE(second.stats.crcCount, 0);
+        QCOMPARE(second.stats.bytesRead, 0);
+    }
+
+    // A cache of CRCs alone (another writer's file, or this program's before it kept hashes):
+    // a file is read again only when another file has its key and CRC, and then keeps its hash.
+    void aCachedCrcWithoutItsHashIsReadAgainOnlyWhenShared()
+    {
+        TempTree tree;
+        tree.file(u"a"_s, "same....");
+        tree.file(u"b"_s, "same....");
+        tree.file(u"c"_s, "differs.");
+        tree.file(u"d"_s, "a size of its own");
+        tree.file(u"x"_s, withCrc(QByteArray(60, 'x'), 0x5EED5EED));
+        tree.file(u"y"_s, withCrc(QByteArray(60, 'y'), 0x5EED5EED));
+        CrcCacheDict first;
+        QCOMPARE(setsWith(tree, &first), QStringList{u"a b"_s});
+        CrcCacheDict crcsAlone;
+        QVERIFY(crcsAlone.fromStream(withoutFacts(first.toStream())).ok());
+        QCOMPARE(crcsAlone.count(), 5);
+        const SearchRun second = runWith(tree, &crcsAlone);
+        QCOMPARE(second.sets, QStringList{u"a b"_s});
+        QCOMPARE(second.stats.cacheHits, 5);
+        QCOMPARE(second.stats.crcCount, 4); // a, b, x and y; never c
+        QCOMPARE(second.stats.bytesRead, 2 * 8 + 2 * 64);
+        QVERIFY(crcsAlone.changed());
+        const SearchRun third = runWith(tree, &crcsAlone);
+        QCOMPARE(third.sets, QStringList{u"a b"_s});
+        QCOMPARE(third.stats.crcCount, 0);
+        QCOMPARE(third.stats.bytesRead, 0);
     }
 
     // Enough entries to grow the table many times and span several blocks and read buffers;

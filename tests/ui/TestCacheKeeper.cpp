@@ -1,14 +1,31 @@
 #include "common/ProgramState.h"
 #include "engine/CacheStore.h"
+#include "log/Log.h"
 #include "options/Options.h"
+#include "results/ResultsModel.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
 #include "ui/CacheKeeper.h"
+#include "ui/SearchController.h"
 
 #include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The activity report as the user reads it.
+class RecordingReport : public ActivityReportSink
+{
+public:
+    RecordingReport() { Log::setActivityReport(this); }
+    ~RecordingReport() override { Log::setActivityReport(nullptr); }
+    void appendLine(const QString& line) override { lines.append(line); }
+    QStringList lines;
+};
+
+} // namespace
 
 // The checksum cache kept between runs, driven without a window.
 class TestCacheKeeper : public QObject
@@ -86,6 +103,68 @@ private slots:
         CacheStore next;
         CacheKeeper(m_options, m_state, next).load();
         QCOMPARE(next.dict().lookup(u"x|1|y"_s), written ? std::optional<uint32_t>(5) : std::nullopt);
+        QVERIFY(prompter.boxes().isEmpty());
+    }
+
+    void aDamagedCacheFileIsSaidOnceAndReplaced()
+    {
+        CrcCacheDict written;
+        written.store(u"k|1|d"_s, 9);
+        QVERIFY(written.save(m_state.cacheFilePath).ok());
+        QFile file(m_state.cacheFilePath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        bytes[bytes.indexOf("k|1|d") + 6] = '\x0A'; // the CRC 9 made 10
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+        file.close();
+
+        RecordingReport report;
+        ScriptedPrompter prompter;
+        CacheStore cache;
+        CacheKeeper keeper(m_options, m_state, cache);
+        keeper.load();
+        QCOMPARE(cache.dict().count(), 0);
+        const QString said = u"CRC 缓存文件已损坏，已将其丢弃"_s;
+        QCOMPARE(report.lines.filter(said).size(), 1);
+        QVERIFY(prompter.boxes().isEmpty()); // start-up asks nothing about it
+
+        // The first search's summary says it once more, the next one no longer.
+        m_tree->file(u"files/a"_s, "same");
+        m_tree->file(u"files/b"_s, "same");
+        m_options.Fminsize.clear();
+        ResultsModel model(m_options);
+        SearchController search(m_options, m_state, cache, model);
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(search.start({{m_tree->path(u"files"_s), CheckItem::Checked}}));
+            QTRY_VERIFY_WITH_TIMEOUT(!search.isSearching(), 20000);
+        }
+        QCOMPARE(prompter.boxes().size(), 2);
+        QVERIFY2(prompter.texts().first().endsWith(said + u": "_s + m_state.cacheFilePath),
+                 qPrintable(prompter.texts().first()));
+        QVERIFY(!prompter.texts().last().contains(said));
+        QCOMPARE(report.lines.filter(said).size(), 1);
+
+        keeper.save();
+        CacheStore next;
+        QVERIFY(next.dict().load(m_state.cacheFilePath).ok());
+        QCOMPARE(next.dict().count(), 2);
+    }
+
+    void anEmptyCacheFileIsAnEmptyCache()
+    {
+        m_tree->file(u"Gemelloscan_cache.dat"_s);
+        RecordingReport report;
+        ScriptedPrompter prompter;
+        CacheStore cache;
+        CacheKeeper keeper(m_options, m_state, cache);
+        keeper.load();
+        QCOMPARE(cache.dict().count(), 0);
+        QVERIFY(report.lines.isEmpty());
+        cache.dict().store(u"x|1|y"_s, 5);
+        keeper.save();
+        CacheStore next;
+        QVERIFY(next.dict().load(m_state.cacheFilePath).ok());
+        QCOMPARE(next.dict().lookup(u"x|1|y"_s), std::optional<uint32_t>(5));
         QVERIFY(prompter.boxes().isEmpty());
     }
 };
