@@ -557,13 +557,20 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
 bool FileCommands::refuse(const ResultRow& r, Action action, const Proof& proof, bool inBatch)
 {
     QString text;
-    if (proof.verdict == Proof::Changed)
+    // A folder that could not be held is no change of the file: the reason says what it is.
+    const bool folderOnly = proof.verdict == Proof::Changed && !proof.reason.isEmpty();
+    if (folderOnly)
+        text = proof.reason + (action == Action::Delete ? u"\n此文件不会被删除！"_s : u"\n此文件不会被移动！"_s);
+    else if (proof.verdict == Proof::Changed)
         text = action == Action::Delete ? u"此文件在搜索后已被修改，不会被删除！"_s
                                         : u"此文件在搜索后已被修改，不会被移动！"_s;
     else
         text = u"无法证明保留的副本与此文件完全相同。它不会被删除！"_s;
-    logDebug(u"未删除"_s,
-             r.full + u"   原因: "_s + text + (proof.reason.isEmpty() ? QString() : u" "_s + proof.reason));
+    QString logged = text;
+    logged.replace(u'\n', u' ');
+    if (!folderOnly && !proof.reason.isEmpty())
+        logged += u" "_s + proof.reason;
+    logDebug(u"未删除"_s, r.full + u"   原因: "_s + logged);
     if (!inBatch)
         showError(about(r.full, text));
     return false;

@@ -39,9 +39,9 @@ public:
 };
 
 // A row of set as the search lists the file now, marked.
-ResultRow rowFor(const QString& path, int set, int inum)
+ResultRow rowFor(const QString& path, int set, int inum, const QString& root = QString())
 {
-    ResultRow row = listedRow(path, set, inum);
+    ResultRow row = listedRow(path, set, inum, root);
     row.mark = true;
     return row;
 }
@@ -241,6 +241,32 @@ private slots:
             }
             QCOMPARE(left, 1);
         }
+    }
+
+    // A folder of the search swapped for a link to another folder between the search and the
+    // command: the file is refused with the reason, and nothing the link leads to is touched.
+    void aFolderSwappedForALinkSinceTheSearchIsRefusedWithItsReason()
+    {
+        Fixture f;
+        const QString root = f.tree.path(u"search"_s);
+        ResultRow kept = rowFor(f.tree.file(u"search/keep/f.txt"_s, "same"), 1, 1, root);
+        kept.mark = false;
+        const ResultRow swapped = rowFor(f.tree.file(u"search/swap/f.txt"_s, "same"), 1, 2, root);
+        f.tree.file(u"outside/f.txt"_s, "same");
+        f.model.appendRows({kept, swapped});
+        QVERIFY(::rename(QFile::encodeName(f.tree.path(u"search/swap"_s)).constData(),
+                         QFile::encodeName(f.tree.path(u"search/swapped"_s)).constData()) == 0);
+        f.tree.link(u"search/swap"_s, f.tree.path(u"outside"_s));
+        ScriptedPrompter prompter({true});
+        f.commands.deleteMarked({});
+        const QStringList texts = prompter.texts();
+        QVERIFY2(!texts.isEmpty(), "no refusal shown");
+        QVERIFY2(texts.last().contains(u"符号链接"_s) && texts.last().endsWith(u"此文件不会被删除！"_s),
+                 qPrintable(texts.last()));
+        QCOMPARE(f.tree.read(u"outside/f.txt"_s), QByteArray("same"));
+        QCOMPARE(f.tree.read(u"search/swapped/f.txt"_s), QByteArray("same"));
+        QCOMPARE(f.model.rowCount(), 2);
+        QCOMPARE(f.state.deletedFileCount, 0u);
     }
 
     void protectedRowsAreSkippedAndCountedOut()
