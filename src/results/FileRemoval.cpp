@@ -129,12 +129,12 @@ QString folderError(const QString& folder, int error)
 {
     switch (error) {
     case ELOOP:
-        return folder + u": 路径上有符号链接，不是搜索时的文件夹"_s;
+        return folder + u": 路径上有符号链接，已不是搜索时的文件夹。"_s;
     case EXDEV:
-        return folder + u": 不在搜索的文件夹中"_s;
+        return folder + u": 不在搜索的文件夹中。"_s;
     case ENOENT:
     case ENOTDIR:
-        return folder + u": 找不到文件夹，它已被移动或删除"_s;
+        return folder + u": 找不到文件夹，它已被移动或删除。"_s;
     default:
         return folder + u": "_s + errnoText(error);
     }
@@ -156,7 +156,7 @@ HeldFile::HeldFile(const ListedFile& file) : m_file(file)
     m_name = native.mid(native.lastIndexOf('/') + 1);
     const QString folder = folderOf(file.path);
     if (file.root.isEmpty() || file.folderInode == 0) {
-        m_error = folder + u": 搜索没有记录此文件夹"_s;
+        m_error = folder + u": 搜索没有记录此文件夹。"_s;
         return;
     }
     UniqueFd fd = openFolderBeneath(file.root, folder);
@@ -168,7 +168,7 @@ HeldFile::HeldFile(const ListedFile& file) : m_file(file)
     {
     };
     if (::fstat(fd.get(), &st) != 0 || !sameIdentity(st, file.folderDevice, file.folderInode)) {
-        m_error = folder + u": 文件夹已被移动或替换，不是搜索时的文件夹"_s;
+        m_error = folder + u": 文件夹已被移动或替换，已不是搜索时的文件夹。"_s;
         return;
     }
     m_folder = std::make_shared<UniqueFd>(std::move(fd));
