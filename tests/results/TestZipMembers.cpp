@@ -439,6 +439,26 @@ private slots:
         QCOMPARE(folderEntries(tree.root()), QStringList{u"big.zip"_s});
     }
 
+    void aMemberRunningIntoTheNextIsRefused()
+    {
+        TempTree tree;
+        const QString path = tree.path(u"overlap.zip"_s);
+        QVERIFY(makeZip(path, {{"a.txt", QByteArray("first ").repeated(20)}, {"b.txt", "second"}}));
+        // The directory gives a.txt more packed bytes than lie before b.txt's local record: kept
+        // alone, it would read whatever came to follow it.
+        QByteArray bytes = tree.read(u"overlap.zip"_s);
+        const qsizetype record = bytes.indexOf(QByteArrayView("PK\x01\x02", 4));
+        QVERIFY(record > 0);
+        overwrite(path, record + 20, le64(quint64(bytes.indexOf(QByteArrayView("PK\x03\x04", 4), 1))).left(4));
+        bytes = tree.read(u"overlap.zip"_s);
+
+        const Result<ArchiveRewrite> rewrite = deleteMembers(path, {u"b.txt"_s}, nullptr, true);
+        QVERIFY(!rewrite.ok());
+        QCOMPARE(rewrite.error(), u"存档文件的目录已损坏"_s);
+        QCOMPARE(tree.read(u"overlap.zip"_s), bytes);
+        QCOMPARE(folderEntries(tree.root()), QStringList{u"overlap.zip"_s});
+    }
+
     void aKilledRewriteLeavesNothingBehind_data()
     {
         QTest::addColumn<bool>("namedOnly");
