@@ -557,7 +557,8 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
 bool FileCommands::refuse(const ResultRow& r, Action action, const Proof& proof, bool inBatch)
 {
     QString text;
-    // A folder that could not be held is no change of the file: the reason says what it is.
+    // A folder that could not be held, or an archive that could not be read, is no change of the
+    // file: the reason says what it is.
     const bool folderOnly = proof.verdict == Proof::Changed && !proof.reason.isEmpty();
     if (folderOnly)
         text = proof.reason + (action == Action::Delete ? u"\n此文件不会被删除！"_s : u"\n此文件不会被移动！"_s);

@@ -72,12 +72,16 @@ bool sameFile(const ResultRow& a, const ResultRow& b)
 
 // How a row compares with the list, its file (a member: its archive) reached through held;
 // for a member, stamp gets the archive file its directory was read from.
-FileState stateOf(const ResultRow& row, const HeldFile& held, std::optional<ArchiveStamp>* stamp = nullptr)
+// why gets what an archive that could not be read said of it.
+FileState stateOf(const ResultRow& row, const HeldFile& held, std::optional<ArchiveStamp>* stamp = nullptr,
+                  QString* why = nullptr)
 {
     if (!row.izip || !held.isOpen())
         return held.state();
     const Result<std::optional<MemberFacts>> found = findMember(archiveAt(held), memberOf(row).member);
     if (!found) {
+        if (why)
+            *why = found.error();
         struct stat st
         {
         };
@@ -155,14 +159,15 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
 {
     Proof proof;
     proof.file = HeldFile(listedFileOf(row));
-    switch (stateOf(row, proof.file, &proof.archiveStamp)) {
+    QString why;
+    switch (stateOf(row, proof.file, &proof.archiveStamp, &why)) {
     case FileState::Gone:
         proof.verdict = Proof::Gone;
         return proof;
     case FileState::Changed:
         proof.verdict = Proof::Changed;
         // The verdict says the file changed; the reason only what it does not say itself.
-        proof.reason = proof.file.isOpen() ? QString() : proof.file.error();
+        proof.reason = proof.file.isOpen() ? why : proof.file.error();
         return proof;
     case FileState::Unchanged:
         break;

@@ -96,7 +96,8 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
                 continue;
             }
             if (proof.verdict != Proof::Proven) {
-                // A folder that could not be held says so itself; the file may be as it was.
+                // A folder that could not be held, or an archive that could not be read, says so
+                // itself; the file may be as it was.
                 const bool folderOnly = proof.verdict == Proof::Changed && !proof.reason.isEmpty();
                 report(what + u"  拒绝: "_s +
                        (folderOnly                        ? proof.reason

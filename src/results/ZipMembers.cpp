@@ -32,6 +32,7 @@ const QString damagedText = u"存档文件的目录已损坏"_s;
 const QString beyondFileText = u"存档文件的目录记录的位置或大小超出了文件"_s;
 const QString missingText = u"存档文件中没有这个文件"_s;
 const QString changedText = u"存档文件在更新时被修改"_s;
+const QString unknownText = u"存档文件的目录无法识别"_s;
 
 QString sameNameText(qsizetype count)
 {
@@ -88,6 +89,7 @@ struct DirectoryEntry
     int offsetSize = 4;        // 4, or 8 in the zip64 extra field
     int64_t local = 0;         // true position of its local header
     uint32_t crc = 0;
+    uint64_t packedSize = 0;
 };
 
 // Where an archive's parts lie in its file.
@@ -112,15 +114,20 @@ constexpr uint32_t zip64LocatorSignature = 0x07064b50;
 constexpr qsizetype zip64RecordSize = 56; // without extensible data, which nothing but strong encryption writes
 constexpr qsizetype largestDirectoryRecord = 46 + 3 * 0xFFFF;
 
-// Finds the local header offset of the directory record at `at` of length `length`: the
-// 4-byte field, or for an offset too large for it the 8-byte one in the zip64 extra field
-// (after the sizes that overflowed). False when the record is damaged.
-bool findOffsetField(const QByteArray& t, DirectoryEntry& entry)
+// Finds where the directory record at entry.at keeps its local header's offset, and its packed
+// size: the 4-byte fields, or for values too large for them the 8-byte ones of the zip64 extra
+// field, which holds the size, the packed size and the offset, each only when its 4-byte field
+// overflowed. False when the record is damaged.
+bool readZip64Fields(const QByteArray& t, DirectoryEntry& entry)
 {
     const qsizetype at = entry.at;
+    const bool sizeOverflows = readLe(t, at + 24, 4) == 0xFFFFFFFF;
+    const bool packedOverflows = readLe(t, at + 20, 4) == 0xFFFFFFFF;
+    const bool offsetOverflows = readLe(t, at + 42, 4) == 0xFFFFFFFF;
     entry.offsetField = at + 42;
     entry.offsetSize = 4;
-    if (readLe(t, at + 42, 4) != 0xFFFFFFFF)
+    entry.packedSize = readLe(t, at + 20, 4);
+    if (!packedOverflows && !offsetOverflows)
         return true;
     qsizetype extra = at + 46 + qsizetype(readLe(t, at + 28, 2));
     const qsizetype extraEnd = extra + qsizetype(readLe(t, at + 30, 2));
@@ -129,12 +136,18 @@ bool findOffsetField(const QByteArray& t, DirectoryEntry& entry)
         if (fieldEnd > extraEnd)
             return false;
         if (readLe(t, extra, 2) == 0x0001) {
-            qsizetype field = extra + 4;
-            field += readLe(t, at + 24, 4) == 0xFFFFFFFF ? 8 : 0;
-            field += readLe(t, at + 20, 4) == 0xFFFFFFFF ? 8 : 0;
-            entry.offsetField = field;
-            entry.offsetSize = 8;
-            return field + 8 <= fieldEnd;
+            qsizetype field = extra + 4 + (sizeOverflows ? 8 : 0);
+            if (packedOverflows) {
+                if (field + 8 > fieldEnd)
+                    return false;
+                entry.packedSize = readLe(t, field, 8);
+                field += 8;
+            }
+            if (offsetOverflows) {
+                entry.offsetField = field;
+                entry.offsetSize = 8;
+            }
+            return field + (offsetOverflows ? 8 : 0) <= fieldEnd;
         }
         extra = fieldEnd;
     }
@@ -220,7 +233,7 @@ Result<ZipLayout> layoutAt(int fd, int64_t fileSize, int64_t endPos)
         DirectoryEntry entry;
         entry.at = at;
         entry.length = 46 + qsizetype(readLe(t, at + 28, 2) + readLe(t, at + 30, 2) + readLe(t, at + 32, 2));
-        if (at + entry.length > t.size() || !findOffsetField(t, entry))
+        if (at + entry.length > t.size() || !readZip64Fields(t, entry))
             return R::failure(damagedText);
         const uint64_t recorded = readLe(t, entry.offsetField, entry.offsetSize);
         if (recorded > uint64_t(layout.directoryStart))
@@ -229,6 +242,8 @@ Result<ZipLayout> layoutAt(int fd, int64_t fileSize, int64_t endPos)
         if (entry.local > layout.directoryStart - 30)
             return R::failure(beyondFileText);
         entry.crc = uint32_t(readLe(t, at + 16, 4));
+        if (entry.packedSize > uint64_t(layout.directoryStart))
+            return R::failure(beyondFileText);
         layout.entries.append(entry);
         at += entry.length;
     }
@@ -241,26 +256,26 @@ Result<ZipLayout> layoutAt(int fd, int64_t fileSize, int64_t endPos)
 }
 
 // The archive in the file: its end record is the last signature, within the reach of a
-// comment from the end, that leads to a sound directory.
-Result<ZipLayout> layoutOf(int fd, int64_t fileSize)
+// comment from the end, that leads to a sound directory (and one accept takes).
+Result<ZipLayout> layoutOf(int fd, int64_t fileSize, const std::function<bool(const ZipLayout&)>& accept = {})
 {
     const int64_t window = std::min<int64_t>(fileSize, 22 + 0xFFFF + 20);
     const Result<QByteArray> end = readAt(fd, fileSize - window, window);
     if (!end)
         return Result<ZipLayout>::failure(end.error());
     const QByteArrayView signature("PK\x05\x06", 4);
-    std::optional<Result<ZipLayout>> first;
+    std::optional<QString> firstError;
     qsizetype at = end->lastIndexOf(signature);
     // A few candidates: a comment or what follows the archive may hold the signature too.
     for (int tried = 0; at >= 0 && tried < 8; ++tried) {
         Result<ZipLayout> layout = layoutAt(fd, fileSize, fileSize - window + at);
-        if (layout)
+        if (layout && (!accept || accept(*layout)))
             return layout;
-        if (!first)
-            first = std::move(layout);
+        if (!firstError)
+            firstError = layout ? unknownText : layout.error();
         at = at > 0 ? end->lastIndexOf(signature, at - 1) : -1;
     }
-    return first ? *first : Result<ZipLayout>::failure(u"不是 ZIP 存档文件"_s);
+    return Result<ZipLayout>::failure(firstError.value_or(u"不是 ZIP 存档文件"_s));
 }
 
 // libzip over a duplicate of the archive's descriptor, reading from where the archive starts.
@@ -301,6 +316,18 @@ Result<UniqueFd> openArchiveFile(const ArchiveAt& archive, struct stat& st)
     return fd;
 }
 
+// libzip as everything here sees an archive: from the file's start, else, for a program and an
+// archive simply joined, from where the archive starts.
+zip_t* openView(int fd, int64_t fileSize, QString& error)
+{
+    if (zip_t* zip = openZip(fd, 0, error))
+        return zip;
+    const Result<ZipLayout> layout = layoutOf(fd, fileSize);
+    if (!layout || layout->shift == 0)
+        return nullptr;
+    return openZip(fd, layout->shift, error);
+}
+
 // The archive looked into last, open for reading, with its members by name. A command asks one
 // archive about each of its members in turn, and opening a large archive costs milliseconds:
 // it is opened once for all of them, while it is the same file, unchanged (its change time
@@ -315,8 +342,6 @@ struct OpenArchive
 std::mutex openArchiveMutex;
 std::shared_ptr<OpenArchive> lastOpened;
 
-// For reading: libzip from the file's start, else, for a program and an archive simply
-// joined, from where the archive starts.
 std::shared_ptr<OpenArchive> openForReading(const ArchiveAt& archive, QString& error)
 {
     struct stat st
@@ -332,15 +357,9 @@ std::shared_ptr<OpenArchive> openForReading(const ArchiveAt& archive, QString& e
     const std::lock_guard lock(openArchiveMutex);
     if (lastOpened && lastOpened->stamp == stamp && lastOpened->ctimeNs == ctimeNs)
         return lastOpened;
-    zip_t* zip = openZip(fd->get(), 0, error);
-    if (!zip) {
-        const Result<ZipLayout> layout = layoutOf(fd->get(), st.st_size);
-        if (!layout || layout->shift == 0)
-            return nullptr;
-        zip = openZip(fd->get(), layout->shift, error);
-        if (!zip)
-            return nullptr;
-    }
+    zip_t* zip = openView(fd->get(), st.st_size, error);
+    if (!zip)
+        return nullptr;
     auto opened = std::make_shared<OpenArchive>();
     opened->stamp = stamp;
     opened->ctimeNs = ctimeNs;
@@ -518,15 +537,17 @@ Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>
         byPosition[i] = i;
     std::sort(byPosition.begin(), byPosition.end(),
               [&](qsizetype a, qsizetype b) { return layout.entries[a].local < layout.entries[b].local; });
+    // Each member's local record, its data with it, must lie wholly before the next one: what
+    // overlaps another member cannot be kept or dropped alone.
     for (qsizetype i = 0; i < byPosition.size(); ++i) {
-        const int64_t local = layout.entries[byPosition[i]].local;
-        // Two records of one local header cannot be told apart when one of them goes.
-        if (i > 0 && local == layout.entries[byPosition[i - 1]].local)
-            return Result<void>::failure(damagedText);
-        const Result<QByteArray> signature = readAt(source, local, 4);
-        if (!signature)
-            return Result<void>::failure(signature.error());
-        if (*signature != QByteArrayView("PK\x03\x04", 4))
+        const DirectoryEntry& entry = layout.entries[byPosition[i]];
+        const int64_t next =
+            i + 1 < byPosition.size() ? layout.entries[byPosition[i + 1]].local : layout.directoryStart;
+        const Result<QByteArray> header = readAt(source, entry.local, 30);
+        if (!header)
+            return Result<void>::failure(header.error());
+        const int64_t dataStart = entry.local + 30 + int64_t(readLe(*header, 26, 2) + readLe(*header, 28, 2));
+        if (readLe(*header, 0, 4) != 0x04034b50 || dataStart > next || int64_t(entry.packedSize) > next - dataStart)
             return Result<void>::failure(damagedText);
     }
 
@@ -714,28 +735,45 @@ bool stillTheSame(int folder, const QByteArray& name, const ArchiveStamp& stamp)
            stampOf(st) == stamp;
 }
 
-// The members' indexes by their names, which come from libzip as the lists show them; libzip's
-// index i is the directory's i-th record, which their count and CRCs confirm.
-Result<QHash<QString, QList<qsizetype>>> membersByName(int source, const ZipLayout& layout)
+// Whether libzip's view of the archive is the directory of layout: its index i the directory's
+// i-th record, as their count, CRCs and packed sizes confirm.
+bool sameDirectory(zip_t* zip, const ZipLayout& layout)
 {
-    using R = Result<QHash<QString, QList<qsizetype>>>;
-    QString error;
-    ZipArchive zip(openZip(source, layout.shift, error));
-    if (!zip.zip)
-        return R::failure(error);
-    const QString unknown = u"存档文件的目录无法识别"_s;
-    const qsizetype count = qsizetype(zip_get_num_entries(zip.zip, 0));
-    if (count != layout.entries.size())
-        return R::failure(unknown);
-    QHash<QString, QList<qsizetype>> byName;
-    for (qsizetype i = 0; i < count; ++i) {
+    if (zip_get_num_entries(zip, 0) != zip_int64_t(layout.entries.size()))
+        return false;
+    for (qsizetype i = 0; i < layout.entries.size(); ++i) {
+        const DirectoryEntry& entry = layout.entries[i];
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(zip.zip, zip_uint64_t(i), 0, &st) != 0 || st.crc != layout.entries[i].crc)
-            return R::failure(unknown);
-        byName[memberName(zip.zip, zip_uint64_t(i))].append(i);
+        if (zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0 || st.crc != entry.crc ||
+            st.comp_size != entry.packedSize)
+            return false;
     }
-    return byName;
+    return true;
+}
+
+// The archive's layout where libzip's view, the one its members are listed and proven by, finds
+// it, and the members' indexes by the names that view gives them.
+Result<ZipLayout> layoutOfView(int fd, int64_t fileSize, QHash<QString, QList<qsizetype>>& byName)
+{
+    using R = Result<ZipLayout>;
+    QString error;
+    std::unique_ptr<zip_t, void (*)(zip_t*)> zip(openZip(fd, 0, error), zip_discard);
+    Result<ZipLayout> layout =
+        zip ? layoutOf(fd, fileSize, [&](const ZipLayout& l) { return l.shift == 0 && sameDirectory(zip.get(), l); })
+            : layoutOf(fd, fileSize);
+    if (!layout)
+        return layout;
+    if (!zip) {
+        zip.reset(openZip(fd, layout->shift, error));
+        if (!zip)
+            return R::failure(error);
+        if (!sameDirectory(zip.get(), *layout))
+            return R::failure(unknownText);
+    }
+    for (qsizetype i = 0; i < layout->entries.size(); ++i)
+        byName[memberName(zip.get(), zip_uint64_t(i))].append(i);
+    return layout;
 }
 
 void runHook()
@@ -761,19 +799,16 @@ Result<ArchiveRewrite> deleteMembers(const ArchiveAt& archive, const QStringList
     const ArchiveStamp stamp = stampOf(before);
     if (expected && *expected != stamp)
         return R::failure(changedText);
-    const Result<ZipLayout> layout = layoutOf(source, before.st_size);
+    QHash<QString, QList<qsizetype>> byName;
+    const Result<ZipLayout> layout = layoutOfView(source, before.st_size, byName);
     if (!layout)
         return R::failure(layout.error());
-
-    const Result<QHash<QString, QList<qsizetype>>> byName = membersByName(source, *layout);
-    if (!byName)
-        return R::failure(byName.error());
 
     ArchiveRewrite rewrite;
     const qsizetype count = layout->entries.size();
     QList<bool> drop(count, false);
     for (const QString& member : members) {
-        const QList<qsizetype> found = byName->value(member);
+        const QList<qsizetype> found = byName.value(member);
         MemberDeletion deletion{member, MemberDeletion::Outcome::Deleted, QString()};
         if (found.isEmpty())
             deletion = {member, MemberDeletion::Outcome::Missing, missingText};

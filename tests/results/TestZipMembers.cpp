@@ -303,7 +303,8 @@ private slots:
         } else {
             ArchiveMember first{"a.txt", "first"};
             first.comment = stray;
-            QVERIFY(makeZip(path, {first, {"b.txt", "second"}, {"c.txt", "third"}}, "the archive's own comment"));
+            // Last in the directory: the signatures stand right before the end record.
+            QVERIFY(makeZip(path, {{"b.txt", "second"}, {"c.txt", "third"}, first}, "the archive's own comment"));
         }
         if (kind == u"adjusted"_s || kind == u"joined"_s) {
             const QString zip = path;
@@ -379,7 +380,6 @@ private slots:
         QByteArray bytes = tree.read(u"twice.zip"_s);
         QCOMPARE(bytes.count("b.txt"), 2);
         tree.file(u"twice.zip"_s, bytes.replace("b.txt", "a.txt"));
-        bytes = tree.read(u"twice.zip"_s);
         const QString reason = u"存档文件中有 2 个同名的文件"_s;
 
         const Result<ArchiveRewrite> rewrite = deleteMembers(path, {u"a.txt"_s, u"c.txt"_s}, nullptr, true);
@@ -406,17 +406,21 @@ private slots:
     void aDirectoryBeyondTheFileIsRefused_data()
     {
         QTest::addColumn<int>("field"); // from the zip64 end record's start
-        QTest::addColumn<quint64>("value");
-        QTest::newRow("a directory size of 2^63") << 40 << (quint64(1) << 63);
-        QTest::newRow("a directory size of 2^64 - 1") << 40 << ~quint64(0);
-        QTest::newRow("a directory offset of 2^63") << 48 << (quint64(1) << 63);
-        QTest::newRow("a directory offset past the end") << 48 << (quint64(1) << 40);
-        QTest::newRow("a member count of 2^63") << 32 << (quint64(1) << 63);
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("reason");
+        const QString beyond = u"存档文件的目录记录的位置或大小超出了文件"_s;
+        QTest::newRow("a directory size of 2^63") << 40 << le64(quint64(1) << 63) << beyond;
+        QTest::newRow("a directory size of 2^64 - 1") << 40 << le64(~quint64(0)) << beyond;
+        QTest::newRow("a directory offset of 2^63") << 48 << le64(quint64(1) << 63) << beyond;
+        QTest::newRow("a directory offset past the end") << 48 << le64(quint64(1) << 40) << beyond;
+        QTest::newRow("a member count of 2^63")
+            << 24 << le64(quint64(1) << 63).repeated(2) << u"存档文件的目录已损坏"_s;
     }
     void aDirectoryBeyondTheFileIsRefused()
     {
         QFETCH(int, field);
-        QFETCH(quint64, value);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, reason);
         TempTree tree;
         const QString path = zip64Archive(tree, u"big.zip"_s);
         if (path.isEmpty())
@@ -424,15 +428,35 @@ private slots:
         QByteArray bytes = tree.read(u"big.zip"_s);
         const qsizetype record = bytes.lastIndexOf(QByteArrayView("PK\x06\x06", 4));
         QVERIFY(record > 0);
-        overwrite(path, record + field, le64(value));
+        overwrite(path, record + field, value);
         bytes = tree.read(u"big.zip"_s);
 
         const Result<ArchiveRewrite> rewrite = deleteMembers(path, {u"a.txt"_s}, nullptr, true);
         QVERIFY(!rewrite.ok());
-        QVERIFY(!rewrite.error().isEmpty());
+        QCOMPARE(rewrite.error(), reason);
         QVERIFY(!findMember({path, u"a.txt"_s}).ok());
         QCOMPARE(tree.read(u"big.zip"_s), bytes);
         QCOMPARE(folderEntries(tree.root()), QStringList{u"big.zip"_s});
+    }
+
+    void aMemberRunningIntoTheNextIsRefused()
+    {
+        TempTree tree;
+        const QString path = tree.path(u"overlap.zip"_s);
+        QVERIFY(makeZip(path, {{"a.txt", QByteArray("first ").repeated(20)}, {"b.txt", "second"}}));
+        // The directory gives a.txt more packed bytes than lie before b.txt's local record: kept
+        // alone, it would read whatever came to follow it.
+        QByteArray bytes = tree.read(u"overlap.zip"_s);
+        const qsizetype record = bytes.indexOf(QByteArrayView("PK\x01\x02", 4));
+        QVERIFY(record > 0);
+        overwrite(path, record + 20, le64(quint64(bytes.indexOf(QByteArrayView("PK\x03\x04", 4), 1))).left(4));
+        bytes = tree.read(u"overlap.zip"_s);
+
+        const Result<ArchiveRewrite> rewrite = deleteMembers(path, {u"b.txt"_s}, nullptr, true);
+        QVERIFY(!rewrite.ok());
+        QCOMPARE(rewrite.error(), u"存档文件的目录已损坏"_s);
+        QCOMPARE(tree.read(u"overlap.zip"_s), bytes);
+        QCOMPARE(folderEntries(tree.root()), QStringList{u"overlap.zip"_s});
     }
 
     void aKilledRewriteLeavesNothingBehind_data()
