@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <optional>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,21 @@ void runHook()
 Result<void> notAsListed(const HeldFile& file)
 {
     return Result<void>::failure(file.isOpen() ? u"此文件在搜索后已被修改"_s : file.error());
+}
+
+// The outcome of an act on a file that is no longer as listed: done when its folder says it is
+// gone, refused when it changed; nothing while it is as listed.
+std::optional<Result<void>> settledBefore(const HeldFile& file)
+{
+    switch (file.state()) {
+    case FileState::Gone:
+        return Result<void>();
+    case FileState::Changed:
+        return notAsListed(file);
+    case FileState::Unchanged:
+        break;
+    }
+    return std::nullopt;
 }
 
 // "name (k).ext" for k >= 2; a name starting with its only dot has no extension.
@@ -226,14 +242,8 @@ Result<bool> sameContent(const HeldFile& a, const HeldFile& b)
 
 Result<void> removeFile(const HeldFile& file)
 {
-    switch (file.state()) {
-    case FileState::Gone:
-        return {};
-    case FileState::Changed:
-        return notAsListed(file);
-    case FileState::Unchanged:
-        break;
-    }
+    if (const std::optional<Result<void>> settled = settledBefore(file))
+        return *settled;
     runHook();
     if (::unlinkat(file.folder(), file.name().constData(), 0) != 0 && errno != ENOENT)
         return Result<void>::failure(errnoText(errno));
@@ -326,14 +336,8 @@ Result<void> TrashFolders::trash(const HeldFile& file)
     // Not QFile::moveToTrash: where the data folder does not exist yet, Qt 6.4 reports success
     // after moving the file into "files" under the working folder. The steps here create the
     // Trash as the freedesktop rules say, take raw names and long paths, and never replace.
-    switch (file.state()) {
-    case FileState::Gone:
-        return {};
-    case FileState::Changed:
-        return notAsListed(file);
-    case FileState::Unchanged:
-        break;
-    }
+    if (const std::optional<Result<void>> settled = settledBefore(file))
+        return *settled;
     QString error;
     const Can* can = canFor(file, dev_t(file.file().device), error);
     if (!can)
@@ -384,14 +388,8 @@ TargetFolder::TargetFolder(const QString& path) : m_path(path), m_fd(openFolder(
 
 Result<QString> moveFileInto(const HeldFile& file, const TargetFolder& folder)
 {
-    switch (file.state()) {
-    case FileState::Gone:
-        return QString();
-    case FileState::Changed:
-        return Result<QString>::failure(notAsListed(file).error());
-    case FileState::Unchanged:
-        break;
-    }
+    if (const std::optional<Result<void>> settled = settledBefore(file))
+        return *settled ? Result<QString>(QString()) : Result<QString>::failure(settled->error());
     if (!folder.isOpen())
         return Result<QString>::failure(folder.error());
     const int source = file.folder();
@@ -596,14 +594,8 @@ bool isEmptyFolder(const QString& folder)
 
 Result<void> removeEmptyFolder(const HeldFile& folder)
 {
-    switch (folder.state()) {
-    case FileState::Gone:
-        return {};
-    case FileState::Changed:
-        return notAsListed(folder);
-    case FileState::Unchanged:
-        break;
-    }
+    if (const std::optional<Result<void>> settled = settledBefore(folder))
+        return *settled;
     runHook();
     // rmdir itself refuses a folder that is not empty: nothing is removed on a stale check.
     if (::unlinkat(folder.folder(), folder.name().constData(), AT_REMOVEDIR) != 0)
