@@ -560,7 +560,8 @@ int main(int argc, char** argv)
     CacheDatabase database;
     if (!cli.cacheDatabase.isEmpty()) {
         if (const Result<void> opened = database.open(cli.cacheDatabase); !opened) {
-            std::fprintf(stderr, "gemelloscan-cli: 无法连接到数据库！ %s\n", qPrintable(opened.error()));
+            std::fprintf(stderr, "gemelloscan-cli: %s %s\n",
+                         database.connected() ? "数据库出错！" : "无法连接到数据库！", qPrintable(opened.error()));
             return 1;
         }
         database.setStoreErrorHandler(

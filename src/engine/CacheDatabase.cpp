@@ -20,6 +20,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Held to the end of a transaction: the program's runs create the table and store their rows
+// one at a time. The key is the program's own ("Gemello" in ASCII).
+const QString advisoryLock = u"SELECT pg_advisory_xact_lock(20061937120799855)"_s;
+
+} // namespace
+
+namespace {
+
 // Keys to a statement, rows to an insert: one round trip each, well inside every limit on
 // bound values.
 constexpr qsizetype batchRows = 1000;
@@ -147,6 +155,7 @@ CacheDatabase::~CacheDatabase()
 Result<void> CacheDatabase::open(const QString& text)
 {
     close();
+    m_connected = false;
     const Result<Connection> connection = parse(text);
     if (!connection) {
         return Result<void>::failure(connection.error());
@@ -187,14 +196,25 @@ Result<void> CacheDatabase::connect(const Connection& connection)
         });
         return table == tables.cend() ? QString() : *table;
     };
+    m_connected = true;
+    const bool postgresql = connection.backend == Connection::Backend::Postgresql;
     if (tableName().isEmpty()) {
+        // Runs started at once on an empty database each find no table: the first makes it while
+        // the others wait (PostgreSQL: a lock held to the end of the transaction; SQLite: its
+        // writer lock), and the others then find it made.
         QSqlQuery create(db);
-        // The index is not unique: two rows for one key are possible and count as not found.
-        if (!create.exec(
-                u"CREATE TABLE CRCcache (Name TEXT NOT NULL, CRC INTEGER NOT NULL, Added TEXT, Hash128 TEXT)"_s) ||
-            !create.exec(u"CREATE INDEX CRCcache_Name ON CRCcache (Name)"_s)) {
-            const QString error = create.lastError().text();
-            return Result<void>::failure(error);
+        const bool locked = !postgresql || (db.transaction() && create.exec(advisoryLock));
+        const bool made =
+            locked && (!tableName().isEmpty() ||
+                       (create.exec(u"CREATE TABLE IF NOT EXISTS CRCcache (Name TEXT NOT NULL, CRC INTEGER NOT NULL, "
+                                    "Added TEXT, Hash128 TEXT)"_s) &&
+                        create.exec(u"CREATE UNIQUE INDEX IF NOT EXISTS CRCcache_Name ON CRCcache (Name)"_s)));
+        if (!made || (postgresql && !db.commit())) {
+            const QString error = create.lastError().text().trimmed();
+            if (postgresql)
+                db.rollback();
+            return Result<void>::failure(u"无法创建表 CRCcache: "_s +
+                                         (error.isEmpty() ? db.lastError().text().trimmed() : error));
         }
     }
     // A table made elsewhere may lack a column this program writes: say which, once, rather
@@ -375,12 +395,13 @@ void CacheDatabase::storeChecksum(const QString& key, const StoredChecksum& chec
 
 Result<void> CacheDatabase::writePostgresql(QSqlDatabase& db, const QString& added)
 {
-    // A key is stored after its look-up found nothing: no row, or rows to replace.
-    QStringList replaced;
-    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
-        if (m_twice.contains(it.key()))
-            replaced.append(it.key());
-    }
+    // A key is stored after its look-up found nothing: no row, or rows to replace. Another run
+    // may have stored the same key since: the stores of all runs take turns, and each replaces
+    // whatever rows its keys have, so a key never gets two rows.
+    QSqlQuery lock(db);
+    if (!lock.exec(advisoryLock))
+        return Result<void>::failure(lock.lastError().text());
+    const QStringList replaced = m_pending.keys();
     for (qsizetype start = 0; start < replaced.size(); start += batchRows) {
         QSqlQuery remove(db);
         if (!remove.prepare(u"DELETE FROM CRCcache WHERE Name = ANY(?::text[])"_s))
@@ -439,11 +460,11 @@ Result<void> CacheDatabase::writeSqlite(QSqlDatabase& db, const QString& added)
         return sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement.statement, nullptr) ==
                SQLITE_OK;
     };
+    // Each store replaces whatever rows its keys have: another run may have stored the same key
+    // since its look-up. SQLite's writer lock makes the stores of all runs take turns.
     QList<QByteArray> replaced;
-    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
-        if (m_twice.contains(it.key()))
-            replaced.append(it.key().toUtf8());
-    }
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+        replaced.append(it.key().toUtf8());
     for (qsizetype start = 0; start < replaced.size(); start += batchRows) {
         const qsizetype rows = std::min(replaced.size() - start, batchRows);
         SqliteStatement remove;

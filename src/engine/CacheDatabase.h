@@ -51,6 +51,8 @@ public:
     Result<void> open(const QString& text);
     void close();
     bool isOpen() const;
+    // Whether the last open reached the database, even when what came after failed.
+    bool connected() const { return m_connected; }
 
     // A key with two or more rows counts as not found.
     std::optional<uint32_t> lookup(const QString& key) override;
@@ -89,6 +91,7 @@ private:
     void takeRow(Rows& rows, const QString& name, const StoredChecksum& stored);
 
     QString m_name;
+    bool m_connected = false; // the server or file answered, whatever failed after
     bool m_added = false;
     bool m_storeFailed = false;
     bool m_hasHashColumn = false;

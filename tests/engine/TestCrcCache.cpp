@@ -16,7 +16,11 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
+#include <QUrl>
+#include <memory>
+#include <optional>
 #include <unistd.h>
+#include <vector>
 #include <xxhash.h>
 
 using namespace Qt::StringLiterals;
@@ -154,7 +158,7 @@ private:
 };
 
 // Many keys asked at once, across batches, with names that could break a list or an array
-// value; a key two connections both stored counts as not found until a store replaces it.
+// value; a key two connections both stored has the row of the last store.
 void checkBatchedLookups(const QString& connection)
 {
     CacheDatabase first;
@@ -186,7 +190,7 @@ void checkBatchedLookups(const QString& connection)
     QCOMPARE(found.size(), asked.size());
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (keys[i] == twice) {
-            QVERIFY(!found[size_t(i)]);
+            QVERIFY(found[size_t(i)] && found[size_t(i)]->crc == 1);
             continue;
         }
         QVERIFY2(found[size_t(i)], qPrintable(keys[i]));
@@ -637,13 +641,12 @@ private slots:
         db.flush();
         QCOMPARE(db.lookup(key).value(), 0xFFFFFFFEu);
         {
-            // Two runs at once can leave a key with two rows: it counts as not found, and the
-            // next store of the key heals it.
+            // The table the program makes keeps one row per key: a second row is refused.
             QSqlDatabase raw = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"raw"_s);
             raw.setDatabaseName(tree.path(u"db/cache.db"_s));
             QVERIFY(raw.open());
             QSqlQuery insert(raw);
-            QVERIFY(insert.exec(u"INSERT INTO CRCcache (Name, CRC) VALUES ('twice', 1), ('twice', 2)"_s));
+            QVERIFY(!insert.exec(u"INSERT INTO CRCcache (Name, CRC) VALUES ('twice', 1), ('twice', 2)"_s));
         }
         QSqlDatabase::removeDatabase(u"raw"_s);
         QVERIFY(!db.lookup(u"twice"_s));
@@ -741,6 +744,77 @@ private slots:
         QVERIFY(db.clear().ok());
         QCOMPARE(*db.count(), 0);
         checkBatchedLookups(server.connection());
+    }
+
+    // Runs started at once on an empty database share its table: none fails, each key gets one
+    // row, and the next run reads nothing.
+    void runsStartedAtOnceShareTheTable_data()
+    {
+        QTest::addColumn<bool>("postgresql");
+        QTest::addColumn<bool>("madeElsewhere"); // a table without the unique index
+        QTest::newRow("PostgreSQL, the table the runs make") << true << false;
+        QTest::newRow("PostgreSQL, a table made elsewhere") << true << true;
+        QTest::newRow("SQLite, the table the runs make") << false << false;
+    }
+    void runsStartedAtOnceShareTheTable()
+    {
+        QFETCH(bool, postgresql);
+        QFETCH(bool, madeElsewhere);
+        TempTree tree;
+        // Enough files that the runs' look-ups and stores overlap.
+        for (int i = 0; i < 3000; ++i)
+            tree.file(u"files/f%1"_s.arg(i), "content " + QByteArray::number(i % 1800));
+        std::optional<PostgresServer> server;
+        QString connection = u"sqlite:"_s + tree.path(u"cache.db"_s);
+        QSqlDatabase db;
+        const QString name = u"concurrent-check"_s;
+        const auto closeDb = qScopeGuard([&] {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+        });
+        if (postgresql) {
+            server.emplace();
+            if (!server->ready())
+                QSKIP(qPrintable(u"no PostgreSQL server could be started here: "_s + server->why()));
+            connection = server->connection();
+            db = QSqlDatabase::addDatabase(u"QPSQL"_s, name);
+            const QUrl url(connection);
+            db.setHostName(url.host());
+            db.setPort(url.port());
+            db.setUserName(url.userName());
+            db.setDatabaseName(url.path().mid(1));
+        } else {
+            db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+            db.setDatabaseName(tree.path(u"cache.db"_s));
+        }
+        QVERIFY(db.open());
+        if (madeElsewhere)
+            QVERIFY(QSqlQuery(db).exec(u"CREATE TABLE CRCcache (Name TEXT, CRC INTEGER, Added TEXT, Hash128 TEXT)"_s));
+        const QStringList arguments = {u"-q"_s, u"--summary"_s, u"--cache-db"_s, connection, tree.path(u"files"_s)};
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < 4; ++i) {
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->start(QStringLiteral(GEMELLOSCAN_CLI), arguments);
+        }
+        QByteArray sets;
+        for (const std::unique_ptr<QProcess>& run : runs) {
+            QVERIFY(run->waitForFinished(60000));
+            QVERIFY2(run->exitCode() == 0, run->readAllStandardError().constData());
+            const QByteArray out = run->readAllStandardOutput();
+            QVERIFY(sets.isEmpty() || out == sets);
+            sets = out;
+        }
+        QCOMPARE(sets.count("\n\n"), 1200);
+        QSqlQuery rows(db);
+        QVERIFY(rows.exec(u"SELECT COUNT(*), COUNT(DISTINCT Name) FROM CRCcache"_s) && rows.next());
+        QCOMPARE(rows.value(0).toInt(), 3000);
+        QCOMPARE(rows.value(1).toInt(), 3000);
+        QProcess fifth;
+        fifth.start(QStringLiteral(GEMELLOSCAN_CLI), arguments);
+        QVERIFY(fifth.waitForFinished(60000));
+        QCOMPARE(fifth.exitCode(), 0);
+        const QByteArray summary = fifth.readAllStandardError();
+        QVERIFY2(("\n" + summary).contains("\nbytes_read: 0\n"), summary.constData());
     }
 };
 
