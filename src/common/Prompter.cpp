@@ -39,6 +39,13 @@ QString Prompter::title(Kind kind)
     return QString();
 }
 
+int Prompter::choose(Kind kind, const QString& text, const QStringList& buttons, int escape)
+{
+    Q_UNUSED(buttons);
+    show(kind, text);
+    return escape;
+}
+
 Prompter& Prompter::current()
 {
     return *g_prompter.load();

@@ -14,6 +14,8 @@
 #include "results/ResultsModel.h"
 #include "results/ZipMembers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cerrno>
@@ -80,7 +82,7 @@ struct FileCommands::Outcome
     QString error;              // the removal failed with this
     QString movedTo;            // a move's new path
     int64_t freed = 0;          // bytes really freed
-    int remainingMembers = -1;  // an archive's members after one was deleted
+    bool archiveErased = false; // an archive's last member went, and the archive with it
     bool folderRemoved = false; // the file's folder was left empty and removed
 };
 
@@ -90,38 +92,91 @@ struct FileCommands::PendingMembers
 {
     struct Member
     {
+        RowId id;
         ResultRow row;
         Proof proof;
     };
     std::map<QString, std::vector<Member>> byArchive;
-    QSet<QString> paths; // no longer a copy that stays
+    QSet<RowId> ids; // no longer copies that stay
 };
+
+// What a batch did and did not do, for its summary.
+struct FileCommands::Tally
+{
+    int done = 0;
+    int refused = 0;
+    QStringList reasons; // the first few, with their files
+};
+
+// One command from its first question to its end: the window's commands wait, the list keeps
+// its numbers and order, and the status line is brought up to date at the end.
+class FileCommands::Running
+{
+public:
+    Running(FileCommands& commands, bool& flag) : m_commands(commands), m_flag(flag)
+    {
+        m_flag = true;
+        m_commands.m_host.setBatch(true);
+    }
+    ~Running()
+    {
+        m_flag = false;
+        m_commands.m_host.setBatch(false);
+        m_commands.m_host.updateStatus();
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    FileCommands& m_commands;
+    bool& m_flag;
+};
+
+bool refuseWhileCommandRuns(const ProgramState& state)
+{
+    if (!state.deleting && !state.moving)
+        return false;
+    setStatusAction(u"请等待当前命令结束"_s);
+    return true;
+}
 
 FileCommands::FileCommands(ResultsModel& model, const Options& options, ProgramState& state, CacheStore& cache,
                            CommandHost& host)
     : m_model(model), m_options(options), m_state(state), m_cache(cache), m_host(host),
-      m_pending(std::make_unique<PendingMembers>())
+      m_pending(std::make_unique<PendingMembers>()), m_tally(std::make_unique<Tally>())
 {}
 
 FileCommands::~FileCommands() = default;
+
+bool FileCommands::refuseWhileRunning() const
+{
+    return refuseWhileCommandRuns(m_state);
+}
+
+void FileCommands::cancel()
+{
+    m_deleteAborted = true;
+    m_moveAborted = true;
+}
 
 bool FileCommands::keepsACopy() const
 {
     return m_options.CB_orphans && m_model.listKind() == ListKind::Duplicates;
 }
 
-QList<ResultRow> FileCommands::keptCandidates(int row, const ResultRow& r) const
+QList<ResultRow> FileCommands::keptCandidates(RowId id, const ResultRow& r, Action action) const
 {
     // Unmarked rows first: they are the ones meant to stay.
     QList<ResultRow> unmarked;
     QList<ResultRow> marked;
     for (int other : m_model.rowsOfSet(r.set)) {
-        if (other == row)
+        const RowId otherId = m_model.idOf(other);
+        // A member waiting for its archive's rewrite is as good as gone; a link needs a file of
+        // its own to point at.
+        if (otherId == id || m_pending->ids.contains(otherId) ||
+            (action == Action::Link && (m_model.isMember(other) || m_model.row(other).type == folderType)))
             continue;
-        ResultRow candidate = m_model.row(other);
-        // A member waiting for its archive's rewrite is as good as gone.
-        if (!m_pending->paths.contains(candidate.full))
-            (m_model.isMarked(other) ? marked : unmarked).append(std::move(candidate));
+        (m_model.isMarked(other) ? marked : unmarked).append(m_model.row(other));
     }
     return unmarked + marked;
 }
@@ -142,6 +197,7 @@ int FileCommands::startCommand(const QList<int>& selectedRows)
     m_readOnlyYesToAll = m_readOnlyNoToAll = false;
     m_trash = std::make_unique<TrashFolders>();
     m_target.reset();
+    *m_tally = Tally();
     const ResultsModel::Total total = m_model.totalMarked(selectedRows);
     if (total.selectionCleared)
         m_host.clearSelection();
@@ -150,16 +206,42 @@ int FileCommands::startCommand(const QList<int>& selectedRows)
     return total.marked;
 }
 
+QString FileCommands::destinationLine(int files, int members, int folders) const
+{
+    QStringList parts;
+    const bool recycle = m_options.CB_recycle;
+    // One file: no count to give.
+    if (files + members + folders == 1) {
+        return folders ? u"\n(空文件夹将被移除)"_s
+               : members ? (recycle ? u"\n(压缩包成员将被删除，原压缩包移到回收站)"_s : u"\n(压缩包成员将被永久删除)"_s)
+                         : (recycle ? u"\n(移到回收站)"_s : u"\n(将被永久删除)"_s);
+    }
+    if (files > 0)
+        parts.append(QString::number(files) + (recycle ? u" 个移到回收站"_s : u" 个将被永久删除"_s));
+    if (members > 0)
+        parts.append(QString::number(members) + (recycle ? u" 个压缩包成员将被删除，原压缩包移到回收站"_s
+                                                         : u" 个压缩包成员将被永久删除"_s));
+    if (folders > 0)
+        parts.append(QString::number(folders) + u" 个空文件夹将被移除"_s);
+    return parts.isEmpty() ? QString() : u"\n("_s + parts.join(u"，"_s) + u")"_s;
+}
+
 void FileCommands::deleteMarked(const QList<int>& selectedRows)
 {
+    if (refuseWhileRunning())
+        return;
+    Running running(*this, m_state.deleting);
     const int count = startCommand(selectedRows);
-    if (count == 0)
-        return;
-    if (count > 1) {
+    if (count == 1)
+        deleteOne();
+    else if (count > 1)
         deleteSeveral(count);
-        return;
-    }
+}
+
+void FileCommands::deleteOne()
+{
     const int row = m_model.firstMarked(0);
+    const RowId id = m_model.idOf(row);
     const ResultRow r = m_model.row(row);
     const QString& name = r.full;
     bool go = !name.isEmpty();
@@ -178,75 +260,78 @@ void FileCommands::deleteMarked(const QList<int>& selectedRows)
         go = !m_options.CB_warnreadonly || askWarning(about(name, u"此文件只读。你真的要删除它吗？"_s));
         clearRo = go;
     }
+    const bool isFolder = r.type == folderType;
+    const QString where = destinationLine(r.izip || isFolder ? 0 : 1, r.izip ? 1 : 0, isFolder ? 1 : 0);
     if (go && r.izip) {
         go = !(m_options.CB_warndelete || m_options.CB_warnzip) ||
-             askWarning(about(name, u"此文件存储在一个存档文件中。你仍然要删除它吗？"_s));
-    } else if (go && r.type == folderType) {
-        go = !m_options.CB_warndelete || asked || askWarning(about(name, u"你真的要移除此文件夹？"_s));
+             askWarning(about(name, u"此文件存储在一个存档文件中。你仍然要删除它吗？"_s + where));
+    } else if (go && isFolder) {
+        go = !m_options.CB_warndelete || asked || askWarning(about(name, u"你真的要移除此文件夹？"_s + where));
     } else if (go) {
-        go = !m_options.CB_warndelete || asked || askWarning(about(name, u"你真的要删除此文件？"_s));
+        go = !m_options.CB_warndelete || asked || askWarning(about(name, u"你真的要删除此文件？"_s + where));
     }
-    if (go) {
-        if (r.type != folderType)
-            logOperation(u"删除"_s, name);
-        const bool ok = act(row, r, Action::Delete, clearRo, false);
-        if (!ok && r.izip)
-            showError(u"无法从存档文件中删除文件！"_s);
-    }
-    m_host.updateStatus();
+    if (go)
+        act(id, Action::Delete, clearRo, false);
 }
 
 void FileCommands::deleteSeveral(int count)
 {
-    if (m_state.protectedInSearch) {
-        for (int row = m_model.firstMarked(0); row >= 0; row = m_model.firstMarked(row + 1))
-            count -= m_model.isProtected(row) ? 1 : 0;
+    int files = 0;
+    int members = 0;
+    int folders = 0;
+    for (int row = m_model.firstMarked(0); row >= 0; row = m_model.firstMarked(row + 1)) {
+        if (m_model.isProtected(row) && m_state.protectedInSearch)
+            --count;
+        else if (m_model.isMember(row))
+            ++members;
+        else if (m_model.row(row).type == folderType)
+            ++folders;
+        else
+            ++files;
     }
     if (m_options.CB_warnmulti) {
         const QString prefix = keepsACopy() ? u"总共 "_s : QString();
-        if (!askWarning(prefix + QString::number(count) + u" 个文件将被删除。你确定吗？"_s)) {
-            m_host.updateStatus();
+        if (!askWarning(prefix + QString::number(count) + u" 个文件将被删除。你确定吗？"_s +
+                        destinationLine(files, members, folders)))
             return;
-        }
     }
-    bool members = false;
-    for (int row = m_model.firstMarked(0); row >= 0 && !members; row = m_model.firstMarked(row + 1))
-        members = m_model.row(row).izip && !m_model.isProtected(row);
-    if (members && m_options.CB_warnzip && !askWarning(u"至少有一个选定的文件存储在一个存档文件中。你要继续吗？"_s))
+    if (members > 0 && m_options.CB_warnzip &&
+        !askWarning(u"至少有一个选定的文件存储在一个存档文件中。你要继续吗？"_s))
         return;
     int progress = 0;
     m_deleteAborted = false;
     m_host.beginProgress(count);
-    m_state.deleting = true;
-    m_host.setBatch(true);
-    for (int row = m_model.firstMarked(0); row >= 0 && !m_deleteAborted; row = m_model.firstMarked(row - 1))
-        deleteRowInBatch(row, progress);
+    for (const RowId id : m_model.markedIds()) {
+        if (m_deleteAborted)
+            break;
+        deleteRowInBatch(id, progress);
+    }
     deletePendingMembers();
-    m_state.deleting = false;
-    m_host.setBatch(false);
     m_host.endProgress();
     // An old Cancel must not stop a later archive update.
     m_deleteAborted = false;
-    m_host.updateStatus();
+    summarize(Action::Delete);
 }
 
 bool FileCommands::readOnlyInBatch(const QString& text, bool& abort)
 {
     bool go = (!m_options.CB_warnreadonly && !m_readOnlyNoToAll) || m_readOnlyYesToAll;
     if (!go && !m_readOnlyNoToAll) {
-        switch (m_host.askReadOnly(text)) {
-        case CommandHost::ReadOnlyAnswer::Yes:
+        const QStringList buttons = {u"是(&Y)"_s, u"否(&N)"_s, u"取消"_s, u"全部否(&O)"_s, u"全部是(&A)"_s};
+        switch (ReadOnlyAnswer(Prompter::current().choose(Prompter::Kind::Warning, text, buttons,
+                                                          int(ReadOnlyAnswer::Cancel)))) {
+        case ReadOnlyAnswer::Yes:
             go = true;
             break;
-        case CommandHost::ReadOnlyAnswer::No:
+        case ReadOnlyAnswer::No:
             break;
-        case CommandHost::ReadOnlyAnswer::Cancel:
+        case ReadOnlyAnswer::Cancel:
             abort = true;
             break;
-        case CommandHost::ReadOnlyAnswer::NoToAll:
+        case ReadOnlyAnswer::NoToAll:
             m_readOnlyNoToAll = true;
             break;
-        case CommandHost::ReadOnlyAnswer::YesToAll:
+        case ReadOnlyAnswer::YesToAll:
             go = true;
             m_readOnlyYesToAll = true;
             break;
@@ -255,9 +340,11 @@ bool FileCommands::readOnlyInBatch(const QString& text, bool& abort)
     return go;
 }
 
-void FileCommands::deleteRowInBatch(int row, int& progress)
+void FileCommands::deleteRowInBatch(RowId id, int& progress)
 {
-    if (m_deleteAborted)
+    const int row = m_model.rowOf(id);
+    // Gone meanwhile: keep-at-least-one took the last row of its set off the list.
+    if (row < 0 || !m_model.isMarked(row))
         return;
     const ResultRow r = m_model.row(row);
     const QString& name = r.full;
@@ -272,14 +359,14 @@ void FileCommands::deleteRowInBatch(int row, int& progress)
         if (abort)
             m_deleteAborted = true;
         clearRo = go;
-        if (!go)
-            m_model.unmarkItem(row);
+        // Found again after the box: the list may have changed while it was open.
+        if (!go && m_model.rowOf(id) >= 0)
+            m_model.unmarkItem(m_model.rowOf(id));
     }
     if (go) {
         m_host.showProgress(progress, shortenPath(name, 60));
-        logOperation(u"删除"_s, name);
-        if (!(r.izip ? proveMemberInBatch(row, r) : act(row, r, Action::Delete, clearRo, true)))
-            m_model.unmarkItem(row);
+        if (!(r.izip ? proveMemberInBatch(id) : act(id, Action::Delete, clearRo, true)) && m_model.rowOf(id) >= 0)
+            m_model.unmarkItem(m_model.rowOf(id));
     }
     ++progress;
     m_host.showProgress(progress, QString());
@@ -288,16 +375,46 @@ void FileCommands::deleteRowInBatch(int row, int& progress)
         m_deleteAborted = true;
 }
 
+bool FileCommands::openTarget(const QString& folder)
+{
+    if (m_target && m_target->path() == folder)
+        return true;
+    // A folder typed that does not exist yet is made, as the shell's move would.
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        showError(u"无法创建文件夹！"_s + folder);
+        return false;
+    }
+    m_target = std::make_unique<TargetFolder>(folder);
+    if (!m_target->isOpen()) {
+        showError(u"无法移动文件到 "_s + m_target->error());
+        return false;
+    }
+    return true;
+}
+
 void FileCommands::moveMarked(const QList<int>& selectedRows)
 {
-    const int count = startCommand(selectedRows);
-    if (count == 0)
+    if (refuseWhileRunning())
         return;
-    if (count > 1) {
+    const int count = [&] {
+        // Only the questions before the folder is chosen hold the window; a batch of moves
+        // leaves it free.
+        Running running(*this, m_state.deleting);
+        return startCommand(selectedRows);
+    }();
+    if (count == 1) {
+        Running running(*this, m_state.deleting);
+        moveOne();
+    } else if (count > 1) {
+        Running running(*this, m_state.moving);
         moveSeveral();
-        return;
     }
+}
+
+void FileCommands::moveOne()
+{
     const int row = m_model.firstMarked(0);
+    const RowId id = m_model.idOf(row);
     const ResultRow r = m_model.row(row);
     const QString& name = r.full;
     bool go = !name.isEmpty();
@@ -320,98 +437,117 @@ void FileCommands::moveMarked(const QList<int>& selectedRows)
         go = askWarning(about(name, u"你真的要移动此文件？"_s));
     if (go) {
         const QString folder = m_host.chooseMoveFolder(true);
-        if (!folder.isEmpty()) {
-            logOperation(u"移动"_s, name + u" --> "_s + folder);
-            act(row, r, Action::Move, clearRo, false, folder);
-        }
+        if (!folder.isEmpty() && openTarget(folder))
+            act(id, Action::Move, clearRo, false);
     }
-    m_host.updateStatus();
 }
 
 void FileCommands::moveSeveral()
 {
     if (m_options.CB_warnmulti &&
-        !askWarning(QString::number(m_model.markedCount()) + u" 个文件将被移动。你确定吗？"_s)) {
-        m_host.updateStatus();
+        !askWarning(QString::number(m_model.markedCount()) + u" 个文件将被移动。你确定吗？"_s))
         return;
-    }
     bool members = false;
     for (int row = m_model.firstMarked(0); row >= 0 && !members; row = m_model.firstMarked(row + 1))
-        members = m_model.row(row).izip;
+        members = m_model.isMember(row);
     if (members && !askWarning(u"不支持从存档文件中移动。你要移动其它文件吗？"_s))
         return;
     const QString folder = m_host.chooseMoveFolder(false);
-    if (!folder.isEmpty()) {
-        m_moveAborted = false;
-        // Moving off the window thread: no search or delete may start in the middle of it.
-        m_state.deleting = true;
-        m_host.setBatch(true);
-        for (int row = m_model.firstMarked(0); row >= 0 && !m_moveAborted; row = m_model.firstMarked(row - 1))
-            moveRowInBatch(row, folder);
-        m_state.deleting = false;
-        m_host.setBatch(false);
+    if (folder.isEmpty() || !openTarget(folder))
+        return;
+    m_moveAborted = false;
+    for (const RowId id : m_model.markedIds()) {
+        if (m_moveAborted)
+            break;
+        moveRowInBatch(id, folder);
     }
-    m_host.updateStatus();
+    summarize(Action::Move);
 }
 
-void FileCommands::moveRowInBatch(int row, const QString& folder)
+void FileCommands::moveRowInBatch(RowId id, const QString& folder)
 {
+    Q_UNUSED(folder);
+    int row = m_model.rowOf(id);
+    if (row < 0 || !m_model.isMarked(row))
+        return;
     const ResultRow r = m_model.row(row);
-    const QString& name = r.full;
-    bool go = !name.isEmpty() && !r.izip;
+    bool go = !r.full.isEmpty() && !r.izip;
     bool clearRo = false;
     if (go && r.attr.contains(u'R')) {
-        go = readOnlyInBatch(about(name, u"此文件只读。你真的要移动它吗？"_s), m_moveAborted);
+        go = readOnlyInBatch(about(r.full, u"此文件只读。你真的要移动它吗？"_s), m_moveAborted);
         clearRo = go;
     }
-    if (go) {
-        logOperation(u"移动"_s, name + u" --> "_s + folder);
-        go = act(row, r, Action::Move, clearRo, true, folder);
-    }
-    if (!go)
+    if (go)
+        go = act(id, Action::Move, clearRo, true);
+    row = m_model.rowOf(id);
+    if (!go && row >= 0)
         m_model.unmarkItem(row);
+}
+
+int FileCommands::refuseLinksWithoutSource()
+{
+    int refused = 0;
+    for (const RowId id : m_model.markedIds()) {
+        const int row = m_model.rowOf(id);
+        const ResultRow r = m_model.row(row);
+        if (r.prot || r.izip || r.type == folderType)
+            continue;
+        if (!keptCandidates(id, r, Action::Link).isEmpty())
+            continue;
+        m_model.unmarkItem(row);
+        notDone(r, Action::Link, u"此组没有另一个磁盘上的文件可以链接 (其它副本都在存档文件中)"_s);
+        ++refused;
+    }
+    return refused;
 }
 
 void FileCommands::linkMarked(LinkKind kind, const QList<int>& selectedRows)
 {
+    if (refuseWhileRunning())
+        return;
+    Running running(*this, m_state.deleting);
     int count = startCommand(selectedRows);
     if (count == 0)
         return;
+    count -= refuseLinksWithoutSource();
     bool members = false;
     for (int row = m_model.firstMarked(0); row >= 0; row = m_model.firstMarked(row + 1)) {
-        const bool skipped = m_model.isProtected(row) || m_model.row(row).izip;
-        members = members || (m_model.row(row).izip && !m_model.isProtected(row));
+        const bool skipped = m_model.isProtected(row) || m_model.isMember(row);
+        members = members || (m_model.isMember(row) && !m_model.isProtected(row));
         count -= skipped ? 1 : 0;
+    }
+    if (count <= 0 && !members) {
+        summarize(Action::Link);
+        return;
     }
     const QString what = kind == LinkKind::Hard ? u"硬链接"_s : u"reflink 副本"_s;
     if (m_options.CB_warnmulti &&
-        !askWarning(u"总共 "_s + QString::number(count) + u" 个文件将被替换为"_s + what + u"。你确定吗？"_s)) {
-        m_host.updateStatus();
+        !askWarning(u"总共 "_s + QString::number(count) + u" 个文件将被替换为"_s + what + u"。你确定吗？"_s))
         return;
-    }
     if (members && !askWarning(u"存档文件中的文件不能被替换为链接。你要替换其它文件吗？"_s))
         return;
     int progress = 0;
     m_deleteAborted = false;
     m_host.beginProgress(count);
-    m_state.deleting = true;
-    m_host.setBatch(true);
-    for (int row = m_model.firstMarked(0); row >= 0 && !m_deleteAborted; row = m_model.firstMarked(row - 1)) {
-        linkRowInBatch(row, kind);
+    for (const RowId id : m_model.markedIds()) {
+        if (m_deleteAborted)
+            break;
+        linkRowInBatch(id, kind);
         m_host.showProgress(++progress, QString());
         m_host.pause(10);
         if (m_host.cancelRequested())
             m_deleteAborted = true;
     }
-    m_state.deleting = false;
-    m_host.setBatch(false);
     m_host.endProgress();
     m_deleteAborted = false;
-    m_host.updateStatus();
+    summarize(Action::Link);
 }
 
-void FileCommands::linkRowInBatch(int row, LinkKind kind)
+void FileCommands::linkRowInBatch(RowId id, LinkKind kind)
 {
+    int row = m_model.rowOf(id);
+    if (row < 0 || !m_model.isMarked(row))
+        return;
     const ResultRow r = m_model.row(row);
     bool go = !r.full.isEmpty() && !r.prot && !r.izip && r.type != folderType;
     bool clearRo = false;
@@ -424,30 +560,28 @@ void FileCommands::linkRowInBatch(int row, LinkKind kind)
     }
     if (go) {
         m_host.showProgress(0, shortenPath(r.full, 60));
-        logOperation(kind == LinkKind::Hard ? u"硬链接"_s : u"reflink"_s, r.full);
-        go = act(row, r, Action::Link, clearRo, true, QString(), kind);
+        go = act(id, Action::Link, clearRo, true, kind);
     }
-    if (!go)
+    row = m_model.rowOf(id);
+    if (!go && row >= 0)
         m_model.unmarkItem(row);
 }
 
-bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo, bool inBatch, const QString& folder,
-                       LinkKind linkKind)
+bool FileCommands::act(RowId id, Action action, bool clearRo, bool inBatch, LinkKind linkKind)
 {
+    const int row = m_model.rowOf(id);
+    if (row < 0)
+        return false; // the row left the list meanwhile: nothing to act on
+    const ResultRow r = m_model.row(row);
     const bool isFolder = r.type == folderType;
-    const QList<ResultRow> kept = keptCandidates(row, r);
+    const QList<ResultRow> kept = keptCandidates(id, r, action);
     // A link needs its target proven whatever keep-at-least-one says.
     const bool needCopy = !isFolder && ((action == Action::Delete && keepsACopy()) || action == Action::Link);
     const bool recycle = m_options.CB_recycle;
+    // The Trash takes a file by a rename, which needs no write permission on it: the file keeps
+    // its read-only bit there.
+    const bool clearBit = clearRo && !(action == Action::Delete && recycle);
     Outcome outcome;
-    // Nothing else may start while the file is read or moved off the window thread.
-    const bool alone = !m_state.deleting;
-    if (alone) {
-        m_state.deleting = true;
-        m_host.setBatch(true);
-    }
-    if (action == Action::Move && (!m_target || m_target->path() != folder))
-        m_target = std::make_unique<TargetFolder>(folder);
     m_host.runWork([&] {
         // Every act goes through the folders its proof held; a folder of an empty-items list
         // goes only while rmdir finds it empty.
@@ -460,7 +594,7 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
         }
         if (outcome.proof.verdict != Proof::Proven)
             return;
-        if (clearRo && !clearReadOnly(file)) {
+        if (clearBit && !clearReadOnly(file)) {
             outcome.readOnlyFailed = true;
             return;
         }
@@ -477,7 +611,10 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
             const MemberDeletion* deletion = rewrite ? &rewrite->members.first() : nullptr;
             outcome.done = deletion && deletion->outcome == MemberDeletion::Outcome::Deleted;
             outcome.error = !rewrite ? rewrite.error() : outcome.done ? QString() : deletion->reason;
-            outcome.remainingMembers = outcome.done ? rewrite->left : -1;
+            outcome.archiveErased = outcome.done && rewrite->erased;
+            // The archive's folder, left empty by it, goes as an emptied file's folder does.
+            if (outcome.archiveErased && m_options.CB_emptyfolders)
+                outcome.folderRemoved = removeFolderIfEmpty(file);
             return;
         }
         const nlink_t links = linksOf(file);
@@ -503,55 +640,75 @@ bool FileCommands::act(int row, const ResultRow& r, Action action, bool clearRo,
         if (outcome.done && m_options.CB_emptyfolders)
             outcome.folderRemoved = removeFolderIfEmpty(file);
     });
-    if (alone) {
-        m_state.deleting = false;
-        m_host.setBatch(false);
-    }
 
     if (outcome.proof.verdict != Proof::Proven && outcome.proof.verdict != Proof::Gone)
         return refuse(r, action, outcome.proof, inBatch);
     if (outcome.readOnlyFailed) {
-        showError(about(r.full, u"无法修改此文件的只读属性。它不会被删除！"_s));
+        const QString text = u"无法修改此文件的只读属性。它不会被删除！"_s;
+        notDone(r, action, text);
+        if (!inBatch)
+            showError(about(r.full, text));
         return false;
     }
     if (!outcome.done) {
+        notDone(r, action, outcome.error);
         if (r.izip) {
             logDebug(u"ZIP 错误"_s, r.full + u"   原因: "_s + outcome.error);
+            if (!inBatch)
+                showError(u"无法从存档文件中删除文件！"_s);
         } else if (action == Action::Link) {
             logDebug(u"异常"_s, r.full + u"   原因: "_s + outcome.error);
-            showError(about(r.full, u"无法用链接替换此文件: "_s + outcome.error));
+            if (!inBatch)
+                showError(about(r.full, u"无法用链接替换此文件: "_s + outcome.error));
         } else if (action == Action::Move) {
-            logDebug(u"异常"_s, u"无法移动文件 "_s + r.full);
+            logDebug(u"异常"_s, u"无法移动文件 "_s + r.full + u"   原因: "_s + outcome.error);
             showError(u"无法移动文件 "_s + r.full);
             m_moveAborted = true; // a failed move ends the whole command
         } else if (!isFolder) {
             const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + r.full;
-            logDebug(u"异常"_s, text);
+            logDebug(u"异常"_s, text + u"   原因: "_s + outcome.error);
             showError(text);
-            if (m_state.deleting && !recycle && askWarning(u"你要终止删除操作吗？"_s))
+            if (inBatch && !recycle && askWarning(u"你要终止删除操作吗？"_s))
                 m_deleteAborted = true;
         }
         return false;
     }
-    if (action == Action::Delete) {
-        m_lastDeleted = r.full;
-        if (r.izip) {
-            if (outcome.remainingMembers == 0 && m_options.CB_emptyfolders) {
-                logOperation(u"移动文件夹"_s, r.archive);
-                m_host.fileRemoved(r.archive);
-            }
-            m_host.pause(20);
-        }
+    // The log says what was done, once it was.
+    if (outcome.proof.verdict == Proof::Gone)
+        logOperation(u"文件已被另外程序删除"_s, r.full);
+    else if (action == Action::Move)
+        logOperation(u"移动"_s, r.full + u" --> "_s + (outcome.movedTo.isEmpty() ? m_target->path() : outcome.movedTo));
+    else if (action == Action::Link)
+        logOperation(linkKind == LinkKind::Hard ? u"硬链接"_s : u"reflink"_s, r.full);
+    else
+        logOperation(isFolder ? u"移动文件夹"_s : u"删除"_s, r.full);
+    if (outcome.archiveErased) {
+        logOperation(u"移动文件夹"_s, r.archive);
+        m_host.fileRemoved(r.archive);
     }
     if (outcome.folderRemoved)
-        logOperation(u"移动文件夹"_s, folderOf(r.full));
+        logOperation(u"移动文件夹"_s, folderOf(r.izip ? r.archive : r.full));
+    if (r.izip)
+        m_host.pause(20);
     if (action != Action::Link)
         m_host.fileRemoved(r.full);
+    ++m_tally->done;
     // A single move keeps the checksum cache as it is, as the counters do. A replaced file
     // leaves the list as a deleted one does.
     const bool counted = action != Action::Move;
-    leaveList(row, r, counted, counted || inBatch, outcome.freed);
+    leaveList(id, r, counted, counted || inBatch, outcome.freed);
     return true;
+}
+
+void FileCommands::notDone(const ResultRow& r, Action action, const QString& reason)
+{
+    const QString label = action == Action::Delete ? u"未删除"_s : action == Action::Move ? u"未移动"_s : u"未替换"_s;
+    QString flat = reason;
+    flat.replace(u'\n', u' ');
+    logOperation(label, r.full + u"   原因: "_s + flat);
+    ++m_tally->refused;
+    if (m_tally->reasons.size() < 3)
+        m_tally->reasons.append(r.full + u"\n    "_s + flat);
 }
 
 bool FileCommands::refuse(const ResultRow& r, Action action, const Proof& proof, bool inBatch)
@@ -560,68 +717,71 @@ bool FileCommands::refuse(const ResultRow& r, Action action, const Proof& proof,
     // A folder that could not be held, or an archive that could not be read, is no change of the
     // file: the reason says what it is.
     const bool folderOnly = proof.verdict == Proof::Changed && !proof.reason.isEmpty();
+    const bool moving = action == Action::Move;
     if (folderOnly)
-        text = proof.reason + (action == Action::Delete ? u"\n此文件不会被删除！"_s : u"\n此文件不会被移动！"_s);
+        text = proof.reason + (moving ? u"\n此文件不会被移动！"_s : u"\n此文件不会被删除！"_s);
     else if (proof.verdict == Proof::Changed)
-        text = action == Action::Delete ? u"此文件在搜索后已被修改，不会被删除！"_s
-                                        : u"此文件在搜索后已被修改，不会被移动！"_s;
+        text = moving ? u"此文件在搜索后已被修改，不会被移动！"_s : u"此文件在搜索后已被修改，不会被删除！"_s;
     else
         text = u"无法证明保留的副本与此文件完全相同。它不会被删除！"_s;
     QString logged = text;
-    logged.replace(u'\n', u' ');
     if (!folderOnly && !proof.reason.isEmpty())
         logged += u" "_s + proof.reason;
-    logDebug(u"未删除"_s, r.full + u"   原因: "_s + logged);
+    notDone(r, action, logged);
     if (!inBatch)
         showError(about(r.full, text));
     return false;
 }
 
-bool FileCommands::proveMemberInBatch(int row, const ResultRow& r)
+void FileCommands::summarize(Action action)
 {
-    const QList<ResultRow> kept = keptCandidates(row, r);
+    const Tally& t = *m_tally;
+    if (t.refused == 0)
+        return;
+    const QString verb = action == Action::Delete ? u"删除"_s : action == Action::Move ? u"移动"_s : u"替换"_s;
+    QString text = u"已"_s + verb + u" "_s + QString::number(t.done) + u" 个文件，"_s + QString::number(t.refused) +
+                   u" 个文件未被"_s + verb + u":\n\n"_s + t.reasons.join(u"\n\n"_s);
+    if (t.refused > t.reasons.size())
+        text += u"\n\n……"_s;
+    if (Prompter::current().choose(Prompter::Kind::Warning, text, {u"确定"_s, u"查看日志"_s}, 0) == 1)
+        m_host.showLog();
+}
+
+bool FileCommands::proveMemberInBatch(RowId id)
+{
+    const int row = m_model.rowOf(id);
+    const ResultRow r = m_model.row(row);
+    const QList<ResultRow> kept = keptCandidates(id, r, Action::Delete);
     const bool needCopy = keepsACopy();
     Proof proof;
     m_host.runWork([&] { proof = proveRemoval(r, kept, needCopy); });
     switch (proof.verdict) {
     case Proof::Gone:
-        m_lastDeleted = r.full;
+        logOperation(u"文件已被另外程序删除"_s, r.full);
         m_host.fileRemoved(r.full);
-        leaveList(row, r, true, true, 0);
+        ++m_tally->done;
+        leaveList(id, r, true, true, 0);
         return true;
     case Proof::Proven:
         // Unmarked while it waits, so the batch goes on to the next marked row.
-        m_model.unmarkItem(row);
-        m_pending->paths.insert(r.full);
-        m_pending->byArchive[r.archive].push_back({r, std::move(proof)});
+        if (m_model.rowOf(id) >= 0)
+            m_model.unmarkItem(m_model.rowOf(id));
+        m_pending->ids.insert(id);
+        m_pending->byArchive[r.archive].push_back({id, r, std::move(proof)});
         return true;
     default:
         return refuse(r, Action::Delete, proof, true);
     }
 }
 
-int FileCommands::currentRowOf(const ResultRow& r) const
-{
-    for (int row : m_model.rowsOfSet(r.set)) {
-        if (m_model.fullName(row) == r.full)
-            return row;
-    }
-    // The sets were renumbered meanwhile: the row is looked for by its name.
-    for (int row = 0; row < m_model.rowCount(); ++row) {
-        if (m_model.fullName(row) == r.full)
-            return row;
-    }
-    return -1;
-}
-
 void FileCommands::deletePendingMembers()
 {
     std::map<QString, std::vector<PendingMembers::Member>> byArchive;
     std::swap(byArchive, m_pending->byArchive);
-    m_pending->paths.clear();
+    m_pending->ids.clear();
     for (auto& [archive, members] : byArchive) {
         if (m_deleteAborted)
-            break; // what was not deleted yet stays as it is, still marked
+            break; // what was not deleted yet stays as it is
         // One rewrite for every member proven against the same archive file.
         const std::optional<ArchiveStamp> stamp = members.front().proof.archiveStamp;
         QStringList names;
@@ -630,9 +790,12 @@ void FileCommands::deletePendingMembers()
         QStringList asked = names;
         asked.removeAll(QString());
         std::optional<Result<ArchiveRewrite>> rewrite;
+        bool folderRemoved = false;
         m_host.runWork([&] {
-            rewrite = deleteMembers(archiveAt(members.front().proof.file), asked, &m_deleteAborted,
-                                    m_options.CB_emptyfolders, stamp);
+            const HeldFile& held = members.front().proof.file;
+            rewrite = deleteMembers(archiveAt(held), asked, &m_deleteAborted, m_options.CB_emptyfolders, stamp);
+            if (*rewrite && (*rewrite)->erased && m_options.CB_emptyfolders)
+                folderRemoved = removeFolderIfEmpty(held);
         });
         qsizetype next = 0;
         for (size_t i = 0; i < members.size(); ++i) {
@@ -644,27 +807,27 @@ void FileCommands::deletePendingMembers()
                 deleted = deletion && deletion->outcome == MemberDeletion::Outcome::Deleted;
                 error = !deletion ? rewrite->error() : deletion->reason;
             }
-            const int row = currentRowOf(r);
             if (!deleted) {
                 logDebug(u"ZIP 错误"_s, r.full + u"   原因: "_s + error);
-                if (row >= 0)
-                    m_model.unmarkItem(row);
+                notDone(r, Action::Delete, error);
                 continue;
             }
-            m_lastDeleted = r.full;
+            logOperation(u"删除"_s, r.full);
             m_host.fileRemoved(r.full);
-            if (row >= 0)
-                leaveList(row, r, true, true, 0);
+            ++m_tally->done;
+            leaveList(members[i].id, r, true, true, 0);
         }
         if (*rewrite && (*rewrite)->erased) {
             logOperation(u"移动文件夹"_s, archive);
             m_host.fileRemoved(archive);
         }
+        if (folderRemoved)
+            logOperation(u"移动文件夹"_s, folderOf(archive));
         m_host.pause(20);
     }
 }
 
-void FileCommands::leaveList(int row, const ResultRow& r, bool deleted, bool forgetCache, int64_t freed)
+void FileCommands::leaveList(RowId id, const ResultRow& r, bool deleted, bool forgetCache, int64_t freed)
 {
     if (deleted) {
         ++m_state.deletedFileCount;
@@ -672,12 +835,12 @@ void FileCommands::leaveList(int row, const ResultRow& r, bool deleted, bool for
     }
     if (forgetCache && !r.izip)
         forgetCachedChecksum(r);
+    const int row = m_model.rowOf(id);
+    if (row < 0)
+        return;
+    const int set = m_model.setOf(row);
     m_model.removeRow(row);
-    const bool gap = m_model.removeOrphan(r.set, m_options.CB_orphans, [this](const QString& kept) {
-        if (m_options.CB_logscan)
-            logDebug(u"Keeping one"_s, kept);
-    });
-    if (gap)
+    if (m_model.removeOrphan(set, m_options.CB_orphans))
         m_host.setRenumberPending();
 }
 

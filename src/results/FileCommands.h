@@ -16,22 +16,13 @@ struct ProgramState;
 struct Proof;
 
 // What the delete and move commands need of the window around them; tests give their own.
+// Every box goes through the prompter.
 class CommandHost
 {
 public:
-    enum class ReadOnlyAnswer
-    {
-        Yes,
-        No,
-        Cancel,
-        NoToAll,
-        YesToAll
-    };
-
     virtual ~CommandHost() = default;
-    // The read-only question of a batch, with its five answers.
-    virtual ReadOnlyAnswer askReadOnly(const QString& text) = 0;
-    // The folder to move into ("选择移动的地方"); empty when none was chosen.
+    // The folder to move into ("选择移动的地方"); empty when none was chosen. The folder may not
+    // exist yet: the move makes it.
     virtual QString chooseMoveFolder(bool offerToCreate) = 0;
     // The delete progress window.
     virtual void beginProgress(int maximum) { Q_UNUSED(maximum); }
@@ -43,7 +34,8 @@ public:
     virtual void endProgress() {}
     // Cancel pressed, or the progress window closed.
     virtual bool cancelRequested() { return false; }
-    // A batch starts or ends: the window's commands off, the outside-deletion watch paused.
+    // A command starts or ends: the window's commands follow the program state, the
+    // outside-deletion watch waits for the end.
     virtual void setBatch(bool on) { Q_UNUSED(on); }
     // Runs work off the window thread while the window keeps answering.
     virtual void runWork(const std::function<void()>& work) { work(); }
@@ -56,13 +48,30 @@ public:
     // Set numbers now have a gap; the status line renumbers them.
     virtual void setRenumberPending() {}
     virtual void updateStatus() {}
+    // The person asked to see the log after a batch.
+    virtual void showLog() {}
 };
 
-// The delete and move commands of the results list, with every refusal and question in its
-// order, and proof before anything is removed.
+// Whether a command is running that the list and the disk must wait for; the status line says
+// so when one is.
+bool refuseWhileCommandRuns(const ProgramState& state);
+
+// The delete, move and link commands of the results list, with every refusal and question in
+// its order, and proof before anything is removed. Rows are followed by their ids, never by a
+// position read before a box or a wait: the list may change around a command.
 class FileCommands
 {
 public:
+    // The read-only question's buttons, in the box's order.
+    enum class ReadOnlyAnswer
+    {
+        Yes,
+        No,
+        Cancel,
+        NoToAll,
+        YesToAll
+    };
+
     FileCommands(ResultsModel& model, const Options& options, ProgramState& state, CacheStore& cache,
                  CommandHost& host);
     ~FileCommands();
@@ -73,10 +82,14 @@ public:
     // Replaces each marked file by a link to a proven copy of its set that stays.
     void linkMarked(LinkKind kind, const QList<int>& selectedRows);
 
-    // The file the program itself deleted last: the outside-deletion watch ignores it.
-    const QString& lastDeletedFile() const { return m_lastDeleted; }
+    // Whether a command that changes the list or the disk must wait: one runs. The status line
+    // says so when it is.
+    bool refuseWhileRunning() const;
+    // Stops a running command after its current file (the window is closing).
+    void cancel();
 
 private:
+    using RowId = uint32_t;
     enum class Action
     {
         Delete,
@@ -85,32 +98,44 @@ private:
     };
     struct Outcome;
     struct PendingMembers;
+    struct Tally;
+    class Running;
 
     // What every command does first: the rows to process (the selected rows marked when none
     // is), with the error when there are none.
     int startCommand(const QList<int>& selectedRows);
+    void deleteOne();
     void deleteSeveral(int count);
+    void moveOne();
     void moveSeveral();
-    void deleteRowInBatch(int row, int& progress);
+    void deleteRowInBatch(RowId id, int& progress);
     // A member in a batch is proven at its turn and deleted with the other members of its
     // archive, in one rewrite, once the batch is done; false when it was refused.
-    bool proveMemberInBatch(int row, const ResultRow& r);
+    bool proveMemberInBatch(RowId id);
     void deletePendingMembers();
-    // Where a row stands in the list now: rows before it may have left meanwhile.
-    int currentRowOf(const ResultRow& r) const;
-    void moveRowInBatch(int row, const QString& folder);
-    void linkRowInBatch(int row, LinkKind kind);
+    void moveRowInBatch(RowId id, const QString& folder);
+    void linkRowInBatch(RowId id, LinkKind kind);
+    // Marked rows whose set has no other file on disk to link to: unmarked and refused before
+    // the question. Gives how many there were.
+    int refuseLinksWithoutSource();
     // The read-only question of a batch; false leaves the row alone.
     bool readOnlyInBatch(const QString& text, bool& abort);
+    // The folder files move into, made when it does not exist yet; false (said) when it cannot be.
+    bool openTarget(const QString& folder);
     // Proof, then the read-only bit, then the removal itself, off the window thread; true when
     // the row's file is gone from where it was (also when it was gone already).
-    bool act(int row, const ResultRow& r, Action action, bool clearReadOnly, bool inBatch,
-             const QString& folder = QString(), LinkKind linkKind = LinkKind::Hard);
+    bool act(RowId id, Action action, bool clearReadOnly, bool inBatch, LinkKind linkKind = LinkKind::Hard);
     bool refuse(const ResultRow& r, Action action, const Proof& proof, bool inBatch);
-    void leaveList(int row, const ResultRow& r, bool deleted, bool forgetCache, int64_t freed);
+    // A row the command did not do: the log says why, the batch's summary counts it.
+    void notDone(const ResultRow& r, Action action, const QString& reason);
+    void leaveList(RowId id, const ResultRow& r, bool deleted, bool forgetCache, int64_t freed);
     void forgetCachedChecksum(const ResultRow& r);
+    // At a batch's end, when anything was refused: one box with what was done and why not.
+    void summarize(Action action);
+    // The line of the confirmation that says where the files go.
+    QString destinationLine(int files, int members, int folders) const;
     bool keepsACopy() const;
-    QList<ResultRow> keptCandidates(int row, const ResultRow& r) const;
+    QList<ResultRow> keptCandidates(RowId id, const ResultRow& r, Action action) const;
     bool isProgramOrSystem(const ResultRow& r) const;
 
     ResultsModel& m_model;
@@ -122,9 +147,9 @@ private:
     bool m_readOnlyNoToAll = false;
     std::atomic<bool> m_deleteAborted{false}; // also read by an archive rewrite on the worker
     bool m_moveAborted = false;
-    QString m_lastDeleted;
     // Held for one command: the Trash folders found, the folder files move into.
     std::unique_ptr<TrashFolders> m_trash;
     std::unique_ptr<TargetFolder> m_target;
     std::unique_ptr<PendingMembers> m_pending;
+    std::unique_ptr<Tally> m_tally;
 };

@@ -4,6 +4,7 @@
 #include "common/Formats.h"
 #include "common/Prompter.h"
 #include "common/ZipPath.h"
+#include "log/Log.h"
 #include "engine/Filters.h"
 #include "options/Options.h"
 
@@ -370,6 +371,23 @@ void ResultsModel::updateSetColors()
         emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1), {Qt::BackgroundRole});
 }
 
+int ResultsModel::rowOf(RowId id) const
+{
+    const auto found = std::find(m_order.begin(), m_order.end(), id);
+    return found == m_order.end() ? -1 : int(found - m_order.begin());
+}
+
+QList<ResultsModel::RowId> ResultsModel::markedIds() const
+{
+    QList<RowId> ids;
+    ids.reserve(m_marked);
+    for (uint32_t i : m_order) {
+        if (stored(i).mark)
+            ids.append(i);
+    }
+    return ids;
+}
+
 int ResultsModel::firstMarked(int start) const
 {
     for (int r = std::max(start, 0); valid(r); ++r) {
@@ -546,14 +564,14 @@ QList<int> ResultsModel::rowsOfSet(int set, int limit) const
     return rows;
 }
 
-bool ResultsModel::removeOrphan(int set, bool keepOne, const std::function<void(const QString&)>& logKept)
+bool ResultsModel::removeOrphan(int set, bool keepOne)
 {
     if (m_kind == ListKind::Empty)
         return false;
     const QList<int> left = rowsOfSet(set, 2);
     if (left.size() == 1 && keepOne) {
-        if (logKept)
-            logKept(fullName(left.first()));
+        if (m_options.CB_logscan)
+            logDebug(u"Keeping one"_s, fullName(left.first()));
         removeRow(left.first());
     }
     return left.size() <= 1;

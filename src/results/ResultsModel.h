@@ -40,6 +40,14 @@ public:
 
     // A row as the engine gave it, made from what the list keeps.
     ResultRow row(int r) const;
+    // What names a row while it lives, whatever sorts, filters and removals move it: commands
+    // that wait for an answer or for work find their rows again by it.
+    using RowId = uint32_t;
+    RowId idOf(int row) const { return m_order[size_t(row)]; }
+    // Where the row stands in the list now; -1 once it left the list (or the filter hides it).
+    int rowOf(RowId id) const;
+    // The marked rows in list order.
+    QList<RowId> markedIds() const;
     void appendRows(const QList<ResultRow>& rows);
     void clear();
     void setListKind(ListKind kind) { m_kind = kind; }
@@ -121,8 +129,8 @@ public:
     QList<int> removeRowsWhere(const std::function<bool(int row)>& wanted);
     // Keep at least one, after a row of set left the list: a set down to one row loses that
     // row too when keepOne is on (its file stays). Gives whether the set numbers now have a
-    // gap (one row or none left). logKept is told the path of a row taken off this way.
-    bool removeOrphan(int set, bool keepOne, const std::function<void(const QString&)>& logKept = {});
+    // gap (one row or none left). The debug log names a row taken off this way.
+    bool removeOrphan(int set, bool keepOne);
     // The rows of set in list order, up to limit of them.
     QList<int> rowsOfSet(int set, int limit = std::numeric_limits<int>::max()) const;
 

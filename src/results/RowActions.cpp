@@ -13,8 +13,10 @@ namespace RowActions {
 
 void offerToRemoveMissing(ResultsModel& model, int row, bool keepOne, bool& renumber)
 {
+    // Named before the box: the list may change while it is open.
+    const QString name = model.fullName(row);
     if (askWarning(u"该文件已经不存在了！你要从列表中删除它吗？"_s))
-        ListMaintenance::removeListed(model, model.fullName(row), keepOne, renumber);
+        ListMaintenance::removeListed(model, name, keepOne, renumber);
 }
 
 void rename(ResultsModel& model, int row, const std::function<std::optional<QString>(const QString&)>& askName,
@@ -37,6 +39,7 @@ void rename(ResultsModel& model, int row, const std::function<std::optional<QStr
     case FileState::Unchanged:
         break;
     }
+    const ResultsModel::RowId id = model.idOf(row);
     const QString old = r.file;
     QString value = old;
     for (;;) {
@@ -48,7 +51,9 @@ void rename(ResultsModel& model, int row, const std::function<std::optional<QStr
         switch (renameInFolder(r.full, value, &error)) {
         case RenameOutcome::Done:
             logOperation(u"重命名"_s, r.full + u" -> "_s + value);
-            model.renameRow(row, value);
+            // Found again by its id: the list may have changed while the name was typed.
+            if (model.rowOf(id) >= 0)
+                model.renameRow(model.rowOf(id), value);
             return;
         case RenameOutcome::NameTaken:
             showError(u"文件新名称已经存在！再试一次。"_s);

@@ -1,5 +1,6 @@
 #include "ui/FileCommandHost.h"
 
+#include "common/Prompter.h"
 #include "ui/FolderPicker.h"
 #include "ui/QtBridge.h"
 #include "ui/ResultsPage.h"
@@ -9,7 +10,6 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -73,35 +73,19 @@ FileCommandHost::FileCommandHost(QWidget* window, ResultsPage& page, std::functi
     : QObject(window), m_window(window), m_page(page), m_enableButtons(std::move(enableButtons))
 {}
 
-CommandHost::ReadOnlyAnswer FileCommandHost::askReadOnly(const QString& text)
-{
-    QWidget* over = m_progress && m_progress->isVisible() ? static_cast<QWidget*>(m_progress) : m_window;
-    QMessageBox box(QMessageBox::Warning, u"警告"_s, QtBridge::displayText(text), QMessageBox::NoButton, over);
-    box.setObjectName(u"MessageBox"_s);
-    QPushButton* yes = box.addButton(u"是(&Y)"_s, QMessageBox::YesRole);
-    QPushButton* no = box.addButton(u"否(&N)"_s, QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(u"取消"_s, QMessageBox::RejectRole);
-    QPushButton* noToAll = box.addButton(u"全部否(&O)"_s, QMessageBox::NoRole);
-    QPushButton* yesToAll = box.addButton(u"全部是(&A)"_s, QMessageBox::YesRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(cancel);
-    box.exec();
-    const QAbstractButton* clicked = box.clickedButton();
-    return clicked == yes        ? ReadOnlyAnswer::Yes
-           : clicked == noToAll  ? ReadOnlyAnswer::NoToAll
-           : clicked == yesToAll ? ReadOnlyAnswer::YesToAll
-           : clicked == no       ? ReadOnlyAnswer::No
-                                 : ReadOnlyAnswer::Cancel;
-}
-
 QString FileCommandHost::chooseMoveFolder(bool offerToCreate)
 {
     FolderPicker picker(m_window);
     if (!m_lastFolder.isEmpty())
         picker.setFolder(m_lastFolder);
-    if (!picker.pick(u"选择移动的地方"_s, false, offerToCreate) || !picker.exists())
+    if (!picker.pick(u"选择移动的地方"_s, false, offerToCreate))
         return QString();
     m_lastFolder = picker.folder();
+    // Offered to make it, the person said no: nothing moves, and the box says why.
+    if (offerToCreate && !picker.exists()) {
+        showError(u"此文件夹不存在！\r\n\n"_s + m_lastFolder);
+        return QString();
+    }
     return m_lastFolder;
 }
 

@@ -42,7 +42,6 @@ class FileCommandHost : public QObject, public CommandHost
 public:
     FileCommandHost(QWidget* window, ResultsPage& page, std::function<void()> enableButtons);
 
-    ReadOnlyAnswer askReadOnly(const QString& text) override;
     QString chooseMoveFolder(bool offerToCreate) override;
     void beginProgress(int maximum) override;
     void showProgress(int position, const QString& name) override;
@@ -57,10 +56,12 @@ public:
     void requestCancel();
     void updateStatus() override;
     void fileRemoved(const QString& path) override { emit removed(path); }
+    void showLog() override { emit logRequested(); }
 
 signals:
     // The program removed or moved path away.
     void removed(const QString& path);
+    void logRequested();
 
 private:
     QWidget* m_window;

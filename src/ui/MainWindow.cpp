@@ -238,7 +238,7 @@ void MainWindow::buildPages()
     m_commandHost = new FileCommandHost(this, *m_results, [this] {
         enableButtons();
         // The program's own batches are no outside deletions: the watch waits for their end.
-        m_deletionWatch->setPaused(m_state.deleting || m_state.searching);
+        m_deletionWatch->setPaused(m_state.deleting || m_state.moving || m_state.searching);
     });
     m_fileCommands =
         std::make_unique<FileCommands>(*m_results->model(), m_options, m_state, m_cacheStore, *m_commandHost);
@@ -280,6 +280,15 @@ void MainWindow::buildPages()
         else if (!m_archiveBrowser->archive().isEmpty() && path.startsWith(shown + u'/'))
             m_archiveBrowser->openArchive(m_archiveBrowser->archive());
     });
+    // Asked for in the summary of a command: shown once the command has ended.
+    connect(
+        m_commandHost, &FileCommandHost::logRequested, this,
+        [this] {
+        m_actions->showReport->setChecked(true);
+        updateUserInterface();
+        m_pages->setCurrentIndex(4);
+        },
+        Qt::QueuedConnection);
     connect(m_viewer, &FileViewer::settingsRequested, this, [this] { showSettings(SettingsDialog::Viewer); });
     connect(m_viewer, &FileViewer::propertiesRequested, this, &ResultsPage::showFileProperties);
     connect(m_viewer, &FileViewer::helpRequested, this, [] { showHelpTopic(u"Viewer"_s); });
@@ -527,7 +536,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A file command is between two files: it stops after the current one, then the window
     // may close.
-    if (m_state.deleting) {
+    if (m_state.deleting || m_state.moving) {
+        m_fileCommands->cancel();
         m_commandHost->requestCancel();
         event->ignore();
         return;
@@ -717,16 +727,17 @@ void MainWindow::updateUserInterface()
 
 bool MainWindow::listIdle() const
 {
-    return !m_state.searching && !m_state.deleting && m_results->model()->rowCount() > 0;
+    return !m_state.searching && !m_state.deleting && !m_state.moving && m_results->model()->rowCount() > 0;
 }
 
 void MainWindow::enableButtons()
 {
-    m_actions->enableFor(m_state.searching, m_state.deleting);
+    // A batch of moves leaves the results list free, as nothing else that changes the list.
+    const bool busy = m_state.searching || m_state.deleting || m_state.moving;
+    m_actions->enableFor(m_state.searching, m_state.deleting || m_state.moving);
     m_actions->enableListCommands(listIdle());
-    const bool busy = m_state.searching || m_state.deleting;
     m_criteria->setBusy(busy);
-    m_results->setBusy(busy);
+    m_results->setBusy(m_state.searching || m_state.deleting);
     for (int page : {0, 2, 3, 4})
         m_pages->setTabEnabled(page, !busy);
 }

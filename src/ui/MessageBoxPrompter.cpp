@@ -60,6 +60,24 @@ void MessageBoxPrompter::show(Kind kind, const QString& text)
     box.exec();
 }
 
+int MessageBoxPrompter::choose(Kind kind, const QString& text, const QStringList& buttons, int escape)
+{
+    if (offWindowThread(kind, text))
+        return escape;
+    QMessageBox box(iconOf(kind), title(kind), QtBridge::displayText(text));
+    box.setObjectName(u"MessageBox"_s);
+    QList<QPushButton*> pushed;
+    for (const QString& caption : buttons)
+        pushed.append(box.addButton(caption, QMessageBox::ActionRole));
+    if (!pushed.isEmpty())
+        box.setDefaultButton(pushed.first());
+    if (escape >= 0 && escape < pushed.size())
+        box.setEscapeButton(pushed[escape]);
+    box.exec();
+    const qsizetype index = pushed.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return index >= 0 ? int(index) : escape;
+}
+
 bool MessageBoxPrompter::ask(Kind kind, const QString& text)
 {
     if (offWindowThread(kind, text))

@@ -11,4 +11,5 @@ public:
     ~MessageBoxPrompter() override;
     void show(Kind kind, const QString& text) override;
     bool ask(Kind kind, const QString& text) override;
+    int choose(Kind kind, const QString& text, const QStringList& buttons, int escape) override;
 };

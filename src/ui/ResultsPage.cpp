@@ -12,6 +12,7 @@
 #include "results/FileRemoval.h"
 #include "results/KeepRules.h"
 #include "results/ListMaintenance.h"
+#include "results/FileCommands.h"
 #include "results/Marking.h"
 #include "results/RowActions.h"
 #include "ui/HelpWindow.h"
@@ -74,6 +75,10 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     restoreColumnLayout();
 
     connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (refuseWhileCommandRuns(m_state)) {
+            m_view->horizontalHeader()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
+            return;
+        }
         m_model->sortByColumn(column);
         m_view->horizontalHeader()->setSortIndicator(column, m_model->sortOrder());
     });
@@ -213,6 +218,8 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         m_filter->selectAll();
     });
     connect(a.rename, &QAction::triggered, this, [this] {
+        if (refuseWhileCommandRuns(m_state))
+            return;
         bool renumber = false;
         RowActions::rename(
             *m_model, currentRow(),
@@ -253,6 +260,8 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     });
     for (QAction* remove : {a.removeMarked, a.tbRemove}) {
         connect(remove, &QAction::triggered, this, [this] {
+            if (refuseWhileCommandRuns(m_state))
+                return;
             if (totalMarked() == 0) {
                 showError(u"没有文件被标记/选定来处理！"_s);
                 return;
@@ -316,6 +325,11 @@ void ResultsPage::applyFilter(const QString& text)
     m_filterTimer->stop();
     if (text == m_model->filter())
         return;
+    // The list keeps its rows while a command works through them: the filter waits.
+    if (m_state.deleting || m_state.moving) {
+        m_filterTimer->start();
+        return;
+    }
     showHourglass(true);
     m_model->setFilter(text);
     showHourglass(false);
@@ -463,6 +477,12 @@ void ResultsPage::showMarkStatus()
 
 void ResultsPage::updateStatus()
 {
+    // Set numbers stay as they are while a command runs; it brings the status line up to date
+    // when it ends.
+    if (m_state.deleting || m_state.moving) {
+        updateButtons();
+        return;
+    }
     const int n = m_model->rowCount();
     if (m_model->listKind() == ListKind::Duplicates) {
         showHourglass(true);
@@ -505,7 +525,8 @@ void ResultsPage::updateButtons()
     const int current = currentRow();
     const ResultsButtons b = resultsButtons(m_model->rowCount(), int(selectedRows().size()), m_model->markedCount(),
                                             current >= 0 && m_model->row(current).izip);
-    m_toolbar->setEnabled(b.toolbar && !m_searching);
+    // While a delete or link runs its Cancel is the only command.
+    m_toolbar->setEnabled(b.toolbar && !m_searching && !m_state.deleting);
     const ResultsActions& a = m_actions;
     const QList<std::pair<QAction*, bool>> states = {{a.tbExploreFolder, b.explore},
                                                      {a.tbOpenFolder, b.openFolder},

@@ -145,7 +145,7 @@ void ToolCommands::findEmpty()
     const CheckList folders = m_window.criteria()->folders();
     if (m_findEmpty->folder().isEmpty() && !folders.isEmpty())
         m_findEmpty->setFolder(folders.first().text);
-    if (m_findEmpty->exec() != QDialog::Accepted || m_state.searching || m_state.deleting)
+    if (m_findEmpty->exec() != QDialog::Accepted || m_state.searching || m_state.deleting || m_state.moving)
         return;
 
     EmptySearch search;

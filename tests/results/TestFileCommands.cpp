@@ -25,15 +25,8 @@ namespace {
 class TestHost : public CommandHost
 {
 public:
-    QList<ReadOnlyAnswer> readOnlyAnswers;
-    QStringList readOnlyQuestions;
     QString moveFolder;
     bool batchSeen = false;
-    ReadOnlyAnswer askReadOnly(const QString& text) override
-    {
-        readOnlyQuestions.append(text);
-        return readOnlyAnswers.isEmpty() ? ReadOnlyAnswer::No : readOnlyAnswers.takeFirst();
-    }
     QString chooseMoveFolder(bool) override { return moveFolder; }
     void setBatch(bool on) override { batchSeen = batchSeen || on; }
 };
@@ -117,7 +110,8 @@ private slots:
         QTest::newRow("a plain file goes without a question")
             << u"a.txt"_s << u"plain"_s << false << QList<bool>{} << QStringList{} << true;
         QTest::newRow("asked before deleting, and No keeps it")
-            << u"a.txt"_s << u"plain"_s << true << QList<bool>{false} << QStringList{u"你真的要删除此文件？"_s}
+            << u"a.txt"_s << u"plain"_s << true << QList<bool>{false}
+            << QStringList{u"你真的要删除此文件？\n(将被永久删除)"_s}
             << false;
         QTest::newRow("a read-only file is asked about once")
             << u"a.txt"_s << u"readonly"_s << true << QList<bool>{true}
@@ -173,7 +167,7 @@ private slots:
         const QStringList paths = f.set(1, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
         ScriptedPrompter prompter({true});
         f.commands.deleteMarked({});
-        QCOMPARE(prompter.texts(), QStringList{(keepOne ? u"总共 "_s : QString()) + u"3 个文件将被删除。你确定吗？"_s});
+        QCOMPARE(prompter.texts(), QStringList{(keepOne ? u"总共 "_s : QString()) + u"3 个文件将被删除。你确定吗？\n(3 个将被永久删除)"_s});
         QStringList left;
         for (const QString& path : paths)
             if (QFile::exists(path))
@@ -283,7 +277,7 @@ private slots:
         f.model.appendRows(rows);
         ScriptedPrompter prompter({true});
         f.commands.deleteMarked({});
-        QCOMPARE(prompter.texts(), QStringList{u"总共 3 个文件将被删除。你确定吗？"_s});
+        QCOMPARE(prompter.texts(), QStringList{u"总共 3 个文件将被删除。你确定吗？\n(3 个将被永久删除)"_s});
         for (const ResultRow& row : rows)
             QCOMPARE(QFile::exists(row.full), row.prot);
         QCOMPARE(f.state.deletedFileCount, 3u);
@@ -297,7 +291,7 @@ private slots:
         QTest::addColumn<int>("questions");
         QTest::addColumn<int>("deleted");
         QTest::addColumn<int>("markedAfter");
-        using A = CommandHost::ReadOnlyAnswer;
+        using A = FileCommands::ReadOnlyAnswer;
         QTest::newRow("yes to all at the first") << QList<int>{int(A::YesToAll)} << 1 << 3 << 0;
         QTest::newRow("no to all at the first") << QList<int>{int(A::NoToAll)} << 1 << 0 << 0;
         QTest::newRow("cancel at the first") << QList<int>{int(A::Cancel)} << 1 << 0 << 2;
@@ -320,12 +314,12 @@ private slots:
             rows.append(row);
         }
         f.model.appendRows(rows);
-        for (int a : answers)
-            f.host.readOnlyAnswers.append(CommandHost::ReadOnlyAnswer(a));
         ScriptedPrompter prompter({true});
+        prompter.setChoices(answers);
         f.commands.deleteMarked({});
-        QCOMPARE(f.host.readOnlyQuestions.size(), questions);
-        QCOMPARE(f.host.readOnlyQuestions.first(), rows[0].full + u"\r\n\n此文件只读。你真的要删除它吗？"_s);
+        const QStringList readOnlyQuestions = prompter.texts().filter(u"此文件只读"_s);
+        QCOMPARE(readOnlyQuestions.size(), questions);
+        QCOMPARE(readOnlyQuestions.first(), rows[0].full + u"\r\n\n此文件只读。你真的要删除它吗？"_s);
         int gone = 0;
         for (const ResultRow& row : rows)
             gone += QFile::exists(row.full) ? 0 : 1;
@@ -399,14 +393,34 @@ private slots:
         QCOMPARE(f.state.deletedFileCount, 0u);
         QCOMPARE(f.model.rowCount(), 0); // c, the last of its set, left the list; its file stayed
 
+        // The target folder goes after the first file is in it: the second move fails and ends
+        // the command, the summary names it.
         Fixture g;
         g.set(1, {u"c.txt"_s, u"d.txt"_s, u"e.txt"_s});
-        g.host.moveFolder = g.tree.path(u"missing"_s);
+        const QString missing = g.tree.path(u"new/folder"_s);
+        g.host.moveFolder = missing;
+        int acts = 0;
+        beforeRemovalAct = [&] {
+            if (++acts == 2)
+                QDir(g.tree.path(u"new"_s)).removeRecursively();
+        };
+        const auto unhook = qScopeGuard([] { beforeRemovalAct = nullptr; });
         ScriptedPrompter again({true});
         g.commands.moveMarked({});
-        QCOMPARE(again.texts().size(), 2); // the question, then the one failure
-        QVERIFY(again.texts().last().startsWith(u"无法移动文件 "_s));
-        QCOMPARE(g.model.markedCount(), 2); // the rest stays marked
+        QCOMPARE(again.texts().size(), 3); // the question, the one failure, the summary
+        QVERIFY(again.texts()[1].startsWith(u"无法移动文件 "_s));
+        QVERIFY(again.texts()[2].startsWith(u"已移动 1 个文件，1 个文件未被移动"_s));
+        QCOMPARE(g.model.markedCount(), 1); // the one not tried stays marked
+        QCOMPARE(g.model.rowCount(), 2);
+
+        // A folder that cannot be made is said, and nothing moves.
+        Fixture h;
+        h.set(1, {u"f.txt"_s, u"g.txt"_s});
+        h.host.moveFolder = h.tree.file(u"blocker"_s, "a file") + u"/sub"_s;
+        ScriptedPrompter third({true});
+        h.commands.moveMarked({});
+        QVERIFY(third.texts().last().startsWith(u"无法创建文件夹！"_s));
+        QCOMPARE(h.model.markedCount(), 2);
     }
 
     void markedCopiesBecomeHardLinksToTheCopyThatStays()
@@ -459,7 +473,7 @@ private slots:
         ScriptedPrompter prompter({true});
         f.commands.deleteMarked({});
         QCOMPARE(prompter.texts(),
-                 QStringList{member.full + u"\r\n\n此文件存储在一个存档文件中。你仍然要删除它吗？"_s});
+                 QStringList{member.full + u"\r\n\n此文件存储在一个存档文件中。你仍然要删除它吗？\n(压缩包成员将被永久删除)"_s});
         QVERIFY(!QFile::exists(archive)); // its last member gone, with empty folders removed
         QCOMPARE(f.tree.read(u"report.txt"_s), QByteArray("member data"));
         QCOMPARE(f.state.deletedFileCount, 1u);

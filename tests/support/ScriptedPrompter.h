@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 // Answers each question in turn from a script and records every box shown, so question
 // sequences are tested without windows. Installs itself while it lives.
@@ -23,6 +24,11 @@ public:
     void show(Kind kind, const QString& text) override;
     // Takes the next scripted answer; a question beyond the script is answered No.
     bool ask(Kind kind, const QString& text) override;
+    // Takes the next scripted choice; a box beyond the script gets its escape answer.
+    int choose(Kind kind, const QString& text, const QStringList& buttons, int escape) override;
+    void setChoices(QList<int> choices) { m_choices = std::move(choices); }
+    // Runs while each box is open, before it is answered: timers firing, the list changing.
+    void setWhileOpen(std::function<void()> whileOpen) { m_whileOpen = std::move(whileOpen); }
 
     void setAnswers(QList<bool> answers) { m_answers = std::move(answers); }
     const QList<Box>& boxes() const { return m_boxes; }
@@ -31,5 +37,7 @@ public:
 
 private:
     QList<bool> m_answers;
+    QList<int> m_choices;
+    std::function<void()> m_whileOpen;
     QList<Box> m_boxes;
 };
