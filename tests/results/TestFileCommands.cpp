@@ -39,20 +39,11 @@ ResultRow rowFor(const QString& path, int set, int inum, const QString& root = Q
     return row;
 }
 
-// A row of set for the member name of archive holding content, as the search lists it, marked.
+// A marked row of set for the member name of archive holding content, as the search lists it.
 ResultRow memberRowFor(const QString& archive, const QString& name, const QByteArray& content, int set, int inum)
 {
-    ResultRow member;
-    member.set = set;
-    member.inum = inum;
-    member.izip = true;
+    ResultRow member = listedMember(archive, name, content, set, inum);
     member.mark = true;
-    member.archive = archive;
-    member.full = archive + u'/' + name;
-    member.size = member.dsiz = content.size();
-    member.csum = formatCrc(~crc32Update(0xFFFFFFFF, content.constData(), size_t(content.size())));
-    member.date = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
-    placeRow(member);
     return member;
 }
 

@@ -1,7 +1,10 @@
 #include "support/ListedRow.h"
 
 #include "common/FileName.h"
+#include "common/Formats.h"
+#include "engine/Checksums.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
@@ -82,4 +85,20 @@ ResultRow listedRow(const QString& path, int set, int inum, const QString& root)
     row.csum = u"12345678"_s;
     placeRow(row, root);
     return row;
+}
+
+ResultRow listedMember(const QString& archive, const QString& name, const QByteArray& content, int set, int inum)
+{
+    ResultRow member;
+    member.set = set;
+    member.inum = inum;
+    member.izip = true;
+    member.archive = archive;
+    member.full = archive + u'/' + name;
+    member.file = name.mid(name.lastIndexOf(u'/') + 1);
+    member.size = member.dsiz = content.size();
+    member.csum = formatCrc(~crc32Update(0xFFFFFFFF, content.constData(), size_t(content.size())));
+    member.date = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
+    placeRow(member);
+    return member;
 }

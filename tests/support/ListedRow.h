@@ -11,6 +11,9 @@
 // path outside it).
 ResultRow listedRow(const QString& path, int set = 1, int inum = 1, const QString& root = QString());
 
+// A row of set for the member name of archive holding content, as a search lists it.
+ResultRow listedMember(const QString& archive, const QString& name, const QByteArray& content, int set = 1,
+                       int inum = 1);
 // Records the folder that holds row's file (a member's: its archive) as a search of root would.
 void placeRow(ResultRow& row, const QString& root = QString());
 

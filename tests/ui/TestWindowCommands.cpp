@@ -1,0 +1,223 @@
+#include "common/ProgramState.h"
+#include "common/SideFiles.h"
+#include "engine/CacheStore.h"
+#include "log/Log.h"
+#include "options/SettingsStore.h"
+#include "results/DeletionWatch.h"
+#include "results/FileCommands.h"
+#include "results/ResultsModel.h"
+#include "support/ArchiveMaker.h"
+#include "support/ListedRow.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempTree.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultsPage.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+#include <QToolBar>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The activity report's lines, as the window writes them.
+class ReportLines : public ActivityReportSink
+{
+public:
+    QStringList lines;
+    void appendLine(const QString& line) override { lines.append(line); }
+    QStringList with(const QString& text) const { return lines.filter(text); }
+};
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
+
+// The file commands as the window runs them: its command host, its status timers, its
+// outside-deletion watch, with every box answered by a script.
+class TestWindowCommands : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempTree> m_config;
+    std::unique_ptr<TempTree> m_tree;
+    std::unique_ptr<SettingsStore> m_store;
+    ProgramState m_state;
+    CacheStore m_cache;
+    std::unique_ptr<MainWindow> m_form;
+    ReportLines m_report;
+
+    ResultsModel& model() { return *m_form->results()->model(); }
+    void trigger(const QString& name) { m_form->findChild<QAction*>(name)->trigger(); }
+
+    // Rows of sets as a search lists them, the list shown and watched as after a search.
+    void list(const QList<QList<std::pair<QString, bool>>>& sets)
+    {
+        QList<ResultRow> rows;
+        for (int s = 0; s < sets.size(); ++s) {
+            for (int i = 0; i < sets[s].size(); ++i) {
+                const auto& [name, marked] = sets[s][i];
+                ResultRow row = listedRow(m_tree->file(name, "content of set " + QByteArray::number(s)), s + 1, i + 1);
+                row.mark = marked;
+                rows.append(row);
+            }
+        }
+        showList(rows, int(sets.size()));
+    }
+    void showList(const QList<ResultRow>& rows, int sets)
+    {
+        model().setListKind(ListKind::Duplicates);
+        model().appendRows(rows);
+        m_form->results()->endSearch(sets, true);
+        m_form->findChild<DeletionWatch*>()->watchList();
+    }
+    QStringList listed()
+    {
+        QStringList names;
+        for (int r = 0; r < model().rowCount(); ++r)
+            names.append(model().fullName(r).mid(m_tree->root().size() + 1));
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<TempTree>();
+        m_tree = std::make_unique<TempTree>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->root());
+        m_state = ProgramState();
+        deriveSideFilePaths(m_state, m_config->root(), m_config->path(u"data"_s));
+        m_store = std::make_unique<SettingsStore>();
+        m_form = std::make_unique<MainWindow>(*m_store, m_state, m_cache);
+        m_form->restoreStoredState();
+        m_form->options().loadSettings(*m_store);
+        m_form->options().CB_recycle = false;
+        m_form->options().CB_orphans = true;
+        m_form->options().CB_warnmulti = true;
+        m_form->options().CB_warndelete = true;
+        m_form->options().CB_warnreadonly = true;
+        m_report.lines.clear();
+        Log::setActivityReport(&m_report);
+    }
+    void cleanup()
+    {
+        Log::setActivityReport(nullptr);
+        m_form.reset();
+    }
+
+    // A set emptied early leaves a gap in the set numbers; the status timer would renumber the
+    // sets while the read-only question is open, and the kept copy was looked for in a set of
+    // another number.
+    void theReadOnlyQuestionWaitsWhileTimersFire_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("gone");
+        using A = FileCommands::ReadOnlyAnswer;
+        QTest::newRow("yes") << int(A::Yes) << true;
+        QTest::newRow("yes to all") << int(A::YesToAll) << true;
+        QTest::newRow("no") << int(A::No) << false;
+    }
+    void theReadOnlyQuestionWaitsWhileTimersFire()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, gone);
+        list({{{u"a/x1"_s, false}, {u"a/x2"_s, true}}, {{u"b/y1"_s, false}, {u"b/y2"_s, true}}});
+        m_tree->setMode(u"b/y2"_s, 0444);
+        const int readOnly = 3; // b/y2
+        ResultRow row = model().row(readOnly);
+        row.attr = u"R"_s;
+        model().removeRow(readOnly);
+        model().appendRows({row});
+        model().setMark(model().rowCount() - 1, true);
+
+        ScriptedPrompter prompter({true});
+        prompter.setChoices({answer});
+        bool toolbarDuringBox = true;
+        prompter.setWhileOpen([&] {
+            QTest::qWait(450); // the status timer fires, the watch looks
+            toolbarDuringBox = toolbarDuringBox && m_form->results()->toolbar()->isEnabled();
+            // A second delete while the first asks: refused, never nested.
+            trigger(u"PM_delete"_s);
+        });
+        trigger(u"PM_delete"_s);
+
+        QVERIFY(!toolbarDuringBox);
+        QCOMPARE(prompter.texts().filter(u"个文件将被删除"_s).size(), 1);
+        QCOMPARE(!QFile::exists(m_tree->path(u"b/y2"_s)), gone);
+        QVERIFY(QFile::exists(m_tree->path(u"b/y1"_s)) && QFile::exists(m_tree->path(u"a/x1"_s)));
+        QCOMPARE(m_report.with(u"删除"_s).size(), gone ? 2 : 1);
+        QVERIFY(m_report.with(u"另外程序"_s).isEmpty());
+        QVERIFY(m_report.with(u"未删除"_s).isEmpty());
+        // Only the deleted rows and the copies keep-at-least-one let go left; the sets are
+        // numbered again once the command is over.
+        QCOMPARE(listed(), gone ? QStringList() : QStringList({u"b/y1"_s, u"b/y2"_s}));
+        if (!gone) {
+            QCOMPARE(model().setOf(0), 1);
+            QCOMPARE(model().markedCount(), 0);
+        }
+    }
+
+    // Each single delete ends with the outside-deletion watch looking again: it must not take
+    // the program's own removal for another program's, nor another row with it.
+    void singleDeletesInARowTakeOnlyTheirRows()
+    {
+        list({{{u"a1"_s, false}, {u"a2"_s, false}, {u"a3"_s, false}},
+              {{u"b1"_s, false}, {u"b2"_s, false}, {u"b3"_s, false}}});
+        ScriptedPrompter prompter;
+        for (const QString& name : {u"a1"_s, u"b1"_s, u"a2"_s}) {
+            const int row = int(listed().indexOf(name));
+            QVERIFY(row >= 0);
+            model().setMark(row, true);
+            prompter.setAnswers({true});
+            trigger(u"PM_delete"_s);
+            QTest::qWait(400);
+            QVERIFY(!QFile::exists(m_tree->path(name)));
+        }
+        QCOMPARE(listed(), QStringList({u"b2"_s, u"b3"_s}));
+        QVERIFY(QFile::exists(m_tree->path(u"a3"_s)));
+        QCOMPARE(m_report.with(u"删除"_s).size(), 3);
+        QVERIFY(m_report.with(u"另外程序"_s).isEmpty());
+    }
+
+    // A link needs a file on disk: a set whose other copy is a member is refused before the
+    // question, and the summary says so.
+    void linksPointOnlyAtFilesOnDisk()
+    {
+        const QString archive = m_tree->path(u"old.zip"_s);
+        QVERIFY(makeZip(archive, {{"c.txt", "linked content"}, {"d.txt", "other content"}}));
+        ResultRow member = listedMember(archive, u"c.txt"_s, "linked content", 1, 1);
+        ResultRow a = listedRow(m_tree->file(u"a.txt"_s, "linked content"), 1, 2);
+        a.mark = true;
+        ResultRow c = listedRow(m_tree->file(u"c.txt"_s, "linked content"), 1, 3);
+        ResultRow lone = listedMember(archive, u"d.txt"_s, "other content", 2, 1); // d's only other copy
+        ResultRow d = listedRow(m_tree->file(u"d.txt"_s, "other content"), 2, 2);
+        d.mark = true;
+        showList({member, a, c, lone, d}, 2);
+
+        ScriptedPrompter prompter({true});
+        prompter.setChoices({0});
+        trigger(u"PM_link"_s);
+
+        QCOMPARE(inodeOf(m_tree->path(u"a.txt"_s)), inodeOf(m_tree->path(u"c.txt"_s)));
+        QVERIFY(inodeOf(m_tree->path(u"d.txt"_s)) != 0);
+        const QStringList texts = prompter.texts();
+        QVERIFY2(texts.first().startsWith(u"总共 1 个文件将被替换为硬链接"_s), qPrintable(texts.first()));
+        QVERIFY2(texts.last().startsWith(u"已替换 1 个文件，1 个文件未被替换"_s), qPrintable(texts.last()));
+        QVERIFY(texts.last().contains(m_tree->path(u"d.txt"_s)));
+        QCOMPARE(m_report.with(u"硬链接"_s).size(), 1);
+        QCOMPARE(m_report.with(u"未替换"_s).size(), 1);
+    }
+};
+
+QTEST_MAIN(TestWindowCommands)
+#include "TestWindowCommands.moc"
