@@ -441,31 +441,47 @@ private slots:
         QCOMPARE(f.model.markedCount(), 0);
     }
 
+    void aReadOnlyFileKeepsItsModeInTheTrash()
+    {
+        Fixture f;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(f.tree.path(u"data"_s)));
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        f.options.CB_recycle = true;
+        f.options.CB_warnreadonly = false;
+        const QStringList paths = f.set(1, {u"ro.txt"_s, u"kept.txt"_s});
+        f.tree.setMode(u"ro.txt"_s, 0444);
+        ResultRow row = f.model.row(0);
+        row.attr = u"R"_s;
+        f.model.removeRow(0);
+        f.model.appendRows({row});
+        f.model.setMark(0, false);
+        ScriptedPrompter prompter;
+        f.commands.deleteMarked({});
+        QVERIFY(!QFile::exists(paths[0]));
+        struct stat st
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(f.tree.path(u"data/Trash/files/ro.txt"_s)).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0444u);
+    }
+
     void theLastArchiveMemberTakesItsArchive()
     {
         Fixture f;
         const QString disk = f.tree.file(u"report.txt"_s, "member data");
-        const QString archive = f.tree.path(u"old.zip"_s);
+        f.tree.folder(u"old"_s);
+        const QString archive = f.tree.path(u"old/old.zip"_s);
         QVERIFY(makeZip(archive, {{"docs/report.txt", "member data"}}));
         ResultRow kept = rowFor(disk, 1, 1);
         kept.mark = false;
-        ResultRow member;
-        member.set = 1;
-        member.inum = 2;
-        member.izip = true;
-        member.mark = true;
-        member.archive = archive;
-        member.full = archive + u"/docs/report.txt"_s;
-        member.size = member.dsiz = 11;
-        member.csum = formatCrc(~crc32Update(0xFFFFFFFF, "member data", 11));
-        member.date = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
-        placeRow(member);
+        const ResultRow member = memberRowFor(archive, u"docs/report.txt"_s, "member data", 1, 2);
         f.model.appendRows({kept, member});
         ScriptedPrompter prompter({true});
         f.commands.deleteMarked({});
         QCOMPARE(prompter.texts(),
                  QStringList{member.full + u"\r\n\n此文件存储在一个存档文件中。你仍然要删除它吗？\n(压缩包成员将被永久删除)"_s});
-        QVERIFY(!QFile::exists(archive)); // its last member gone, with empty folders removed
+        // Its last member gone, with empty folders removed: the archive, then its folder.
+        QVERIFY(!QFile::exists(f.tree.path(u"old"_s)));
         QCOMPARE(f.tree.read(u"report.txt"_s), QByteArray("member data"));
         QCOMPARE(f.state.deletedFileCount, 1u);
         QCOMPARE(f.model.rowCount(), 0); // the copy on disk was the last of its set
