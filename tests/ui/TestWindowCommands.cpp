@@ -10,10 +10,14 @@
 #include "support/ListedRow.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
+#include "ui/FolderPicker.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultsPage.h"
+#include "ui/StatusBarSink.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -187,6 +191,42 @@ private slots:
         QVERIFY(QFile::exists(m_tree->path(u"a3"_s)));
         QCOMPARE(m_report.with(u"删除"_s).size(), 3);
         QVERIFY(m_report.with(u"另外程序"_s).isEmpty());
+    }
+
+    // A batch of moves leaves the window free, but no second command may change the list or
+    // the disk before it ends; the folder typed is made.
+    void aSecondCommandWaitsForAMoveToEnd()
+    {
+        list({{{u"a/r1"_s, true}, {u"a/r2"_s, true}, {u"a/r3"_s, false}}});
+        const int readOnly = 1;
+        ResultRow row = model().row(readOnly);
+        row.attr = u"R"_s;
+        model().removeRow(readOnly);
+        model().appendRows({row});
+        model().setMark(model().rowCount() - 1, true);
+        const QString target = m_tree->path(u"new/target"_s);
+        QTimer::singleShot(0, this, [target] {
+            auto* picker = qobject_cast<FolderPicker*>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            picker->setFolder(target);
+            picker->accept();
+        });
+        ScriptedPrompter prompter({true});
+        prompter.setChoices({int(FileCommands::ReadOnlyAnswer::Yes)});
+        QString note;
+        prompter.setWhileOpen([&] {
+            if (prompter.texts().last().contains(u"只读"_s)) {
+                trigger(u"PM_delete"_s);
+                trigger(u"PM_remove"_s);
+                note = m_form->status()->panel(1);
+            }
+        });
+        trigger(u"PM_move"_s);
+        QCOMPARE(note.trimmed(), u"请等待当前命令结束"_s);
+        QCOMPARE(prompter.texts().filter(u"将被删除"_s).size(), 0);
+        QVERIFY(QFile::exists(target + u"/r1"_s) && QFile::exists(target + u"/r2"_s));
+        QCOMPARE(listed(), QStringList()); // r3, left alone in its set, left the list too
+        QVERIFY(QFile::exists(m_tree->path(u"a/r3"_s)));
     }
 
     // A link needs a file on disk: a set whose other copy is a member is refused before the
