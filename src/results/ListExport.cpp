@@ -4,9 +4,12 @@
 #include "engine/ResultRow.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -128,6 +131,47 @@ QString singleSpaced(const QString& value)
 
 const QString shellPlaceholder = u"%SHPATH%"_s;
 
+// The rows a script must leave alone: every set's kept copy and every protected row. Without a
+// bold row a set keeps its first row, as deleting all but the first would.
+std::vector<bool> rowsScriptKeeps(const ExportRows& rows)
+{
+    std::vector<bool> keeps(size_t(rows.count()), false);
+    QHash<int, int> firstOfSet;
+    QSet<int> setsWithKept;
+    for (int row = 0; row < rows.count(); ++row) {
+        const int set = rows.setOf(row);
+        firstOfSet.insert(set, firstOfSet.value(set, row));
+        if (rows.isKept(row)) {
+            keeps[size_t(row)] = true;
+            setsWithKept.insert(set);
+        }
+        if (rows.isProtected(row))
+            keeps[size_t(row)] = true;
+    }
+    for (auto it = firstOfSet.cbegin(); it != firstOfSet.cend(); ++it) {
+        if (!setsWithKept.contains(it.key()))
+            keeps[size_t(it.value())] = true;
+    }
+    return keeps;
+}
+
+QString scriptLine(const ExportRows& rows, int row, const QString& lineTemplate, bool keep)
+{
+    const QString path = shellQuoted(rows.fullName(row));
+    if (keep) {
+        // A comment ends at a line break even inside quotes: the rest of a name holding one
+        // would be a command of its own.
+        QString line = lineTemplate;
+        line.replace(shellPlaceholder, path).replace(u'\n', u"\\n"_s);
+        return (rows.isProtected(row) ? u"# 受保护: "_s : u"# 保留: "_s) + line;
+    }
+    // An archive member is no file of its own for rm: the line names it and does nothing.
+    if (rows.isMember(row))
+        return u": 跳过压缩包中的文件 "_s + path;
+    QString line = lineTemplate;
+    return line.replace(shellPlaceholder, path);
+}
+
 QStringList webPage(const QString& title, const QString& extraStyle)
 {
     return {u"<!DOCTYPE html>"_s, u"<html lang=\"zh-CN\">"_s, u"<head>"_s, u"<meta charset=\"utf-8\">"_s,
@@ -177,6 +221,7 @@ ExportTemplate exportTemplate(ExportSettings::Format format)
     case ExportSettings::List:
         return {
             {u"# 警告: 此脚本直接删除下列文件，不经过 Gemelloscan 的任何检查 (不核对文件是否仍与保留的副本相同)。"_s,
+             u"# 每组保留的副本 (粗体的行，没有时为组中的第一行) 和受保护的文件写成注释行，不会被删除。"_s,
              u"# 运行前请先阅读，用 sh 运行: sh 文件名.sh"_s},
             u"rm -- "_s + shellPlaceholder,
             {},
@@ -226,13 +271,8 @@ QString exportHeaderLine(const ExportSettings& settings)
 
 QString exportLine(const ExportRows& rows, int row, const ExportSettings& settings)
 {
-    if (isShellScript(settings)) {
-        // An archive member is no file of its own for rm: the line names it and does nothing.
-        if (rows.isMember(row))
-            return u": 跳过压缩包中的文件 "_s + shellQuoted(rows.fullName(row));
-        QString line = settings.lineTemplate;
-        return line.replace(shellPlaceholder, shellQuoted(rows.fullName(row)));
-    }
+    if (isShellScript(settings))
+        return scriptLine(rows, row, settings.lineTemplate, rowsScriptKeeps(rows)[size_t(row)]);
     const auto valueOf = [&](int column) {
         QString value = rows.cellText(row, column);
         if (column == FRC_date)
@@ -267,11 +307,13 @@ QByteArray exportBytes(const ExportRows& rows, const ExportSettings& settings, i
         add(line);
     if (settings.header && settings.format != ExportSettings::Xml && !script)
         add(exportHeaderLine(settings));
+    const std::vector<bool> keeps = script ? rowsScriptKeeps(rows) : std::vector<bool>();
     int written = 0;
     for (int row = 0; row < rows.count(); ++row) {
         if (settings.onlyMarked && !rows.isMarked(row))
             continue;
-        add(exportLine(rows, row, settings));
+        add(script ? scriptLine(rows, row, settings.lineTemplate, keeps[size_t(row)])
+                   : exportLine(rows, row, settings));
         ++written;
     }
     for (const QString& line : settings.postfix)

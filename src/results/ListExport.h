@@ -18,6 +18,9 @@ public:
     virtual int setOf(int row) const = 0;
     virtual bool isMarked(int row) const = 0;
     virtual bool isMember(int row) const = 0;
+    virtual bool isProtected(int row) const = 0;
+    // The copy a marking command chose to keep (drawn in bold).
+    virtual bool isKept(int row) const = 0;
     // Whether the list colours its rows by set in the current order.
     virtual bool setColorsOn() const = 0;
 };
@@ -66,7 +69,9 @@ ExportTemplate exportTemplate(ExportSettings::Format format);
 QString exportExtension(ExportSettings::Format format);
 
 // A line template holding %SHPATH% makes a shell script: each row's path goes in quoted for sh,
-// lines end in LF and there is no header line.
+// lines end in LF and there is no header line. Each set's kept copy (its bold row, else its
+// first row in the list's order) and every protected row are comment lines, whatever rows the
+// export covers, so a script never removes the last copy.
 bool isShellScript(const ExportSettings& settings);
 // The name quoted for sh as one word, its raw bytes kept.
 QString shellQuoted(const QString& name);
