@@ -4,11 +4,14 @@
 #include "engine/ResultRow.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
 
+#include <cerrno>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -323,15 +326,53 @@ QByteArray exportBytes(const ExportRows& rows, const ExportSettings& settings, i
     return bytes;
 }
 
+QString exportPathProblem(const QString& path)
+{
+    const QFileInfo target(path);
+    if (target.isDir())
+        return u"这是一个文件夹，不是文件。"_s;
+    // The nearest part of the path that exists tells why the rest cannot be reached.
+    const QString folder = target.absolutePath();
+    QString existing = folder;
+    while (!QFileInfo::exists(existing)) {
+        const QString up = QFileInfo(existing).absolutePath();
+        if (up == existing)
+            break;
+        existing = up;
+    }
+    if (!QFileInfo(existing).isDir())
+        return u"“"_s + existing + u"” 是一个文件，不是文件夹。"_s;
+    if (existing != folder) {
+        // A folder that cannot be searched hides whether the rest exists.
+        if (::access(bytesOfName(existing).constData(), X_OK) != 0)
+            return u"没有打开文件夹 “"_s + existing + u"” 的权限。"_s;
+        return u"文件夹 “"_s + folder + u"” 不存在。"_s;
+    }
+    if (::access(bytesOfName(folder).constData(), W_OK | X_OK) != 0)
+        return errno == EROFS ? u"文件夹 “"_s + folder + u"” 在只读的文件系统上。"_s
+                              : u"没有写入文件夹 “"_s + folder + u"” 的权限。"_s;
+    // The new file replaces the old one only where the old one may be written.
+    if (target.exists() && ::access(bytesOfName(path).constData(), W_OK) != 0)
+        return u"此文件是只读的。"_s;
+    return QString();
+}
+
+QString exportErrorText(const QString& path, const QString& reason)
+{
+    return u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + reason;
+}
+
 ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings)
 {
     ExportOutcome outcome;
-    QByteArray bytes = exportBytes(rows, settings, &outcome.count);
     const auto failure = [&](const QString& error) {
         outcome.error = error;
         outcome.count = 0;
         return outcome;
     };
+    if (const QString problem = exportPathProblem(settings.path); !problem.isEmpty())
+        return failure(problem);
+    QByteArray bytes = exportBytes(rows, settings, &outcome.count);
     if (settings.append && QFile::exists(settings.path)) {
         QFile old(settings.path);
         if (!old.open(QIODevice::ReadOnly))
@@ -340,8 +381,10 @@ ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings
         if (old.error() != QFileDevice::NoError)
             return failure(old.errorString());
     }
+    // Unbuffered: a write Qt buffers and flushes at commit can fail (a full disk) and still
+    // commit, leaving an empty file reported as written.
     QSaveFile file(settings.path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return failure(file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
+        return failure(file.error() == QFileDevice::ResourceError ? u"磁盘空间不足。"_s : file.errorString());
     return outcome;
 }

@@ -83,8 +83,13 @@ QString exportHeaderLine(const ExportSettings& settings);
 struct ExportOutcome
 {
     int count = 0; // rows written
-    QString error; // empty when the file was written
+    QString error; // why the file could not be written; empty when it was
 };
+// Why no file can be written at path (its folder is missing or is a file, the place is read
+// only ...), in the program's words; empty when nothing stands in the way.
+QString exportPathProblem(const QString& path);
+// The error box for a file that could not be written.
+QString exportErrorText(const QString& path, const QString& reason);
 // Writes the file beside its place under a temporary name and renames it over the old one, so
 // a failure leaves an existing file as it was; appending copies the old content first.
 ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings);

@@ -345,6 +345,15 @@ void ExportWizard::next()
         m_path->setFocus();
         return;
     }
+    // Said while the name can still be mended; the program's own print file gets its folder
+    // when it is written.
+    if (m_choices.path != ExportChoices::defaultPrintFile()) {
+        if (const QString problem = exportPathProblem(m_choices.path); !problem.isEmpty()) {
+            showError(exportErrorText(m_choices.path, problem));
+            m_path->setFocus();
+            return;
+        }
+    }
     if (QFileInfo::exists(m_choices.path) && m_choices.existing == ExportChoices::AskFirst &&
         !askWarning(u"此文件已经存在。你要替换它吗？"_s)) {
         m_path->setFocus();
