@@ -306,6 +306,9 @@ void ExportWizard::showPage(int page)
                      : page == Output ? static_cast<QWidget*>(m_path)
                                       : static_cast<QWidget*>(m_next);
     focus->setFocus();
+    // The last export's name, selected whole: a name typed replaces it instead of running into it.
+    if (page == Output)
+        m_path->selectAll();
 }
 
 void ExportWizard::next()

@@ -9,7 +9,9 @@
 #include "ui/ExportWizard.h"
 #include "ui/ResultsPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -198,6 +200,32 @@ private slots:
         control<QRadioButton>(&wizard, u"RG_format_1"_s)->setChecked(true);
         wizard.next();
         QCOMPARE(control<QLineEdit>(&wizard, u"Fdelother"_s)->text(), u"</td><td%ALIGN%>!"_s);
+        wizard.hide();
+    }
+
+    // The name page selects the whole name whenever it shows: what is typed replaces the last
+    // export's name rather than running into it.
+    void typingOnTheNamePageReplacesTheName()
+    {
+        TempTree tree;
+        SettingsStore store;
+        store.write(u"ExportText"_s, u"Fexlabel.Text"_s, tree.path(u"del.sh"_s));
+        store.write(u"ExportText"_s, u"SD_export.InitialDir"_s, tree.root());
+        ExportWizard wizard(store);
+        wizard.show();
+        toNamePage(wizard);
+        QTest::keyClicks(wizard.focusWidget(), u"list 1.txt"_s);
+        QCOMPARE(control<QLineEdit>(&wizard, u"Fexlabel"_s)->text(), u"list 1.txt"_s);
+        wizard.back();
+        wizard.next();
+        // Chinese comes from an input method, as one committed string.
+        QInputMethodEvent typed;
+        typed.setCommitString(u"列表 2.txt"_s);
+        QApplication::sendEvent(wizard.focusWidget(), &typed);
+        QCOMPARE(control<QLineEdit>(&wizard, u"Fexlabel"_s)->text(), u"列表 2.txt"_s);
+        wizard.next();
+        QCOMPARE(wizard.result(), int(QDialog::Accepted));
+        QCOMPARE(wizard.choices().path, tree.path(u"列表 2.txt"_s)); // a bare name goes to the folder
         wizard.hide();
     }
 
