@@ -269,6 +269,8 @@ public:
     int setOf(int row) const override { return m_rows[row]->set; }
     bool isMarked(int row) const override { return m_rows[row]->mark; }
     bool isMember(int row) const override { return m_rows[row]->izip; }
+    bool isProtected(int row) const override { return m_rows[row]->prot; }
+    bool isKept(int) const override { return false; } // a search alone marks no copy to keep
     bool setColorsOn() const override { return true; }
 
 private:

@@ -4,9 +4,15 @@
 #include "engine/ResultRow.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
+#include <cerrno>
 #include <functional>
+#include <unistd.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -128,6 +134,47 @@ QString singleSpaced(const QString& value)
 
 const QString shellPlaceholder = u"%SHPATH%"_s;
 
+// The rows a script must leave alone: every set's kept copy and every protected row. Without a
+// bold row a set keeps its first row, as deleting all but the first would.
+std::vector<bool> rowsScriptKeeps(const ExportRows& rows)
+{
+    std::vector<bool> keeps(size_t(rows.count()), false);
+    QHash<int, int> firstOfSet;
+    QSet<int> setsWithKept;
+    for (int row = 0; row < rows.count(); ++row) {
+        const int set = rows.setOf(row);
+        firstOfSet.insert(set, firstOfSet.value(set, row));
+        if (rows.isKept(row)) {
+            keeps[size_t(row)] = true;
+            setsWithKept.insert(set);
+        }
+        if (rows.isProtected(row))
+            keeps[size_t(row)] = true;
+    }
+    for (auto it = firstOfSet.cbegin(); it != firstOfSet.cend(); ++it) {
+        if (!setsWithKept.contains(it.key()))
+            keeps[size_t(it.value())] = true;
+    }
+    return keeps;
+}
+
+QString scriptLine(const ExportRows& rows, int row, const QString& lineTemplate, bool keep)
+{
+    const QString path = shellQuoted(rows.fullName(row));
+    if (keep) {
+        // A comment ends at a line break even inside quotes: the rest of a name holding one
+        // would be a command of its own.
+        QString line = lineTemplate;
+        line.replace(shellPlaceholder, path).replace(u'\n', u"\\n"_s);
+        return (rows.isProtected(row) ? u"# 受保护: "_s : u"# 保留: "_s) + line;
+    }
+    // An archive member is no file of its own for rm: the line names it and does nothing.
+    if (rows.isMember(row))
+        return u": 跳过压缩包中的文件 "_s + path;
+    QString line = lineTemplate;
+    return line.replace(shellPlaceholder, path);
+}
+
 QStringList webPage(const QString& title, const QString& extraStyle)
 {
     return {u"<!DOCTYPE html>"_s, u"<html lang=\"zh-CN\">"_s, u"<head>"_s, u"<meta charset=\"utf-8\">"_s,
@@ -177,6 +224,7 @@ ExportTemplate exportTemplate(ExportSettings::Format format)
     case ExportSettings::List:
         return {
             {u"# 警告: 此脚本直接删除下列文件，不经过 Gemelloscan 的任何检查 (不核对文件是否仍与保留的副本相同)。"_s,
+             u"# 每组保留的副本 (粗体的行，没有时为组中的第一行) 和受保护的文件写成注释行，不会被删除。"_s,
              u"# 运行前请先阅读，用 sh 运行: sh 文件名.sh"_s},
             u"rm -- "_s + shellPlaceholder,
             {},
@@ -226,13 +274,8 @@ QString exportHeaderLine(const ExportSettings& settings)
 
 QString exportLine(const ExportRows& rows, int row, const ExportSettings& settings)
 {
-    if (isShellScript(settings)) {
-        // An archive member is no file of its own for rm: the line names it and does nothing.
-        if (rows.isMember(row))
-            return u": 跳过压缩包中的文件 "_s + shellQuoted(rows.fullName(row));
-        QString line = settings.lineTemplate;
-        return line.replace(shellPlaceholder, shellQuoted(rows.fullName(row)));
-    }
+    if (isShellScript(settings))
+        return scriptLine(rows, row, settings.lineTemplate, rowsScriptKeeps(rows)[size_t(row)]);
     const auto valueOf = [&](int column) {
         QString value = rows.cellText(row, column);
         if (column == FRC_date)
@@ -267,11 +310,13 @@ QByteArray exportBytes(const ExportRows& rows, const ExportSettings& settings, i
         add(line);
     if (settings.header && settings.format != ExportSettings::Xml && !script)
         add(exportHeaderLine(settings));
+    const std::vector<bool> keeps = script ? rowsScriptKeeps(rows) : std::vector<bool>();
     int written = 0;
     for (int row = 0; row < rows.count(); ++row) {
         if (settings.onlyMarked && !rows.isMarked(row))
             continue;
-        add(exportLine(rows, row, settings));
+        add(script ? scriptLine(rows, row, settings.lineTemplate, keeps[size_t(row)])
+                   : exportLine(rows, row, settings));
         ++written;
     }
     for (const QString& line : settings.postfix)
@@ -281,15 +326,53 @@ QByteArray exportBytes(const ExportRows& rows, const ExportSettings& settings, i
     return bytes;
 }
 
+QString exportPathProblem(const QString& path)
+{
+    const QFileInfo target(path);
+    if (target.isDir())
+        return u"这是一个文件夹，不是文件。"_s;
+    // The nearest part of the path that exists tells why the rest cannot be reached.
+    const QString folder = target.absolutePath();
+    QString existing = folder;
+    while (!QFileInfo::exists(existing)) {
+        const QString up = QFileInfo(existing).absolutePath();
+        if (up == existing)
+            break;
+        existing = up;
+    }
+    if (!QFileInfo(existing).isDir())
+        return u"“"_s + existing + u"” 是一个文件，不是文件夹。"_s;
+    if (existing != folder) {
+        // A folder that cannot be searched hides whether the rest exists.
+        if (::access(bytesOfName(existing).constData(), X_OK) != 0)
+            return u"没有打开文件夹 “"_s + existing + u"” 的权限。"_s;
+        return u"文件夹 “"_s + folder + u"” 不存在。"_s;
+    }
+    if (::access(bytesOfName(folder).constData(), W_OK | X_OK) != 0)
+        return errno == EROFS ? u"文件夹 “"_s + folder + u"” 在只读的文件系统上。"_s
+                              : u"没有写入文件夹 “"_s + folder + u"” 的权限。"_s;
+    // The new file replaces the old one only where the old one may be written.
+    if (target.exists() && ::access(bytesOfName(path).constData(), W_OK) != 0)
+        return u"此文件是只读的。"_s;
+    return QString();
+}
+
+QString exportErrorText(const QString& path, const QString& reason)
+{
+    return u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + reason;
+}
+
 ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings)
 {
     ExportOutcome outcome;
-    QByteArray bytes = exportBytes(rows, settings, &outcome.count);
     const auto failure = [&](const QString& error) {
         outcome.error = error;
         outcome.count = 0;
         return outcome;
     };
+    if (const QString problem = exportPathProblem(settings.path); !problem.isEmpty())
+        return failure(problem);
+    QByteArray bytes = exportBytes(rows, settings, &outcome.count);
     if (settings.append && QFile::exists(settings.path)) {
         QFile old(settings.path);
         if (!old.open(QIODevice::ReadOnly))
@@ -298,8 +381,10 @@ ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings
         if (old.error() != QFileDevice::NoError)
             return failure(old.errorString());
     }
+    // Unbuffered: a write Qt buffers and flushes at commit can fail (a full disk) and still
+    // commit, leaving an empty file reported as written.
     QSaveFile file(settings.path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return failure(file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
+        return failure(file.error() == QFileDevice::ResourceError ? u"磁盘空间不足。"_s : file.errorString());
     return outcome;
 }

@@ -18,6 +18,9 @@ public:
     virtual int setOf(int row) const = 0;
     virtual bool isMarked(int row) const = 0;
     virtual bool isMember(int row) const = 0;
+    virtual bool isProtected(int row) const = 0;
+    // The copy a marking command chose to keep (drawn in bold).
+    virtual bool isKept(int row) const = 0;
     // Whether the list colours its rows by set in the current order.
     virtual bool setColorsOn() const = 0;
 };
@@ -66,7 +69,9 @@ ExportTemplate exportTemplate(ExportSettings::Format format);
 QString exportExtension(ExportSettings::Format format);
 
 // A line template holding %SHPATH% makes a shell script: each row's path goes in quoted for sh,
-// lines end in LF and there is no header line.
+// lines end in LF and there is no header line. Each set's kept copy (its bold row, else its
+// first row in the list's order) and every protected row are comment lines, whatever rows the
+// export covers, so a script never removes the last copy.
 bool isShellScript(const ExportSettings& settings);
 // The name quoted for sh as one word, its raw bytes kept.
 QString shellQuoted(const QString& name);
@@ -78,8 +83,13 @@ QString exportHeaderLine(const ExportSettings& settings);
 struct ExportOutcome
 {
     int count = 0; // rows written
-    QString error; // empty when the file was written
+    QString error; // why the file could not be written; empty when it was
 };
+// Why no file can be written at path (its folder is missing or is a file, the place is read
+// only ...), in the program's words; empty when nothing stands in the way.
+QString exportPathProblem(const QString& path);
+// The error box for a file that could not be written.
+QString exportErrorText(const QString& path, const QString& reason);
 // Writes the file beside its place under a temporary name and renames it over the old one, so
 // a failure leaves an existing file as it was; appending copies the old content first.
 ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings);

@@ -14,6 +14,8 @@ public:
     int setOf(int row) const override { return m_model.setOf(row); }
     bool isMarked(int row) const override { return m_model.isMarked(row); }
     bool isMember(int row) const override { return m_model.isMember(row); }
+    bool isProtected(int row) const override { return m_model.isProtected(row); }
+    bool isKept(int row) const override { return m_model.isKept(row); }
     bool setColorsOn() const override { return m_model.setColorsOn(); }
 
 private:

@@ -88,13 +88,18 @@ bool ExportCommand::write(const ExportSettings& settings, int after)
     showHourglass(true);
     const ExportOutcome outcome = writeExport(ModelExportRows(*m_results.model()), settings);
     showHourglass(false);
-    if (!outcome.error.isEmpty())
-        showError(u"写入文件时发生错误"_s + settings.path + u": "_s + u"\r\n"_s + u"原因: "_s + outcome.error);
-    const QString total = u"Total no. of records exported: "_s + formatCount(outcome.count);
-    logOperation(u"列表导出"_s, total + u":  "_s + settings.path);
+    // Nothing written is said as an error alone: a count of none, or the file opened, would
+    // look like success.
+    if (!outcome.error.isEmpty()) {
+        logOperation(u"列表导出"_s, u"写入文件时发生错误"_s + settings.path + u": "_s + outcome.error);
+        showError(exportErrorText(settings.path, outcome.error));
+        return false;
+    }
+    logOperation(u"列表导出"_s,
+                 u"Total no. of records exported: "_s + formatCount(outcome.count) + u":  "_s + settings.path);
     switch (after) {
     case ExportChoices::ShowInfo:
-        showInfo(settings.path + u"\r\n\n"_s + total);
+        showInfo(settings.path + u"\r\n\n"_s + u"导出的记录总数: "_s + formatCount(outcome.count));
         break;
     case ExportChoices::OpenInEditor:
         if (!openWith(m_options.Fedit, settings.path))
@@ -107,5 +112,5 @@ bool ExportCommand::write(const ExportSettings& settings, int after)
     default:
         break;
     }
-    return outcome.error.isEmpty();
+    return true;
 }

@@ -306,6 +306,9 @@ void ExportWizard::showPage(int page)
                      : page == Output ? static_cast<QWidget*>(m_path)
                                       : static_cast<QWidget*>(m_next);
     focus->setFocus();
+    // The last export's name, selected whole: a name typed replaces it instead of running into it.
+    if (page == Output)
+        m_path->selectAll();
 }
 
 void ExportWizard::next()
@@ -344,6 +347,15 @@ void ExportWizard::next()
         showError(u"请输入输出文件名！"_s);
         m_path->setFocus();
         return;
+    }
+    // Said while the name can still be mended; the program's own print file gets its folder
+    // when it is written.
+    if (m_choices.path != ExportChoices::defaultPrintFile()) {
+        if (const QString problem = exportPathProblem(m_choices.path); !problem.isEmpty()) {
+            showError(exportErrorText(m_choices.path, problem));
+            m_path->setFocus();
+            return;
+        }
     }
     if (QFileInfo::exists(m_choices.path) && m_choices.existing == ExportChoices::AskFirst &&
         !askWarning(u"此文件已经存在。你要替换它吗？"_s)) {

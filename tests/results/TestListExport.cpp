@@ -8,6 +8,7 @@
 #include "support/ListedRow.h"
 #include "support/TempTree.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -41,6 +42,17 @@ QStringList linesOf(const QByteArray& bytes)
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// Runs a script with sh inside the tree, as a person would: its exit code and error output.
+std::pair<int, QByteArray> runScript(const TempTree& tree, const QString& script)
+{
+    QProcess sh;
+    sh.setWorkingDirectory(tree.root());
+    sh.start(u"sh"_s, {script});
+    if (!sh.waitForFinished())
+        return {-1, "sh did not finish"};
+    return {sh.exitCode(), sh.readAllStandardError()};
 }
 
 } // namespace
@@ -169,9 +181,9 @@ private slots:
             ++set;
             const QString gone = tree.file(u"d/"_s + name, "x");
             const QString stays = tree.file(u"e/"_s + name, "x");
-            rows.append(listedRow(gone, set, 1));
+            rows.append(listedRow(stays, set, 1));
+            rows.append(listedRow(gone, set, 2));
             rows.last().mark = true;
-            rows.append(listedRow(stays, set, 2));
             removed.append(gone);
             kept.append(stays);
         }
@@ -179,9 +191,9 @@ private slots:
         const int fd = ::open(bytesOfName(raw).constData(), O_CREAT | O_WRONLY, 0644);
         QVERIFY(fd >= 0);
         ::close(fd);
-        rows.append(listedRow(raw, ++set, 1));
+        rows.append(listedRow(tree.file(u"e/raw.bin"_s, "x"), ++set, 1));
+        rows.append(listedRow(raw, set, 2));
         rows.last().mark = true;
-        rows.append(listedRow(tree.file(u"e/raw.bin"_s, "x"), set, 2));
         kept.append(tree.path(u"e/raw.bin"_s));
         ResultsModel model(m_options);
         model.appendRows(rows);
@@ -198,11 +210,8 @@ private slots:
         QVERIFY(!script.contains('\r'));
         QVERIFY(script.startsWith(u"# 警告: 此脚本直接删除下列文件，不经过 Gemelloscan 的任何检查"_s.toUtf8()));
 
-        QProcess sh;
-        sh.setWorkingDirectory(tree.root());
-        sh.start(u"sh"_s, {choices.path});
-        QVERIFY(sh.waitForFinished());
-        QVERIFY2(sh.exitCode() == 0, sh.readAllStandardError().constData());
+        const auto [exitCode, errors] = runScript(tree, choices.path);
+        QVERIFY2(exitCode == 0, errors.constData());
         for (const QString& path : std::as_const(removed))
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         QVERIFY(::access(bytesOfName(raw).constData(), F_OK) != 0);
@@ -210,6 +219,78 @@ private slots:
             QVERIFY2(QFileInfo::exists(path), qPrintable(path));
         QVERIFY(!QFileInfo::exists(tree.path(u"pwned"_s)));
         QVERIFY(QFileInfo::exists(tree.path(u"d"_s))); // "-rf" took no folder with it
+    }
+
+    // Whatever rows the script covers, each set's kept copy (its bold row, else its first row)
+    // and every protected file are comment lines, never an rm. The bold file's name holds a
+    // newline, which must not end its comment. In the list: set 1 a1 marked, a2 bold, a3
+    // marked, a4 protected and marked; set 2 (no bold row) b1 and b2 marked, b3 protected.
+    void theScriptNeverRemovesAKeptOrProtectedCopy_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("comments");
+        QTest::addColumn<QStringList>("removed");
+        QTest::newRow("all rows: the bold, the first of a set without one and the protected rows stay")
+            << int(ExportChoices::AllRows) << QStringList{u"a2\ntouch pwned"_s, u"a4"_s, u"b1"_s, u"b3"_s}
+            << QStringList{u"a1"_s, u"a3"_s, u"b2"_s};
+        QTest::newRow("marked rows: a marked first row of a set without a bold row and a marked protected row stay")
+            << int(ExportChoices::MarkedRows) << QStringList{u"a4"_s, u"b1"_s}
+            << QStringList{u"a1"_s, u"a3"_s, u"b2"_s};
+    }
+
+    void theScriptNeverRemovesAKeptOrProtectedCopy()
+    {
+        QFETCH(int, rows);
+        QFETCH(QStringList, comments);
+        QFETCH(QStringList, removed);
+        struct Listed
+        {
+            QString name;
+            int set;
+            bool mark;
+            bool kept;
+            bool prot;
+        };
+        const QList<Listed> listed = {{u"a1"_s, 1, true, false, false}, {u"a2\ntouch pwned"_s, 1, false, true, false},
+                                      {u"a3"_s, 1, true, false, false}, {u"a4"_s, 1, true, false, true},
+                                      {u"b1"_s, 2, true, false, false}, {u"b2"_s, 2, true, false, false},
+                                      {u"b3"_s, 2, false, false, true}};
+        TempTree tree;
+        QList<ResultRow> found;
+        std::vector<bool> kept;
+        for (const Listed& file : listed) {
+            found.append(listedRow(tree.file(u"d/"_s + file.name, "x"), file.set, int(found.size()) + 1));
+            found.last().mark = file.mark;
+            found.last().prot = file.prot;
+            kept.push_back(file.kept);
+        }
+        ResultsModel model(m_options);
+        model.appendRows(found);
+        model.setKept(kept);
+
+        ExportChoices choices;
+        choices.format = ExportSettings::List;
+        choices.loadTemplate();
+        choices.rows = rows;
+        choices.path = tree.path(u"remove.sh"_s);
+        const ExportOutcome written = writeExport(ModelExportRows(model), choices.settings(false));
+        QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
+        QStringList commented;
+        for (const QString& line : QString::fromUtf8(tree.read(u"remove.sh"_s)).split(u'\n')) {
+            for (const Listed& file : listed) {
+                const QString shown = QString(file.name).replace(u'\n', u"\\n"_s);
+                if (line.startsWith(u'#') && line.contains(u"/d/"_s + shown + u'\''))
+                    commented.append(file.name);
+            }
+        }
+        QCOMPARE(commented, comments);
+
+        const auto [exitCode, errors] = runScript(tree, choices.path);
+        QVERIFY2(exitCode == 0, errors.constData());
+        for (const ResultRow& file : std::as_const(found))
+            QVERIFY2(QFileInfo::exists(file.full) != removed.contains(file.file), qPrintable(file.full));
+        QCOMPARE(QDir(tree.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList({u"d"_s, u"remove.sh"_s}));
     }
 
     void aFailedWriteLeavesTheOldFileAsItWas()

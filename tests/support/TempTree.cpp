@@ -14,12 +14,12 @@ TempTree::~TempTree()
         QProcess::execute(QStringLiteral("umount"), {mount});
 }
 
-QString TempTree::smallDisk(const QString& relative, const QString& size)
+QString TempTree::smallDisk(const QString& relative, const QString& size, bool readOnly)
 {
     const QString mount = folder(relative);
+    const QString options = QStringLiteral("size=") + size + (readOnly ? QStringLiteral(",ro") : QString());
     if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                    QStringLiteral("size=") + size, QStringLiteral("tmpfs"), mount}) !=
-        0)
+                                                    options, QStringLiteral("tmpfs"), mount}) != 0)
         return QString();
     m_mounts.append(mount);
     return mount;

@@ -26,8 +26,8 @@ public:
     QString link(const QString& relative, const QString& target);
     QByteArray read(const QString& relative) const;
     // A folder of the tree made a small file system of its own (tmpfs of size, "64k", "1m"),
-    // unmounted with the tree; empty when none can be mounted here.
-    QString smallDisk(const QString& relative, const QString& size);
+    // read only when asked, unmounted with the tree; empty when none can be mounted here.
+    QString smallDisk(const QString& relative, const QString& size, bool readOnly = false);
 
 private:
     QTemporaryDir m_dir;

@@ -9,13 +9,16 @@
 #include "ui/ExportWizard.h"
 #include "ui/ResultsPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +27,10 @@ class TestExportWizard : public QObject
     Q_OBJECT
 
     TempTree m_config;
+    // Names no program could write: a file on the way, a folder in the file's place, a place
+    // nobody may write (as root only a read-only file system is one).
+    TempTree m_places;
+    bool m_readOnlyDisk = false;
 
     template <typename T> static T* control(QWidget* wizard, const QString& name)
     {
@@ -33,7 +40,24 @@ class TestExportWizard : public QObject
         return found;
     }
 
+    // The wizard walked to the name page of the delimited text.
+    static void toNamePage(ExportWizard& wizard)
+    {
+        wizard.begin(0, false);
+        while (wizard.page() != ExportWizard::Output)
+            wizard.next();
+    }
+
 private slots:
+    void initTestCase()
+    {
+        m_places.file(u"del.sh"_s, "old");
+        m_places.folder(u"folder.txt"_s);
+        m_readOnlyDisk = !m_places.smallDisk(u"locked"_s, u"64k"_s, true).isEmpty();
+        if (!m_readOnlyDisk)
+            m_places.setMode(u"locked"_s, 0555);
+    }
+
     void init()
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path(u"config"_s));
@@ -179,6 +203,102 @@ private slots:
         wizard.hide();
     }
 
+    // The name page selects the whole name whenever it shows: what is typed replaces the last
+    // export's name rather than running into it.
+    void typingOnTheNamePageReplacesTheName()
+    {
+        TempTree tree;
+        SettingsStore store;
+        store.write(u"ExportText"_s, u"Fexlabel.Text"_s, tree.path(u"del.sh"_s));
+        store.write(u"ExportText"_s, u"SD_export.InitialDir"_s, tree.root());
+        ExportWizard wizard(store);
+        wizard.show();
+        toNamePage(wizard);
+        QTest::keyClicks(wizard.focusWidget(), u"list 1.txt"_s);
+        QCOMPARE(control<QLineEdit>(&wizard, u"Fexlabel"_s)->text(), u"list 1.txt"_s);
+        wizard.back();
+        wizard.next();
+        // Chinese comes from an input method, as one committed string.
+        QInputMethodEvent typed;
+        typed.setCommitString(u"列表 2.txt"_s);
+        QApplication::sendEvent(wizard.focusWidget(), &typed);
+        QCOMPARE(control<QLineEdit>(&wizard, u"Fexlabel"_s)->text(), u"列表 2.txt"_s);
+        wizard.next();
+        QCOMPARE(wizard.result(), int(QDialog::Accepted));
+        QCOMPARE(wizard.choices().path, tree.path(u"列表 2.txt"_s)); // a bare name goes to the folder
+        wizard.hide();
+    }
+
+    // A name no program could write is an error saying why, and the name page stays.
+    void aNameThatCannotBeWrittenKeepsTheNamePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason"); // %1: the folder of the names
+        QTest::newRow("a folder that does not exist") << u"missing/列表.txt"_s << u"文件夹 “%1/missing” 不存在。"_s;
+        QTest::newRow("a path through a file") << u"del.sh/列表 1.txt"_s << u"“%1/del.sh” 是一个文件，不是文件夹。"_s;
+        QTest::newRow("a folder in the file's place") << u"folder.txt"_s << u"这是一个文件夹，不是文件。"_s;
+        QTest::newRow("a place nobody may write") << u"locked/列表.txt"_s
+                                                  << (m_readOnlyDisk ? u"文件夹 “%1/locked” 在只读的文件系统上。"_s
+                                                                     : u"没有写入文件夹 “%1/locked” 的权限。"_s);
+    }
+
+    void aNameThatCannotBeWrittenKeepsTheNamePage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        if (!m_readOnlyDisk && ::access(QFile::encodeName(m_places.path(u"locked"_s)).constData(), W_OK) == 0 &&
+            name.startsWith(u"locked/"_s))
+            QSKIP("every folder is writable here");
+        SettingsStore store;
+        ExportWizard wizard(store);
+        toNamePage(wizard);
+        const QString path = m_places.path(name);
+        control<QLineEdit>(&wizard, u"Fexlabel"_s)->setText(path);
+        ScriptedPrompter prompter({true});
+        wizard.next();
+        QCOMPARE(wizard.page(), int(ExportWizard::Output));
+        QCOMPARE(wizard.result(), int(QDialog::Rejected));
+        QCOMPARE(prompter.boxes().size(), 1);
+        QCOMPARE(prompter.boxes().first().kind, Prompter::Kind::Error);
+        QCOMPARE(prompter.texts().first(),
+                 u"写入文件时发生错误"_s + path + u": \r\n原因: "_s + reason.arg(m_places.root()));
+    }
+
+    // Written after all and failed (the disk filled up): the error alone, never a result box.
+    void aWriteThatFailsShowsTheErrorAndNoResult()
+    {
+        TempTree tree;
+        const QString disk = tree.smallDisk(u"full"_s, u"64k"_s);
+        if (disk.isEmpty())
+            QSKIP("no tmpfs can be mounted here");
+        QFile filler(disk + u"/filler"_s);
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(4096, 'f')) > 0) {
+        }
+        filler.close();
+        Options options;
+        ProgramState state;
+        ResultsPage page(options, state);
+        SettingsStore store;
+        ExportCommand command(page, options, state, store, nullptr);
+        page.model()->appendRows(
+            {listedRow(tree.file(u"a/x.txt"_s, "x"), 1, 1), listedRow(tree.file(u"b/x.txt"_s, "x"), 1, 2)});
+        const QString out = disk + u"/列表.txt"_s;
+        QTimer::singleShot(0, this, [&] {
+            ExportWizard& wizard = command.wizard();
+            while (wizard.page() != ExportWizard::Output)
+                wizard.next();
+            control<QLineEdit>(&wizard, u"Fexlabel"_s)->setText(out);
+            control<QRadioButton>(&wizard, u"RG_exafter_0"_s)->setChecked(true);
+            wizard.next();
+        });
+        ScriptedPrompter prompter;
+        command.exportList();
+        QCOMPARE(prompter.texts(), QStringList{u"写入文件时发生错误"_s + out + u": \r\n原因: 磁盘空间不足。"_s});
+        QCOMPARE(prompter.boxes().first().kind, Prompter::Kind::Error);
+        QVERIFY(!QFile::exists(out));
+    }
+
     void printWritesThePageAndUnattendedPrintUsesTheStoredSettings()
     {
         Options options;
@@ -220,7 +340,7 @@ private slots:
         });
         prompter.clear();
         command.print();
-        QCOMPARE(prompter.texts(), QStringList{out + u"\r\n\nTotal no. of records exported: 2"_s});
+        QCOMPARE(prompter.texts(), QStringList{out + u"\r\n\n导出的记录总数: 2"_s});
         const QString html = QString::fromUtf8(tree.read(u"print.htm"_s));
         QVERIFY(html.startsWith(u"<!DOCTYPE html>"_s));
         QVERIFY(html.contains(u"&lt;script&gt;.txt"_s));
