@@ -16,10 +16,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sys/stat.h>
@@ -86,18 +89,47 @@ struct FileCommands::Outcome
     bool folderRemoved = false; // the file's folder was left empty and removed
 };
 
-// Archive members of a batch, proven and waiting: each archive is rewritten once for all of
-// its members when the batch is done.
-struct FileCommands::PendingMembers
+// A batch: its rows as the list held them when it started, what its worker did, and what of
+// that the list has not heard yet.
+struct FileCommands::Batch
 {
-    struct Member
+    struct Item
     {
         RowId id;
         ResultRow row;
+        std::vector<size_t> others; // the other rows of its set, as indexes into rows
+    };
+    // What the worker did with a row, for the window thread to settle.
+    struct Done
+    {
+        enum Kind
+        {
+            Acted,    // outcome says what happened
+            Unmarked, // left alone: protected, or the person said no
+            Failed    // a member's archive rewrite failed: reason says why
+        };
+        Kind kind;
+        size_t item;
+        Outcome outcome;
+        QString reason;
+    };
+    struct Member
+    {
+        size_t item;
         Proof proof;
     };
-    std::map<QString, std::vector<Member>> byArchive;
-    QSet<RowId> ids; // no longer copies that stay
+
+    Action action = Action::Delete;
+    LinkKind linkKind = LinkKind::Hard;
+    std::vector<Item> rows; // the marked rows in list order, then the rest of their sets
+    size_t marked = 0;      // how many of rows are marked ones
+    // Rows gone or about to go in this batch: no longer copies that stay. The worker's own.
+    std::vector<bool> gone;
+    std::map<QString, std::vector<Member>> members; // by archive, waiting for their rewrite
+    QMutex mutex;                                   // guards what follows
+    std::vector<Done> done;
+    int position = 0;
+    QString name;
 };
 
 // What a batch did and did not do, for its summary.
@@ -143,7 +175,7 @@ bool refuseWhileCommandRuns(const ProgramState& state)
 FileCommands::FileCommands(ResultsModel& model, const Options& options, ProgramState& state, CacheStore& cache,
                            CommandHost& host)
     : m_model(model), m_options(options), m_state(state), m_cache(cache), m_host(host),
-      m_pending(std::make_unique<PendingMembers>()), m_tally(std::make_unique<Tally>())
+      m_tally(std::make_unique<Tally>())
 {}
 
 FileCommands::~FileCommands() = default;
@@ -170,10 +202,8 @@ QList<ResultRow> FileCommands::keptCandidates(RowId id, const ResultRow& r, Acti
     QList<ResultRow> unmarked;
     QList<ResultRow> marked;
     for (int other : m_model.rowsOfSet(r.set)) {
-        const RowId otherId = m_model.idOf(other);
-        // A member waiting for its archive's rewrite is as good as gone; a link needs a file of
-        // its own to point at.
-        if (otherId == id || m_pending->ids.contains(otherId) ||
+        // A link needs a file of its own to point at.
+        if (m_model.idOf(other) == id ||
             (action == Action::Link && (m_model.isMember(other) || m_model.row(other).type == folderType)))
             continue;
         (m_model.isMarked(other) ? marked : unmarked).append(m_model.row(other));
@@ -271,7 +301,7 @@ void FileCommands::deleteOne()
         go = !m_options.CB_warndelete || asked || askWarning(about(name, u"你真的要删除此文件？"_s + where));
     }
     if (go)
-        act(id, Action::Delete, clearRo, false);
+        act(id, Action::Delete, clearRo);
 }
 
 void FileCommands::deleteSeveral(int count)
@@ -298,18 +328,9 @@ void FileCommands::deleteSeveral(int count)
     if (members > 0 && m_options.CB_warnzip &&
         !askWarning(u"至少有一个选定的文件存储在一个存档文件中。你要继续吗？"_s))
         return;
-    int progress = 0;
-    m_deleteAborted = false;
     m_host.beginProgress(count);
-    for (const RowId id : m_model.markedIds()) {
-        if (m_deleteAborted)
-            break;
-        deleteRowInBatch(id, progress);
-    }
-    deletePendingMembers();
+    runBatch(Action::Delete);
     m_host.endProgress();
-    // An old Cancel must not stop a later archive update.
-    m_deleteAborted = false;
     summarize(Action::Delete);
 }
 
@@ -340,39 +361,229 @@ bool FileCommands::readOnlyInBatch(const QString& text, bool& abort)
     return go;
 }
 
-void FileCommands::deleteRowInBatch(RowId id, int& progress)
+void FileCommands::runBatch(Action action, LinkKind linkKind)
 {
-    const int row = m_model.rowOf(id);
-    // Gone meanwhile: keep-at-least-one took the last row of its set off the list.
-    if (row < 0 || !m_model.isMarked(row))
+    Batch batch;
+    batch.action = action;
+    batch.linkKind = linkKind;
+    // The marked rows and the rest of their sets, read once: the worker never reads the list.
+    const QList<RowId> marked = m_model.markedIds();
+    QHash<int, std::vector<size_t>> bySet;
+    QHash<RowId, size_t> index;
+    for (const RowId id : marked) {
+        const int row = m_model.rowOf(id);
+        index.insert(id, batch.rows.size());
+        batch.rows.push_back({id, m_model.row(row), {}});
+        bySet[batch.rows.back().row.set].push_back(batch.rows.size() - 1);
+    }
+    batch.marked = batch.rows.size();
+    if (action != Action::Move) {
+        for (int row = 0; row < m_model.rowCount(); ++row) {
+            const auto set = bySet.find(m_model.setOf(row));
+            if (set == bySet.end() || index.contains(m_model.idOf(row)))
+                continue;
+            batch.rows.push_back({m_model.idOf(row), m_model.row(row), {}});
+            set->push_back(batch.rows.size() - 1);
+        }
+        // Unmarked rows first: they are the ones meant to stay.
+        for (std::vector<size_t>& rows : bySet) {
+            std::stable_partition(rows.begin(), rows.end(), [&batch](size_t i) { return i >= batch.marked; });
+            for (size_t i : rows) {
+                if (i < batch.marked) {
+                    for (size_t other : rows) {
+                        if (other != i)
+                            batch.rows[i].others.push_back(other);
+                    }
+                }
+            }
+        }
+    }
+    batch.gone.assign(batch.rows.size(), false);
+    m_deleteAborted = false;
+    m_moveAborted = false;
+    m_host.runBatch([this, &batch] { workBatch(batch); }, [this, &batch] { settleBatch(batch); });
+    // An old Cancel must not stop a later archive update.
+    m_deleteAborted = false;
+}
+
+void FileCommands::workBatch(Batch& batch)
+{
+    for (size_t i = 0; i < batch.marked; ++i) {
+        if (m_deleteAborted || m_moveAborted)
+            break;
+        {
+            QMutexLocker lock(&batch.mutex);
+            batch.position = int(i);
+            batch.name = batch.rows[i].row.full;
+        }
+        workRow(batch, i);
+    }
+    if (batch.action == Action::Delete)
+        deletePendingMembers(batch);
+    QMutexLocker lock(&batch.mutex);
+    batch.position = int(batch.marked);
+}
+
+void FileCommands::workRow(Batch& batch, size_t index)
+{
+    using Done = Batch::Done;
+    const ResultRow& r = batch.rows[index].row;
+    const Action action = batch.action;
+    const auto post = [&batch, index](Done::Kind kind, Outcome outcome = {}) {
+        QMutexLocker lock(&batch.mutex);
+        batch.done.push_back({kind, index, std::move(outcome), QString()});
+    };
+    const bool isFolder = r.type == folderType;
+    if (r.full.isEmpty() || (action == Action::Move && r.izip) ||
+        (action == Action::Link && (r.izip || isFolder)) || (action != Action::Move && r.prot)) {
+        post(Done::Unmarked);
         return;
-    const ResultRow r = m_model.row(row);
-    const QString& name = r.full;
-    bool go = !name.isEmpty();
+    }
     bool clearRo = false;
-    if (r.prot) {
-        m_model.unmarkItem(row);
-        go = false;
-    } else if (!r.izip && r.attr.contains(u'R')) {
+    if (!r.izip && r.attr.contains(u'R')) {
+        const QString question = action == Action::Move ? u"此文件只读。你真的要移动它吗？"_s
+                                                        : u"此文件只读。你真的要删除它吗？"_s;
         bool abort = false;
-        go = readOnlyInBatch(about(name, u"此文件只读。你真的要删除它吗？"_s), abort);
-        if (abort)
+        bool go = false;
+        m_host.onWindow([&] { go = readOnlyInBatch(about(r.full, question), abort); });
+        if (abort) {
             m_deleteAborted = true;
-        clearRo = go;
-        // Found again after the box: the list may have changed while it was open.
-        if (!go && m_model.rowOf(id) >= 0)
-            m_model.unmarkItem(m_model.rowOf(id));
+            m_moveAborted = true;
+        }
+        if (!go) {
+            post(Done::Unmarked);
+            return;
+        }
+        clearRo = true;
     }
-    if (go) {
-        m_host.showProgress(progress, shortenPath(name, 60));
-        if (!(r.izip ? proveMemberInBatch(id) : act(id, Action::Delete, clearRo, true)) && m_model.rowOf(id) >= 0)
-            m_model.unmarkItem(m_model.rowOf(id));
+    // The copies that stay: the other rows of the set the batch has not taken.
+    QList<ResultRow> kept;
+    for (size_t other : batch.rows[index].others) {
+        const ResultRow& candidate = batch.rows[other].row;
+        if (!batch.gone[other] && !(action == Action::Link && (candidate.izip || candidate.type == folderType)))
+            kept.append(candidate);
     }
-    ++progress;
-    m_host.showProgress(progress, QString());
-    m_host.pause(10);
-    if (m_host.cancelRequested())
+    // Keep at least one: the last copy of its set leaves the list, its file stays.
+    if (action == Action::Delete && keepsACopy() && !isFolder && kept.isEmpty())
+        return;
+    if (r.izip) {
+        Outcome outcome;
+        outcome.proof = proveRemoval(r, kept, keepsACopy());
+        if (outcome.proof.verdict == Proof::Proven) {
+            batch.gone[index] = true;
+            batch.members[r.archive].push_back({index, std::move(outcome.proof)});
+        } else {
+            outcome.done = outcome.proof.verdict == Proof::Gone;
+            post(Done::Acted, std::move(outcome));
+        }
+        return;
+    }
+    Outcome outcome = perform(r, kept, action, clearRo, batch.linkKind);
+    const bool failed = !outcome.done && !outcome.readOnlyFailed && outcome.proof.verdict == Proof::Proven;
+    if (outcome.done && action != Action::Link)
+        batch.gone[index] = true;
+    // A failure stops for the person: a move ends there, a delete asks.
+    if (failed && action == Action::Move) {
+        logDebug(u"异常"_s, u"无法移动文件 "_s + r.full + u"   原因: "_s + outcome.error);
+        m_host.onWindow([&] { showError(u"无法移动文件 "_s + r.full); });
+        m_moveAborted = true;
+    } else if (failed && action == Action::Delete && !isFolder) {
+        const bool recycle = m_options.CB_recycle;
+        const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + r.full;
+        logDebug(u"异常"_s, text + u"   原因: "_s + outcome.error);
+        m_host.onWindow([&] {
+            showError(text);
+            if (!recycle && askWarning(u"你要终止删除操作吗？"_s))
+                m_deleteAborted = true;
+        });
+    } else if (failed && action == Action::Link) {
+        logDebug(u"异常"_s, r.full + u"   原因: "_s + outcome.error);
+    }
+    post(Done::Acted, std::move(outcome));
+}
+
+void FileCommands::deletePendingMembers(Batch& batch)
+{
+    for (auto& [archive, members] : batch.members) {
+        if (m_deleteAborted) {
+            // What was not deleted yet stays as it is, unmarked.
+            QMutexLocker lock(&batch.mutex);
+            for (const Batch::Member& member : members)
+                batch.done.push_back({Batch::Done::Unmarked, member.item, {}, QString()});
+            continue;
+        }
+        // One rewrite for every member proven against the same archive file.
+        const std::optional<ArchiveStamp> stamp = members.front().proof.archiveStamp;
+        QStringList names;
+        for (const Batch::Member& member : members)
+            names.append(member.proof.archiveStamp == stamp ? memberOf(batch.rows[member.item].row).member : QString());
+        QStringList asked = names;
+        asked.removeAll(QString());
+        const HeldFile& held = members.front().proof.file;
+        const Result<ArchiveRewrite> rewrite =
+            deleteMembers(archiveAt(held), asked, &m_deleteAborted, m_options.CB_emptyfolders, stamp);
+        const bool erased = rewrite && rewrite->erased;
+        // The archive's folder, left empty by it, goes as an emptied file's folder does.
+        const bool folderRemoved = erased && m_options.CB_emptyfolders && removeFolderIfEmpty(held);
+        qsizetype next = 0;
+        QMutexLocker lock(&batch.mutex);
+        for (size_t i = 0; i < members.size(); ++i) {
+            const ResultRow& r = batch.rows[members[i].item].row;
+            QString error = u"存档文件在证明时被修改"_s;
+            bool deleted = false;
+            if (!names[qsizetype(i)].isEmpty()) {
+                const MemberDeletion* deletion = rewrite ? &rewrite->members[next++] : nullptr;
+                deleted = deletion && deletion->outcome == MemberDeletion::Outcome::Deleted;
+                error = !deletion ? rewrite.error() : deletion->reason;
+            }
+            if (!deleted) {
+                logDebug(u"ZIP 错误"_s, r.full + u"   原因: "_s + error);
+                batch.done.push_back({Batch::Done::Failed, members[i].item, {}, error});
+                continue;
+            }
+            Outcome outcome;
+            outcome.proof.verdict = Proof::Proven;
+            outcome.done = true;
+            // The archive's own lines go with its last member.
+            outcome.archiveErased = erased && i + 1 == members.size();
+            outcome.folderRemoved = folderRemoved && i + 1 == members.size();
+            batch.done.push_back({Batch::Done::Acted, members[i].item, std::move(outcome), QString()});
+        }
+    }
+}
+
+void FileCommands::settleBatch(Batch& batch)
+{
+    std::vector<Batch::Done> done;
+    int position = 0;
+    QString name;
+    {
+        QMutexLocker lock(&batch.mutex);
+        std::swap(done, batch.done);
+        position = batch.position;
+        name = std::exchange(batch.name, QString());
+    }
+    for (const Batch::Done& d : done) {
+        const Batch::Item& item = batch.rows[d.item];
+        switch (d.kind) {
+        case Batch::Done::Unmarked:
+            unmark(item.id);
+            break;
+        case Batch::Done::Failed:
+            notDone(item.row, batch.action, d.reason);
+            unmark(item.id);
+            break;
+        case Batch::Done::Acted:
+            if (!settle(item.id, item.row, batch.action, d.outcome, true, batch.linkKind))
+                unmark(item.id);
+            break;
+        }
+    }
+    m_host.showProgress(position, name.isEmpty() ? QString() : shortenPath(name, 60));
+    if (m_host.cancelRequested()) {
         m_deleteAborted = true;
+        m_moveAborted = true;
+    }
 }
 
 bool FileCommands::openTarget(const QString& folder)
@@ -438,7 +649,7 @@ void FileCommands::moveOne()
     if (go) {
         const QString folder = m_host.chooseMoveFolder(true);
         if (!folder.isEmpty() && openTarget(folder))
-            act(id, Action::Move, clearRo, false);
+            act(id, Action::Move, clearRo);
     }
 }
 
@@ -455,33 +666,8 @@ void FileCommands::moveSeveral()
     const QString folder = m_host.chooseMoveFolder(false);
     if (folder.isEmpty() || !openTarget(folder))
         return;
-    m_moveAborted = false;
-    for (const RowId id : m_model.markedIds()) {
-        if (m_moveAborted)
-            break;
-        moveRowInBatch(id, folder);
-    }
+    runBatch(Action::Move);
     summarize(Action::Move);
-}
-
-void FileCommands::moveRowInBatch(RowId id, const QString& folder)
-{
-    Q_UNUSED(folder);
-    int row = m_model.rowOf(id);
-    if (row < 0 || !m_model.isMarked(row))
-        return;
-    const ResultRow r = m_model.row(row);
-    bool go = !r.full.isEmpty() && !r.izip;
-    bool clearRo = false;
-    if (go && r.attr.contains(u'R')) {
-        go = readOnlyInBatch(about(r.full, u"此文件只读。你真的要移动它吗？"_s), m_moveAborted);
-        clearRo = go;
-    }
-    if (go)
-        go = act(id, Action::Move, clearRo, true);
-    row = m_model.rowOf(id);
-    if (!go && row >= 0)
-        m_model.unmarkItem(row);
 }
 
 int FileCommands::refuseLinksWithoutSource()
@@ -526,121 +712,96 @@ void FileCommands::linkMarked(LinkKind kind, const QList<int>& selectedRows)
         return;
     if (members && !askWarning(u"存档文件中的文件不能被替换为链接。你要替换其它文件吗？"_s))
         return;
-    int progress = 0;
-    m_deleteAborted = false;
     m_host.beginProgress(count);
-    for (const RowId id : m_model.markedIds()) {
-        if (m_deleteAborted)
-            break;
-        linkRowInBatch(id, kind);
-        m_host.showProgress(++progress, QString());
-        m_host.pause(10);
-        if (m_host.cancelRequested())
-            m_deleteAborted = true;
-    }
+    runBatch(Action::Link, kind);
     m_host.endProgress();
-    m_deleteAborted = false;
     summarize(Action::Link);
 }
 
-void FileCommands::linkRowInBatch(RowId id, LinkKind kind)
+FileCommands::Outcome FileCommands::perform(const ResultRow& r, const QList<ResultRow>& kept, Action action,
+                                            bool clearRo, LinkKind linkKind) const
 {
-    int row = m_model.rowOf(id);
-    if (row < 0 || !m_model.isMarked(row))
-        return;
-    const ResultRow r = m_model.row(row);
-    bool go = !r.full.isEmpty() && !r.prot && !r.izip && r.type != folderType;
-    bool clearRo = false;
-    if (go && r.attr.contains(u'R')) {
-        bool abort = false;
-        go = readOnlyInBatch(about(r.full, u"此文件只读。你真的要删除它吗？"_s), abort);
-        clearRo = go;
-        if (abort)
-            m_deleteAborted = true;
+    const bool isFolder = r.type == folderType;
+    // A link needs its target proven whatever keep-at-least-one says.
+    const bool needCopy = !isFolder && ((action == Action::Delete && keepsACopy()) || action == Action::Link);
+    const bool recycle = m_options.CB_recycle;
+    Outcome outcome;
+    // Every act goes through the folders its proof held; a folder of an empty-items list goes
+    // only while rmdir finds it empty.
+    outcome.proof = proveRemoval(r, kept, needCopy);
+    const HeldFile& file = outcome.proof.file;
+    if (outcome.proof.verdict == Proof::Gone) {
+        outcome.done = true;
+        outcome.freed = r.dsiz;
+        return outcome;
     }
-    if (go) {
-        m_host.showProgress(0, shortenPath(r.full, 60));
-        go = act(id, Action::Link, clearRo, true, kind);
+    if (outcome.proof.verdict != Proof::Proven)
+        return outcome;
+    // The Trash takes a file by a rename, which needs no write permission on it: the file keeps
+    // its read-only bit there.
+    if (clearRo && !(action == Action::Delete && recycle) && !clearReadOnly(file)) {
+        outcome.readOnlyFailed = true;
+        return outcome;
     }
-    row = m_model.rowOf(id);
-    if (!go && row >= 0)
-        m_model.unmarkItem(row);
+    if (isFolder) {
+        const Result<void> removed = removeEmptyFolder(file);
+        outcome.done = removed.ok();
+        outcome.error = removed.error();
+        return outcome;
+    }
+    if (r.izip) {
+        const Result<ArchiveRewrite> rewrite = deleteMembers(archiveAt(file), {memberOf(r).member}, &m_deleteAborted,
+                                                             m_options.CB_emptyfolders, outcome.proof.archiveStamp);
+        const MemberDeletion* deletion = rewrite ? &rewrite->members.first() : nullptr;
+        outcome.done = deletion && deletion->outcome == MemberDeletion::Outcome::Deleted;
+        outcome.error = !rewrite ? rewrite.error() : outcome.done ? QString() : deletion->reason;
+        outcome.archiveErased = outcome.done && rewrite->erased;
+        // The archive's folder, left empty by it, goes as an emptied file's folder does.
+        if (outcome.archiveErased && m_options.CB_emptyfolders)
+            outcome.folderRemoved = removeFolderIfEmpty(file);
+        return outcome;
+    }
+    const nlink_t links = linksOf(file);
+    if (action == Action::Link) {
+        const Result<void> linked =
+            outcome.proof.keptIsSameFile ? Result<void>() : replaceWithLink(file, outcome.proof.kept, linkKind);
+        outcome.done = linked.ok();
+        outcome.error = linked.error();
+        outcome.freed = links > 1 || outcome.proof.keptIsSameFile ? 0 : r.dsiz;
+        return outcome;
+    }
+    if (action == Action::Move) {
+        const Result<QString> moved = moveFileInto(file, *m_target);
+        outcome.done = moved.ok();
+        outcome.error = moved.error();
+        outcome.movedTo = moved.ok() ? *moved : QString();
+    } else {
+        const Result<void> removed = recycle ? m_trash->trash(file) : removeFile(file);
+        outcome.done = removed.ok();
+        outcome.error = removed.error();
+        outcome.freed = links > 1 ? 0 : r.dsiz;
+    }
+    if (outcome.done && m_options.CB_emptyfolders)
+        outcome.folderRemoved = removeFolderIfEmpty(file);
+    return outcome;
 }
 
-bool FileCommands::act(RowId id, Action action, bool clearRo, bool inBatch, LinkKind linkKind)
+bool FileCommands::act(RowId id, Action action, bool clearRo, LinkKind linkKind)
 {
     const int row = m_model.rowOf(id);
     if (row < 0)
         return false; // the row left the list meanwhile: nothing to act on
     const ResultRow r = m_model.row(row);
-    const bool isFolder = r.type == folderType;
     const QList<ResultRow> kept = keptCandidates(id, r, action);
-    // A link needs its target proven whatever keep-at-least-one says.
-    const bool needCopy = !isFolder && ((action == Action::Delete && keepsACopy()) || action == Action::Link);
-    const bool recycle = m_options.CB_recycle;
-    // The Trash takes a file by a rename, which needs no write permission on it: the file keeps
-    // its read-only bit there.
-    const bool clearBit = clearRo && !(action == Action::Delete && recycle);
     Outcome outcome;
-    m_host.runWork([&] {
-        // Every act goes through the folders its proof held; a folder of an empty-items list
-        // goes only while rmdir finds it empty.
-        outcome.proof = proveRemoval(r, kept, needCopy);
-        const HeldFile& file = outcome.proof.file;
-        if (outcome.proof.verdict == Proof::Gone) {
-            outcome.done = true;
-            outcome.freed = r.dsiz;
-            return;
-        }
-        if (outcome.proof.verdict != Proof::Proven)
-            return;
-        if (clearBit && !clearReadOnly(file)) {
-            outcome.readOnlyFailed = true;
-            return;
-        }
-        if (isFolder) {
-            const Result<void> removed = removeEmptyFolder(file);
-            outcome.done = removed.ok();
-            outcome.error = removed.error();
-            return;
-        }
-        if (r.izip) {
-            const Result<ArchiveRewrite> rewrite =
-                deleteMembers(archiveAt(file), {memberOf(r).member}, &m_deleteAborted, m_options.CB_emptyfolders,
-                              outcome.proof.archiveStamp);
-            const MemberDeletion* deletion = rewrite ? &rewrite->members.first() : nullptr;
-            outcome.done = deletion && deletion->outcome == MemberDeletion::Outcome::Deleted;
-            outcome.error = !rewrite ? rewrite.error() : outcome.done ? QString() : deletion->reason;
-            outcome.archiveErased = outcome.done && rewrite->erased;
-            // The archive's folder, left empty by it, goes as an emptied file's folder does.
-            if (outcome.archiveErased && m_options.CB_emptyfolders)
-                outcome.folderRemoved = removeFolderIfEmpty(file);
-            return;
-        }
-        const nlink_t links = linksOf(file);
-        if (action == Action::Link) {
-            const Result<void> linked =
-                outcome.proof.keptIsSameFile ? Result<void>() : replaceWithLink(file, outcome.proof.kept, linkKind);
-            outcome.done = linked.ok();
-            outcome.error = linked.error();
-            outcome.freed = links > 1 || outcome.proof.keptIsSameFile ? 0 : r.dsiz;
-            return;
-        }
-        if (action == Action::Move) {
-            const Result<QString> moved = moveFileInto(file, *m_target);
-            outcome.done = moved.ok();
-            outcome.error = moved.error();
-            outcome.movedTo = moved.ok() ? *moved : QString();
-        } else {
-            const Result<void> removed = recycle ? m_trash->trash(file) : removeFile(file);
-            outcome.done = removed.ok();
-            outcome.error = removed.error();
-            outcome.freed = links > 1 ? 0 : r.dsiz;
-        }
-        if (outcome.done && m_options.CB_emptyfolders)
-            outcome.folderRemoved = removeFolderIfEmpty(file);
-    });
+    m_host.runWork([&] { outcome = perform(r, kept, action, clearRo, linkKind); });
+    return settle(id, r, action, outcome, false, linkKind);
+}
 
+bool FileCommands::settle(RowId id, const ResultRow& r, Action action, const Outcome& outcome, bool inBatch,
+                          LinkKind linkKind)
+{
+    const bool isFolder = r.type == folderType;
     if (outcome.proof.verdict != Proof::Proven && outcome.proof.verdict != Proof::Gone)
         return refuse(r, action, outcome.proof, inBatch);
     if (outcome.readOnlyFailed) {
@@ -651,25 +812,24 @@ bool FileCommands::act(RowId id, Action action, bool clearRo, bool inBatch, Link
         return false;
     }
     if (!outcome.done) {
+        // A batch said what it had to while it ran.
         notDone(r, action, outcome.error);
+        if (inBatch)
+            return false;
+        const bool recycle = m_options.CB_recycle;
         if (r.izip) {
             logDebug(u"ZIP 错误"_s, r.full + u"   原因: "_s + outcome.error);
-            if (!inBatch)
-                showError(u"无法从存档文件中删除文件！"_s);
+            showError(u"无法从存档文件中删除文件！"_s);
         } else if (action == Action::Link) {
             logDebug(u"异常"_s, r.full + u"   原因: "_s + outcome.error);
-            if (!inBatch)
-                showError(about(r.full, u"无法用链接替换此文件: "_s + outcome.error));
+            showError(about(r.full, u"无法用链接替换此文件: "_s + outcome.error));
         } else if (action == Action::Move) {
             logDebug(u"异常"_s, u"无法移动文件 "_s + r.full + u"   原因: "_s + outcome.error);
             showError(u"无法移动文件 "_s + r.full);
-            m_moveAborted = true; // a failed move ends the whole command
         } else if (!isFolder) {
             const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + r.full;
             logDebug(u"异常"_s, text + u"   原因: "_s + outcome.error);
             showError(text);
-            if (inBatch && !recycle && askWarning(u"你要终止删除操作吗？"_s))
-                m_deleteAborted = true;
         }
         return false;
     }
@@ -688,8 +848,6 @@ bool FileCommands::act(RowId id, Action action, bool clearRo, bool inBatch, Link
     }
     if (outcome.folderRemoved)
         logOperation(u"移动文件夹"_s, folderOf(r.izip ? r.archive : r.full));
-    if (r.izip)
-        m_host.pause(20);
     if (action != Action::Link)
         m_host.fileRemoved(r.full);
     ++m_tally->done;
@@ -747,84 +905,11 @@ void FileCommands::summarize(Action action)
         m_host.showLog();
 }
 
-bool FileCommands::proveMemberInBatch(RowId id)
+void FileCommands::unmark(RowId id)
 {
     const int row = m_model.rowOf(id);
-    const ResultRow r = m_model.row(row);
-    const QList<ResultRow> kept = keptCandidates(id, r, Action::Delete);
-    const bool needCopy = keepsACopy();
-    Proof proof;
-    m_host.runWork([&] { proof = proveRemoval(r, kept, needCopy); });
-    switch (proof.verdict) {
-    case Proof::Gone:
-        logOperation(u"文件已被另外程序删除"_s, r.full);
-        m_host.fileRemoved(r.full);
-        ++m_tally->done;
-        leaveList(id, r, true, true, 0);
-        return true;
-    case Proof::Proven:
-        // Unmarked while it waits, so the batch goes on to the next marked row.
-        if (m_model.rowOf(id) >= 0)
-            m_model.unmarkItem(m_model.rowOf(id));
-        m_pending->ids.insert(id);
-        m_pending->byArchive[r.archive].push_back({id, r, std::move(proof)});
-        return true;
-    default:
-        return refuse(r, Action::Delete, proof, true);
-    }
-}
-
-void FileCommands::deletePendingMembers()
-{
-    std::map<QString, std::vector<PendingMembers::Member>> byArchive;
-    std::swap(byArchive, m_pending->byArchive);
-    m_pending->ids.clear();
-    for (auto& [archive, members] : byArchive) {
-        if (m_deleteAborted)
-            break; // what was not deleted yet stays as it is
-        // One rewrite for every member proven against the same archive file.
-        const std::optional<ArchiveStamp> stamp = members.front().proof.archiveStamp;
-        QStringList names;
-        for (const PendingMembers::Member& member : members)
-            names.append(member.proof.archiveStamp == stamp ? memberOf(member.row).member : QString());
-        QStringList asked = names;
-        asked.removeAll(QString());
-        std::optional<Result<ArchiveRewrite>> rewrite;
-        bool folderRemoved = false;
-        m_host.runWork([&] {
-            const HeldFile& held = members.front().proof.file;
-            rewrite = deleteMembers(archiveAt(held), asked, &m_deleteAborted, m_options.CB_emptyfolders, stamp);
-            if (*rewrite && (*rewrite)->erased && m_options.CB_emptyfolders)
-                folderRemoved = removeFolderIfEmpty(held);
-        });
-        qsizetype next = 0;
-        for (size_t i = 0; i < members.size(); ++i) {
-            const ResultRow& r = members[i].row;
-            QString error = u"存档文件在证明时被修改"_s;
-            bool deleted = false;
-            if (!names[qsizetype(i)].isEmpty()) {
-                const MemberDeletion* deletion = *rewrite ? &(*rewrite)->members[next++] : nullptr;
-                deleted = deletion && deletion->outcome == MemberDeletion::Outcome::Deleted;
-                error = !deletion ? rewrite->error() : deletion->reason;
-            }
-            if (!deleted) {
-                logDebug(u"ZIP 错误"_s, r.full + u"   原因: "_s + error);
-                notDone(r, Action::Delete, error);
-                continue;
-            }
-            logOperation(u"删除"_s, r.full);
-            m_host.fileRemoved(r.full);
-            ++m_tally->done;
-            leaveList(members[i].id, r, true, true, 0);
-        }
-        if (*rewrite && (*rewrite)->erased) {
-            logOperation(u"移动文件夹"_s, archive);
-            m_host.fileRemoved(archive);
-        }
-        if (folderRemoved)
-            logOperation(u"移动文件夹"_s, folderOf(archive));
-        m_host.pause(20);
-    }
+    if (row >= 0)
+        m_model.unmarkItem(row);
 }
 
 void FileCommands::leaveList(RowId id, const ResultRow& r, bool deleted, bool forgetCache, int64_t freed)

@@ -39,6 +39,15 @@ public:
     virtual void setBatch(bool on) { Q_UNUSED(on); }
     // Runs work off the window thread while the window keeps answering.
     virtual void runWork(const std::function<void()>& work) { work(); }
+    // Runs a batch's work, in the window off its thread, and calls tick on the window thread
+    // every so often while it runs and once when it has ended.
+    virtual void runBatch(const std::function<void()>& work, const std::function<void()>& tick)
+    {
+        work();
+        tick();
+    }
+    // Runs f on the window thread and waits for it: a batch's question, from its worker.
+    virtual void onWindow(const std::function<void()>& f) { f(); }
     // Lets other input in for a moment, between the rows of a batch.
     virtual void pause(int ms) { Q_UNUSED(ms); }
     // The program removed or moved path: a viewer showing it lets it go.
@@ -97,7 +106,7 @@ private:
         Link
     };
     struct Outcome;
-    struct PendingMembers;
+    struct Batch;
     struct Tally;
     class Running;
 
@@ -108,13 +117,15 @@ private:
     void deleteSeveral(int count);
     void moveOne();
     void moveSeveral();
-    void deleteRowInBatch(RowId id, int& progress);
-    // A member in a batch is proven at its turn and deleted with the other members of its
-    // archive, in one rewrite, once the batch is done; false when it was refused.
-    bool proveMemberInBatch(RowId id);
-    void deletePendingMembers();
-    void moveRowInBatch(RowId id, const QString& folder);
-    void linkRowInBatch(RowId id, LinkKind kind);
+    // A batch works off the window thread from what the list held when it started: each row
+    // with the other rows of its set. What it did reaches the list in bunches, by id.
+    void runBatch(Action action, LinkKind linkKind = LinkKind::Hard);
+    void workBatch(Batch& batch);
+    void workRow(Batch& batch, size_t index);
+    // Members of a batch are proven at their turn and deleted once the batch is done, one
+    // rewrite per archive.
+    void deletePendingMembers(Batch& batch);
+    void settleBatch(Batch& batch);
     // Marked rows whose set has no other file on disk to link to: unmarked and refused before
     // the question. Gives how many there were.
     int refuseLinksWithoutSource();
@@ -122,13 +133,20 @@ private:
     bool readOnlyInBatch(const QString& text, bool& abort);
     // The folder files move into, made when it does not exist yet; false (said) when it cannot be.
     bool openTarget(const QString& folder);
-    // Proof, then the read-only bit, then the removal itself, off the window thread; true when
-    // the row's file is gone from where it was (also when it was gone already).
-    bool act(RowId id, Action action, bool clearReadOnly, bool inBatch, LinkKind linkKind = LinkKind::Hard);
+    // Proof, then the read-only bit, then the act itself; on the worker.
+    Outcome perform(const ResultRow& r, const QList<ResultRow>& kept, Action action, bool clearReadOnly,
+                    LinkKind linkKind) const;
+    // A single row: perform off the window thread, then settle.
+    bool act(RowId id, Action action, bool clearReadOnly, LinkKind linkKind = LinkKind::Hard);
+    // What an act did reaches the log, the counters and the list; true when the file is gone
+    // from where it was (also when it was gone already). Alone, failures are boxes.
+    bool settle(RowId id, const ResultRow& r, Action action, const Outcome& outcome, bool inBatch,
+                LinkKind linkKind);
     bool refuse(const ResultRow& r, Action action, const Proof& proof, bool inBatch);
     // A row the command did not do: the log says why, the batch's summary counts it.
     void notDone(const ResultRow& r, Action action, const QString& reason);
     void leaveList(RowId id, const ResultRow& r, bool deleted, bool forgetCache, int64_t freed);
+    void unmark(RowId id);
     void forgetCachedChecksum(const ResultRow& r);
     // At a batch's end, when anything was refused: one box with what was done and why not.
     void summarize(Action action);
@@ -145,11 +163,10 @@ private:
     CommandHost& m_host;
     bool m_readOnlyYesToAll = false;
     bool m_readOnlyNoToAll = false;
-    std::atomic<bool> m_deleteAborted{false}; // also read by an archive rewrite on the worker
-    bool m_moveAborted = false;
+    std::atomic<bool> m_deleteAborted{false}; // also read by the batch and archive rewrites on the worker
+    std::atomic<bool> m_moveAborted{false};
     // Held for one command: the Trash folders found, the folder files move into.
     std::unique_ptr<TrashFolders> m_trash;
     std::unique_ptr<TargetFolder> m_target;
-    std::unique_ptr<PendingMembers> m_pending;
     std::unique_ptr<Tally> m_tally;
 };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -131,6 +132,32 @@ void FileCommandHost::runWork(const std::function<void()>& work)
     if (!watcher.isFinished())
         loop.exec();
     watcher.waitForFinished();
+}
+
+void FileCommandHost::runBatch(const std::function<void()>& work, const std::function<void()>& tick)
+{
+    // The list and the progress window hear of the batch at most twenty times a second.
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    QTimer ticks;
+    ticks.setInterval(50);
+    connect(&ticks, &QTimer::timeout, this, [&tick] { tick(); });
+    connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(work));
+    ticks.start();
+    if (!watcher.isFinished())
+        loop.exec();
+    ticks.stop();
+    watcher.waitForFinished();
+    tick();
+}
+
+void FileCommandHost::onWindow(const std::function<void()>& f)
+{
+    if (QThread::currentThread() == thread())
+        f();
+    else
+        QMetaObject::invokeMethod(this, [&f] { f(); }, Qt::BlockingQueuedConnection);
 }
 
 void FileCommandHost::pause(int ms)
