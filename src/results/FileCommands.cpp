@@ -319,10 +319,27 @@ void FileCommands::deleteSeveral(int count)
         else
             ++files;
     }
+    // Keep at least one: a set where nothing else stays (no row unmarked, none protected) keeps
+    // its last copy.
+    int staying = 0;
+    if (keepsACopy()) {
+        QHash<int, bool> keepsOne;
+        for (int row = 0; row < m_model.rowCount(); ++row) {
+            bool& keeps = keepsOne[m_model.setOf(row)];
+            keeps = keeps || !m_model.isMarked(row) || m_model.isProtected(row);
+        }
+        staying = int(std::count(keepsOne.begin(), keepsOne.end(), false));
+    }
+    const int stayingFiles = std::min(files, staying);
+    files -= stayingFiles;
+    members -= std::min(members, staying - stayingFiles);
     if (m_options.CB_warnmulti) {
         const QString prefix = keepsACopy() ? u"总共 "_s : QString();
-        if (!askWarning(prefix + QString::number(count) + u" 个文件将被删除。你确定吗？"_s +
-                        destinationLine(files, members, folders)))
+        QString where = destinationLine(files, members, folders);
+        const QString kept = QString::number(staying) + u" 个作为组中最后的副本保留"_s;
+        if (staying > 0)
+            where = where.isEmpty() ? u"\n("_s + kept + u")"_s : where.chopped(1) + u"，"_s + kept + u")"_s;
+        if (!askWarning(prefix + QString::number(count) + u" 个文件将被删除。你确定吗？"_s + where))
             return;
     }
     if (members > 0 && m_options.CB_warnzip &&

@@ -146,19 +146,24 @@ private slots:
     {
         QTest::addColumn<bool>("keepOne");
         QTest::addColumn<QStringList>("onDisk");
-        QTest::newRow("keep at least one") << true << QStringList{u"c.txt"_s};
-        QTest::newRow("every copy may go") << false << QStringList{};
+        QTest::addColumn<QString>("question");
+        QTest::newRow("keep at least one")
+            << true << QStringList{u"c.txt"_s}
+            << u"总共 3 个文件将被删除。你确定吗？\n(2 个将被永久删除，1 个作为组中最后的副本保留)"_s;
+        QTest::newRow("every copy may go")
+            << false << QStringList{} << u"3 个文件将被删除。你确定吗？\n(3 个将被永久删除)"_s;
     }
     void keepAtLeastOneLeavesTheLastCopyOnDisk()
     {
         QFETCH(bool, keepOne);
         QFETCH(QStringList, onDisk);
+        QFETCH(QString, question);
         Fixture f;
         f.options.CB_orphans = keepOne;
         const QStringList paths = f.set(1, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
         ScriptedPrompter prompter({true});
         f.commands.deleteMarked({});
-        QCOMPARE(prompter.texts(), QStringList{(keepOne ? u"总共 "_s : QString()) + u"3 个文件将被删除。你确定吗？\n(3 个将被永久删除)"_s});
+        QCOMPARE(prompter.texts(), QStringList{question});
         QStringList left;
         for (const QString& path : paths)
             if (QFile::exists(path))
