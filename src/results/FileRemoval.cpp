@@ -271,12 +271,19 @@ struct TrashFolders::Can
 TrashFolders::TrashFolders() = default;
 TrashFolders::~TrashFolders() = default;
 
-const TrashFolders::Can* TrashFolders::canFor(const HeldFile& file, dev_t device, QString& error)
+const TrashFolders::Can* TrashFolders::canOf(dev_t device) const
 {
     for (const std::unique_ptr<Can>& can : m_cans) {
         if (can->device == device)
             return can.get();
     }
+    return nullptr;
+}
+
+const TrashFolders::Can* TrashFolders::canFor(const QString& path, dev_t device, QString& error)
+{
+    if (const Can* can = canOf(device))
+        return can;
     // The user's own Trash when it lies on the file's volume, else the volume's
     // "$topdir/.Trash-$uid"; each is resolved once, as the user's own paths name it.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -291,7 +298,7 @@ const TrashFolders::Can* TrashFolders::canFor(const HeldFile& file, dev_t device
     bool own = trash && ::fstat(trash.get(), &st) == 0 && st.st_dev == device;
     if (!own) {
         // The volume's top folder: the last folder up the path on the same device.
-        QString top = folderOf(file.path());
+        QString top = folderOf(path);
         for (;;) {
             const QString up = folderOf(top);
             if (up == top || ::stat(bytesOfName(up).constData(), &st) != 0 || st.st_dev != device)
@@ -331,6 +338,49 @@ const TrashFolders::Can* TrashFolders::canFor(const HeldFile& file, dev_t device
     return m_cans.back().get();
 }
 
+// Claims a free name in the can by writing its record, then place() puts the file under it (0,
+// or an errno; EEXIST tries the next name). settle, asked right before, may end it with its
+// outcome. Gives the name taken, empty when settle ended it well.
+Result<QByteArray> TrashFolders::putInCan(const Can& can, const QByteArray& name, const QString& path,
+                                          const std::function<std::optional<Result<void>>()>& settle,
+                                          const std::function<int(const QByteArray&)>& place)
+{
+    using R = Result<QByteArray>;
+    const QByteArray absolute = bytesOfName(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    const QByteArray record = "[Trash Info]\nPath=" + absolute.toPercentEncoding("/") + "\nDeletionDate=" +
+                              QDateTime::currentDateTime().toString(u"yyyy-MM-ddThh:mm:ss"_s).toLatin1() + "\n";
+    for (int k = 1; k < 10000; ++k) {
+        const QByteArray trashName = numberedName(name, k);
+        const QByteArray infoName = trashName + ".trashinfo";
+        // The record claims the name first: two programs trashing at once never share one.
+        UniqueFd infoFile(
+            ::openat(can.info.get(), infoName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!infoFile && errno == EEXIST)
+            continue;
+        if (!infoFile)
+            return R::failure(errnoText(errno));
+        const auto dropRecord = [&] { ::unlinkat(can.info.get(), infoName.constData(), 0); };
+        if (!writeFully(infoFile.get(), record.constData(), size_t(record.size())) ||
+            ::close(infoFile.release()) != 0) {
+            const int writeError = errno;
+            dropRecord();
+            return R::failure(errnoText(writeError));
+        }
+        if (const std::optional<Result<void>> settled = settle()) {
+            dropRecord();
+            return *settled ? R(QByteArray()) : R::failure(settled->error());
+        }
+        runHook();
+        const int placeError = place(trashName);
+        if (placeError == 0)
+            return trashName;
+        dropRecord();
+        if (placeError != EEXIST)
+            return R::failure(errnoText(placeError));
+    }
+    return R::failure(errnoText(EEXIST));
+}
+
 Result<void> TrashFolders::trash(const HeldFile& file)
 {
     // Not QFile::moveToTrash: where the data folder does not exist yet, Qt 6.4 reports success
@@ -339,45 +389,97 @@ Result<void> TrashFolders::trash(const HeldFile& file)
     if (const std::optional<Result<void>> settled = settledBefore(file))
         return *settled;
     QString error;
-    const Can* can = canFor(file, dev_t(file.file().device), error);
+    const Can* can = canFor(file.path(), dev_t(file.file().device), error);
     if (!can)
         return Result<void>::failure(error);
-    const QString& path = file.path();
-    const QByteArray absolute = bytesOfName(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
-    const QByteArray record = "[Trash Info]\nPath=" + absolute.toPercentEncoding("/") + "\nDeletionDate=" +
-                              QDateTime::currentDateTime().toString(u"yyyy-MM-ddThh:mm:ss"_s).toLatin1() + "\n";
-    for (int k = 1; k < 10000; ++k) {
-        const QByteArray name = numberedName(file.name(), k);
-        const QByteArray infoName = name + ".trashinfo";
-        // The record claims the name first: two programs trashing at once never share one.
-        UniqueFd infoFile(
-            ::openat(can->info.get(), infoName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (!infoFile && errno == EEXIST)
-            continue;
-        if (!infoFile)
-            return Result<void>::failure(errnoText(errno));
-        const auto dropRecord = [&] { ::unlinkat(can->info.get(), infoName.constData(), 0); };
-        if (!writeFully(infoFile.get(), record.constData(), size_t(record.size())) ||
-            ::close(infoFile.release()) != 0) {
-            const int writeError = errno;
-            dropRecord();
-            return Result<void>::failure(errnoText(writeError));
-        }
-        const FileState now = file.state();
-        if (now != FileState::Unchanged) {
-            dropRecord();
-            return now == FileState::Gone ? Result<void>() : notAsListed(file);
-        }
-        runHook();
-        if (::renameat2(file.folder(), file.name().constData(), can->files.get(), name.constData(), RENAME_NOREPLACE) ==
-            0)
-            return {};
-        const int renameError = errno;
-        dropRecord();
-        if (renameError != EEXIST)
-            return Result<void>::failure(errnoText(renameError));
+    const Result<QByteArray> trashed = putInCan(
+        *can, file.name(), file.path(), [&] { return settledBefore(file); },
+        [&](const QByteArray& trashName) {
+            return ::renameat2(file.folder(), file.name().constData(), can->files.get(), trashName.constData(),
+                               RENAME_NOREPLACE) == 0
+                       ? 0
+                       : errno;
+        });
+    return trashed ? Result<void>() : Result<void>::failure(trashed.error());
+}
+
+namespace {
+
+// What stands at name in folder, when it is a file isSame accepts.
+std::optional<struct stat> acceptedAt(int folder, const QByteArray& name,
+                                      const std::function<bool(const struct stat&)>& isSame)
+{
+    struct stat st
+    {
+    };
+    if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !isSame(st))
+        return std::nullopt;
+    return st;
+}
+
+const QString changedSinceText = u"此文件已被修改"_s;
+
+} // namespace
+
+Result<void> TrashFolders::trashAt(int folder, const QByteArray& name, const QString& path,
+                                   const std::function<bool(const struct stat&)>& isSame)
+{
+    const std::optional<struct stat> st = acceptedAt(folder, name, isSame);
+    if (!st)
+        return Result<void>::failure(changedSinceText);
+    QString error;
+    const Can* can = canFor(path, st->st_dev, error);
+    if (!can)
+        return Result<void>::failure(error);
+    const Result<QByteArray> trashed = putInCan(
+        *can, name, path,
+        [&]() -> std::optional<Result<void>> {
+            if (!acceptedAt(folder, name, isSame))
+                return Result<void>::failure(changedSinceText);
+            return std::nullopt;
+        },
+        [&](const QByteArray& trashName) {
+            return ::renameat2(folder, name.constData(), can->files.get(), trashName.constData(), RENAME_NOREPLACE) == 0
+                       ? 0
+                       : errno;
+        });
+    return trashed ? Result<void>() : Result<void>::failure(trashed.error());
+}
+
+Result<TrashEntry> TrashFolders::linkIntoTrash(int folder, const QByteArray& name, const QString& path,
+                                               const std::function<bool(const struct stat&)>& isSame)
+{
+    using R = Result<TrashEntry>;
+    const std::optional<struct stat> st = acceptedAt(folder, name, isSame);
+    if (!st)
+        return R::failure(changedSinceText);
+    QString error;
+    const Can* can = canFor(path, st->st_dev, error);
+    if (!can)
+        return R::failure(error);
+    const Result<QByteArray> linked = putInCan(
+        *can, name, path, [] { return std::optional<Result<void>>(); },
+        [&](const QByteArray& trashName) {
+            return ::linkat(folder, name.constData(), can->files.get(), trashName.constData(), 0) == 0 ? 0 : errno;
+        });
+    if (!linked)
+        return R::failure(linked.error());
+    const TrashEntry entry{st->st_dev, *linked};
+    // The second name is the file meant only if the name still held it when the link was made.
+    if (!acceptedAt(can->files.get(), entry.name, isSame)) {
+        dropFromTrash(entry);
+        return R::failure(changedSinceText);
     }
-    return Result<void>::failure(errnoText(EEXIST));
+    return entry;
+}
+
+void TrashFolders::dropFromTrash(const TrashEntry& entry)
+{
+    const Can* can = canOf(entry.device);
+    if (!can || entry.name.isEmpty())
+        return;
+    ::unlinkat(can->files.get(), entry.name.constData(), 0);
+    ::unlinkat(can->info.get(), (entry.name + ".trashinfo").constData(), 0);
 }
 
 TargetFolder::TargetFolder(const QString& path) : m_path(path), m_fd(openFolder(bytesOfName(path)))

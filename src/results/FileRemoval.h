@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
 #include <vector>
 
@@ -83,6 +84,13 @@ Result<void> removeFile(const HeldFile& file);
 // Deletes the file at path, as the person named it: for files they chose outside a list.
 Result<void> removePath(const QString& path);
 
+// A name a file was given in the Trash of its volume.
+struct TrashEntry
+{
+    dev_t device = 0;
+    QByteArray name;
+};
+
 // The desktop's Trash folders one command moves files into, each found once and held open.
 class TrashFolders
 {
@@ -95,9 +103,26 @@ public:
     // restore it. A file its folder no longer holds counts as moved.
     Result<void> trash(const HeldFile& file);
 
+    // The same for a file the caller reached through its own held folder: moved while it is
+    // still the file isSame accepts. path is where the record says it came from.
+    Result<void> trashAt(int folder, const QByteArray& name, const QString& path,
+                         const std::function<bool(const struct stat&)>& isSame);
+    // Gives the file at name in folder a second name in the Trash, with its record, while it is
+    // the file isSame accepts: a new file can then take its place by one rename, and the old one
+    // stays restorable. The kernel refuses a second name of another owner's file to an owner
+    // without write access to it; that is a failure, the file left as it was.
+    Result<TrashEntry> linkIntoTrash(int folder, const QByteArray& name, const QString& path,
+                                     const std::function<bool(const struct stat&)>& isSame);
+    // Takes back a name the Trash gave, with its record: the replacement it was for failed.
+    void dropFromTrash(const TrashEntry& entry);
+
 private:
     struct Can;
-    const Can* canFor(const HeldFile& file, dev_t device, QString& error);
+    const Can* canFor(const QString& path, dev_t device, QString& error);
+    const Can* canOf(dev_t device) const;
+    Result<QByteArray> putInCan(const Can& can, const QByteArray& name, const QString& path,
+                                const std::function<std::optional<Result<void>>()>& settle,
+                                const std::function<int(const QByteArray&)>& place);
     std::vector<std::unique_ptr<Can>> m_cans;
 };
 

@@ -75,8 +75,9 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
             (keep ? kept : acted).append(row);
         }
         for (const ResultRow& row : std::as_const(acted)) {
-            const QString what = verb(plan) + u": "_s + row.full;
-            if (row.izip && plan.kind != SetActionPlan::Kind::Delete) {
+            // A member is deleted from its archive; with the Trash, the archive as it was goes there.
+            const QString what = (row.izip ? u"删除"_s : verb(plan)) + u": "_s + row.full;
+            if (row.izip && plan.kind != SetActionPlan::Kind::Delete && plan.kind != SetActionPlan::Kind::Trash) {
                 report(what + u"  (跳过: 存档文件中的文件只能删除)"_s);
                 ++summary.refused;
                 continue;
@@ -114,15 +115,15 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
             const bool lastLink = row.izip ||
                                   ::fstatat(file.folder(), file.name().constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
                                   st.st_nlink <= 1;
+            if (row.izip) {
+                // Deleted with the other members of its archive, in one rewrite at the end.
+                members[row.archive].push_back({row, proof, what});
+                continue;
+            }
             Result<void> outcome;
             QString movedTo;
             switch (plan.kind) {
             case SetActionPlan::Kind::Delete:
-                if (row.izip) {
-                    // Deleted with the other members of its archive, in one rewrite at the end.
-                    members[row.archive].push_back({row, proof, what});
-                    continue;
-                }
                 outcome = removeFile(file);
                 break;
             case SetActionPlan::Kind::Trash:
@@ -158,14 +159,15 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
                 names.append(memberOf(member.row).member);
         }
         const Result<ArchiveRewrite> rewrite =
-            deleteMembers(archiveAt(proven.front().proof.file), names, nullptr, true, stamp);
+            deleteMembers(archiveAt(proven.front().proof.file), names, nullptr, true, stamp,
+                          plan.kind == SetActionPlan::Kind::Trash ? &trash : nullptr);
         qsizetype next = 0;
         for (const ProvenMember& member : proven) {
             QString error = u"存档文件在证明时被修改"_s;
             if (member.proof.archiveStamp == stamp) {
                 const MemberDeletion* deletion = rewrite ? &rewrite->members[next++] : nullptr;
                 if (deletion && deletion->outcome == MemberDeletion::Outcome::Deleted) {
-                    report(member.what);
+                    report(member.what + (rewrite->trashed ? u"  (原来的存档文件已移到回收站)"_s : QString()));
                     ++summary.done;
                     continue;
                 }

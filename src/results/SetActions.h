@@ -12,7 +12,8 @@
 // What the command line does with the sets it found: keep the first file of every set (or,
 // in a set with protected files, every protected one, as protected folders hold the
 // originals), or the file the keep rules rank first and every protected one, and delete,
-// trash, move or link every other file, each only with its proof.
+// trash, move or link every other file, each only with its proof. An archive member can only
+// be deleted from its archive; with the Trash, the archive as it was goes to the Trash.
 struct SetActionPlan
 {
     enum class Kind

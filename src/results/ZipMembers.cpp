@@ -3,6 +3,7 @@
 #include "common/PathAccess.h"
 #include "common/UniqueFd.h"
 #include "engine/ZipAccess.h"
+#include "results/FileRemoval.h"
 #include "results/ZipLayout.h"
 
 #include <QHash>
@@ -246,11 +247,27 @@ bool cancelled(const std::atomic<bool>* cancel)
     return cancel && cancel->load();
 }
 
-// Copies bytes [from, to) of source to target's current position: in the kernel where it can,
-// which shares the blocks on file systems that can.
-Result<void> copyRange(int source, int64_t from, int64_t to, int target, const std::atomic<bool>* cancel)
+// The bytes a rewrite has written, told to whoever follows it.
+struct Written
 {
-    constexpr int64_t piece = 16 << 20;
+    const RewriteProgress& report;
+    int64_t total = 0;
+    int64_t done = 0;
+    void add(int64_t bytes)
+    {
+        done += bytes;
+        if (report)
+            report(done, total);
+    }
+};
+
+// Copies bytes [from, to) of source to target's current position: in the kernel where it can,
+// which shares the blocks on file systems that can. Pieces small enough that Cancel and the
+// progress shown follow within a few milliseconds.
+Result<void> copyRange(int source, int64_t from, int64_t to, int target, const std::atomic<bool>* cancel,
+                       Written& written)
+{
+    constexpr int64_t piece = 4 << 20;
     bool inKernel = true;
     std::unique_ptr<char[]> buffer;
     while (from < to) {
@@ -279,6 +296,7 @@ Result<void> copyRange(int source, int64_t from, int64_t to, int target, const s
         if (n == 0)
             return Result<void>::failure(u"文件被截断"_s);
         from += n;
+        written.add(n);
     }
     return {};
 }
@@ -295,7 +313,7 @@ Result<void> writeBytes(int target, const QByteArray& bytes)
 // records with the counts and positions of the new directory, and what followed the archive.
 // Every value written is no larger than the one it replaces, so each fits where it was.
 Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>& drop, int target,
-                          const std::atomic<bool>* cancel)
+                          const std::atomic<bool>* cancel, const RewriteProgress& progress)
 {
     QList<qsizetype> byPosition(layout.entries.size());
     for (qsizetype i = 0; i < byPosition.size(); ++i)
@@ -316,7 +334,14 @@ Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>
             return Result<void>::failure(zipDamagedText);
     }
 
-    Result<void> done = copyRange(source, 0, layout.firstLocal, target, cancel);
+    Written copied{progress};
+    copied.total = layout.firstLocal + (layout.fileSize - layout.trailingStart);
+    for (qsizetype i = 0; i < byPosition.size(); ++i) {
+        const int64_t to = i + 1 < byPosition.size() ? layout.entries[byPosition[i + 1]].local : layout.directoryStart;
+        if (!drop[byPosition[i]])
+            copied.total += to - layout.entries[byPosition[i]].local;
+    }
+    Result<void> done = copyRange(source, 0, layout.firstLocal, target, cancel, copied);
     int64_t written = layout.firstLocal;
     QList<int64_t> newLocal(layout.entries.size());
     for (qsizetype i = 0; done && i < byPosition.size(); ++i) {
@@ -327,7 +352,7 @@ Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>
         if (drop[entry])
             continue;
         newLocal[entry] = written;
-        done = copyRange(source, from, to, target, cancel);
+        done = copyRange(source, from, to, target, cancel, copied);
         written += to - from;
     }
     if (!done)
@@ -371,7 +396,7 @@ Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>
 
     if (!(done = writeBytes(target, directory + records + end)))
         return done;
-    return copyRange(source, layout.trailingStart, layout.fileSize, target, cancel);
+    return copyRange(source, layout.trailingStart, layout.fileSize, target, cancel, copied);
 }
 
 // Temporary names: the archive's name, hidden, with the writing process's id, so that the next
@@ -551,7 +576,8 @@ void runHook()
 
 Result<ArchiveRewrite> deleteMembers(const ArchiveAt& archive, const QStringList& members,
                                      const std::atomic<bool>* cancel, bool eraseEmpty,
-                                     const std::optional<ArchiveStamp>& expected)
+                                     const std::optional<ArchiveStamp>& expected, TrashFolders* trash,
+                                     const RewriteProgress& progress)
 {
     using R = Result<ArchiveRewrite>;
     struct stat before
@@ -589,12 +615,19 @@ Result<ArchiveRewrite> deleteMembers(const ArchiveAt& archive, const QStringList
         return rewrite;
 
     removeLeftovers(archive.folderFd);
+    const auto isTheArchive = [&](const struct stat& st) { return S_ISREG(st.st_mode) && stampOf(st) == stamp; };
     if (rewrite.left == 0 && eraseEmpty) {
         runHook();
         if (!stillTheSame(archive.folderFd, archive.name, stamp))
             return R::failure(changedText);
-        if (::unlinkat(archive.folderFd, archive.name.constData(), 0) != 0)
+        if (trash) {
+            const Result<void> moved = trash->trashAt(archive.folderFd, archive.name, archive.path, isTheArchive);
+            if (!moved)
+                return R::failure(moved.error());
+            rewrite.trashed = true;
+        } else if (::unlinkat(archive.folderFd, archive.name.constData(), 0) != 0) {
             return R::failure(errnoText(errno));
+        }
         rewrite.erased = true;
         return rewrite;
     }
@@ -602,7 +635,7 @@ Result<ArchiveRewrite> deleteMembers(const ArchiveAt& archive, const QStringList
     NewArchive target(archive.folderFd, archive.name);
     if (!target)
         return R::failure(errnoText(errno));
-    Result<void> done = writeWithout(source, *layout, drop, target.fd(), cancel);
+    Result<void> done = writeWithout(source, *layout, drop, target.fd(), cancel, progress);
     if (!done)
         return R::failure(done.error());
     // A new file belongs to whoever writes it: it takes the archive's owner where that is allowed
@@ -613,23 +646,37 @@ Result<ArchiveRewrite> deleteMembers(const ArchiveAt& archive, const QStringList
     }
     if (::fchmod(target.fd(), before.st_mode & 07777) != 0 || ::fsync(target.fd()) != 0)
         return R::failure(errnoText(errno));
+    runHook();
     if (cancelled(cancel))
         return R::failure(cancelledText);
-    runHook();
     if (!stillTheSame(archive.folderFd, archive.name, stamp))
         return R::failure(changedText);
-    if (!(done = target.replace(archive.name)))
+    // The original goes to the Trash as a second name of itself, so the new archive still takes
+    // its place in one rename and no copy of it is written.
+    std::optional<TrashEntry> kept;
+    if (trash) {
+        Result<TrashEntry> linked = trash->linkIntoTrash(archive.folderFd, archive.name, archive.path, isTheArchive);
+        if (!linked)
+            return R::failure(linked.error());
+        kept = *linked;
+    }
+    if (!(done = target.replace(archive.name))) {
+        if (kept)
+            trash->dropFromTrash(*kept);
         return R::failure(done.error());
+    }
+    rewrite.trashed = kept.has_value();
     return rewrite;
 }
 
 Result<ArchiveRewrite> deleteMembers(const QString& archivePath, const QStringList& members,
-                                     const std::atomic<bool>* cancel, bool eraseEmpty)
+                                     const std::atomic<bool>* cancel, bool eraseEmpty, TrashFolders* trash,
+                                     const RewriteProgress& progress)
 {
     const ArchivePath archive(archivePath);
     if (!archive.folder.fd)
         return Result<ArchiveRewrite>::failure(errnoText(errno));
-    return deleteMembers(archive.at, members, cancel, eraseEmpty);
+    return deleteMembers(archive.at, members, cancel, eraseEmpty, std::nullopt, trash, progress);
 }
 
 Result<int> deleteMember(const MemberRef& ref, const std::atomic<bool>* cancel, bool eraseEmpty)

@@ -29,7 +29,7 @@ struct ArchiveAt
 {
     int folderFd = -1; // the archive's folder, open (O_PATH will do)
     QByteArray name;   // the archive's name in that folder, raw bytes
-    QString path;      // the archive's path, for messages only
+    QString path;      // the archive's path, for messages and the Trash's record only
 };
 
 // Which file an archive was when it was read: an archive is rewritten only while it is still
@@ -101,8 +101,13 @@ struct ArchiveRewrite
 {
     QList<MemberDeletion> members; // one per name asked for, in that order
     int left = 0;                  // members the archive holds now
-    bool erased = false;           // it was left with none and deleted
+    bool erased = false;           // it was left with none and is gone from its place
+    bool trashed = false;          // the archive as it was before is in the Trash
 };
+
+class TrashFolders;
+// How far a rewrite has come: bytes written of those it writes.
+using RewriteProgress = std::function<void(int64_t written, int64_t total)>;
 
 // Deletes the members named, each by its exact name and only when the archive holds exactly one
 // member of that name, in one rewrite of the archive. The new archive is written in the
@@ -111,18 +116,22 @@ struct ArchiveRewrite
 // with the offsets moved to match; it replaces the original only while that is still the file
 // that was read (and, with expected, the file a proof read). A failure leaves the archive as it
 // was; cancel stops a rewrite. With eraseEmpty an archive left with no member is deleted for
-// good.
+// good. With trash nothing goes for good: the original keeps a name in the Trash when the new
+// archive takes its place (the same file, not a copy), and an emptied archive is moved there.
 Result<ArchiveRewrite> deleteMembers(const ArchiveAt& archive, const QStringList& members,
                                      const std::atomic<bool>* cancel, bool eraseEmpty,
-                                     const std::optional<ArchiveStamp>& expected = std::nullopt);
+                                     const std::optional<ArchiveStamp>& expected = std::nullopt,
+                                     TrashFolders* trash = nullptr, const RewriteProgress& progress = {});
 // The same for an archive named by its path, its folder opened on the way.
 Result<ArchiveRewrite> deleteMembers(const QString& archivePath, const QStringList& members,
-                                     const std::atomic<bool>* cancel, bool eraseEmpty);
+                                     const std::atomic<bool>* cancel, bool eraseEmpty, TrashFolders* trash = nullptr,
+                                     const RewriteProgress& progress = {});
 // One member; gives the members left, and fails unless the member was deleted.
 Result<int> deleteMember(const MemberRef& ref, const std::atomic<bool>* cancel, bool eraseEmpty);
 
 // Test seams. The hook runs when a rewrite has written everything, right before it checks that
-// the archive is still the file it read and puts the new one in its place (or erases it).
+// it was not cancelled and the archive is still the file it read, and puts the new one in its
+// place (or erases it).
 // namedOnly writes the new archive under a temporary name, as on a file system that refuses
 // unnamed files.
 extern std::function<void()> archiveRewriteHook;

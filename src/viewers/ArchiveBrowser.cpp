@@ -1,5 +1,6 @@
 #include "viewers/ArchiveBrowser.h"
 
+#include "common/BackgroundWork.h"
 #include "common/FileName.h"
 #include "common/Formats.h"
 #include "common/PathAccess.h"
@@ -9,8 +10,8 @@
 #include "options/Options.h"
 #include "results/FileRemoval.h"
 #include "results/ZipMembers.h"
+#include "viewers/ArchiveDeleteProgress.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -33,6 +34,16 @@ QColor fromStored(int value)
 const QString noArchive = u"(无存档文件选定)"_s;
 
 } // namespace
+
+// A deletion from the archive on show: what the worker is to do, and what it did.
+struct ArchiveBrowser::Deletion
+{
+    QString archive; // the archive's absolute path
+    QString shown;   // the page's archive as it was given
+    QStringList names;
+    QStringList refused;                           // refused before the rewrite, with their reasons
+    std::optional<Result<ArchiveRewrite>> outcome; // the worker's, read once it has ended
+};
 
 ArchiveMembersModel::ArchiveMembersModel(const Options& options, QObject* parent)
     : QAbstractTableModel(parent), m_options(options)
@@ -98,6 +109,11 @@ void ArchiveMembersModel::removeMember(int row)
     m_rows.erase(m_rows.begin() + row);
     endRemoveRows();
     emit marksChanged();
+}
+
+void ArchiveMembersModel::setMarksLocked(bool locked)
+{
+    m_marksLocked = locked;
 }
 
 QString ArchiveMembersModel::cellText(int row, int column) const
@@ -173,14 +189,14 @@ QVariant ArchiveMembersModel::headerData(int section, Qt::Orientation orientatio
 Qt::ItemFlags ArchiveMembersModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == ZVC_mark)
+    if (index.column() == ZVC_mark && !m_marksLocked)
         f |= Qt::ItemIsUserCheckable;
     return f;
 }
 
 bool ArchiveMembersModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || index.column() != ZVC_mark || role != Qt::CheckStateRole)
+    if (!index.isValid() || index.column() != ZVC_mark || role != Qt::CheckStateRole || m_marksLocked)
         return false;
     setMark(index.row(), value.toInt() == Qt::Checked);
     return true;
@@ -230,7 +246,8 @@ QString ArchiveMembersModel::columnName(int column)
 
 ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
     : QWidget(parent), m_options(options), m_toolbar(new QToolBar(this)), m_name(new QLabel(this)),
-      m_view(new QTableView(this)), m_model(new ArchiveMembersModel(options, this)), m_popup(new QMenu(this))
+      m_view(new QTableView(this)), m_model(new ArchiveMembersModel(options, this)), m_popup(new QMenu(this)),
+      m_work(new BackgroundWork(this))
 {
     setObjectName(u"TS_zipview"_s);
     m_toolbar->setObjectName(u"ZV_toolbar"_s);
@@ -244,12 +261,12 @@ ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
             w->setObjectName(name);
         return a;
     };
-    QAction* choose = button(u"TB_zipsel"_s, u"打开"_s, u"打开存档文件"_s, u"open"_s);
-    QAction* close = button(u"TB_zipclose"_s, u"关闭"_s, u"关闭存档文件"_s, u"clear"_s);
+    m_choose = button(u"TB_zipsel"_s, u"打开"_s, u"打开存档文件"_s, u"open"_s);
+    m_close = button(u"TB_zipclose"_s, u"关闭"_s, u"关闭存档文件"_s, u"clear"_s);
     QAction* properties = button(u"TB_zipproperties"_s, u"属性"_s, u"查看存档文件属性"_s, u"properties"_s);
     m_delete = button(u"TB_zipdelete"_s, u"删除"_s, u"删除选中的文件"_s, u"delete"_s);
-    connect(choose, &QAction::triggered, this, &ArchiveBrowser::chooseArchive);
-    connect(close, &QAction::triggered, this, &ArchiveBrowser::closeArchive);
+    connect(m_choose, &QAction::triggered, this, &ArchiveBrowser::chooseArchive);
+    connect(m_close, &QAction::triggered, this, &ArchiveBrowser::closeArchive);
     connect(properties, &QAction::triggered, this, [this] {
         if (!m_archive.isEmpty() && existsAt(m_archive))
             emit propertiesRequested(m_archive);
@@ -280,7 +297,7 @@ ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
     m_view->horizontalHeader()->moveSection(ZVC_date, 6);
     m_view->horizontalHeader()->setSortIndicator(ZVC_date, Qt::DescendingOrder);
     connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid() && index.column() != ZVC_mark)
+        if (index.isValid() && index.column() != ZVC_mark && !isBusy())
             m_model->setMark(index.row(), !m_model->isMarked(index.row()));
     });
     connect(m_model, &ArchiveMembersModel::marksChanged, this, &ArchiveBrowser::updateStatus);
@@ -308,8 +325,8 @@ ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
     connect(m_deleteItem, &QAction::triggered, this, &ArchiveBrowser::deleteMarked);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        // A CAB archive is read-only: it has no menu.
-        if (m_cab || m_archive.isEmpty())
+        // A CAB archive is read-only: it has no menu; nor has an archive being rewritten.
+        if (m_cab || m_archive.isEmpty() || isBusy())
             return;
         const bool selected = m_view->selectionModel()->hasSelection();
         m_markAll->setEnabled(m_model->rowCount() > 0);
@@ -325,12 +342,41 @@ ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
     layout->addWidget(m_toolbar);
     layout->addWidget(m_name);
     layout->addWidget(m_view, 1);
-    m_delete->setEnabled(false);
+
+    connect(m_work, &BackgroundWork::finished, this, &ArchiveBrowser::finishDeletion);
+    updateActions();
+}
+
+bool ArchiveBrowser::isBusy() const
+{
+    return m_deletion != nullptr;
+}
+
+void ArchiveBrowser::updateActions()
+{
+    const bool idle = !isBusy();
+    m_choose->setEnabled(idle);
+    m_close->setEnabled(idle);
+    m_delete->setEnabled(idle && !m_archive.isEmpty() && !m_cab);
+    // Marks still count in a CAB archive; only deleting is for ZIP archives.
+    for (QAction* a : {m_markSelected, m_markAll, m_deleteItem})
+        a->setEnabled(idle && !m_cab);
+    m_clearAll->setEnabled(idle);
+    // The list stays readable; only its marks wait.
+    m_model->setMarksLocked(!idle);
 }
 
 bool ArchiveBrowser::openArchive(const QString& path, bool tell)
 {
     logOperation(u"打开存档文件"_s, path);
+    if (!readArchive(path, tell))
+        return false;
+    emit shown();
+    return true;
+}
+
+bool ArchiveBrowser::readArchive(const QString& path, bool tell)
+{
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
     const bool cab = memberType(name) == u"cab"_s;
     const QString full = QFileInfo(path).absoluteFilePath();
@@ -355,11 +401,7 @@ bool ArchiveBrowser::openArchive(const QString& path, bool tell)
             m_view->setColumnWidth(column, std::max(before, m_view->columnWidth(column)));
         }
     }
-    m_delete->setEnabled(!cab);
-    // Marks still count in a CAB archive; only deleting is for ZIP archives.
-    for (QAction* a : {m_markSelected, m_markAll, m_deleteItem})
-        a->setEnabled(!cab);
-    emit shown();
+    updateActions();
     return true;
 }
 
@@ -369,11 +411,13 @@ void ArchiveBrowser::closeArchive()
     m_cab = false;
     m_model->setMembers({});
     m_name->setText(noArchive);
-    m_delete->setEnabled(false);
+    updateActions();
 }
 
 void ArchiveBrowser::chooseArchive()
 {
+    if (isBusy())
+        return;
     QFileDialog dialog(this, u"选择存档文件"_s);
     dialog.setObjectName(u"OpenZipDialog"_s);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -412,105 +456,139 @@ int ArchiveBrowser::totalMarked()
 
 void ArchiveBrowser::deleteMarked()
 {
-    if (m_archive.isEmpty() || m_cab)
+    if (m_archive.isEmpty() || m_cab || isBusy())
         return;
     const int n = totalMarked();
     if (n == 0) {
         showError(u"没有文件被标记/选定来处理！"_s);
         return;
     }
-    // Emptying the archive takes the archive file with it, for good: the question says so.
-    const QString whole = n == m_model->rowCount() && m_options.CB_emptyfolders
-                              ? u"\r\n\n存档文件中的所有文件都将被删除，存档文件本身也将被永久删除。"_s
-                              : QString();
+    // Where the archive as it was goes, the question says: emptied, it goes with its members.
+    const bool whole = n == m_model->rowCount() && m_options.CB_emptyfolders;
+    const QString where =
+        m_options.CB_recycle
+            ? (whole ? u"\r\n\n存档文件中的所有文件都将被删除，存档文件本身将被移到回收站。"_s
+                     : u"\r\n\n原来的存档文件将被移到回收站。"_s)
+            : (whole ? u"\r\n\n存档文件中的所有文件都将被删除，存档文件本身也将被永久删除。"_s : QString());
     if (m_options.CB_warnzip &&
         !askWarning((n == 1 ? u"你真的要删除此文件？"_s : QString::number(n) + u" 个文件将被删除。你确定吗？"_s) +
-                    whole))
+                    where))
         return;
-    showHourglass(true);
-    const QString archive = QFileInfo(m_archive).absoluteFilePath();
-    QStringList refused;
-    QStringList names;
+    auto deletion = std::make_shared<Deletion>();
+    deletion->archive = QFileInfo(m_archive).absoluteFilePath();
+    deletion->shown = m_archive;
     QSet<QString> named;
     for (int row = m_model->firstMarked(0); row >= 0; row = m_model->firstMarked(row + 1)) {
         const ArchiveEntry& member = m_model->member(row);
-        const QString full = archive + u'/' + member.stored;
+        const QString full = deletion->archive + u'/' + member.stored;
         // A member listed as a copy goes only with a copy that stays proven the same.
         if (m_refusal) {
             if (const std::optional<QString> reason = m_refusal(full)) {
                 logDebug(u"拒绝删除"_s, full + u"   "_s + *reason);
-                refused.append(displayName(member.stored) + u": "_s + *reason);
+                deletion->refused.append(displayName(member.stored) + u": "_s + *reason);
                 continue;
             }
         }
         if (named.contains(member.stored))
             continue;
         named.insert(member.stored);
-        logOperation(u"删除"_s, displayName(full));
-        names.append(member.stored);
+        deletion->names.append(member.stored);
     }
-    // All the members in one rewrite of the archive.
+    m_deletion = deletion;
+    if (deletion->names.isEmpty()) {
+        finishDeletion(QString());
+        return;
+    }
+    // All the members in one rewrite of the archive, beside the window thread: the window
+    // answers meanwhile (no hourglass), and Cancel leaves the archive as it was.
+    const bool eraseEmpty = m_options.CB_emptyfolders;
+    const bool recycle = m_options.CB_recycle;
+    m_work->start([deletion, eraseEmpty, recycle](BackgroundWork::Context& context) {
+        TrashFolders trash;
+        deletion->outcome = deleteMembers(
+            deletion->archive, deletion->names, context.cancelFlag(), eraseEmpty, recycle ? &trash : nullptr,
+            [&context](int64_t written, int64_t total) { context.progress(written, total); });
+    });
+    // Made when first needed, as every dialog of the window.
+    if (!m_progress) {
+        m_progress = new ArchiveDeleteProgress(this);
+        connect(m_work, &BackgroundWork::progress, m_progress, &ArchiveDeleteProgress::showProgress);
+        connect(m_progress, &ArchiveDeleteProgress::cancelRequested, m_work, &BackgroundWork::cancel);
+    }
+    m_progress->begin(m_archive);
+    updateActions();
+    emit busyChanged(true);
+}
+
+void ArchiveBrowser::finishDeletion(const QString& error)
+{
+    const std::shared_ptr<Deletion> deletion = std::move(m_deletion);
+    if (!deletion)
+        return;
+    if (m_progress)
+        m_progress->end();
+    const QString& archive = deletion->archive;
+    QStringList refused = deletion->refused;
+    QSet<QString> deleted;
     bool failed = false;
-    if (!names.isEmpty()) {
-        const Result<ArchiveRewrite> rewrite = deleteMembers(archive, names, nullptr, false);
-        QSet<QString> deleted;
+    bool erased = false;
+    if (!deletion->names.isEmpty()) {
+        const Result<ArchiveRewrite> rewrite =
+            deletion->outcome.value_or(Result<ArchiveRewrite>::failure(error.isEmpty() ? u"未知异常"_s : error));
         if (!rewrite) {
-            logDebug(u"ZIP 错误"_s, m_archive + u"   "_s + u"原因: "_s + rewrite.error());
-            failed = true;
+            logDebug(u"ZIP 错误"_s, deletion->shown + u"   "_s + u"原因: "_s + rewrite.error());
+            // The person who pressed Cancel needs no box to say the archive is as it was.
+            failed = !m_work->isCancelled();
         } else {
-            for (const MemberDeletion& deletion : rewrite->members) {
-                const QString full = archive + u'/' + deletion.member;
-                if (deletion.outcome == MemberDeletion::Outcome::Deleted) {
-                    deleted.insert(deletion.member);
+            erased = rewrite->erased;
+            for (const MemberDeletion& member : rewrite->members) {
+                const QString full = archive + u'/' + member.member;
+                if (member.outcome == MemberDeletion::Outcome::Deleted) {
+                    deleted.insert(member.member);
+                    logOperation(u"删除"_s, displayName(full));
                     emit memberDeleted(full);
                     continue;
                 }
-                logDebug(u"ZIP 错误"_s, full + u"   "_s + u"原因: "_s + deletion.reason);
-                refused.append(displayName(deletion.member) + u": "_s + deletion.reason);
+                logDebug(u"ZIP 错误"_s, full + u"   "_s + u"原因: "_s + member.reason);
+                refused.append(displayName(member.member) + u": "_s + member.reason);
             }
         }
-        // The rows deleted leave the page at once, the others keep their marks.
-        QList<ArchiveEntry> remaining;
-        QSet<QString> stillMarked;
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            const bool marked = m_model->isMarked(row);
-            if (marked && deleted.contains(m_model->member(row).stored))
-                continue;
-            remaining.append(m_model->member(row));
-            if (marked)
-                stillMarked.insert(m_model->member(row).stored);
-        }
-        m_model->setMembers(remaining);
-        for (int row = 0; row < m_model->rowCount(); ++row)
-            m_model->setMark(row, stillMarked.contains(m_model->member(row).stored));
     }
-    logOperation(u"更新存档文件"_s, m_archive);
-    // The page shows the archive as it now is, what was refused still marked.
-    if (m_model->rowCount() > 0 && existsAt(archive)) {
+    logOperation(u"更新存档文件"_s, deletion->shown);
+    // The page, while it still shows this archive, shows it as it now is, what was refused
+    // still marked.
+    if (m_archive == deletion->shown && !erased) {
         QSet<QString> marked;
-        for (int r = 0; r < m_model->rowCount(); ++r) {
-            if (m_model->isMarked(r))
-                marked.insert(m_model->member(r).stored);
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            if (m_model->isMarked(row) && !deleted.contains(m_model->member(row).stored))
+                marked.insert(m_model->member(row).stored);
         }
-        if (openArchive(m_archive)) {
-            for (int r = 0; r < m_model->rowCount(); ++r)
-                m_model->setMark(r, marked.contains(m_model->member(r).stored));
+        // Read again without a word: the page stays where the person is.
+        if (!existsAt(archive) || !readArchive(m_archive, false)) {
+            QList<ArchiveEntry> remaining;
+            for (int row = 0; row < m_model->rowCount(); ++row) {
+                if (!(m_model->isMarked(row) && deleted.contains(m_model->member(row).stored)))
+                    remaining.append(m_model->member(row));
+            }
+            m_model->setMembers(remaining);
         }
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            m_model->setMark(row, marked.contains(m_model->member(row).stored));
     }
-    if (m_model->rowCount() == 0 && m_options.CB_emptyfolders) {
-        closeArchive();
-        QApplication::processEvents();
+    if (erased) {
+        // The emptied archive left its place (for good, or to the Trash in Trash mode).
+        if (m_archive == deletion->shown)
+            closeArchive();
         logOperation(u"移动文件夹"_s, archive);
-        // An emptied archive goes for good, whatever the Trash setting says.
-        if (const Result<void> erased = removePath(archive); !erased)
-            logDebug(u"异常"_s, u"无法删除文件 "_s + archive);
     }
-    showHourglass(false);
+    updateActions();
     updateStatus();
+    if (!deletion->names.isEmpty())
+        emit busyChanged(false);
     if (!refused.isEmpty())
         showError(QString::number(refused.size()) + u" 个文件没有被删除:\r\n\n"_s + refused.mid(0, 10).join(u"\r\n"_s));
     if (failed)
-        showError(u"无法更新存档文件 "_s + displayName(m_archive) + u"，详见日志。"_s);
+        showError(u"无法更新存档文件 "_s + displayName(deletion->shown) + u"，详见日志。"_s);
 }
 
 void ArchiveBrowser::updateStatus()

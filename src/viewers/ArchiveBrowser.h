@@ -6,9 +6,12 @@
 #include <QColor>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct Options;
+class ArchiveDeleteProgress;
+class BackgroundWork;
 class QAction;
 class QLabel;
 class QMenu;
@@ -48,6 +51,8 @@ public:
     int firstMarked(int from) const;
     int64_t markedPackedSize() const;
     void removeMember(int row);
+    // While the archive is rewritten the marks stay as they are: the person cannot change them.
+    void setMarksLocked(bool locked);
     // The column's text as shown.
     QString cellText(int row, int column) const;
 
@@ -72,6 +77,7 @@ private:
     };
     const Options& m_options;
     std::vector<Row> m_rows;
+    bool m_marksLocked = false;
 };
 
 // The page "存档文件浏览器": one archive's members (ZIP, a self-extracting program, CAB),
@@ -97,8 +103,11 @@ public:
     // and other rows selected).
     int totalMarked();
     void markSelected();
-    // Deletes the marked members from the ZIP archive on show.
+    // Deletes the marked members from the ZIP archive on show, in one rewrite beside the window
+    // thread; its end comes as busyChanged(false).
     void deleteMarked();
+    // While a rewrite runs, the page's commands are off and only its Cancel works.
+    bool isBusy() const;
     // The archive chooser.
     void chooseArchive();
 
@@ -115,12 +124,20 @@ public:
 signals:
     // A member left its archive: the results list drops its row.
     void memberDeleted(const QString& fullPath);
+    // A rewrite of the archive started or ended: commands elsewhere that change the list or the
+    // disk wait for its end.
+    void busyChanged(bool busy);
     // The page is to be shown (an archive was opened).
     void shown();
     void propertiesRequested(const QString& path);
 
 private:
+    struct Deletion;
+    // Shows the archive's members; openArchive() without its log line and signal.
+    bool readArchive(const QString& path, bool tell);
     void updateStatus();
+    void updateActions();
+    void finishDeletion(const QString& error);
 
     Options& m_options;
     QString m_archive;
@@ -130,10 +147,15 @@ private:
     QTableView* m_view;
     ArchiveMembersModel* m_model;
     QMenu* m_popup;
+    QAction* m_choose = nullptr;
+    QAction* m_close = nullptr;
     QAction* m_delete = nullptr;
     QAction* m_markSelected = nullptr;
     QAction* m_markAll = nullptr;
     QAction* m_clearAll = nullptr;
     QAction* m_deleteItem = nullptr;
     std::function<std::optional<QString>(const QString&)> m_refusal;
+    BackgroundWork* m_work;
+    ArchiveDeleteProgress* m_progress = nullptr;
+    std::shared_ptr<Deletion> m_deletion; // the rewrite running, shared with its worker
 };

@@ -1,4 +1,5 @@
 #include "common/UniqueFd.h"
+#include "engine/ZipAccess.h"
 #include "support/ArchiveMaker.h"
 #include "support/BadCriteriaValues.h"
 #include "support/TempTree.h"
@@ -662,6 +663,35 @@ private slots:
             ::stat(QFile::encodeName(root + u"/b/x.txt"_s).constData(), &b);
             QCOMPARE(b.st_ino, a.st_ino);
         }
+    }
+
+    void withTheTrashAMemberLeavesItsArchiveAsItWasInTheTrash()
+    {
+        TempTree outer;
+        const QString root = outer.folder(u"tree"_s);
+        outer.file(u"tree/p/x.txt"_s, "same x");
+        outer.folder(u"tree/a"_s);
+        const QString zip = root + u"/a/a.zip"_s;
+        QVERIFY(makeZip(zip, {{"x.txt", "same x"}, {"z.txt", "only here"}}));
+        const QByteArray before = outer.read(u"tree/a/a.zip"_s);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_DATA_HOME"_s, outer.path(u"data"_s));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(GEMELLOSCAN_CLI),
+                      {u"-q"_s, u"--zips"_s, u"--trash"_s, u"--yes"_s, u"--protect"_s, root + u"/p"_s, root});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(process.exitCode() == 0, err.constData());
+        QVERIFY2(err.contains("删除: " + QFile::encodeName(zip) + "/x.txt  (原来的存档文件已移到回收站)"),
+                 err.constData());
+        QCOMPARE(outer.read(u"data/Trash/files/a.zip"_s), before);
+        QVERIFY(QFile::exists(outer.path(u"data/Trash/info/a.zip.trashinfo"_s)));
+        QString error;
+        ZipArchive left(openArchive(zip, error));
+        QVERIFY2(left.zip, qPrintable(error));
+        QCOMPARE(zip_get_num_entries(left.zip, 0), 1);
+        QCOMPARE(memberName(left.zip, 0), u"z.txt"_s);
     }
 
     void criteriaValuesThatAreNotValuesAreOneWarningEach_data()

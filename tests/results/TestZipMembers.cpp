@@ -1,5 +1,6 @@
 #include "common/PathAccess.h"
 #include "engine/ZipAccess.h"
+#include "results/FileRemoval.h"
 #include "results/ZipMembers.h"
 #include "support/ArchiveMaker.h"
 #include "support/TempTree.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <sys/stat.h>
@@ -150,7 +152,17 @@ class TestZipMembers : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_data;
+
+    QString trashed(const QString& name) const { return m_data.path() + u"/Trash/files/"_s + name; }
+
 private slots:
+    void initTestCase()
+    {
+        // The Trash of these tests lies in a scratch folder, never the user's.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    }
+
     void cleanup()
     {
         archiveRewriteHook = nullptr;
@@ -494,15 +506,20 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("erase");
-        QTest::newRow("another file renamed over it") << u"replace"_s << false;
-        QTest::newRow("a link to another archive put in its place") << u"link"_s << false;
-        QTest::newRow("data appended to it") << u"append"_s << false;
-        QTest::newRow("emptied and to be erased, another file renamed over it") << u"replace"_s << true;
+        QTest::addColumn<bool>("trash");
+        QTest::newRow("another file renamed over it") << u"replace"_s << false << false;
+        QTest::newRow("a link to another archive put in its place") << u"link"_s << false << false;
+        QTest::newRow("data appended to it") << u"append"_s << false << false;
+        QTest::newRow("emptied and to be erased, another file renamed over it") << u"replace"_s << true << false;
+        QTest::newRow("with the Trash, another file renamed over it") << u"replace"_s << false << true;
+        QTest::newRow("with the Trash, emptied, another file renamed over it") << u"replace"_s << true << true;
     }
     void anArchiveChangedDuringTheRewriteIsLeftAlone()
     {
         QFETCH(QString, change);
         QFETCH(bool, erase);
+        QFETCH(bool, trash);
+        TrashFolders trashFolders;
         TempTree tree;
         const QString path = tree.path(u"a.zip"_s);
         QVERIFY(makeZip(path, {{"a.txt", "a"}, {"b.txt", "b"}}));
@@ -522,13 +539,66 @@ private slots:
         };
         const QStringList members = erase ? QStringList{u"a.txt"_s, u"b.txt"_s} : QStringList{u"a.txt"_s};
 
-        const Result<ArchiveRewrite> rewrite = deleteMembers(path, members, nullptr, true);
+        const Result<ArchiveRewrite> rewrite =
+            deleteMembers(path, members, nullptr, true, trash ? &trashFolders : nullptr);
         QVERIFY(!rewrite.ok());
         QCOMPARE(rewrite.error(), u"存档文件在更新时被修改"_s);
         archiveRewriteHook = nullptr;
+        QVERIFY(!QFile::exists(trashed(u"a.zip"_s)));
         QCOMPARE(contentsOf(path).size(), 2);
         QCOMPARE(contentsOf(other).value(u"a.txt"_s), QByteArray("another a"));
         QCOMPARE(folderEntries(tree.root()), (QStringList{u"a.zip"_s, u"other.zip"_s}));
+    }
+
+    void withTheTrashTheArchiveAsItWasIsKept_data()
+    {
+        QTest::addColumn<QStringList>("members");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("a member deleted: the new archive takes the old one's place")
+            << QStringList{u"a.txt"_s} << QStringList{u"b.txt"_s};
+        QTest::newRow("the last members deleted: the emptied archive goes to the Trash, not for good")
+            << QStringList{u"a.txt"_s, u"b.txt"_s} << QStringList{};
+    }
+    void withTheTrashTheArchiveAsItWasIsKept()
+    {
+        QFETCH(QStringList, members);
+        QFETCH(QStringList, left);
+        TempTree tree;
+        tree.folder(u"docs"_s);
+        const QString path = tree.path(u"docs/a.zip"_s);
+        QVERIFY(makeZip(path, {{"a.txt", "a"}, {"b.txt", "b"}}));
+        const QByteArray before = tree.read(u"docs/a.zip"_s);
+        struct stat original
+        {
+        };
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &original) == 0);
+        int rewrites = 0;
+        archiveRewriteHook = [&] { ++rewrites; };
+        TrashFolders trash;
+
+        const Result<ArchiveRewrite> rewrite = deleteMembers(path, members, nullptr, true, &trash);
+        QVERIFY2(rewrite.ok(), qPrintable(rewrite.error()));
+        QCOMPARE(rewrites, 1);
+        QVERIFY(rewrite->trashed);
+        QCOMPARE(rewrite->erased, left.isEmpty());
+        // The original itself, byte for byte, restorable to where it was: no copy of it written.
+        QFile old(trashed(u"a.zip"_s));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), before);
+        struct stat inTrash
+        {
+        };
+        QVERIFY(::stat(QFile::encodeName(old.fileName()).constData(), &inTrash) == 0);
+        QCOMPARE(inTrash.st_ino, original.st_ino);
+        QCOMPARE(inTrash.st_nlink, nlink_t(1));
+        QFile record(m_data.path() + u"/Trash/info/a.zip.trashinfo"_s);
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QVERIFY(record.readAll().contains("\nPath=" + QFile::encodeName(path).toPercentEncoding("/") + "\n"));
+        QCOMPARE(folderEntries(tree.path(u"docs"_s)), left.isEmpty() ? QStringList() : QStringList{u"a.zip"_s});
+        if (!left.isEmpty())
+            QCOMPARE(contentsOf(path).keys(), left);
+        QFile::remove(old.fileName());
+        QFile::remove(record.fileName());
     }
 
     void aFolderSwappedForALinkLeadsNowhereElse_data()

@@ -44,6 +44,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTabWidget>
 #include <QTableView>
@@ -537,12 +538,15 @@ private slots:
         model->appendRows({kept, member});
 
         form->options().CB_warnzip = false;
+        form->options().CB_recycle = false; // never the user's own Trash
         ArchiveBrowser* browser = form->archiveBrowser();
         QVERIFY(browser->openArchive(archive));
         QCOMPARE(form->pages()->currentIndex(), 2);
         for (int r = 0; r < browser->model()->rowCount(); ++r)
             browser->model()->setMark(r, browser->model()->member(r).name == u"report.txt"_s);
+        QSignalSpy rewritten(browser, &ArchiveBrowser::busyChanged);
         browser->deleteMarked();
+        QVERIFY(!browser->isBusy() || rewritten.wait(60000));
         QCOMPARE(browser->model()->rowCount(), 1);
         QCOMPARE(model->rowCount(), 0); // the member left, and its set with it
         QCOMPARE(tree.read(u"report.txt"_s), QByteArray("member data"));

@@ -5,10 +5,15 @@
 #include "support/TempTree.h"
 #include "viewers/ArchiveBrowser.h"
 
+#include <QDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +37,14 @@ QStringList membersOf(const QString& archive)
     return names;
 }
 
+// Deletes the marked members and waits for the rewrite beside the window thread to end.
+bool deleteMarked(ArchiveBrowser& browser)
+{
+    QSignalSpy busy(&browser, &ArchiveBrowser::busyChanged);
+    browser.deleteMarked();
+    return !browser.isBusy() || busy.wait(60000);
+}
+
 void select(ArchiveBrowser& browser, const QList<int>& rows)
 {
     for (int r : rows)
@@ -46,9 +59,19 @@ class TestArchiveBrowser : public QObject
     Q_OBJECT
 
     Options m_options;
+    QTemporaryDir m_data;
 
 private slots:
-    void init() { m_options = Options(); }
+    void initTestCase()
+    {
+        // The Trash of these tests lies in a scratch folder, never the user's.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    }
+    void init()
+    {
+        m_options = Options();
+        QDir(m_data.path() + u"/Trash"_s).removeRecursively();
+    }
 
     void membersShowNameTypeFolderRatioAndChecksum()
     {
@@ -88,12 +111,14 @@ private slots:
         connect(&browser, &ArchiveBrowser::memberDeleted, this, [&](const QString& full) { deleted.append(full); });
 
         ScriptedPrompter prompter({true});
-        browser.deleteMarked();
+        QVERIFY(deleteMarked(browser));
         QCOMPARE(prompter.texts(), QStringList{u"没有文件被标记/选定来处理！"_s});
 
+        // Without the Trash the members go for good, and the question says nothing more.
+        m_options.CB_recycle = false;
         prompter.clear();
         select(browser, {0, 1, 2});
-        browser.deleteMarked();
+        QVERIFY(deleteMarked(browser));
         QCOMPARE(prompter.texts(), QStringList{u"3 个文件将被删除。你确定吗？"_s});
         QCOMPARE(browser.model()->rowCount(), 1);
         QCOMPARE(deleted.size(), 3);
@@ -104,7 +129,7 @@ private slots:
         prompter.clear();
         prompter.setAnswers({true});
         browser.model()->setMark(0, true);
-        browser.deleteMarked();
+        QVERIFY(deleteMarked(browser));
         // Emptying the archive erases it: the question says so.
         QCOMPARE(
             prompter.texts(),
@@ -148,7 +173,7 @@ private slots:
         });
         browser.model()->setAllMarks(true);
         ScriptedPrompter prompter;
-        browser.deleteMarked();
+        QVERIFY(deleteMarked(browser));
         QCOMPARE(prompter.texts(),
                  QStringList{u"1 个文件没有被删除:\r\n\nkeep.txt: 无法证明保留的副本与此文件完全相同"_s});
         QCOMPARE(membersOf(zip), QStringList{u"keep.txt"_s});
@@ -172,7 +197,7 @@ private slots:
             browser.model()->setMark(row, browser.model()->member(row).stored != u"c.txt"_s);
 
         ScriptedPrompter prompter;
-        browser.deleteMarked();
+        QVERIFY(deleteMarked(browser));
         archiveRewriteHook = nullptr;
         QCOMPARE(rewrites, 1);
         QCOMPARE(deleted, (QStringList{zip + u"/a.txt"_s, zip + u"/b.txt"_s}));
@@ -180,6 +205,118 @@ private slots:
         QCOMPARE(prompter.texts(), QStringList{u"1 个文件没有被删除:\r\n\nd.txt: 存档文件中有 2 个同名的文件"_s});
         QCOMPARE(column(browser, ZVC_file), (QStringList{u"c.txt"_s, u"d.txt"_s, u"d.txt"_s}));
         QCOMPARE(browser.model()->markedCount(), 2);
+    }
+
+    void theRewriteRunsBesideTheWindowAndCancelLeavesTheArchive_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("the marked members leave in one rewrite while the window answers") << false;
+        QTest::newRow("Cancel leaves the archive byte for byte as it was") << true;
+    }
+    void theRewriteRunsBesideTheWindowAndCancelLeavesTheArchive()
+    {
+        QFETCH(bool, cancel);
+        TempTree tree;
+        const QString zip = tree.path(u"x.zip"_s);
+        QVERIFY(makeZip(zip, {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}, {"d.txt", "d"}}));
+        const QByteArray before = tree.read(u"x.zip"_s);
+        ArchiveBrowser browser(m_options);
+        m_options.CB_warnzip = false;
+        m_options.CB_recycle = false;
+        QVERIFY(browser.openArchive(zip));
+        QStringList deleted;
+        connect(&browser, &ArchiveBrowser::memberDeleted, this, [&](const QString& full) { deleted.append(full); });
+        for (int row = 0; row < browser.model()->rowCount(); ++row)
+            browser.model()->setMark(row, browser.model()->member(row).stored != u"d.txt"_s);
+        int rewrites = 0;
+        bool besideTheWindow = false;
+        bool commandsOff = false;
+        archiveRewriteHook = [&] {
+            ++rewrites;
+            besideTheWindow = QThread::currentThread() != browser.thread();
+            // The window thread answers while the archive is written; the page's commands are
+            // off meanwhile, its Cancel is not.
+            QMetaObject::invokeMethod(
+                &browser,
+                [&] {
+                    const QModelIndex mark = browser.model()->index(3, ZVC_mark);
+                    commandsOff = browser.isBusy() && !browser.model()->setData(mark, Qt::Checked, Qt::CheckStateRole);
+                    for (const QString& name : {u"TB_zipsel"_s, u"TB_zipclose"_s, u"TB_zipdelete"_s, u"ZV_delete"_s,
+                                                u"ZV_markall"_s, u"ZV_clearall"_s})
+                        commandsOff = commandsOff && !browser.findChild<QAction*>(name)->isEnabled();
+                    browser.deleteMarked(); // a second one started inside the first does nothing
+                    if (cancel)
+                        browser.findChild<QPushButton*>(u"B_cancel"_s)->click();
+                },
+                Qt::BlockingQueuedConnection);
+        };
+
+        ScriptedPrompter prompter;
+        QVERIFY(deleteMarked(browser));
+        archiveRewriteHook = nullptr;
+        QCOMPARE(rewrites, 1);
+        QVERIFY(besideTheWindow);
+        QVERIFY(commandsOff);
+        QVERIFY(!browser.isBusy());
+        QVERIFY(browser.findChild<QAction*>(u"TB_zipdelete"_s)->isEnabled());
+        QVERIFY(!browser.findChild<QDialog*>(u"TDeleteProgress"_s)->isVisible());
+        QVERIFY(prompter.texts().isEmpty()); // a cancel the person asked for needs no box
+        if (cancel) {
+            QCOMPARE(tree.read(u"x.zip"_s), before);
+            QVERIFY(deleted.isEmpty());
+            QCOMPARE(browser.model()->rowCount(), 4);
+            QCOMPARE(browser.model()->markedCount(), 3);
+        } else {
+            QCOMPARE(membersOf(zip), QStringList{u"d.txt"_s});
+            QCOMPARE(deleted, (QStringList{zip + u"/a.txt"_s, zip + u"/b.txt"_s, zip + u"/c.txt"_s}));
+            QCOMPARE(column(browser, ZVC_file), QStringList{u"d.txt"_s});
+        }
+        QCOMPARE(QDir(tree.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"x.zip"_s});
+    }
+
+    void withTheTrashTheArchiveAsItWasGoesThere_data()
+    {
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("a member deleted: the new archive in its place")
+            << QStringList{u"a.txt"_s} << u"你真的要删除此文件？\r\n\n原来的存档文件将被移到回收站。"_s
+            << QStringList{u"b.txt"_s};
+        QTest::newRow("every member deleted: the emptied archive in the Trash")
+            << QStringList{u"a.txt"_s, u"b.txt"_s}
+            << u"2 个文件将被删除。你确定吗？\r\n\n存档文件中的所有文件都将被删除，存档文件本身将被移到回收站。"_s
+            << QStringList{};
+    }
+    void withTheTrashTheArchiveAsItWasGoesThere()
+    {
+        QFETCH(QStringList, marked);
+        QFETCH(QString, question);
+        QFETCH(QStringList, left);
+        TempTree tree;
+        const QString zip = tree.path(u"x.zip"_s);
+        QVERIFY(makeZip(zip, {{"a.txt", "a"}, {"b.txt", "b"}}));
+        const QByteArray before = tree.read(u"x.zip"_s);
+        ArchiveBrowser browser(m_options);
+        QVERIFY(m_options.CB_recycle);
+        QVERIFY(browser.openArchive(zip));
+        for (int row = 0; row < browser.model()->rowCount(); ++row)
+            browser.model()->setMark(row, marked.contains(browser.model()->member(row).stored));
+
+        ScriptedPrompter prompter({true});
+        QVERIFY(deleteMarked(browser));
+        QCOMPARE(prompter.texts(), QStringList{question});
+        const QString trashed = m_data.path() + u"/Trash/files/x.zip"_s;
+        QFile old(trashed);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), before);
+        QVERIFY(QFile::exists(m_data.path() + u"/Trash/info/x.zip.trashinfo"_s));
+        if (left.isEmpty()) {
+            QVERIFY(!QFile::exists(zip));
+            QVERIFY(browser.archive().isEmpty());
+        } else {
+            QCOMPARE(membersOf(zip), left);
+        }
     }
 };
 
