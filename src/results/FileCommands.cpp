@@ -538,7 +538,8 @@ void FileCommands::deletePendingMembers(Batch& batch)
         asked.removeAll(QString());
         const HeldFile& held = members.front().proof.file;
         const Result<ArchiveRewrite> rewrite =
-            deleteMembers(archiveAt(held), asked, &m_deleteAborted, m_options.CB_emptyfolders, stamp);
+            deleteMembers(archiveAt(held), asked, &m_deleteAborted, m_options.CB_emptyfolders, stamp,
+                          m_options.CB_recycle ? m_trash.get() : nullptr);
         const bool erased = rewrite && rewrite->erased;
         // The archive's folder, left empty by it, goes as an emptied file's folder does.
         const bool folderRemoved = erased && m_options.CB_emptyfolders && removeFolderIfEmpty(held);
@@ -767,8 +768,10 @@ FileCommands::Outcome FileCommands::perform(const ResultRow& r, const QList<Resu
         return outcome;
     }
     if (r.izip) {
-        const Result<ArchiveRewrite> rewrite = deleteMembers(archiveAt(file), {memberOf(r).member}, &m_deleteAborted,
-                                                             m_options.CB_emptyfolders, outcome.proof.archiveStamp);
+        // In the Trash mode the archive as it was goes to the Trash: nothing is lost for good.
+        const Result<ArchiveRewrite> rewrite =
+            deleteMembers(archiveAt(file), {memberOf(r).member}, &m_deleteAborted, m_options.CB_emptyfolders,
+                          outcome.proof.archiveStamp, recycle ? m_trash.get() : nullptr);
         const MemberDeletion* deletion = rewrite ? &rewrite->members.first() : nullptr;
         outcome.done = deletion && deletion->outcome == MemberDeletion::Outcome::Deleted;
         outcome.error = !rewrite ? rewrite.error() : outcome.done ? QString() : deletion->reason;

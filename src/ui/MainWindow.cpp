@@ -344,6 +344,11 @@ QWidget* MainWindow::buildZipPage()
                 m_results->startSelectionTimer();
         }
     });
+    // The browser's rewrite is a command on the disk as a delete is: the list's commands wait.
+    connect(m_archiveBrowser, &ArchiveBrowser::busyChanged, this, [this](bool busy) {
+        m_state.deleting = busy;
+        enableButtons();
+    });
     m_archiveBrowser->setRefusal([this](const QString& full) {
         return ListMaintenance::refusalToRemove(*m_results->model(), full, m_options.CB_orphans);
     });
@@ -738,8 +743,10 @@ void MainWindow::enableButtons()
     m_actions->enableListCommands(listIdle());
     m_criteria->setBusy(busy);
     m_results->setBusy(m_state.searching || m_state.deleting);
+    // The archive browser's own rewrite leaves its page on show, with its Cancel.
+    const bool browserBusy = m_archiveBrowser && m_archiveBrowser->isBusy();
     for (int page : {0, 2, 3, 4})
-        m_pages->setTabEnabled(page, !busy);
+        m_pages->setTabEnabled(page, !busy || (page == 2 && browserBusy));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -16,6 +16,7 @@
 #include "ui/StatusBarSink.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QApplication>
 #include <QTimer>
 #include <QFile>
@@ -227,6 +228,43 @@ private slots:
         QVERIFY(QFile::exists(target + u"/r1"_s) && QFile::exists(target + u"/r2"_s));
         QCOMPARE(listed(), QStringList()); // r3, left alone in its set, left the list too
         QVERIFY(QFile::exists(m_tree->path(u"a/r3"_s)));
+    }
+
+    // With the Trash chosen nothing is lost for good: the archive as it was goes to the Trash
+    // once for the command, and an emptied archive goes there too, its folder with it.
+    void inTrashModeAnArchiveGoesToTheTrash_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::newRow("one member of two") << false;
+        QTest::newRow("every member") << true;
+    }
+    void inTrashModeAnArchiveGoesToTheTrash()
+    {
+        QFETCH(bool, all);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_tree->path(u"data"_s)));
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        m_form->options().CB_recycle = true;
+        m_tree->folder(u"z"_s);
+        const QString archive = m_tree->path(u"z/arc.zip"_s);
+        QVERIFY(makeZip(archive, {{"m1.txt", "first content"}, {"m2.txt", "second content"}}));
+        const QByteArray before = m_tree->read(u"z/arc.zip"_s);
+        ResultRow m1 = listedMember(archive, u"m1.txt"_s, "first content", 1, 1);
+        m1.mark = true;
+        ResultRow m2 = listedMember(archive, u"m2.txt"_s, "second content", 2, 1);
+        m2.mark = all;
+        const ResultRow d1 = listedRow(m_tree->file(u"d1.txt"_s, "first content"), 1, 2);
+        const ResultRow d2 = listedRow(m_tree->file(u"d2.txt"_s, "second content"), 2, 2);
+        showList({m1, d1, m2, d2}, 2);
+
+        ScriptedPrompter prompter({true, true, true});
+        trigger(u"PM_delete"_s);
+
+        QVERIFY2(prompter.texts().first().contains(u"原压缩包移到回收站"_s), qPrintable(prompter.texts().first()));
+        QCOMPARE(m_tree->read(u"data/Trash/files/arc.zip"_s), before);
+        QVERIFY(QFile::exists(m_tree->path(u"data/Trash/info/arc.zip.trashinfo"_s)));
+        QCOMPARE(QFile::exists(archive), !all);
+        QCOMPARE(QFile::exists(m_tree->path(u"z"_s)), !all);
+        QCOMPARE(m_report.with(u"删除"_s).size(), all ? 2 : 1);
     }
 
     // A link needs a file on disk: a set whose other copy is a member is refused before the
