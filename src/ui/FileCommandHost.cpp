@@ -1,5 +1,6 @@
 #include "ui/FileCommandHost.h"
 
+#include "common/BackgroundWork.h"
 #include "common/Prompter.h"
 #include "ui/FolderPicker.h"
 #include "ui/QtBridge.h"
@@ -8,14 +9,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 using namespace Qt::StringLiterals;
 
@@ -125,31 +124,29 @@ void FileCommandHost::runWork(const std::function<void()>& work)
 {
     // The window keeps answering (Cancel, painting) while a file is read or moved; its
     // commands are off meanwhile, so nothing else starts in the middle.
-    QFutureWatcher<void> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(work));
-    if (!watcher.isFinished())
-        loop.exec();
-    watcher.waitForFinished();
+    runBatch(work, [] {});
 }
 
 void FileCommandHost::runBatch(const std::function<void()>& work, const std::function<void()>& tick)
 {
     // The list and the progress window hear of the batch at most twenty times a second.
-    QFutureWatcher<void> watcher;
+    BackgroundWork runner;
     QEventLoop loop;
     QTimer ticks;
     ticks.setInterval(50);
     connect(&ticks, &QTimer::timeout, this, [&tick] { tick(); });
-    connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(work));
+    QString error;
+    connect(&runner, &BackgroundWork::finished, &loop, [&](const QString& escaped) {
+        error = escaped;
+        loop.quit();
+    });
+    runner.start([&work](BackgroundWork::Context&) { work(); });
     ticks.start();
-    if (!watcher.isFinished())
-        loop.exec();
+    loop.exec();
     ticks.stop();
-    watcher.waitForFinished();
     tick();
+    if (!error.isEmpty())
+        showError(error);
 }
 
 void FileCommandHost::onWindow(const std::function<void()>& f)
