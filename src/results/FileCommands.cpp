@@ -15,6 +15,7 @@
 #include "results/ZipMembers.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -130,6 +131,9 @@ struct FileCommands::Batch
     std::vector<Done> done;
     int position = 0;
     QString name;
+    // The window thread's own: news taken from done, and how many of them the list has heard.
+    std::vector<Done> settling;
+    size_t settled = 0;
 };
 
 // What a batch did and did not do, for its summary.
@@ -384,20 +388,16 @@ void FileCommands::runBatch(Action action, LinkKind linkKind)
     batch.action = action;
     batch.linkKind = linkKind;
     // The marked rows and the rest of their sets, read once: the worker never reads the list.
-    const QList<RowId> marked = m_model.markedIds();
     QHash<int, std::vector<size_t>> bySet;
-    QHash<RowId, size_t> index;
-    for (const RowId id : marked) {
-        const int row = m_model.rowOf(id);
-        index.insert(id, batch.rows.size());
-        batch.rows.push_back({id, m_model.row(row), {}});
+    for (int row = m_model.firstMarked(0); row >= 0; row = m_model.firstMarked(row + 1)) {
+        batch.rows.push_back({m_model.idOf(row), m_model.row(row), {}});
         bySet[batch.rows.back().row.set].push_back(batch.rows.size() - 1);
     }
     batch.marked = batch.rows.size();
     if (action != Action::Move) {
         for (int row = 0; row < m_model.rowCount(); ++row) {
             const auto set = bySet.find(m_model.setOf(row));
-            if (set == bySet.end() || index.contains(m_model.idOf(row)))
+            if (set == bySet.end() || m_model.isMarked(row))
                 continue;
             batch.rows.push_back({m_model.idOf(row), m_model.row(row), {}});
             set->push_back(batch.rows.size() - 1);
@@ -418,7 +418,7 @@ void FileCommands::runBatch(Action action, LinkKind linkKind)
     batch.gone.assign(batch.rows.size(), false);
     m_deleteAborted = false;
     m_moveAborted = false;
-    m_host.runBatch([this, &batch] { workBatch(batch); }, [this, &batch] { settleBatch(batch); });
+    m_host.runBatch([this, &batch] { workBatch(batch); }, [this, &batch] { return settleBatch(batch); });
     // An old Cancel must not stop a later archive update.
     m_deleteAborted = false;
 }
@@ -447,6 +447,9 @@ void FileCommands::workRow(Batch& batch, size_t index)
     const ResultRow& r = batch.rows[index].row;
     const Action action = batch.action;
     const auto post = [&batch, index](Done::Kind kind, Outcome outcome = {}) {
+        // The folders a proof held are let go at once: thousands of rows wait to be settled.
+        outcome.proof.file = HeldFile();
+        outcome.proof.kept = HeldFile();
         QMutexLocker lock(&batch.mutex);
         batch.done.push_back({kind, index, std::move(outcome), QString()});
     };
@@ -488,7 +491,11 @@ void FileCommands::workRow(Batch& batch, size_t index)
         outcome.proof = proveRemoval(r, kept, keepsACopy());
         if (outcome.proof.verdict == Proof::Proven) {
             batch.gone[index] = true;
-            batch.members[r.archive].push_back({index, std::move(outcome.proof)});
+            // The rewrite needs the archive held once; the other members' proofs let it go.
+            std::vector<Batch::Member>& waiting = batch.members[r.archive];
+            if (!waiting.empty())
+                outcome.proof.file = outcome.proof.kept = HeldFile();
+            waiting.push_back({index, std::move(outcome.proof)});
         } else {
             outcome.done = outcome.proof.verdict == Proof::Gone;
             post(Done::Acted, std::move(outcome));
@@ -570,18 +577,25 @@ void FileCommands::deletePendingMembers(Batch& batch)
     }
 }
 
-void FileCommands::settleBatch(Batch& batch)
+bool FileCommands::settleBatch(Batch& batch)
 {
-    std::vector<Batch::Done> done;
     int position = 0;
     QString name;
     {
         QMutexLocker lock(&batch.mutex);
-        std::swap(done, batch.done);
+        // The worker's news, in the order it came, moved out in one step.
+        batch.settling.insert(batch.settling.end(), std::make_move_iterator(batch.done.begin()),
+                              std::make_move_iterator(batch.done.end()));
+        batch.done.clear();
         position = batch.position;
         name = std::exchange(batch.name, QString());
     }
-    for (const Batch::Done& d : done) {
+    // A moment's work at a time: the window answers between bunches.
+    QElapsedTimer clock;
+    clock.start();
+    size_t next = batch.settled;
+    for (; next < batch.settling.size() && clock.elapsed() < 20; ++next) {
+        const Batch::Done& d = batch.settling[next];
         const Batch::Item& item = batch.rows[d.item];
         switch (d.kind) {
         case Batch::Done::Unmarked:
@@ -597,11 +611,17 @@ void FileCommands::settleBatch(Batch& batch)
             break;
         }
     }
+    batch.settled = next;
+    if (batch.settled == batch.settling.size()) {
+        batch.settling.clear();
+        batch.settled = 0;
+    }
     m_host.showProgress(position, name.isEmpty() ? QString() : shortenPath(name, 60));
     if (m_host.cancelRequested()) {
         m_deleteAborted = true;
         m_moveAborted = true;
     }
+    return !batch.settling.empty();
 }
 
 bool FileCommands::openTarget(const QString& folder)

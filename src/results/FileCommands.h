@@ -40,11 +40,12 @@ public:
     // Runs work off the window thread while the window keeps answering.
     virtual void runWork(const std::function<void()>& work) { work(); }
     // Runs a batch's work, in the window off its thread, and calls tick on the window thread
-    // every so often while it runs and once when it has ended.
-    virtual void runBatch(const std::function<void()>& work, const std::function<void()>& tick)
+    // every so often while it runs, and after it has ended until tick says nothing is left.
+    virtual void runBatch(const std::function<void()>& work, const std::function<bool()>& tick)
     {
         work();
-        tick();
+        while (tick()) {
+        }
     }
     // Runs f on the window thread and waits for it: a batch's question, from its worker.
     virtual void onWindow(const std::function<void()>& f) { f(); }
@@ -125,7 +126,8 @@ private:
     // Members of a batch are proven at their turn and deleted once the batch is done, one
     // rewrite per archive.
     void deletePendingMembers(Batch& batch);
-    void settleBatch(Batch& batch);
+    // Brings what the worker did to the list, for a moment at most; true while more waits.
+    bool settleBatch(Batch& batch);
     // Marked rows whose set has no other file on disk to link to: unmarked and refused before
     // the question. Gives how many there were.
     int refuseLinksWithoutSource();

@@ -124,10 +124,10 @@ void FileCommandHost::runWork(const std::function<void()>& work)
 {
     // The window keeps answering (Cancel, painting) while a file is read or moved; its
     // commands are off meanwhile, so nothing else starts in the middle.
-    runBatch(work, [] {});
+    runBatch(work, [] { return false; });
 }
 
-void FileCommandHost::runBatch(const std::function<void()>& work, const std::function<void()>& tick)
+void FileCommandHost::runBatch(const std::function<void()>& work, const std::function<bool()>& tick)
 {
     // The list and the progress window hear of the batch at most twenty times a second.
     BackgroundWork runner;
@@ -143,8 +143,15 @@ void FileCommandHost::runBatch(const std::function<void()>& work, const std::fun
     runner.start([&work](BackgroundWork::Context&) { work(); });
     ticks.start();
     loop.exec();
+    // What is left reaches the list a bunch at a time, the window answering between them.
+    ticks.setInterval(0);
+    connect(&ticks, &QTimer::timeout, &loop, [&] {
+        if (!tick())
+            loop.quit();
+    });
+    disconnect(&ticks, &QTimer::timeout, this, nullptr);
+    loop.exec();
     ticks.stop();
-    tick();
     if (!error.isEmpty())
         showError(error);
 }

@@ -49,7 +49,7 @@ public:
     bool cancelRequested() override;
     void setBatch(bool on) override;
     void runWork(const std::function<void()>& work) override;
-    void runBatch(const std::function<void()>& work, const std::function<void()>& tick) override;
+    void runBatch(const std::function<void()>& work, const std::function<bool()>& tick) override;
     void onWindow(const std::function<void()>& f) override;
     void pause(int ms) override;
     void clearSelection() override;

@@ -1,0 +1,118 @@
+// The window's batch commands at scale: searches FOLDER, marks all but the first file of every
+// set, then deletes, trashes or moves the marked files as a person would (every question
+// answered yes), timing the command and the longest time a 10 ms timer was kept waiting.
+//
+// Usage: gemelloscan-window-delete FOLDER delete|trash|move [TARGET]
+//        (run with XDG_CONFIG_HOME and XDG_DATA_HOME pointing at scratch)
+
+#include "common/FileFacts.h"
+#include "common/ProgramState.h"
+#include "common/Prompter.h"
+#include "engine/CacheStore.h"
+#include "options/CheckList.h"
+#include "options/Options.h"
+#include "options/SettingsStore.h"
+#include "results/Marking.h"
+#include "results/ResultsModel.h"
+#include "ui/CriteriaPage.h"
+#include "ui/FolderPicker.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultsPage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// Yes to every question, "yes to all" to the read-only one, OK to the summary.
+class YesPrompter : public Prompter
+{
+public:
+    YesPrompter() { Prompter::install(this); }
+    ~YesPrompter() override { Prompter::install(nullptr); }
+    void show(Kind, const QString& text) override { std::fprintf(stderr, "box: %s\n", qPrintable(text)); }
+    bool ask(Kind, const QString&) override { return true; }
+    int choose(Kind, const QString& text, const QStringList& buttons, int) override
+    {
+        if (buttons.size() == 5)
+            return 4;
+        std::fprintf(stderr, "box: %s\n", qPrintable(text));
+        return 0;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    settleTimeZone();
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s FOLDER delete|trash|move [TARGET]\n", argv[0]);
+        return 2;
+    }
+    const QString mode = QString::fromLocal8Bit(argv[2]);
+    const QString target = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    ProgramState state;
+    state.cmdlineQuiet = true; // no boxes at the end of the search
+    CacheStore cache;
+    SettingsStore store;
+    MainWindow form(store, state, cache);
+    form.restoreStoredState();
+    form.options().loadSettings(store);
+    form.options().CB_recycle = mode == u"trash";
+    form.criteria()->setFolders({{QString::fromLocal8Bit(argv[1]), CheckItem::Checked}});
+    form.show();
+    YesPrompter prompter;
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 worst = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        worst = std::max(worst, now - last - 10);
+        last = now;
+    });
+    // The move's folder picker is answered as a person would: the folder typed, OK.
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<FolderPicker*>(QApplication::activeModalWidget())) {
+            dialog->setFolder(target);
+            dialog->accept();
+        }
+    });
+
+    QTimer::singleShot(200, [&] { form.startSearch(); });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (state.searching || form.results()->model()->rowCount() == 0)
+            return;
+        watch.stop();
+        ResultsModel& model = *form.results()->model();
+        const int rows = model.rowCount();
+        Marking::allButFirst(model);
+        const int marked = model.markedCount();
+        QApplication::processEvents();
+        picker.start(20);
+        last = clock.elapsed();
+        worst = 0;
+        tick.start(10);
+        QElapsedTimer command;
+        command.start();
+        form.findChild<QAction*>(mode == u"move" ? QStringLiteral("PM_move") : QStringLiteral("PM_delete"))->trigger();
+        const qint64 ms = command.elapsed();
+        tick.stop();
+        std::printf("window %s: %lld ms for %d marked of %d rows, %d rows left, longest unanswered %lld ms\n",
+                    qPrintable(mode), static_cast<long long>(ms), marked, rows, model.rowCount(),
+                    static_cast<long long>(worst));
+        QApplication::quit();
+    });
+    watch.start(50);
+    return QApplication::exec();
+}
