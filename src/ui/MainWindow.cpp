@@ -800,6 +800,11 @@ void MainWindow::stopSearch()
 {
     m_search->stop();
     m_tools->stop();
+    // Stop is on while a file command runs: it ends after the file in hand, as Cancel does.
+    if (m_state.deleting || m_state.moving) {
+        m_fileCommands->cancel();
+        m_commandHost->requestCancel();
+    }
 }
 
 void MainWindow::showDailyTips()
