@@ -9,6 +9,7 @@
 #include "common/FileFacts.h"
 #include "options/Options.h"
 #include "viewers/ArchiveBrowser.h"
+#include "Lateness.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,17 +49,7 @@ int main(int argc, char** argv)
         marked += chosen;
     }
 
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 worst = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        worst = std::max(worst, now - last - 10);
-        last = now;
-    });
+    Lateness lateness;
     QElapsedTimer command;
     QObject::connect(&browser, &ArchiveBrowser::busyChanged, [&](bool busy) {
         if (busy)
@@ -68,13 +59,12 @@ int main(int argc, char** argv)
         QTimer::singleShot(20, [&, took] {
             std::printf("%d of %d members deleted%s: %lld ms, longest unanswered %lld ms, %d left on the page\n",
                         marked, members, trash ? " (the archive as it was to the Trash)" : "",
-                        static_cast<long long>(took), static_cast<long long>(worst), browser.model()->rowCount());
+                        static_cast<long long>(took), static_cast<long long>(lateness.worst()), browser.model()->rowCount());
             QApplication::quit();
         });
     });
     QTimer::singleShot(200, [&] {
-        last = clock.elapsed();
-        tick.start(10);
+        lateness.start();
         command.start();
         browser.deleteMarked();
     });

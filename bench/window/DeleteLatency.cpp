@@ -18,6 +18,7 @@
 #include "ui/FolderPicker.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultsPage.h"
+#include "Lateness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,17 +69,7 @@ int main(int argc, char** argv)
     form.show();
     YesPrompter prompter;
 
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 worst = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        worst = std::max(worst, now - last - 10);
-        last = now;
-    });
+    Lateness lateness;
     // The move's folder picker is answered as a person would: the folder typed, OK.
     QTimer picker;
     QObject::connect(&picker, &QTimer::timeout, [&] {
@@ -100,17 +91,15 @@ int main(int argc, char** argv)
         const int marked = model.markedCount();
         QApplication::processEvents();
         picker.start(20);
-        last = clock.elapsed();
-        worst = 0;
-        tick.start(10);
+        lateness.start();
         QElapsedTimer command;
         command.start();
         form.findChild<QAction*>(mode == u"move" ? QStringLiteral("PM_move") : QStringLiteral("PM_delete"))->trigger();
         const qint64 ms = command.elapsed();
-        tick.stop();
+        lateness.stop();
         std::printf("window %s: %lld ms for %d marked of %d rows, %d rows left, longest unanswered %lld ms\n",
                     qPrintable(mode), static_cast<long long>(ms), marked, rows, model.rowCount(),
-                    static_cast<long long>(worst));
+                    static_cast<long long>(lateness.worst()));
         QApplication::quit();
     });
     watch.start(50);
