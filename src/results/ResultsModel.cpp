@@ -4,13 +4,14 @@
 #include "common/Formats.h"
 #include "common/Prompter.h"
 #include "common/ZipPath.h"
-#include "log/Log.h"
 #include "engine/Filters.h"
+#include "log/Log.h"
 #include "options/Options.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <set>
@@ -335,7 +336,10 @@ void ResultsModel::appendRows(const QList<ResultRow>& rows)
         if ((i >> blockBits) == m_blocks.size())
             m_blocks.push_back(std::make_unique<StoredRow[]>(size_t(1) << blockBits));
         stored(i) = store(row);
+        m_position.push_back(int32_t(m_order.size()));
         m_order.push_back(i);
+        m_nextInSet.push_back(chainEnd);
+        chain(i);
         if (row.mark)
             ++m_marked;
     }
@@ -349,6 +353,9 @@ void ResultsModel::clear()
     m_storedCount = 0;
     m_order = std::vector<uint32_t>();
     m_hidden = std::vector<uint32_t>();
+    m_position = std::vector<int32_t>();
+    m_nextInSet = std::vector<uint32_t>();
+    m_sets.clear();
     m_filter.clear();
     m_paths.clear();
     m_roots.clear();
@@ -371,10 +378,67 @@ void ResultsModel::updateSetColors()
         emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1), {Qt::BackgroundRole});
 }
 
-int ResultsModel::rowOf(RowId id) const
+int ResultsModel::rowOfPath(const QString& full) const
 {
-    const auto found = std::find(m_order.begin(), m_order.end(), id);
-    return found == m_order.end() ? -1 : int(found - m_order.begin());
+    // Folders are held once: a row's folder text is compared as it stands, and only a row in
+    // the same folder has its name compared, as the bytes the path store keeps.
+    const qsizetype slash = full.lastIndexOf(u'/') + 1;
+    const QStringView folder = QStringView(full).left(slash);
+    const QByteArray name = bytesOfName(QStringView(full).mid(slash));
+    for (size_t r = 0; r < m_order.size(); ++r) {
+        const PathStore::Ref& ref = stored(m_order[r]).full;
+        if (ref.length == uint32_t(name.size()) && m_paths.folderText(ref) == folder &&
+            std::memcmp(ref.name, name.constData(), ref.length) == 0)
+            return int(r);
+    }
+    return -1;
+}
+
+void ResultsModel::updatePositions(size_t from)
+{
+    for (size_t r = from; r < m_order.size(); ++r)
+        m_position[m_order[r]] = int32_t(r);
+}
+
+void ResultsModel::chain(uint32_t id)
+{
+    const int set = stored(id).set;
+    const auto it = m_sets.find(set);
+    if (it == m_sets.end()) {
+        m_sets.insert(set, {id, id});
+    } else {
+        m_nextInSet[it->last] = id;
+        it->last = id;
+    }
+}
+
+void ResultsModel::rechainSets()
+{
+    m_sets.clear();
+    std::fill(m_nextInSet.begin(), m_nextInSet.end(), chainEnd);
+    for (uint32_t i : m_order)
+        chain(i);
+    for (uint32_t i : m_hidden)
+        chain(i);
+}
+
+template <typename F> void ResultsModel::forEachInSet(int set, F f) const
+{
+    const auto it = m_sets.constFind(set);
+    for (uint32_t i = it == m_sets.cend() ? chainEnd : it->first; i != chainEnd; i = m_nextInSet[i])
+        f(i);
+}
+
+int ResultsModel::listedOfSet(int set, int limit, uint32_t* first) const
+{
+    int count = 0;
+    forEachInSet(set, [&](uint32_t i) {
+        if (count >= limit || m_position[i] < 0)
+            return;
+        if (count++ == 0 && first)
+            *first = i;
+    });
+    return count;
 }
 
 QList<ResultsModel::RowId> ResultsModel::markedIds() const
@@ -495,6 +559,9 @@ void ResultsModel::setFilter(const QString& text)
             (shownSets.count(stored(i).set) ? shown : m_hidden).push_back(i);
         m_order = std::move(shown);
     }
+    for (uint32_t i : m_hidden)
+        m_position[i] = -1;
+    updatePositions(0);
     m_marked = int(std::count_if(m_order.begin(), m_order.end(), [this](uint32_t i) { return stored(i).mark; }));
     endResetModel();
     // The rows back from aside take their places in the list's order.
@@ -527,54 +594,150 @@ void ResultsModel::removeRow(int row)
     if (at(row).mark)
         --m_marked;
     // The stored row stays where it is, unreachable: rows never move in their blocks.
+    m_position[m_order[size_t(row)]] = -1;
     m_order.erase(m_order.begin() + row);
+    updatePositions(size_t(row));
     endRemoveRows();
+    emit marksChanged();
+}
+
+void ResultsModel::takeOff(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    std::vector<std::pair<int, int>> runs;
+    for (int r : rows) {
+        if (!runs.empty() && runs.back().second + 1 == r)
+            runs.back().second = r;
+        else
+            runs.emplace_back(r, r);
+    }
+    // Each removal the view hears of costs it a walk over all its rows, about half what a reset
+    // costs: a few runs go one by one, keeping the view's place and selection, many in one reset.
+    constexpr size_t fewRuns = 16;
+    if (runs.size() <= fewRuns) {
+        // From the bottom up, so the runs above keep their rows' numbers.
+        for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+            beginRemoveRows({}, run->first, run->second);
+            for (int r = run->first; r <= run->second; ++r)
+                m_marked -= at(r).mark ? 1 : 0;
+            m_order.erase(m_order.begin() + run->first, m_order.begin() + run->second + 1);
+            updatePositions(size_t(run->first));
+            endRemoveRows();
+        }
+    } else {
+        beginResetModel();
+        size_t kept = size_t(rows.front());
+        for (size_t r = kept; r < m_order.size(); ++r) {
+            const uint32_t i = m_order[r];
+            if (m_position[i] >= 0)
+                m_order[kept++] = i;
+            else
+                m_marked -= stored(i).mark ? 1 : 0;
+        }
+        m_order.resize(kept);
+        updatePositions(size_t(rows.front()));
+        endResetModel();
+    }
+    // The status line counts rows as well as marks.
     emit marksChanged();
 }
 
 QList<int> ResultsModel::removeRowsWhere(const std::function<bool(int row)>& wanted)
 {
     QList<int> sets;
-    std::vector<uint32_t> kept;
-    kept.reserve(m_order.size());
+    std::vector<int> rows;
     for (int r = 0; r < rowCount(); ++r) {
         if (wanted(r)) {
+            rows.push_back(r);
             sets.append(at(r).set);
-            m_marked -= at(r).mark ? 1 : 0;
-        } else {
-            kept.push_back(m_order[size_t(r)]);
         }
     }
-    if (sets.isEmpty())
-        return sets;
-    beginResetModel();
-    m_order = std::move(kept);
-    endResetModel();
-    emit marksChanged();
+    for (int r : rows)
+        m_position[m_order[size_t(r)]] = -1;
+    takeOff(rows);
     return sets;
 }
 
 QList<int> ResultsModel::rowsOfSet(int set, int limit) const
 {
-    QList<int> rows;
-    for (int r = 0; r < rowCount() && rows.size() < limit; ++r) {
-        if (at(r).set == set)
-            rows.append(r);
-    }
-    return rows;
+    std::vector<int> listed;
+    forEachInSet(set, [&](uint32_t i) {
+        if (m_position[i] >= 0)
+            listed.push_back(m_position[i]);
+    });
+    std::sort(listed.begin(), listed.end());
+    listed.resize(std::min(listed.size(), size_t(std::max(limit, 0))));
+    return QList<int>(listed.begin(), listed.end());
 }
 
 bool ResultsModel::removeOrphan(int set, bool keepOne)
 {
     if (m_kind == ListKind::Empty)
         return false;
-    const QList<int> left = rowsOfSet(set, 2);
-    if (left.size() == 1 && keepOne) {
+    uint32_t only = chainEnd;
+    const int left = listedOfSet(set, 2, &only);
+    if (left == 1 && keepOne) {
         if (m_options.CB_logscan)
-            logDebug(u"Keeping one"_s, fullName(left.first()));
-        removeRow(left.first());
+            logDebug(u"Keeping one"_s, fullOf(stored(only)));
+        removeRow(m_position[only]);
     }
-    return left.size() <= 1;
+    return left <= 1;
+}
+
+ResultsModel::Removal ResultsModel::removeWithOrphans(std::vector<int> rows, std::vector<int> sets, bool keepOne)
+{
+    // The rows leaving are told apart by their position before the sets are counted.
+    for (int r : rows)
+        m_position[m_order[size_t(r)]] = -1;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    Removal done;
+    if (m_kind != ListKind::Empty) {
+        std::sort(sets.begin(), sets.end());
+        sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
+        std::vector<int> orphans;
+        for (int set : sets) {
+            uint32_t only = chainEnd;
+            const int left = listedOfSet(set, 2, &only);
+            done.gap = done.gap || left <= 1;
+            if (left == 1 && keepOne)
+                orphans.push_back(m_position[only]);
+        }
+        std::sort(orphans.begin(), orphans.end());
+        for (int r : orphans) {
+            if (m_options.CB_logscan)
+                logDebug(u"Keeping one"_s, fullName(r));
+            m_position[m_order[size_t(r)]] = -1;
+        }
+        const size_t middle = rows.size();
+        rows.insert(rows.end(), orphans.begin(), orphans.end());
+        std::inplace_merge(rows.begin(), rows.begin() + qsizetype(middle), rows.end());
+    }
+    done.rows = int(rows.size());
+    takeOff(rows);
+    return done;
+}
+
+ResultsModel::Removal ResultsModel::removeIds(const QList<RowId>& ids, bool keepOne)
+{
+    std::vector<int> rows;
+    std::vector<int> sets;
+    rows.reserve(size_t(ids.size()));
+    sets.reserve(size_t(ids.size()));
+    for (RowId id : ids) {
+        const int r = rowOf(id);
+        if (r >= 0) {
+            rows.push_back(r);
+            sets.push_back(at(r).set);
+        }
+    }
+    return removeWithOrphans(std::move(rows), std::move(sets), keepOne);
+}
+
+ResultsModel::Removal ResultsModel::removeOrphans(const QList<int>& sets, bool keepOne)
+{
+    return removeWithOrphans({}, std::vector<int>(sets.begin(), sets.end()), keepOne);
 }
 
 void ResultsModel::markRows(const QList<int>& rows)
@@ -594,7 +757,7 @@ void ResultsModel::toggleRows(const QList<int>& rows)
 void ResultsModel::renumberSets(int groupCount)
 {
     // The rows the filter keeps aside are renumbered with the others: set numbers stay unique.
-    renumberSetsOf(
+    const bool moved = renumberSetsOf(
         [this](auto f) {
             for (uint32_t i : m_order)
                 f(stored(i));
@@ -602,6 +765,10 @@ void ResultsModel::renumberSets(int groupCount)
                 f(stored(i));
         },
         groupCount);
+    // The chains of sets that left the list are dropped with the rest, and a number may now
+    // name another set.
+    if (moved)
+        rechainSets();
     if (!m_order.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1));
 }

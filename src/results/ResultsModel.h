@@ -45,7 +45,9 @@ public:
     using RowId = uint32_t;
     RowId idOf(int row) const { return m_order[size_t(row)]; }
     // Where the row stands in the list now; -1 once it left the list (or the filter hides it).
-    int rowOf(RowId id) const;
+    int rowOf(RowId id) const { return id < m_position.size() ? m_position[id] : -1; }
+    // The row whose full path is full, found without making each row's path; -1 when none.
+    int rowOfPath(const QString& full) const;
     // The marked rows in list order.
     QList<RowId> markedIds() const;
     void appendRows(const QList<ResultRow>& rows);
@@ -84,6 +86,8 @@ public:
     QString cellText(int row, int column) const { return cellText(at(row), column); }
     // The folder column's text, as the list shows it.
     QString folderText(int row) const { return pathOf(at(row)); }
+    // The folder part of a row's full path, with its trailing "/".
+    const QString& fullFolder(int row) const { return m_paths.folderText(at(row).full); }
     // Where a row's file lies: its folder with a trailing "/", or for an archive member its
     // archive's path and "/".
     QString placeOf(int row) const
@@ -131,6 +135,18 @@ public:
     // row too when keepOne is on (its file stays). Gives whether the set numbers now have a
     // gap (one row or none left). The debug log names a row taken off this way.
     bool removeOrphan(int set, bool keepOne);
+    // What a removal of many rows did: rows that left the list (those kept-at-least-one
+    // included), and whether the set numbers now have a gap.
+    struct Removal
+    {
+        int rows = 0;
+        bool gap = false;
+    };
+    // Takes the rows of ids off the list in one step (ids no longer listed are passed over),
+    // with keep-at-least-one applied once to every set that lost a row, as removeOrphan does.
+    Removal removeIds(const QList<RowId>& ids, bool keepOne);
+    // removeOrphan for each of sets, in one step.
+    Removal removeOrphans(const QList<int>& sets, bool keepOne);
     // The rows of set in list order, up to limit of them.
     QList<int> rowsOfSet(int set, int limit = std::numeric_limits<int>::max()) const;
 
@@ -205,6 +221,29 @@ private:
     uint32_t m_storedCount = 0;
     std::vector<uint32_t> m_order;  // list position -> stored row
     std::vector<uint32_t> m_hidden; // rows the filter keeps out of the list
+    // The inverse of m_order: stored row -> list position, -1 when not in the list.
+    std::vector<int32_t> m_position;
+    // Each set's stored rows as a chain, so a set is found without a pass over the list. Rows
+    // that left the list stay in their chains until the sets are renumbered; their position
+    // tells them apart.
+    struct SetChain
+    {
+        uint32_t first = 0;
+        uint32_t last = 0;
+    };
+    static constexpr uint32_t chainEnd = std::numeric_limits<uint32_t>::max();
+    QHash<int, SetChain> m_sets;
+    std::vector<uint32_t> m_nextInSet;
+    void chain(uint32_t id);
+    void rechainSets();
+    template <typename F> void forEachInSet(int set, F f) const;
+    // The rows of set still listed, at most limit of them, as stored rows.
+    int listedOfSet(int set, int limit, uint32_t* first) const;
+    void updatePositions(size_t from);
+    // Takes the listed rows flagged gone (position -1) off the list, rows sorted ascending:
+    // run by run while the runs are few, in one reset when many.
+    void takeOff(const std::vector<int>& rows);
+    Removal removeWithOrphans(std::vector<int> rows, std::vector<int> sets, bool keepOne);
     QString m_filter;
     PathStore m_paths;
     QStringList m_roots; // the selected folders rows were found in, each once
@@ -222,8 +261,8 @@ private:
 };
 
 // Closes the gaps of set numbers in rows, keeping their order: sets {1, 3, 4, 7} become
-// {1, 2, 3, 4}. forEach(f) calls f on every row.
-template <typename ForEach> void renumberSetsOf(ForEach forEach, int groupCount)
+// {1, 2, 3, 4}. forEach(f) calls f on every row. Gives whether any number moved.
+template <typename ForEach> bool renumberSetsOf(ForEach forEach, int groupCount)
 {
     // Every set number moves to its rank among the numbers in use, so the numbers run from 1
     // without holes and the sets keep their relative order.
@@ -233,9 +272,10 @@ template <typename ForEach> void renumberSetsOf(ForEach forEach, int groupCount)
     std::sort(used.begin(), used.end());
     used.erase(std::unique(used.begin(), used.end()), used.end());
     if (used.empty() || used.back() == int(used.size()))
-        return;
+        return false;
     forEach(
         [&used](auto& row) { row.set = int(std::lower_bound(used.begin(), used.end(), row.set) - used.begin()) + 1; });
+    return true;
 }
 
 template <typename Row> void renumberSets(std::vector<Row>& rows, int groupCount)

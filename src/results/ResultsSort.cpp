@@ -211,6 +211,7 @@ void ResultsModel::sortAscending(int column)
     for (uint32_t position : order)
         sorted.push_back(m_order[position]);
     m_order = std::move(sorted);
+    updatePositions(0);
     m_sortColumn = column;
     m_sortOrder = Qt::AscendingOrder;
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -226,6 +227,7 @@ void ResultsModel::sortByColumn(int column)
     // The opposite direction is the exact reverse, tie-breaks included.
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::reverse(m_order.begin(), m_order.end());
+    updatePositions(0);
     m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     updateSetColors();

@@ -318,6 +318,48 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.hiddenCount(), 4);
     }
+
+    void rowsLeaveTogether_data()
+    {
+        QTest::addColumn<int>("every");
+        QTest::newRow("a few runs of rows") << 13;
+        QTest::newRow("many runs of rows") << 2;
+    }
+    // Forty rows in sets of four, marked in turn; every n-th row leaves in one step, and the
+    // rest keep their order, marks and ids.
+    void rowsLeaveTogether()
+    {
+        QFETCH(int, every);
+        ResultsModel model(m_options);
+        QList<ResultRow> rows;
+        for (int i = 0; i < 40; ++i) {
+            rows.append(row(i / 4 + 1, i % 4 + 1, u"/d/%1"_s.arg(i)));
+            rows.last().mark = i % 3 == 0;
+        }
+        model.appendRows(rows);
+        QList<ResultsModel::RowId> ids;
+        QStringList left;
+        int marked = 0;
+        for (int i = 0; i < 40; ++i) {
+            if (i % every == 0) {
+                ids.append(model.idOf(i));
+            } else {
+                left.append(rows[i].full);
+                marked += rows[i].mark ? 1 : 0;
+            }
+        }
+        const ResultsModel::Removal removal = model.removeIds(ids, false);
+        QCOMPARE(removal.rows, ids.size());
+        QStringList listed;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            listed.append(model.fullName(r));
+            QCOMPARE(model.rowOf(model.idOf(r)), r);
+        }
+        QCOMPARE(listed, left);
+        QCOMPARE(model.markedCount(), marked);
+        for (ResultsModel::RowId id : ids)
+            QCOMPARE(model.rowOf(id), -1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestResultsModel)
