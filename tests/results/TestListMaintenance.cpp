@@ -1,7 +1,10 @@
+#include "log/Log.h"
 #include "options/Options.h"
 #include "results/ListMaintenance.h"
 #include "results/ResultsModel.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +44,32 @@ QStringList listed(const ResultsModel& model)
     for (int r = 0; r < model.rowCount(); ++r)
         out.append(model.fullName(r));
     return out;
+}
+
+// "set:path" of every row, in list order.
+QStringList listedWithSets(const ResultsModel& model)
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCount(); ++r)
+        out.append(QString::number(model.setOf(r)) + u':' + model.fullName(r));
+    return out;
+}
+
+// Whether each set number finds exactly the rows that carry it, in list order, and each row's
+// id leads back to it.
+bool setsFoundAsListed(const ResultsModel& model)
+{
+    QMap<int, QList<int>> bySet;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        bySet[model.setOf(r)].append(r);
+        if (model.rowOf(model.idOf(r)) != r)
+            return false;
+    }
+    for (auto it = bySet.cbegin(); it != bySet.cend(); ++it) {
+        if (model.rowsOfSet(it.key()) != it.value() || model.rowsOfSet(it.key(), 1) != it.value().mid(0, 1))
+            return false;
+    }
+    return model.rowsOfSet(bySet.isEmpty() ? 1 : bySet.lastKey() + 1).isEmpty();
 }
 
 } // namespace
@@ -105,6 +134,84 @@ private slots:
                      return std::any_of(rows.begin(), rows.end(),
                                         [&](const ResultRow& r) { return r.full == p && r.mark; });
                  })));
+    }
+
+    void theOrphanRuleAfterABatchRemove_data()
+    {
+        QTest::addColumn<bool>("keepOne");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QStringList>("keptOne");
+        QTest::newRow("rows left alone in their sets leave too, the sets close up in order")
+            << true << QStringList{u"2:/3/a"_s, u"3:/6/a"_s, u"1:/2/b"_s, u"2:/3/b"_s, u"3:/6/b"_s, u"1:/2/c"_s}
+            << QStringList{u"/5/b"_s, u"/1/c"_s};
+        QTest::newRow("without keep-at-least-one the rows left alone stay, renumbered")
+            << false << QStringList{u"3:/3/a"_s, u"5:/6/a"_s, u"2:/2/b"_s, u"3:/3/b"_s,
+                                    u"4:/5/b"_s, u"5:/6/b"_s, u"1:/1/c"_s, u"2:/2/c"_s}
+            << QStringList();
+    }
+    // Marked rows of many sets leave in one step: keep-at-least-one is applied once to every
+    // set that lost a row, and the sets are found by their numbers through sorts, the filter,
+    // renumbering and later removals.
+    void theOrphanRuleAfterABatchRemove()
+    {
+        QFETCH(bool, keepOne);
+        QFETCH(QStringList, left);
+        QFETCH(QStringList, keptOne);
+        QTemporaryDir dir;
+        const QString log = dir.filePath(u"g.log"_s);
+        Log::setGate({true, false, false, false, log});
+        Options options;
+        options.CB_logscan = true;
+        ResultsModel model(options);
+        // Set 1 keeps one unmarked row, set 2 two, set 3 and 6 all, set 4 none, set 5 one.
+        model.appendRows(rowsOf({u"*1:/1/a"_s, u"*1:/1/b"_s, u"1:/1/c"_s, u"*2:/2/a"_s, u"2:/2/b"_s, u"2:/2/c"_s,
+                                 u"3:/3/a"_s, u"3:/3/b"_s, u"*4:/4/a"_s, u"*4:/4/b"_s, u"*5:/5/a"_s, u"5:/5/b"_s,
+                                 u"*5:/5/c"_s, u"*5:/5/d"_s, u"6:/6/a"_s, u"6:/6/b"_s}));
+        model.sortByColumn(FRC_file); // each set's rows apart, all the "a" files first
+        QVERIFY(setsFoundAsListed(model));
+
+        bool gap = false;
+        QVERIFY(ListMaintenance::removeMarked(model, keepOne, gap));
+        QVERIFY(gap);
+        QCOMPARE(model.markedCount(), 0);
+        QVERIFY(setsFoundAsListed(model));
+        model.renumberSets(6);
+        QCOMPARE(listedWithSets(model), left);
+        QVERIFY(setsFoundAsListed(model));
+        // The debug log names each row kept-at-least-one off the list, in list order.
+        QStringList logged;
+        if (QFile file(log); file.open(QIODevice::ReadOnly)) {
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
+                logged.append(line.mid(line.indexOf(u"Keeping one"_s)));
+        }
+        QStringList expected;
+        for (const QString& path : keptOne)
+            expected.append(Log::fileLineBody(u"Keeping one"_s, path));
+        QCOMPARE(logged, expected);
+        Log::setGate({});
+
+        model.sortByColumn(FRC_sett);
+        QVERIFY(setsFoundAsListed(model));
+        model.setFilter(u"/3/"_s);
+        QCOMPARE(listed(model), (QStringList{u"/3/a"_s, u"/3/b"_s}));
+        QVERIFY(setsFoundAsListed(model));
+        model.setFilter(QString());
+        QVERIFY(setsFoundAsListed(model));
+
+        // Set 2 now names the old set 3 (or still the old set 2): one row leaves, the other too.
+        const QList<int> second = model.rowsOfSet(2);
+        QCOMPARE(second.size(), 2);
+        const ResultsModel::Removal removal = model.removeIds({model.idOf(second.first())}, true);
+        QCOMPARE(removal.rows, 2);
+        QVERIFY(removal.gap);
+        QVERIFY(model.rowsOfSet(2).isEmpty());
+        QVERIFY(setsFoundAsListed(model));
+
+        model.clear();
+        QVERIFY(model.rowsOfSet(2).isEmpty());
+        model.appendRows(rowsOf({u"2:/x/a"_s, u"2:/y/a"_s}));
+        QCOMPARE(model.rowsOfSet(2), (QList<int>{0, 1}));
+        QVERIFY(setsFoundAsListed(model));
     }
 };
 
