@@ -58,17 +58,36 @@ void ActivityReport::appendLine(const QString& line)
             this, [this, line] { appendLine(line); }, Qt::QueuedConnection);
         return;
     }
-    m_text->appendPlainText(line);
+    // Lines often come by the thousand (a batch's files, a tree deleted elsewhere): a line
+    // added at a time costs the window tens of microseconds each, so the lines of one turn of
+    // the event loop are added together at the next.
+    if (m_pending.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { addPendingLines(); }, Qt::QueuedConnection);
+    m_pending.append(line);
+}
+
+void ActivityReport::addPendingLines() const
+{
+    if (!m_pending.isEmpty())
+        m_text->appendPlainText(std::exchange(m_pending, {}).join(u'\n'));
+}
+
+QPlainTextEdit* ActivityReport::text() const
+{
+    addPendingLines();
+    return m_text;
 }
 
 QStringList ActivityReport::lines() const
 {
-    const QString all = m_text->toPlainText();
+    const QString all = text()->toPlainText();
     return all.isEmpty() ? QStringList() : all.split(u'\n');
 }
 
 void ActivityReport::copyReport()
 {
+    addPendingLines();
     QTextCursor cursor = m_text->textCursor();
     const bool hadSelection = cursor.hasSelection();
     if (!hadSelection)
@@ -82,6 +101,7 @@ void ActivityReport::copyReport()
 
 void ActivityReport::clearReport()
 {
+    addPendingLines();
     if (m_text->document()->isEmpty())
         return;
     if (askWarning(u"清除活动报告。你确定吗？"_s))

@@ -2,6 +2,7 @@
 
 #include "log/Log.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -17,7 +18,8 @@ public:
     explicit ActivityReport(QWidget* parent = nullptr);
     void appendLine(const QString& line) override;
 
-    QPlainTextEdit* text() const { return m_text; }
+    // The page's text, every line given so far in it.
+    QPlainTextEdit* text() const;
     QStringList lines() const;
     // A blank line, unless the report is empty or ends with one: a new block of lines follows.
     void beginSection();
@@ -32,5 +34,8 @@ signals:
     void fontChanged(const QFont& font);
 
 private:
+    void addPendingLines() const;
+
     QPlainTextEdit* m_text;
+    mutable QStringList m_pending; // lines given in this turn of the event loop
 };
