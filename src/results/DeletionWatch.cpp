@@ -1,14 +1,34 @@
 #include "results/DeletionWatch.h"
 
+#include "common/FileName.h"
 #include "common/PathAccess.h"
 #include "log/Log.h"
-#include "results/ListMaintenance.h"
 #include "results/ResultsModel.h"
 
 #include <QFileSystemWatcher>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
+#include <fcntl.h>
+#include <numeric>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
+
+// One burst of changes: the folders that changed, the files the list holds in them, and which
+// of those are gone.
+struct DeletionWatch::Look
+{
+    QStringList folders; // with a trailing "/"
+    QStringList files;   // an archive once for all its members
+    std::vector<int> folderOfFile;
+    std::vector<std::pair<ResultsModel::RowId, int>> rows; // a listed row and its file
+    std::vector<char> folderGone;
+    std::vector<char> fileGone;
+};
 
 namespace {
 
@@ -17,16 +37,30 @@ QString withoutSlash(const QString& folder)
     return folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder;
 }
 
+// Up to this many files and folders are looked at on the window thread, at once: a few
+// milliseconds. More go to a worker thread, so the window keeps answering while a tree of
+// thousands is looked at.
+constexpr qsizetype fewToLookAt = 1000;
+// A burst that goes on (a program writing all the time) is looked at this often all the same.
+constexpr qint64 longestBurstMs = 1000;
+
 } // namespace
 
 DeletionWatch::DeletionWatch(ResultsModel& model, std::function<bool()> keepOne, QObject* parent)
     : QObject(parent), m_model(model), m_keepOne(std::move(keepOne)), m_watcher(new QFileSystemWatcher(this)),
-      m_settle(new QTimer(this))
+      m_settle(new QTimer(this)), m_looking(new QFutureWatcher<void>(this))
 {
     m_settle->setSingleShot(true);
     m_settle->setInterval(200);
     connect(m_settle, &QTimer::timeout, this, &DeletionWatch::lookAtChangedFolders);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &DeletionWatch::folderChanged);
+    connect(m_looking, &QFutureWatcherBase::finished, this, [this] {
+        const std::shared_ptr<Look> look = std::exchange(m_look, nullptr);
+        if (look)
+            dropGone(*look);
+        if (!m_pending.isEmpty() && !m_paused)
+            m_settle->start();
+    });
 }
 
 void DeletionWatch::watchList()
@@ -65,43 +99,153 @@ void DeletionWatch::folderChanged(const QString& folder)
 {
     // Changes come in bursts (a program writing, a tree removed): the folders are gathered for
     // a moment and the list is looked at once for all of them.
+    if (m_pending.isEmpty())
+        m_burst.start();
     m_pending.insert(folder);
-    if (!m_paused)
+    if (!m_paused && (!m_settle->isActive() || m_burst.elapsed() < longestBurstMs))
         m_settle->start();
 }
 
 void DeletionWatch::lookAtChangedFolders()
 {
-    if (m_paused)
+    // A look under way takes up what changed meanwhile when it ends.
+    if (m_paused || m_look || m_pending.isEmpty())
         return;
-    const QSet<QString> changed = std::exchange(m_pending, {});
-    bool renumber = false;
-    bool removed = false;
-    const bool keepOne = m_keepOne();
-    QSet<QString> present;
-    for (const QString& folder : changed) {
-        if (existsAt(folder)) {
-            present.insert(folder);
-        } else if (ListMaintenance::removeListedInFolder(m_model, folder, keepOne, renumber)) {
-            logOperation(u"文件夹已被另外程序删除"_s, folder);
-            removed = true;
-        }
+    auto look = std::make_shared<Look>();
+    QHash<QString, int> folderIndex;
+    for (const QString& folder : std::exchange(m_pending, {})) {
+        const QString withSlash = folder.endsWith(u'/') ? folder : folder + u'/';
+        folderIndex.insert(withSlash, int(look->folders.size()));
+        look->folders.append(withSlash);
     }
-    // The rows listed in those folders whose file is gone: deleted, or renamed away.
-    QStringList gone;
-    if (!present.isEmpty()) {
+    // One pass over the list for the rows whose file lies in a folder that changed; a
+    // member's file is its archive.
+    QHash<QString, int> archives;
+    for (int r = 0; r < m_model.rowCount(); ++r) {
+        if (!m_model.isMember(r)) {
+            const auto folder = folderIndex.constFind(m_model.fullFolder(r));
+            if (folder == folderIndex.cend())
+                continue;
+            look->rows.emplace_back(m_model.idOf(r), int(look->files.size()));
+            look->files.append(m_model.fullName(r));
+            look->folderOfFile.push_back(*folder);
+            continue;
+        }
+        const QString archive = m_model.placeOf(r).chopped(1);
+        auto file = archives.constFind(archive);
+        if (file == archives.cend()) {
+            const auto folder = folderIndex.constFind(archive.left(archive.lastIndexOf(u'/') + 1));
+            file = archives.insert(archive, folder == folderIndex.cend() ? -1 : int(look->files.size()));
+            if (folder != folderIndex.cend()) {
+                look->files.append(archive);
+                look->folderOfFile.push_back(*folder);
+            }
+        }
+        if (*file >= 0)
+            look->rows.emplace_back(m_model.idOf(r), *file);
+    }
+    if (look->files.size() + look->folders.size() <= fewToLookAt) {
+        lookAtDisk(*look);
+        dropGone(*look);
+        return;
+    }
+    m_look = look;
+    auto promise = std::make_shared<QPromise<void>>();
+    m_looking->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, look] {
+        promise->start();
+        lookAtDisk(*look);
+        promise->finish();
+    });
+}
+
+void DeletionWatch::lookAtDisk(Look& look)
+{
+    look.folderGone.assign(size_t(look.folders.size()), 0);
+    look.fileGone.assign(size_t(look.files.size()), 0);
+    for (qsizetype f = 0; f < look.folders.size(); ++f)
+        look.folderGone[size_t(f)] = !existsAt(withoutSlash(look.folders[f]));
+    // A folder's files in turn, so each folder is opened once for all of them.
+    std::vector<int> order(size_t(look.files.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return look.folderOfFile[size_t(a)] < look.folderOfFile[size_t(b)]; });
+    int opened = -1;
+    UniqueFd folder;
+    for (int f : order) {
+        const int in = look.folderOfFile[size_t(f)];
+        if (look.folderGone[size_t(in)])
+            continue;
+        if (in != opened) {
+            opened = in;
+            folder = openFolder(bytesOfName(look.folders[in]));
+        }
+        const QByteArray name = bytesOfName(QStringView(look.files[f]).mid(look.folders[in].size()));
+        struct stat st
+        {
+        };
+        look.fileGone[size_t(f)] = !folder || ::fstatat(folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0;
+    }
+}
+
+void DeletionWatch::dropGone(const Look& look)
+{
+    if (m_paused) {
+        // A batch or a search began while the disk was looked at: again once it is over.
+        for (const QString& folder : look.folders)
+            m_pending.insert(withoutSlash(folder));
+        return;
+    }
+    QList<ResultsModel::RowId> ids;
+    // Every row under a folder that went, the folder's subfolders and archives included; each
+    // row is put down to the outermost folder that went.
+    QHash<QString, int> goneFolders;
+    for (qsizetype f = 0; f < look.folders.size(); ++f) {
+        if (look.folderGone[size_t(f)])
+            goneFolders.insert(look.folders[f], int(f));
+    }
+    std::vector<char> folderHeld(size_t(look.folders.size()), 0);
+    if (!goneFolders.isEmpty()) {
+        QHash<QString, int> underOf; // a place's outermost folder that went, or -1
         for (int r = 0; r < m_model.rowCount(); ++r) {
-            const QString file = m_model.isMember(r) ? withoutSlash(m_model.placeOf(r)) : m_model.fullName(r);
-            if (present.contains(file.left(file.lastIndexOf(u'/'))) && !existsAt(file) && !gone.contains(file))
-                gone.append(file);
+            const QString place = m_model.placeOf(r);
+            auto under = underOf.constFind(place);
+            if (under == underOf.cend()) {
+                int found = -1;
+                for (qsizetype slash = place.indexOf(u'/', 1); slash >= 0 && found < 0;
+                     slash = place.indexOf(u'/', slash + 1))
+                    found = goneFolders.value(place.left(slash + 1), -1);
+                under = underOf.insert(place, found);
+            }
+            if (*under >= 0) {
+                ids.append(m_model.idOf(r));
+                folderHeld[size_t(*under)] = 1;
+            }
         }
     }
-    for (const QString& file : std::as_const(gone)) {
-        if (ListMaintenance::removeListed(m_model, file, keepOne, renumber)) {
-            logOperation(u"文件已被另外程序删除"_s, file);
-            removed = true;
-        }
+    // The rows whose files went from folders still there, if they still stand for those files.
+    std::vector<char> fileHeld(size_t(look.files.size()), 0);
+    for (const auto& [id, f] : look.rows) {
+        if (!look.fileGone[size_t(f)])
+            continue;
+        const int r = m_model.rowOf(id);
+        const QString& file = look.files[f];
+        if (r < 0 || (m_model.isMember(r) ? m_model.placeOf(r).chopped(1) : m_model.fullName(r)) != file)
+            continue;
+        ids.append(id);
+        fileHeld[size_t(f)] = 1;
     }
-    if (removed)
-        emit rowsRemoved(renumber);
+    if (ids.isEmpty())
+        return;
+    const ResultsModel::Removal done = m_model.removeIds(ids, m_keepOne());
+    for (qsizetype f = 0; f < look.folders.size(); ++f) {
+        if (folderHeld[size_t(f)])
+            logOperation(u"文件夹已被另外程序删除"_s, withoutSlash(look.folders[f]));
+    }
+    for (qsizetype f = 0; f < look.files.size(); ++f) {
+        if (fileHeld[size_t(f)])
+            logOperation(u"文件已被另外程序删除"_s, look.files[f]);
+    }
+    if (done.rows > 0)
+        emit rowsRemoved(done.gap);
 }

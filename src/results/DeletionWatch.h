@@ -1,19 +1,22 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QFileSystemWatcher;
 class QTimer;
 class ResultsModel;
+template <typename T> class QFutureWatcher;
 
 // Notices files and folders of the results list that other programs delete or rename away.
 // inotify says only that a folder changed: the rows listed in the folders that changed are
-// looked at again, a moment after the last change, and a row whose file is gone leaves the
-// list (with keep-at-least-one). Paused while the program's own batches run and while a
-// search runs.
+// looked at again, a moment after the last change, and the rows whose files are gone leave the
+// list together (with keep-at-least-one). Paused while the program's own batches run and while
+// a search runs.
 class DeletionWatch : public QObject
 {
     Q_OBJECT
@@ -31,14 +34,20 @@ signals:
     void rowsRemoved(bool renumber);
 
 private:
+    struct Look;
     void folderChanged(const QString& folder);
     void lookAtChangedFolders();
+    static void lookAtDisk(Look& look);
+    void dropGone(const Look& look);
 
     ResultsModel& m_model;
     std::function<bool()> m_keepOne;
     QFileSystemWatcher* m_watcher;
     QTimer* m_settle;
     QSet<QString> m_pending; // folders that changed and are not looked at yet
+    QElapsedTimer m_burst;   // since the first of them
+    QFutureWatcher<void>* m_looking;
+    std::shared_ptr<Look> m_look; // what the worker thread looks at now
     bool m_active = false;
     bool m_paused = false;
     bool m_limitLogged = false;
