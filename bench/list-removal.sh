@@ -25,6 +25,7 @@ export QT_QPA_PLATFORM=offscreen
 
 for _ in $(seq "$RUNS"); do
     for case in remove outside; do
-        build-bench/bench/window/gemelloscan-list-removal "$case" "$ROOT" 2>/dev/null
+        # Its notes on long events go to standard error; Qt's own chatter is dropped.
+        build-bench/bench/window/gemelloscan-list-removal "$case" "$ROOT" 2> >(grep -E '^event' >&2)
     done
 done

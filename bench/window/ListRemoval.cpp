@@ -48,6 +48,25 @@ ResultRow rowOf(const QString& folder, const QString& name, int set, int inum)
     return r;
 }
 
+// Names every event that took long to handle, on standard error.
+class TimedApp : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* o, QEvent* e) override
+    {
+        QElapsedTimer t;
+        t.start();
+        const int type = e->type();
+        const char* className = o->metaObject()->className(); // the receiver may be gone after
+        const bool r = QApplication::notify(o, e);
+        if (t.elapsed() > 50)
+            std::fprintf(stderr, "event of type %d to a %s: %lld ms\n", type, className,
+                         static_cast<long long>(t.elapsed()));
+        return r;
+    }
+};
+
 // The lateness of a 10 ms timer: how long the event loop was kept from it. done() is asked at
 // every tick; the loop ends once it says yes.
 class Probe
@@ -187,7 +206,7 @@ int outsideDeletion(MainWindow& form, const QString& scratch)
 int main(int argc, char** argv)
 {
     settleTimeZone(); // as the program does
-    QApplication app(argc, argv);
+    TimedApp app(argc, argv);
     const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (argc < 3 || (which != u"remove"_s && which != u"outside"_s)) {
         std::fprintf(stderr, "usage: %s remove|outside SCRATCH\n", argv[0]);
