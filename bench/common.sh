@@ -35,3 +35,18 @@ rounds() {
         hyperfine -N -r 1 --export-json "$OUT/$name.$r.json" "$@" >/dev/null 2>&1
     done
 }
+
+# Scratch settings for the window's runs, removed on exit: no question at exit, no checksum
+# cache; each argument ("Key=value") is one more line of the [Settings] section.
+scratch_settings() {
+    export XDG_CONFIG_HOME
+    XDG_CONFIG_HOME=$(mktemp -d)
+    export XDG_DATA_HOME="$XDG_CONFIG_HOME/share"
+    trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+    mkdir -p "$XDG_CONFIG_HOME/Tovrel"
+    {
+        printf '[Settings]\nCB_warnexit.Checked=False\nCB_cachecrc.Checked=False\n'
+        [ $# -eq 0 ] || printf '%s\n' "$@"
+    } >"$XDG_CONFIG_HOME/Tovrel/Gemelloscan.conf"
+    export QT_QPA_PLATFORM=offscreen
+}

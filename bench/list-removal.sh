@@ -6,22 +6,9 @@
 # Usage: bench/list-removal.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGEMELLOSCAN_TESTS=OFF >/dev/null
-cmake --build build-bench --target gemelloscan-list-removal >/dev/null
-ROOT=${BENCH_ROOT:-/tmp/gemelloscan-bench}
 RUNS=${RUNS:-3}
-mkdir -p "$ROOT"
-
-# Scratch settings, as bench/window.sh: no question at exit, no checksum cache.
-export XDG_CONFIG_HOME
-XDG_CONFIG_HOME=$(mktemp -d)
-export XDG_DATA_HOME="$XDG_CONFIG_HOME/share"
-trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
-mkdir -p "$XDG_CONFIG_HOME/Tovrel"
-printf '[Settings]\nCB_warnexit.Checked=False\nCB_cachecrc.Checked=False\n' \
-    >"$XDG_CONFIG_HOME/Tovrel/Gemelloscan.conf"
-export QT_QPA_PLATFORM=offscreen
+source bench/common.sh gemelloscan-list-removal
+scratch_settings
 
 for _ in $(seq "$RUNS"); do
     for case in remove outside; do

@@ -5,23 +5,13 @@
 # Usage: bench/window.sh [TREE]   TREE: N250k (default) or N1M, made by bench/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGEMELLOSCAN_TESTS=OFF >/dev/null
-cmake --build build-bench --target gemelloscan gemelloscan-cli gemelloscan-window-latency >/dev/null
-ROOT=${BENCH_ROOT:-/tmp/gemelloscan-bench}
-TREE="$ROOT/${1:-N250k}"
 RUNS=${RUNS:-3}
+source bench/common.sh gemelloscan gemelloscan-cli gemelloscan-window-latency
+TREE="$ROOT/${1:-N250k}"
 [ -f "$TREE/.done" ] || { echo "make the tree first: bench/run.sh ${1:-N250k}" >&2; exit 2; }
 
-# Scratch settings: no question at exit, no size floor, no checksum cache (the CLI keeps none).
-export XDG_CONFIG_HOME
-XDG_CONFIG_HOME=$(mktemp -d)
-export XDG_DATA_HOME="$XDG_CONFIG_HOME/share"
-trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
-mkdir -p "$XDG_CONFIG_HOME/Tovrel"
-printf '[Settings]\nCB_warnexit.Checked=False\nCB_cachecrc.Checked=False\nFminsize.Text=\n' \
-    >"$XDG_CONFIG_HOME/Tovrel/Gemelloscan.conf"
-export QT_QPA_PLATFORM=offscreen
+# No size floor, no checksum cache: as the CLI runs.
+scratch_settings 'Fminsize.Text='
 
 measure() { # label command...
     local label=$1

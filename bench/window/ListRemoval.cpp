@@ -17,6 +17,8 @@
 #include "ui/ResultsActions.h"
 #include "ui/ResultsPage.h"
 
+#include "TimedApp.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -47,25 +49,6 @@ ResultRow rowOf(const QString& folder, const QString& name, int set, int inum)
     r.attr = u"A"_s;
     return r;
 }
-
-// Names every event that took long to handle, on standard error.
-class TimedApp : public QApplication
-{
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* o, QEvent* e) override
-    {
-        QElapsedTimer t;
-        t.start();
-        const int type = e->type();
-        const char* className = o->metaObject()->className(); // the receiver may be gone after
-        const bool r = QApplication::notify(o, e);
-        if (t.elapsed() > 50)
-            std::fprintf(stderr, "event of type %d to a %s: %lld ms\n", type, className,
-                         static_cast<long long>(t.elapsed()));
-        return r;
-    }
-};
 
 // The lateness of a 10 ms timer: how long the event loop was kept from it. done() is asked at
 // every tick; the loop ends once it says yes.

@@ -15,6 +15,8 @@
 #include "ui/MainWindow.h"
 #include "ui/ResultsPage.h"
 
+#include "TimedApp.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -29,25 +31,6 @@ qint64 threadCpuMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
-
-// Names every event that took long to handle, on standard error.
-class TimedApp : public QApplication
-{
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* o, QEvent* e) override
-    {
-        QElapsedTimer t;
-        t.start();
-        const int type = e->type();
-        const char* className = o->metaObject()->className(); // the receiver may be gone after
-        const bool r = QApplication::notify(o, e);
-        if (t.elapsed() > 50)
-            std::fprintf(stderr, "event of type %d to a %s: %lld ms\n", type, className,
-                         static_cast<long long>(t.elapsed()));
-        return r;
-    }
-};
 
 } // namespace
 
