@@ -17,6 +17,7 @@
 #include "ui/ResultsActions.h"
 #include "ui/ResultsPage.h"
 
+#include "Lateness.h"
 #include "TimedApp.h"
 
 #include <QAction>
@@ -50,35 +51,28 @@ ResultRow rowOf(const QString& folder, const QString& name, int set, int inum)
     return r;
 }
 
-// The lateness of a 10 ms timer: how long the event loop was kept from it. done() is asked at
-// every tick; the loop ends once it says yes.
+// The window's lateness (the shared probe) and a clock; done() is asked every 10 ms, and the
+// event loop ends once it says yes.
 class Probe
 {
 public:
     void start(std::function<bool()> done)
     {
-        m_done = std::move(done);
         m_clock.start();
-        m_last = 0;
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.elapsed();
-            m_worst = std::max(m_worst, now - m_last - 10);
-            m_last = now;
-            if (m_done())
+        m_lateness.start();
+        QObject::connect(&m_ask, &QTimer::timeout, [done = std::move(done)] {
+            if (done())
                 QApplication::quit();
         });
-        m_tick.setTimerType(Qt::PreciseTimer);
-        m_tick.start(10);
+        m_ask.start(10);
     }
-    qint64 worst() const { return m_worst; }
+    qint64 worst() const { return m_lateness.worst(); }
     qint64 elapsed() const { return m_clock.elapsed(); }
 
 private:
-    QTimer m_tick;
+    Lateness m_lateness;
     QElapsedTimer m_clock;
-    std::function<bool()> m_done;
-    qint64 m_last = 0;
-    qint64 m_worst = 0;
+    QTimer m_ask;
 };
 
 void appendInSlices(ResultsModel& model, const QList<ResultRow>& rows)
