@@ -27,6 +27,7 @@
 #include "viewers/FileViewer.h"
 #include <QTextBrowser>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -646,6 +647,56 @@ private slots:
         QCOMPARE(store.read(u"VersionCheck"_s, u"RB_weekly.Checked"_s), u"True"_s);
         QCOMPARE(store.read(u"VersionCheck"_s, u"Proxy.Text"_s), u"proxy.lan:8080"_s);
         QCOMPARE(prompter.texts().size(), 1); // closed, not "check now": nothing asked
+    }
+
+    // With the window's commands set as at first show, the readme, the site links and the
+    // update check answer: a build without site addresses says so.
+    void helpAndSiteCommandsAnswer_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("readmeBeside");
+        QTest::addColumn<QString>("said"); // the box shown; empty: the readme was opened
+        const QString noSite = u"这个版本没有设置网站地址。"_s;
+        for (const char* name :
+             {"M_support", "M_onlinehelp", "M_feedback", "M_manual", "M_faqpage", "M_producer", "M_recommended"})
+            QTest::addRow("%s says the build has no site address", name)
+                << QString::fromLatin1(name) << false << noSite;
+        QTest::newRow("M_readme opens the Readme.htm beside the program") << u"M_readme"_s << true << QString();
+        QTest::newRow("M_readme without a Readme.htm turns to the site") << u"M_readme"_s << false << noSite;
+        QTest::newRow("M_checkupdates opens the version dialog, and its check says it cannot check")
+            << u"M_checkupdates"_s << false << u"这个版本没有设置网站地址，无法检查更新。"_s;
+    }
+    void helpAndSiteCommandsAnswer()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, readmeBeside);
+        QFETCH(QString, said);
+        const QString readme = m_state.programFolder + u"Readme.htm"_s;
+        if (readmeBeside) {
+            QFile file(readme);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("<html></html>") > 0);
+        }
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->enableButtons();
+        UrlRecorder opener;
+        QDesktopServices::setUrlHandler(u"file"_s, &opener, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
+        ScriptedPrompter prompter;
+        if (command == u"M_checkupdates"_s) {
+            QTimer::singleShot(0, this, [&] {
+                auto* dialog = form->findChild<VersionCheckDialog*>();
+                QVERIFY(dialog && dialog->isVisible());
+                dialog->findChild<QAbstractButton*>(u"B_checknow"_s)->click();
+            });
+        }
+        QAction* entry = action(*form, command);
+        QVERIFY(entry->isEnabled());
+        entry->trigger();
+        QCOMPARE(prompter.texts(), said.isEmpty() ? QStringList() : QStringList{said});
+        QCOMPARE(opener.urls, readmeBeside ? QList<QUrl>{QUrl::fromLocalFile(readme)} : QList<QUrl>());
+        for (const QString& hidden : {u"M_preview"_s, u"M_printer"_s, u"M_language"_s})
+            QVERIFY(!action(*form, hidden)->isVisible());
     }
 };
 
