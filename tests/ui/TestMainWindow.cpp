@@ -611,6 +611,53 @@ private slots:
         QVERIFY(!m_state.searching);
     }
 
+    // While find-empty walks, status panel 0 counts the seconds as it does for a search.
+    void findEmptyShowsItsElapsedTime_data()
+    {
+        QTest::addColumn<bool>("showElapsed");
+        QTest::newRow("with the option on, the time shows") << true;
+        QTest::newRow("with the option off, the panel stays empty") << false;
+    }
+    void findEmptyShowsItsElapsedTime()
+    {
+        QFETCH(bool, showElapsed);
+        SettingsStore store;
+        auto form = makeForm(store);
+        m_state.tipsPending = false;
+        form->options().CB_showresults = false;
+        form->options().CB_showelapsed = showElapsed;
+        TempTree tree;
+        tree.file(u"zero.txt"_s);
+        auto* timer = form->findChild<QTimer*>(u"ScanTimer"_s);
+        QVERIFY(timer);
+        QString shownWhileWalking = u"(not reached)"_s;
+        // The first rows reach the list while the walk still counts as running: a tick then,
+        // as the timer's next second would bring it.
+        connect(
+            form->results()->model(), &QAbstractItemModel::rowsInserted, this,
+            [&] {
+                if (timer->isActive()) {
+                    QTimerEvent tick(timer->timerId());
+                    QCoreApplication::sendEvent(timer, &tick);
+                }
+                shownWhileWalking = form->status()->panel(0);
+            },
+            Qt::SingleShotConnection);
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = form->findChild<FindEmptyDialog*>();
+            QVERIFY(dialog);
+            dialog->setFolder(tree.root());
+            dialog->search();
+        });
+        form->tools().findEmpty();
+        QCOMPARE(form->results()->model()->rowCount(), 1);
+        if (showElapsed)
+            QVERIFY2(shownWhileWalking.startsWith(u"00:"_s), qPrintable(shownWhileWalking)); // minutes and seconds
+        else
+            QCOMPARE(shownWhileWalking, QString());
+        QCOMPARE(form->status()->panel(0), QString()); // cleared when the walk ends
+    }
+
     void toolsShowOnlyWhenTheirProgramIsSet()
     {
         SettingsStore store;
