@@ -561,6 +561,53 @@ private slots:
         QVERIFY(browser->archive().isEmpty());
     }
 
+    // "打开存档文件" shows a member's archive, and a ZIP archive or a self-extracting program
+    // listed as a file of its own; other rows do not offer it.
+    void anArchiveOpensFromItsRow_data()
+    {
+        QTest::addColumn<QString>("current"); // the full name's end of the current row
+        QTest::addColumn<QString>("opened");  // the archive shown; empty: not offered
+        QTest::newRow("a member's row opens its archive") << u"a.zip/docs/x.txt"_s << u"a.zip"_s;
+        QTest::newRow("a ZIP archive's own row opens it") << u"b.zip"_s << u"b.zip"_s;
+        QTest::newRow("a self-extracting program's own row opens it") << u"setup.exe"_s << u"setup.exe"_s;
+        QTest::newRow("a text file's row does not offer it") << u"note.txt"_s << QString();
+    }
+    void anArchiveOpensFromItsRow()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, opened);
+        SettingsStore store;
+        auto form = makeForm(store);
+        TempTree tree;
+        QVERIFY(makeZip(tree.path(u"a.zip"_s), {{"docs/x.txt", "member data"}}));
+        QVERIFY(makeZip(tree.path(u"b.zip"_s), {{"docs/x.txt", "member data"}}));
+        QVERIFY(makeSfx(tree.path(u"setup.exe"_s), "#!stub\n", tree.path(u"b.zip"_s), true));
+        tree.file(u"note.txt"_s, "member data");
+        ResultsModel* model = form->results()->model();
+        model->appendRows({listedRow(tree.path(u"a.zip"_s), 1, 1), listedRow(tree.path(u"b.zip"_s), 1, 2),
+                           listedRow(tree.path(u"setup.exe"_s), 2, 1), listedRow(tree.path(u"note.txt"_s), 3, 1),
+                           listedMember(tree.path(u"a.zip"_s), u"docs/x.txt"_s, "member data", 3, 2)});
+        form->results()->endSearch(3, true);
+        int row = 0;
+        while (row < model->rowCount() && !model->fullName(row).endsWith(u'/' + current))
+            ++row;
+        QVERIFY(row < model->rowCount());
+        form->findChild<QTableView*>(u"FileReport"_s)->selectRow(row);
+        form->results()->updateButtons();
+        form->results()->updateListPopup();
+        const ResultsActions& a = form->results()->actions();
+        QCOMPARE(a.tbOpenZip->isEnabled(), !opened.isEmpty());
+        QCOMPARE(a.openZip->isVisible(), !opened.isEmpty());
+        if (opened.isEmpty())
+            return;
+        ScriptedPrompter prompter;
+        a.openZip->trigger();
+        QVERIFY(prompter.texts().isEmpty());
+        QCOMPARE(form->archiveBrowser()->archive(), tree.path(opened));
+        QCOMPARE(form->pages()->currentIndex(), 2);
+        QCOMPARE(form->archiveBrowser()->model()->rowCount(), 1);
+    }
+
     void theViewerComesBackWhereItWas()
     {
         {
