@@ -171,8 +171,8 @@ void MainActions::fillMenuBar(QMenuBar* bar) const
           wideFolder, nullptr, toolbar, textButtons, largeIcons});
     menu(bar, u"M_options"_s, u"选项(&O)"_s, {settings, listFont, reportFont, nullptr, integrate, language});
     menu(bar, u"M_tools"_s, u"工具(&T)"_s,
-         {checksum, findEmpty, nullptr, toolBackup, toolBurn, toolExplore, toolView, toolEdit, toolZip, toolFind,
-          nullptr, toolsDef, recommended});
+         {checksum, findEmpty, nullptr, toolBackup, toolBurn, toolExplore, toolFind, toolView, toolEdit, toolZip,
+          toolsDef, nullptr, recommended});
     QMenu* help = menu(bar, u"M_help"_s, u"帮助(&H)"_s, {helpContents, helpTip, readme});
     QMenu* web = help->addMenu(u"Gemelloscan 网站(&A)"_s);
     web->setObjectName(u"M_ontheweb"_s);

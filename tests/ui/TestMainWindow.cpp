@@ -792,6 +792,18 @@ private slots:
         for (const QString& hidden : {u"M_preview"_s, u"M_printer"_s, u"M_language"_s})
             QVERIFY(!action(*form, hidden)->isVisible());
     }
+
+    void theToolsMenuKeepsItsOrder()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        QStringList entries;
+        for (const QAction* entry : form->menuBar()->findChild<QMenu*>(u"M_tools"_s)->actions())
+            entries.append(entry->isSeparator() ? u"-"_s : entry->objectName());
+        QCOMPARE(entries, (QStringList{u"M_checksum"_s, u"M_findempty"_s, u"-"_s, u"M_toolbackup"_s, u"M_toolburn"_s,
+                                       u"M_toolexplore"_s, u"M_toolfind"_s, u"M_toolview"_s, u"M_tooledit"_s,
+                                       u"M_toolzip"_s, u"M_toolsdef"_s, u"-"_s, u"M_recommended"_s}));
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
