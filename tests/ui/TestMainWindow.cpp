@@ -72,6 +72,18 @@ QAction* action(const MainWindow& form, const QString& name)
 {
     return form.findChild<QAction*>(name);
 }
+
+// Runs find empty on folder, its dialog answered once it is open.
+void findEmptyIn(MainWindow& form, const QString& folder)
+{
+    QTimer::singleShot(0, &form, [&form, folder] {
+        auto* dialog = form.findChild<FindEmptyDialog*>();
+        QVERIFY(dialog);
+        dialog->setFolder(folder);
+        dialog->search();
+    });
+    form.tools().findEmpty();
+}
 } // namespace
 
 class TestMainWindow : public QObject
@@ -642,13 +654,7 @@ private slots:
         tree.folder(u"a/b"_s);
         tree.file(u"zero.txt"_s);
         tree.file(u"one.txt"_s, "1");
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = form->findChild<FindEmptyDialog*>();
-            QVERIFY(dialog);
-            dialog->setFolder(tree.root());
-            dialog->search();
-        });
-        form->tools().findEmpty();
+        findEmptyIn(*form, tree.root());
         ResultsModel* model = form->results()->model();
         QCOMPARE(model->listKind(), ListKind::Empty);
         QCOMPARE(model->rowCount(), 2);
@@ -690,13 +696,7 @@ private slots:
                 shownWhileWalking = form->status()->panel(0);
             },
             Qt::SingleShotConnection);
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = form->findChild<FindEmptyDialog*>();
-            QVERIFY(dialog);
-            dialog->setFolder(tree.root());
-            dialog->search();
-        });
-        form->tools().findEmpty();
+        findEmptyIn(*form, tree.root());
         QCOMPARE(form->results()->model()->rowCount(), 1);
         if (showElapsed)
             QVERIFY2(shownWhileWalking.startsWith(u"00:"_s), qPrintable(shownWhileWalking)); // minutes and seconds
