@@ -48,6 +48,9 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     const QString extension = dot > slash ? joined.mid(dot).toLower() : QString();
     if (extension == u".ini"_s)
         line.criteriaFile = QDir::cleanPath(QDir(workingDir).absoluteFilePath(joined));
+    else if (line.folder && QDir::isRelativePath(joined))
+        // The folder list keeps it: relative, it would name another folder at the next start.
+        line.folderPath = QDir::cleanPath(QDir(workingDir).absoluteFilePath(joined));
     else if (line.folder)
         line.folderPath = joined;
     return line;

@@ -18,9 +18,9 @@ struct CommandLine
     bool debug = false;
     std::optional<uint32_t> headCrcMinSize; // bytes, from /M
     QString criteriaFile;                   // absolute path of a ".ini" named on the line
-    QString folderPath;                     // only with /F
+    QString folderPath;                     // only with /F; a relative one made absolute
     QStringList warnings;                   // ignored switches, for standard error
 
-    // arguments without the program name; relative criteria paths resolve against workingDir.
+    // arguments without the program name; relative paths resolve against workingDir.
     static CommandLine parse(const QStringList& arguments, const QString& workingDir);
 };

@@ -3,6 +3,7 @@
 #include "options/PropertyStore.h"
 
 #include <QStandardPaths>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -57,11 +58,13 @@ Options::Options()
     int position = 2; // after the mark and set columns
     for (const auto& [name, width] : results)
         Columns.insert(QString::fromUtf16(name), ColumnLayout{position++, width});
-    const QList<std::pair<const char16_t*, int>> archive = {{u"ZVC_path", 200}, {u"ZVC_dsiz", 80}, {u"ZVC_crat", 60},
-                                                            {u"ZVC_date", 120}, {u"ZVC_csum", 80}, {u"ZVC_attr", 50}};
-    position = 3; // after the mark, file and type columns
-    for (const auto& [name, width] : archive)
-        Columns.insert(QString::fromUtf16(name), ColumnLayout{position++, width});
+    // The archive browser's stored columns where its form puts them: the packed size after the
+    // size (position 3), then the ratio, the date, the CRC, the attributes and the path last.
+    const QList<std::tuple<const char16_t*, int, int>> archive = {{u"ZVC_dsiz", 4, 80},  {u"ZVC_crat", 5, 50},
+                                                                  {u"ZVC_date", 6, 120}, {u"ZVC_csum", 7, 80},
+                                                                  {u"ZVC_attr", 8, 60},  {u"ZVC_path", 9, 250}};
+    for (const auto& [name, at, width] : archive)
+        Columns.insert(QString::fromUtf16(name), ColumnLayout{at, width});
 }
 
 QStringList Options::defaultProgramFiles()

@@ -99,6 +99,16 @@ QString listIn(const QDir& folder, const QString& fileName)
     return others.isEmpty() ? QString() : folder.filePath(others.first());
 }
 
+// A SHA-1 or SHA-256 value that opens a line as its first field (as sha1sum and sha256sum
+// write them), upper case; empty for any other line. Its length names its kind whatever the
+// list is called, so a longer value is never cut to an MD5's 32 digits.
+QString leadingDigest(const QString& line)
+{
+    const QString first = line.section(u' ', 0, 0).section(u'\t', 0, 0).toUpper();
+    const QString value = first.startsWith(u'\\') ? first.mid(1) : first;
+    return (value.size() == 40 || value.size() == 64) && isHex(value) ? value : QString();
+}
+
 } // namespace
 
 std::optional<KnownValue> pickUpKnownValue(const QString& path)
@@ -117,12 +127,16 @@ std::optional<KnownValue> pickUpKnownValue(const QString& path)
     if (!in.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QStringList lines = QString::fromUtf8(in.readAll()).split(u'\n');
+    // The list's own name tells its kind (sha1sum writes no "hash:" line); the folder's never does.
+    const QString listName = QFileInfo(list).fileName().toLower();
     enum Mode
     {
         ModeMd5,
         ModeSha1,
         ModeSha256
-    } mode = list.endsWith(u".sha256"_s) || list.contains(u"sha256"_s, Qt::CaseInsensitive) ? ModeSha256 : ModeMd5;
+    } mode = listName.contains(u"sha256"_s)      ? ModeSha256
+             : listName.startsWith(u"sha1sum"_s) ? ModeSha1
+                                                 : ModeMd5;
     QString candidate;
     std::optional<KnownValue> known;
     for (QString line : lines) {
@@ -135,7 +149,9 @@ std::optional<KnownValue> pickUpKnownValue(const QString& path)
             mode = ModeSha256;
         const qsizetype at = line.indexOf(name);
         if (at >= 0) {
-            if (mode == ModeMd5) {
+            if (const QString first = leadingDigest(line); !first.isEmpty()) {
+                candidate = first;
+            } else if (mode == ModeMd5) {
                 const QString rest = line.mid(at + name.size(), 50);
                 const qsizetype colon = rest.indexOf(u": "_s);
                 candidate = (colon >= 0 ? rest.mid(colon + 2, 32) : line.left(32)).toUpper();

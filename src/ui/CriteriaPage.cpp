@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -73,6 +74,8 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     m_folderList->setObjectName(u"FolderList"_s);
     QtBridge::setHint(m_folderList, u"右键点击弹出选项"_s);
     m_folderList->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The protected folders' lock keeps to the line's height, so every line is as high.
+    m_folderList->setIconSize(QSize(16, 16));
     m_labels[0]->setBuddy(m_folderList);
 
     m_fmasks = new QComboBox(m_group);
@@ -165,6 +168,12 @@ CriteriaPage::CriteriaPage(QWidget* parent)
         m_popup->exec(m_folderList->viewport()->mapToGlobal(at));
     });
     connect(m_folderList, &QListWidget::itemDoubleClicked, this, [this] { editFolder(); });
+    // A click on a protected folder's box checks it: its look follows, the lock goes.
+    connect(m_folderList, &QListWidget::itemChanged, this, [](QListWidgetItem* item) {
+        const bool locked = item->data(stateRole).toInt() == int(CheckItem::Protected);
+        if (locked && item->checkState() != Qt::PartiallyChecked)
+            showState(item, item->checkState() == Qt::Checked ? CheckItem::Checked : CheckItem::Unchecked);
+    });
     m_folderList->installEventFilter(this);
     m_fmindat->installEventFilter(this);
     m_fmaxdat->installEventFilter(this);
@@ -356,13 +365,18 @@ void CriteriaPage::placeFirstHelp(bool show, bool fromResize)
 
 void CriteriaPage::showState(QListWidgetItem* item, CheckItem::State state)
 {
+    // What is set here is no click: the list's change signal waits.
+    const QSignalBlocker quiet(item->listWidget());
     item->setData(stateRole, int(state));
     item->setCheckState(state == CheckItem::Checked     ? Qt::Checked
                         : state == CheckItem::Protected ? Qt::PartiallyChecked
                                                         : Qt::Unchecked);
-    // Protected folders look greyed: their files are listed but never deleted.
-    item->setForeground(state == CheckItem::Protected ? QBrush(Qt::gray) : QBrush());
-    item->setToolTip(state == CheckItem::Protected ? u"受保护: 找到的文件不会被删除"_s : QString());
+    // Protected folders look greyed: their files are listed but never deleted. The grey alone
+    // reads as "switched off", so a lock and a tooltip say what it means.
+    const bool locked = state == CheckItem::Protected;
+    item->setForeground(locked ? QBrush(Qt::gray) : QBrush());
+    item->setIcon(locked ? QtBridge::icon(u"lock"_s) : QIcon());
+    item->setToolTip(locked ? u"受保护: 搜索，但不删除"_s : QString());
 }
 
 CheckList CriteriaPage::folders() const

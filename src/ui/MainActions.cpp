@@ -141,8 +141,7 @@ MainActions::MainActions(QObject* owner)
     tbSettings = button(owner, u"TB_settings"_s, u"设置"_s, u"设置|修改程序设置"_s, u"settings"_s);
     tbHelp = button(owner, u"TB_help"_s, u"帮助"_s, QString(), u"help"_s);
 
-    later = {preview,  printer, language, recommended, readme,       support,  onlineHelp,
-             feedback, manual,  faqPage,  producer,    checkUpdates, tbPreview};
+    inert = {preview, printer, language, tbPreview};
 }
 
 void MainActions::enableListCommands(bool on)
@@ -172,8 +171,8 @@ void MainActions::fillMenuBar(QMenuBar* bar) const
           wideFolder, nullptr, toolbar, textButtons, largeIcons});
     menu(bar, u"M_options"_s, u"选项(&O)"_s, {settings, listFont, reportFont, nullptr, integrate, language});
     menu(bar, u"M_tools"_s, u"工具(&T)"_s,
-         {checksum, findEmpty, nullptr, toolBackup, toolBurn, toolExplore, toolView, toolEdit, toolZip, toolFind,
-          nullptr, toolsDef, recommended});
+         {checksum, findEmpty, nullptr, toolBackup, toolBurn, toolExplore, toolFind, toolView, toolEdit, toolZip,
+          toolsDef, nullptr, recommended});
     QMenu* help = menu(bar, u"M_help"_s, u"帮助(&H)"_s, {helpContents, helpTip, readme});
     QMenu* web = help->addMenu(u"Gemelloscan 网站(&A)"_s);
     web->setObjectName(u"M_ontheweb"_s);
@@ -200,12 +199,12 @@ void MainActions::fillToolBar(QToolBar* bar) const
 void MainActions::enableFor(bool searching, bool deleting)
 {
     const bool idle = !searching && !deleting;
-    const auto enable = [this](QAction* a, bool on) { a->setEnabled(on && !later.contains(a)); };
+    const auto enable = [this](QAction* a, bool on) { a->setEnabled(on && !inert.contains(a)); };
     enable(tbAbort, !idle);
     for (QAction* a : {wizard, tbWizard, select, tbSelect, find, tbFind, preview, tbPreview, settings, tbSettings,
                        checksum, findEmpty, load, saveAs, clear})
         enable(a, idle);
     enable(abort, searching);
-    for (QAction* a : later)
+    for (QAction* a : inert)
         a->setEnabled(false);
 }

@@ -85,8 +85,8 @@ struct MainActions
     QAction* tbSettings = nullptr;
     QAction* tbHelp = nullptr;
 
-    // Commands whose work is not part of the program yet: their entries exist, disabled.
-    QList<QAction*> later;
+    // Hidden commands with no work of their own: their entries exist, disabled.
+    QList<QAction*> inert;
 
     // The View menu's check items and the options that store them.
     QList<std::pair<QAction*, bool Options::*>> viewToggles() const;

@@ -174,8 +174,7 @@ void MainWindow::connectSearch()
         m_report->beginSection();
         QApplication::setOverrideCursor(Qt::BusyCursor);
         m_dialogs->scanProgress().begin();
-        if (m_options.CB_showelapsed)
-            m_scanTimer->start();
+        startElapsedTime(QDateTime::currentDateTime());
     });
     connect(m_search, &SearchController::progress, this, [this](qint64 folderCount, qint64 rowCount) {
         m_dialogs->scanProgress().showProgress(folderCount, rowCount);
@@ -187,8 +186,7 @@ void MainWindow::connectSearch()
         enableButtons();
         QApplication::restoreOverrideCursor();
         m_results->endSearch(setCount, m_pages->currentIndex() == 1);
-        m_scanTimer->stop();
-        m_status->setPanel(0, QString());
+        stopElapsedTime();
         m_deletionWatch->setPaused(false);
     });
     // An unattended run has nobody to answer the wizard: the stored print settings apply.
@@ -512,10 +510,24 @@ void MainWindow::changeEvent(QEvent* event)
     }
 }
 
+void MainWindow::startElapsedTime(const QDateTime& since)
+{
+    m_elapsedSince = since;
+    if (m_options.CB_showelapsed)
+        m_scanTimer->start();
+}
+
+void MainWindow::stopElapsedTime()
+{
+    m_scanTimer->stop();
+    m_status->setPanel(0, QString());
+}
+
 void MainWindow::scanTimerTick()
 {
     if (m_state.searching) {
-        m_status->setPanel(0, formatSeconds(m_search->elapsedSeconds()));
+        if (m_options.CB_showelapsed)
+            m_status->setPanel(0, formatSeconds(secondsSince(m_elapsedSince)));
         return;
     }
     if (m_state.tipsPending) {

@@ -2,6 +2,7 @@
 
 #include "options/Options.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <memory>
 
@@ -78,6 +79,11 @@ public:
     // The one-time steps of the first show (also run by tests without showing the window).
     void firstShow();
 
+    // Status panel 0 counts the seconds since since while a search or a find-empty walk runs,
+    // when the options ask for it; stopping clears it.
+    void startElapsedTime(const QDateTime& since);
+    void stopElapsedTime();
+
 public slots:
     void startSearch();
     void stopSearch();
@@ -142,5 +148,6 @@ private:
     QLabel* m_zipName = nullptr;
     FolderBrowserPage* m_folderBrowser = nullptr;
     QTimer* m_scanTimer = nullptr;
+    QDateTime m_elapsedSince;
     bool m_stateSaved = false;
 };

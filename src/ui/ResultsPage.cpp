@@ -507,14 +507,14 @@ void ResultsPage::updateStatus()
     updateButtons();
 }
 
-ResultsButtons resultsButtons(int rows, int selected, int marked, bool currentIsMember)
+ResultsButtons resultsButtons(int rows, int selected, int marked, bool currentIsMember, bool currentIsArchive)
 {
     ResultsButtons b;
     b.toolbar = rows > 0;
     const bool one = selected == 1;
     const bool any = selected > 0 || marked > 0;
     b.explore = b.openFolder = b.view = one;
-    b.openZip = one && currentIsMember;
+    b.openZip = one && (currentIsMember || currentIsArchive);
     b.properties = b.open = one && !currentIsMember;
     b.move = b.remove = b.deleteFiles = any;
     return b;
@@ -523,8 +523,9 @@ ResultsButtons resultsButtons(int rows, int selected, int marked, bool currentIs
 void ResultsPage::updateButtons()
 {
     const int current = currentRow();
+    const bool member = current >= 0 && m_model->row(current).izip;
     const ResultsButtons b = resultsButtons(m_model->rowCount(), int(selectedRows().size()), m_model->markedCount(),
-                                            current >= 0 && m_model->row(current).izip);
+                                            member, !member && !currentArchive().isEmpty());
     // While a delete or link runs its Cancel is the only command.
     m_toolbar->setEnabled(b.toolbar && !m_searching && !m_state.deleting);
     const ResultsActions& a = m_actions;
@@ -557,7 +558,7 @@ void ResultsPage::updateListPopup()
     const ResultsActions& a = m_actions;
     for (QAction* action : {a.exploreFolder, a.openFolder, a.markFolder, a.copyName, a.copyPath})
         set(action, s == 1, std::nullopt);
-    set(a.openZip, s == 1 && z, std::nullopt);
+    set(a.openZip, s == 1 && !currentArchive().isEmpty(), std::nullopt);
     for (QAction* action : {a.view, a.properties, a.rename, a.open})
         set(action, s == 1, s == 1 && !z);
     set(a.toggle, s > 0, std::nullopt);
@@ -748,12 +749,22 @@ void ResultsPage::exploreCurrentFolder()
     openWith(m_options.Fexplore, folder);
 }
 
-void ResultsPage::openCurrentArchive()
+QString ResultsPage::currentArchive() const
 {
     const int row = currentRow();
-    if (row < 0 || !m_model->isMember(row))
+    if (row < 0)
+        return QString();
+    if (m_model->isMember(row))
+        return m_model->row(row).archive;
+    const QString name = m_model->fullName(row);
+    return m_model->row(row).type != u"[folder]"_s && isZipOrExe(name) ? name : QString();
+}
+
+void ResultsPage::openCurrentArchive()
+{
+    const QString archive = currentArchive();
+    if (archive.isEmpty())
         return;
-    const QString archive = m_model->row(row).archive;
     if (m_options.CB_zipinternal)
         emit archiveRequested(archive);
     else

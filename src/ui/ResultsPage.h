@@ -26,7 +26,8 @@ struct ResultsButtons
     bool explore = false, openFolder = false, view = false, openZip = false, properties = false, open = false;
     bool move = false, remove = false, deleteFiles = false;
 };
-ResultsButtons resultsButtons(int rows, int selected, int marked, bool currentIsMember);
+// currentIsArchive: the current row is itself a ZIP archive or a self-extracting program.
+ResultsButtons resultsButtons(int rows, int selected, int marked, bool currentIsMember, bool currentIsArchive = false);
 
 // The page "找到文件": the results list FileReport, its toolbar and its context menu. The
 // model holds the rows; the page handles marks, selection, sorting clicks and the status line.
@@ -119,6 +120,9 @@ protected:
     QString currentDiskFile(const QString& memberQuestion);
     // The folder holding the current row's file (for a member, its archive's folder).
     QString currentFolder() const;
+    // The archive "打开存档文件" shows for the current row: a member's archive, or the row's own
+    // file when that is a ZIP archive or a self-extracting program; empty for other rows.
+    QString currentArchive() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The rows' height follows the list's font, whichever way it changed.
     void fitRowsToFont();

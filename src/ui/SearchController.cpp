@@ -48,11 +48,6 @@ bool SearchController::isSearching() const
     return m_state.searching;
 }
 
-qint64 SearchController::elapsedSeconds() const
-{
-    return secondsSince(m_start);
-}
-
 bool SearchController::start(const CheckList& folders)
 {
     if (m_state.searching)

@@ -36,7 +36,6 @@ public:
     // Stops and waits for the worker; the search has finished when this returns.
     void stopAndWait();
     bool isSearching() const;
-    qint64 elapsedSeconds() const;
     // Whether a protected folder takes part in the search that runs or ran last.
 
 signals:

@@ -171,6 +171,7 @@ void ToolCommands::findEmpty()
     const QDateTime started = QDateTime::currentDateTime();
     m_state.searching = true;
     m_window.enableButtons();
+    m_window.startElapsedTime(started);
     m_window.report()->beginSection();
     logOperation(u"正在搜索文件夹"_s, search.start);
     setStatusAction(u"正在搜索文件夹"_s);
@@ -239,7 +240,7 @@ void ToolCommands::findEmpty()
     const int n = model->rowCount();
     m_window.results()->endSearch(n, m_window.pages()->currentIndex() == 1);
     setStatusText(u"总计: "_s + QString::number(n) + u" 项目"_s);
-    m_window.status()->setPanel(0, QString());
+    m_window.stopElapsedTime();
     const QString elapsed = formatSeconds(secondsSince(started));
     const QString searched = u"已搜索 "_s + QString::number(counts.folders) + u" 个文件夹和 "_s +
                              QString::number(counts.found) + u" 个文件。"_s;

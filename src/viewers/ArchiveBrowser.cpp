@@ -288,6 +288,8 @@ ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
     m_view->verticalHeader()->hide();
     m_view->setSortingEnabled(true);
     m_view->horizontalHeader()->setSectionsMovable(true);
+    // The style's smallest section is wider than the mark's 22 pixels.
+    m_view->horizontalHeader()->setMinimumSectionSize(22);
     m_view->setColumnWidth(ZVC_mark, 22);
     m_view->horizontalHeader()->setSectionResizeMode(ZVC_mark, QHeaderView::Fixed);
     for (const auto& [column, width] : QList<std::pair<int, int>>{

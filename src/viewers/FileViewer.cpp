@@ -401,7 +401,8 @@ bool FileViewer::showArchive(const QString& path)
         cell(row, 3, formatCount(e.size), true);
         cell(row, 4, e.packed ? formatCount(*e.packed) : QString(), true);
         cell(row, 5, e.packed ? formatRatio(e.size, *e.packed) : QString(), true);
-        cell(row, 6, e.crc ? u" "_s + formatCrc(*e.crc) : QString());
+        // Eight digits always, a CRC of 0 too: the list shows what the archive records.
+        cell(row, 6, e.crc ? u" "_s + u"%1"_s.arg(*e.crc, 8, 16, QChar(u'0')).toUpper() : QString());
         cell(row, 7, e.attributes);
         cell(row, 8, displayName(e.folder));
     }

@@ -103,6 +103,10 @@ private slots:
             << QStringList{u"/etc/x.ini"_s} << QString() << u"/etc/x.ini"_s << QString();
         QTest::newRow("a dot in a folder is no extension")
             << QStringList{u"/F"_s, u"/srv/a.ini/data"_s} << u"F"_s << QString() << u"/srv/a.ini/data"_s;
+        QTest::newRow("a relative folder is taken from the working folder")
+            << QStringList{u"/F"_s, u"t1"_s, u"/S"_s} << u"FS"_s << QString() << u"/work/t1"_s;
+        QTest::newRow("a relative folder going up is made whole")
+            << QStringList{u"/F"_s, u"../srv/my"_s, u"photos/"_s} << u"F"_s << QString() << u"/srv/my photos"_s;
     }
     void switchesAndPaths()
     {

@@ -29,7 +29,8 @@ private slots:
     }
 
     // The list rules: the first list found, its size, the name as a substring (the last line
-    // that matches wins), the mode switched by "hash: sha1".
+    // that matches wins), the mode switched by "hash: sha1" or named by the list, a leading
+    // SHA-1 or SHA-256 value taken whole.
     void knownValuesComeFromTheFolder_data()
     {
         QTest::addColumn<QString>("listName");
@@ -54,6 +55,14 @@ private slots:
         QTest::newRow("10,240 bytes: too big")
             << u"md5sums"_s << QByteArray(md5a + "  a.iso\n").leftJustified(10240, '#') << QString();
         QTest::newRow("not hexadecimal") << u"md5sums"_s << QByteArray(QByteArray(32, 'z') + "  a.iso\n") << QString();
+        QTest::newRow("a sha1sum list as sha1sum writes it, with no header, is SHA-1")
+            << u"sha1sum.txt"_s << QByteArray(QByteArray(40, 'c') + "  a.iso\n") << QString(40, u'C');
+        QTest::newRow("a first field of 40 digits is SHA-1 in an md5 list too")
+            << u"md5sums"_s << QByteArray(QByteArray(40, 'c') + " *a.iso\n") << QString(40, u'C');
+        QTest::newRow("a first field of 64 digits is SHA-256 in an md5 list too")
+            << u"md5sum.txt"_s << QByteArray(QByteArray(64, 'd') + "  a.iso\n") << QString(64, u'D');
+        QTest::newRow("a folder named after sha256 leaves an md5 list MD5")
+            << u"sha256-isos/md5sum.txt"_s << QByteArray(md5a + "  a.iso\n") << QString::fromLatin1(md5a.toUpper());
     }
     void knownValuesComeFromTheFolder()
     {
@@ -61,7 +70,8 @@ private slots:
         QFETCH(QByteArray, list);
         QFETCH(QString, value);
         TempTree tree;
-        const QString file = tree.file(u"A.ISO"_s, "x");
+        const QString folder = listName.section(u'/', 0, -2); // the list and the file share it
+        const QString file = tree.file(folder.isEmpty() ? u"A.ISO"_s : folder + u"/A.ISO"_s, "x");
         tree.file(listName, list);
         const std::optional<KnownValue> known = pickUpKnownValue(file);
         QCOMPARE(known ? known->value : QString(), value);

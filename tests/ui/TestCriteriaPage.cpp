@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
@@ -176,6 +177,37 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(InvalidDate, m_page->pickMinDate());
         QVERIFY(!startedAt.isValid()); // no calendar for a text that is no date
         QCOMPARE(minimum->text(), u"yesterday"_s);
+    }
+
+    // A protected folder is greyed, with a lock before its path and a tooltip that says what
+    // it means; a click on its box checks it and takes them away. Only the look changes.
+    void aProtectedFolderShowsALock_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("a protected folder has the lock and the tooltip") << int(CheckItem::Protected) << true;
+        QTest::newRow("a checked folder has neither") << int(CheckItem::Checked) << false;
+        QTest::newRow("an unchecked folder has neither") << int(CheckItem::Unchecked) << false;
+    }
+    void aProtectedFolderShowsALock()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, locked);
+        m_page->setFolders({{u"/srv/a"_s, CheckItem::State(state)}});
+        QListWidgetItem* item = m_page->folderList()->item(0);
+        QCOMPARE(item->text(), u"/srv/a"_s);
+        QCOMPARE(!item->icon().isNull(), locked);
+        QCOMPARE(item->toolTip(), locked ? u"受保护: 搜索，但不删除"_s : QString());
+        QCOMPARE(item->foreground().color() == QColor(Qt::gray), locked);
+        QCOMPARE(m_page->folders(), (CheckList{{u"/srv/a"_s, CheckItem::State(state)}}));
+
+        // What a click on the box does: a checked folder is unchecked, any other checked.
+        const bool checks = item->checkState() != Qt::Checked;
+        item->setCheckState(checks ? Qt::Checked : Qt::Unchecked);
+        QVERIFY(item->icon().isNull());
+        QCOMPARE(item->toolTip(), QString());
+        QVERIFY(item->foreground().color() != QColor(Qt::gray));
+        QCOMPARE(m_page->folders().first().state, checks ? CheckItem::Checked : CheckItem::Unchecked);
     }
 
     void resultsButtonsFollowMarksAndSelection()

@@ -27,6 +27,7 @@
 #include "viewers/FileViewer.h"
 #include <QTextBrowser>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,6 +71,18 @@ public slots:
 QAction* action(const MainWindow& form, const QString& name)
 {
     return form.findChild<QAction*>(name);
+}
+
+// Runs find empty on folder, its dialog answered once it is open.
+void findEmptyIn(MainWindow& form, const QString& folder)
+{
+    QTimer::singleShot(0, &form, [&form, folder] {
+        auto* dialog = form.findChild<FindEmptyDialog*>();
+        QVERIFY(dialog);
+        dialog->setFolder(folder);
+        dialog->search();
+    });
+    form.tools().findEmpty();
 }
 } // namespace
 
@@ -560,6 +573,53 @@ private slots:
         QVERIFY(browser->archive().isEmpty());
     }
 
+    // "打开存档文件" shows a member's archive, and a ZIP archive or a self-extracting program
+    // listed as a file of its own; other rows do not offer it.
+    void anArchiveOpensFromItsRow_data()
+    {
+        QTest::addColumn<QString>("current"); // the full name's end of the current row
+        QTest::addColumn<QString>("opened");  // the archive shown; empty: not offered
+        QTest::newRow("a member's row opens its archive") << u"a.zip/docs/x.txt"_s << u"a.zip"_s;
+        QTest::newRow("a ZIP archive's own row opens it") << u"b.zip"_s << u"b.zip"_s;
+        QTest::newRow("a self-extracting program's own row opens it") << u"setup.exe"_s << u"setup.exe"_s;
+        QTest::newRow("a text file's row does not offer it") << u"note.txt"_s << QString();
+    }
+    void anArchiveOpensFromItsRow()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, opened);
+        SettingsStore store;
+        auto form = makeForm(store);
+        TempTree tree;
+        QVERIFY(makeZip(tree.path(u"a.zip"_s), {{"docs/x.txt", "member data"}}));
+        QVERIFY(makeZip(tree.path(u"b.zip"_s), {{"docs/x.txt", "member data"}}));
+        QVERIFY(makeSfx(tree.path(u"setup.exe"_s), "#!stub\n", tree.path(u"b.zip"_s), true));
+        tree.file(u"note.txt"_s, "member data");
+        ResultsModel* model = form->results()->model();
+        model->appendRows({listedRow(tree.path(u"a.zip"_s), 1, 1), listedRow(tree.path(u"b.zip"_s), 1, 2),
+                           listedRow(tree.path(u"setup.exe"_s), 2, 1), listedRow(tree.path(u"note.txt"_s), 3, 1),
+                           listedMember(tree.path(u"a.zip"_s), u"docs/x.txt"_s, "member data", 3, 2)});
+        form->results()->endSearch(3, true);
+        int row = 0;
+        while (row < model->rowCount() && !model->fullName(row).endsWith(u'/' + current))
+            ++row;
+        QVERIFY(row < model->rowCount());
+        form->findChild<QTableView*>(u"FileReport"_s)->selectRow(row);
+        form->results()->updateButtons();
+        form->results()->updateListPopup();
+        const ResultsActions& a = form->results()->actions();
+        QCOMPARE(a.tbOpenZip->isEnabled(), !opened.isEmpty());
+        QCOMPARE(a.openZip->isVisible(), !opened.isEmpty());
+        if (opened.isEmpty())
+            return;
+        ScriptedPrompter prompter;
+        a.openZip->trigger();
+        QVERIFY(prompter.texts().isEmpty());
+        QCOMPARE(form->archiveBrowser()->archive(), tree.path(opened));
+        QCOMPARE(form->pages()->currentIndex(), 2);
+        QCOMPARE(form->archiveBrowser()->model()->rowCount(), 1);
+    }
+
     void theViewerComesBackWhereItWas()
     {
         {
@@ -594,13 +654,7 @@ private slots:
         tree.folder(u"a/b"_s);
         tree.file(u"zero.txt"_s);
         tree.file(u"one.txt"_s, "1");
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = form->findChild<FindEmptyDialog*>();
-            QVERIFY(dialog);
-            dialog->setFolder(tree.root());
-            dialog->search();
-        });
-        form->tools().findEmpty();
+        findEmptyIn(*form, tree.root());
         ResultsModel* model = form->results()->model();
         QCOMPARE(model->listKind(), ListKind::Empty);
         QCOMPARE(model->rowCount(), 2);
@@ -608,6 +662,47 @@ private slots:
         listed.sort();
         QCOMPARE(listed, QStringList({tree.path(u"a/b"_s), tree.path(u"zero.txt"_s)}));
         QVERIFY(!m_state.searching);
+    }
+
+    // While find-empty walks, status panel 0 counts the seconds as it does for a search.
+    void findEmptyShowsItsElapsedTime_data()
+    {
+        QTest::addColumn<bool>("showElapsed");
+        QTest::newRow("with the option on, the time shows") << true;
+        QTest::newRow("with the option off, the panel stays empty") << false;
+    }
+    void findEmptyShowsItsElapsedTime()
+    {
+        QFETCH(bool, showElapsed);
+        SettingsStore store;
+        auto form = makeForm(store);
+        m_state.tipsPending = false;
+        form->options().CB_showresults = false;
+        form->options().CB_showelapsed = showElapsed;
+        TempTree tree;
+        tree.file(u"zero.txt"_s);
+        auto* timer = form->findChild<QTimer*>(u"ScanTimer"_s);
+        QVERIFY(timer);
+        QString shownWhileWalking = u"(not reached)"_s;
+        // The first rows reach the list while the walk still counts as running: a tick then,
+        // as the timer's next second would bring it.
+        connect(
+            form->results()->model(), &QAbstractItemModel::rowsInserted, this,
+            [&] {
+                if (timer->isActive()) {
+                    QTimerEvent tick(timer->timerId());
+                    QCoreApplication::sendEvent(timer, &tick);
+                }
+                shownWhileWalking = form->status()->panel(0);
+            },
+            Qt::SingleShotConnection);
+        findEmptyIn(*form, tree.root());
+        QCOMPARE(form->results()->model()->rowCount(), 1);
+        if (showElapsed)
+            QVERIFY2(shownWhileWalking.startsWith(u"00:"_s), qPrintable(shownWhileWalking)); // minutes and seconds
+        else
+            QCOMPARE(shownWhileWalking, QString());
+        QCOMPARE(form->status()->panel(0), QString()); // cleared when the walk ends
     }
 
     void toolsShowOnlyWhenTheirProgramIsSet()
@@ -646,6 +741,68 @@ private slots:
         QCOMPARE(store.read(u"VersionCheck"_s, u"RB_weekly.Checked"_s), u"True"_s);
         QCOMPARE(store.read(u"VersionCheck"_s, u"Proxy.Text"_s), u"proxy.lan:8080"_s);
         QCOMPARE(prompter.texts().size(), 1); // closed, not "check now": nothing asked
+    }
+
+    // With the window's commands set as at first show, the readme, the site links and the
+    // update check answer: a build without site addresses says so.
+    void helpAndSiteCommandsAnswer_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("readmeBeside");
+        QTest::addColumn<QString>("said"); // the box shown; empty: the readme was opened
+        const QString noSite = u"这个版本没有设置网站地址。"_s;
+        for (const char* name :
+             {"M_support", "M_onlinehelp", "M_feedback", "M_manual", "M_faqpage", "M_producer", "M_recommended"})
+            QTest::addRow("%s says the build has no site address", name)
+                << QString::fromLatin1(name) << false << noSite;
+        QTest::newRow("M_readme opens the Readme.htm beside the program") << u"M_readme"_s << true << QString();
+        QTest::newRow("M_readme without a Readme.htm turns to the site") << u"M_readme"_s << false << noSite;
+        QTest::newRow("M_checkupdates opens the version dialog, and its check says it cannot check")
+            << u"M_checkupdates"_s << false << u"这个版本没有设置网站地址，无法检查更新。"_s;
+    }
+    void helpAndSiteCommandsAnswer()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, readmeBeside);
+        QFETCH(QString, said);
+        const QString readme = m_state.programFolder + u"Readme.htm"_s;
+        if (readmeBeside) {
+            QFile file(readme);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("<html></html>") > 0);
+        }
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->enableButtons();
+        UrlRecorder opener;
+        QDesktopServices::setUrlHandler(u"file"_s, &opener, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
+        ScriptedPrompter prompter;
+        if (command == u"M_checkupdates"_s) {
+            QTimer::singleShot(0, this, [&] {
+                auto* dialog = form->findChild<VersionCheckDialog*>();
+                QVERIFY(dialog && dialog->isVisible());
+                dialog->findChild<QAbstractButton*>(u"B_checknow"_s)->click();
+            });
+        }
+        QAction* entry = action(*form, command);
+        QVERIFY(entry->isEnabled());
+        entry->trigger();
+        QCOMPARE(prompter.texts(), said.isEmpty() ? QStringList() : QStringList{said});
+        QCOMPARE(opener.urls, readmeBeside ? QList<QUrl>{QUrl::fromLocalFile(readme)} : QList<QUrl>());
+        for (const QString& hidden : {u"M_preview"_s, u"M_printer"_s, u"M_language"_s})
+            QVERIFY(!action(*form, hidden)->isVisible());
+    }
+
+    void theToolsMenuKeepsItsOrder()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        QStringList entries;
+        for (const QAction* entry : form->menuBar()->findChild<QMenu*>(u"M_tools"_s)->actions())
+            entries.append(entry->isSeparator() ? u"-"_s : entry->objectName());
+        QCOMPARE(entries, (QStringList{u"M_checksum"_s, u"M_findempty"_s, u"-"_s, u"M_toolbackup"_s, u"M_toolburn"_s,
+                                       u"M_toolexplore"_s, u"M_toolfind"_s, u"M_toolview"_s, u"M_tooledit"_s,
+                                       u"M_toolzip"_s, u"M_toolsdef"_s, u"-"_s, u"M_recommended"_s}));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "viewers/ArchiveBrowser.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -71,6 +72,36 @@ private slots:
     {
         m_options = Options();
         QDir(m_data.path() + u"/Trash"_s).removeRecursively();
+    }
+
+    // With no layout of a person's own, the columns stand as the form puts them: the sizes and
+    // the ratio before the date, then the CRC, the attributes and the path last.
+    void columnsStartWhereTheFormPutsThem_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("width"); // 0: left to the contents
+        QTest::newRow("the mark first, 22 wide") << int(ZVC_mark) << 0 << 22;
+        QTest::newRow("the name second, 200 wide") << int(ZVC_file) << 1 << 200;
+        QTest::newRow("the type third, 60 wide") << int(ZVC_type) << 2 << 60;
+        QTest::newRow("the size after the type") << int(ZVC_size) << 3 << 0;
+        QTest::newRow("the packed size after the size") << int(ZVC_dsiz) << 4 << 0;
+        QTest::newRow("the ratio after the sizes, 50 wide") << int(ZVC_crat) << 5 << 50;
+        QTest::newRow("the date after the ratio, 120 wide") << int(ZVC_date) << 6 << 120;
+        QTest::newRow("the CRC after the date") << int(ZVC_csum) << 7 << 0;
+        QTest::newRow("the attributes after the CRC, 60 wide") << int(ZVC_attr) << 8 << 60;
+        QTest::newRow("the path last, 250 wide") << int(ZVC_path) << 9 << 250;
+    }
+    void columnsStartWhereTheFormPutsThem()
+    {
+        QFETCH(int, column);
+        QFETCH(int, position);
+        QFETCH(int, width);
+        ArchiveBrowser browser(m_options);
+        browser.restoreColumnLayout();
+        QCOMPARE(browser.view()->horizontalHeader()->visualIndex(column), position);
+        if (width > 0)
+            QCOMPARE(browser.view()->columnWidth(column), width);
     }
 
     void membersShowNameTypeFolderRatioAndChecksum()

@@ -1,4 +1,5 @@
 #include "options/Options.h"
+#include "support/ArchiveMaker.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
 #include "viewers/FileViewer.h"
@@ -6,6 +7,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QProcess>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -158,6 +160,23 @@ private slots:
         QCOMPARE(viewer.shown(), FileViewer::Shown::Archive);
         QCOMPARE(viewer.statusText(0), u"2 items"_s);
         QVERIFY(viewer.windowTitle().endsWith(u"x.zip (文件列表)"_s));
+    }
+
+    // The member list's CRC column: a blank and eight digits, a CRC of 0 included.
+    void membersShowTheirCrcInEightDigits()
+    {
+        TempTree tree;
+        const QString archive = tree.path(u"x.zip"_s);
+        QVERIFY(makeZip(archive, {{"empty.txt", ""}, {"fox.txt", "The quick brown fox jumps over the lazy dog"}}));
+        FileViewer viewer(m_options);
+        viewer.viewFile(archive);
+        auto* list = viewer.findChild<QTableWidget*>(u"ZipView"_s);
+        QVERIFY(list);
+        QCOMPARE(list->horizontalHeaderItem(6)->text(), u"  CRC"_s);
+        QMap<QString, QString> crcs;
+        for (int row = 0; row < list->rowCount(); ++row)
+            crcs.insert(list->item(row, 0)->text(), list->item(row, 6)->text());
+        QCOMPARE(crcs, (QMap<QString, QString>{{u"empty.txt"_s, u" 00000000"_s}, {u"fox.txt"_s, u" 414FA339"_s}}));
     }
 
     void limitsSameContentAndMissingFiles()
