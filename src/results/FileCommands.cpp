@@ -611,6 +611,7 @@ bool FileCommands::settleBatch(Batch& batch)
             break;
         }
     }
+    flushLeaving();
     batch.settled = next;
     if (batch.settled == batch.settling.size()) {
         batch.settling.clear();
@@ -835,7 +836,9 @@ bool FileCommands::act(RowId id, Action action, bool clearRo, LinkKind linkKind)
     const QList<ResultRow> kept = keptCandidates(id, r, action);
     Outcome outcome;
     m_host.runWork([&] { outcome = perform(r, kept, action, clearRo, linkKind); });
-    return settle(id, r, action, outcome, false, linkKind);
+    const bool done = settle(id, r, action, outcome, false, linkKind);
+    flushLeaving();
+    return done;
 }
 
 bool FileCommands::settle(RowId id, const ResultRow& r, Action action, const Outcome& outcome, bool inBatch,
@@ -960,12 +963,15 @@ void FileCommands::leaveList(RowId id, const ResultRow& r, bool deleted, bool fo
     }
     if (forgetCache && !r.izip)
         forgetCachedChecksum(r);
-    const int row = m_model.rowOf(id);
-    if (row < 0)
+    m_leaving.append(id);
+}
+
+void FileCommands::flushLeaving()
+{
+    if (m_leaving.isEmpty())
         return;
-    const int set = m_model.setOf(row);
-    m_model.removeRow(row);
-    if (m_model.removeOrphan(set, m_options.CB_orphans))
+    // In one step, keep-at-least-one applied once to every set that lost a row.
+    if (m_model.removeIds(std::exchange(m_leaving, {}), m_options.CB_orphans).gap)
         m_host.setRenumberPending();
 }
 

@@ -147,7 +147,10 @@ private:
     bool refuse(const ResultRow& r, Action action, const Proof& proof, bool inBatch);
     // A row the command did not do: the log says why, the batch's summary counts it.
     void notDone(const ResultRow& r, Action action, const QString& reason);
+    // The row's file is gone: counted, and its row waits to leave the list with the others of
+    // its bunch.
     void leaveList(RowId id, const ResultRow& r, bool deleted, bool forgetCache, int64_t freed);
+    void flushLeaving();
     void unmark(RowId id);
     void forgetCachedChecksum(const ResultRow& r);
     // At a batch's end, when anything was refused: one box with what was done and why not.
@@ -171,4 +174,5 @@ private:
     std::unique_ptr<TrashFolders> m_trash;
     std::unique_ptr<TargetFolder> m_target;
     std::unique_ptr<Tally> m_tally;
+    QList<RowId> m_leaving;
 };
