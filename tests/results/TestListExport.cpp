@@ -209,6 +209,69 @@ private slots:
         QCOMPARE(tree.read(u"out"_s), oldFile + bytes);
     }
 
+    // A long list reaches its sink in several pieces, in order, and a sink that refuses a piece
+    // ends the export there.
+    void aLongListIsHandedOverInPieces()
+    {
+        ResultsModel model(m_options);
+        QList<ResultRow> rows;
+        for (int i = 1; i <= 3000; ++i)
+            rows.append(row((i + 1) / 2, 2 - i % 2, u"/a/%1/file.txt"_s.arg(i), i));
+        model.appendRows(rows);
+        const ExportSettings html = framedSettings(ExportSettings::Html);
+        QList<QByteArray> pieces;
+        int count = 0;
+        QVERIFY(streamExport(
+            ModelExportRows(model), html,
+            [&pieces](const QByteArray& piece) {
+                pieces.append(piece);
+                return true;
+            },
+            &count));
+        QCOMPARE(count, 3000);
+        QVERIFY(pieces.size() > 2);
+        QCOMPARE(pieces.join(), exportBytes(ModelExportRows(model), html));
+
+        int taken = 0;
+        QVERIFY(!streamExport(
+            ModelExportRows(model), html, [&taken](const QByteArray&) { return ++taken < 2; }, &count));
+        QCOMPARE(taken, 2);
+        QVERIFY(count < 3000);
+    }
+
+    // Told to stop, the export leaves the place as it found it: no file, or the old one whole.
+    void aStoppedExportLeavesNoPartOfItsFile_data()
+    {
+        QTest::addColumn<QByteArray>("oldFile");
+        QTest::addColumn<bool>("append");
+        QTest::newRow("a new file is never made") << QByteArray() << false;
+        QTest::newRow("a file to replace stays as it was") << QByteArray("old\r\n") << false;
+        QTest::newRow("a file to append to stays as it was") << QByteArray("old\r\n") << true;
+    }
+
+    void aStoppedExportLeavesNoPartOfItsFile()
+    {
+        QFETCH(QByteArray, oldFile);
+        QFETCH(bool, append);
+        ResultsModel model(m_options);
+        fillMixedList(model);
+        TempTree tree;
+        ExportSettings settings = framedSettings(ExportSettings::Html);
+        settings.path = tree.path(u"out.htm"_s);
+        settings.append = append;
+        if (!oldFile.isEmpty())
+            tree.file(u"out.htm"_s, oldFile);
+        const std::atomic<bool> stop{true};
+        const ExportOutcome outcome = writeExport(ModelExportRows(model), settings, &stop);
+        QVERIFY(outcome.stopped);
+        QVERIFY(outcome.error.isEmpty());
+        QCOMPARE(outcome.count, 0);
+        QCOMPARE(QDir(tree.root()).entryList(QDir::Files | QDir::Hidden),
+                 oldFile.isEmpty() ? QStringList() : QStringList{u"out.htm"_s});
+        if (!oldFile.isEmpty())
+            QCOMPARE(tree.read(u"out.htm"_s), oldFile);
+    }
+
     void theDefaultTextExportHasAHeaderAndPlainNumbers()
     {
         ResultsModel model(m_options);
