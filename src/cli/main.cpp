@@ -278,8 +278,8 @@ private:
 };
 
 // The window's export formats with their ready-made templates and first-use fields; csv is the
-// delimited text with commas and quoting.
-QByteArray exportText(const QList<ResultRow>& rows, CliOptions::Format format)
+// delimited text with commas and quoting. Handed to write a piece at a time.
+void writeExportText(const QList<ResultRow>& rows, CliOptions::Format format, const ExportSink& write)
 {
     ExportSettings settings;
     settings.format = format == CliOptions::Format::Html  ? ExportSettings::Html
@@ -296,7 +296,7 @@ QByteArray exportText(const QList<ResultRow>& rows, CliOptions::Format format)
         settings.delimiter = u","_s;
         settings.quoted = true;
     }
-    return exportBytes(FoundRows(rows), settings);
+    streamExport(FoundRows(rows), settings, write);
 }
 
 // The empty files and folders of each folder, one path a line (a folder's with "/").
@@ -592,26 +592,26 @@ int main(int argc, char** argv)
     }
     const QJsonObject statistics = statisticsOf(run, engine.stats(), elapsed, stopped, observer.skipped);
 
-    QByteArray text;
+    bool written = true;
+    // The exports go out as they are made, never whole in memory.
+    const auto write = [&](const QByteArray& piece) {
+        written = written && out.write(piece) == piece.size();
+        return written;
+    };
     switch (cli.format) {
     case CliOptions::Format::Fdupes:
-        break; // written in pieces below
+        observer.paths.write(write, cli.nullSeparated ? '\0' : '\n');
+        break;
     case CliOptions::Format::Tsv:
-        text = tsvText(observer.rows);
+        write(tsvText(observer.rows));
         break;
     case CliOptions::Format::Json:
-        text = jsonText(observer.rows, statistics);
+        write(jsonText(observer.rows, statistics));
         break;
     default:
-        text = exportText(observer.rows, cli.format);
+        writeExportText(observer.rows, cli.format, write);
         break;
     }
-    bool written = true;
-    const auto write = [&](const QByteArray& piece) { written = written && out.write(piece) == piece.size(); };
-    if (cli.format == CliOptions::Format::Fdupes)
-        observer.paths.write(write, cli.nullSeparated ? '\0' : '\n');
-    else
-        write(text);
     written = written && out.flush();
     if (!written) {
         std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.output.isEmpty() ? u"stdout"_s : cli.output),

@@ -27,8 +27,10 @@ struct ProgramState
     QString tipsFilePath;
 
     bool searching = false;
-    bool deleting = false; // a delete or link command, from its first question to its end
-    bool moving = false;   // a batch of moves: the window stays free meanwhile
+    // A delete or link command from its first question to its end, or the export of a long
+    // list while it is written: the list holds still meanwhile.
+    bool deleting = false;
+    bool moving = false;            // a batch of moves: the window stays free meanwhile
     bool protectedInSearch = false; // a protected folder took part in the last search
     bool firstShowPending = true;
     bool tipsPending = true;

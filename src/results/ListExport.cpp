@@ -298,31 +298,71 @@ QString exportLine(const ExportRows& rows, int row, const ExportSettings& settin
     return framed(settings.lineTemplate, data, rowClass);
 }
 
-QByteArray exportBytes(const ExportRows& rows, const ExportSettings& settings, int* count)
+bool streamExport(const ExportRows& rows, const ExportSettings& settings, const ExportSink& sink, int* count,
+                  const std::atomic<bool>* stop)
 {
+    // Big enough that writing costs a system call per few hundred rows, small beside any list.
+    constexpr qsizetype pieceSize = 64 * 1024;
     const bool script = isShellScript(settings);
     // A shell reads a carriage return as part of the last word of a line.
     const QByteArray end = script ? "\n" : "\r\n";
-    QByteArray bytes;
+    QByteArray piece;
+    piece.reserve(pieceSize + 4096);
+    const auto handOver = [&] {
+        const bool taken = sink(piece);
+        piece.resize(0); // keeps the room for the next piece
+        return taken;
+    };
     // Paths in a script keep their raw bytes; every other text is the list's own.
-    const auto add = [&](const QString& line) { bytes += bytesOfName(line) + end; };
-    for (const QString& line : settings.prefix)
-        add(line);
-    if (settings.header && settings.format != ExportSettings::Xml && !script)
-        add(exportHeaderLine(settings));
-    const std::vector<bool> keeps = script ? rowsScriptKeeps(rows) : std::vector<bool>();
+    const auto add = [&](const QString& line) {
+        piece += bytesOfName(line);
+        piece += end;
+        return piece.size() < pieceSize || handOver();
+    };
     int written = 0;
+    const auto finish = [&](bool done) {
+        if (count)
+            *count = written;
+        return done;
+    };
+    for (const QString& line : settings.prefix) {
+        if (!add(line))
+            return finish(false);
+    }
+    if (settings.header && settings.format != ExportSettings::Xml && !script) {
+        if (!add(exportHeaderLine(settings)))
+            return finish(false);
+    }
+    const std::vector<bool> keeps = script ? rowsScriptKeeps(rows) : std::vector<bool>();
     for (int row = 0; row < rows.count(); ++row) {
         if (settings.onlyMarked && !rows.isMarked(row))
             continue;
-        add(script ? scriptLine(rows, row, settings.lineTemplate, keeps[size_t(row)])
-                   : exportLine(rows, row, settings));
+        if (!add(script ? scriptLine(rows, row, settings.lineTemplate, keeps[size_t(row)])
+                        : exportLine(rows, row, settings)))
+            return finish(false);
         ++written;
+        if (stop && written % 1024 == 0 && stop->load())
+            return finish(false);
     }
-    for (const QString& line : settings.postfix)
-        add(line);
-    if (count)
-        *count = written;
+    for (const QString& line : settings.postfix) {
+        if (!add(line))
+            return finish(false);
+    }
+    if (stop && stop->load())
+        return finish(false);
+    return finish(handOver());
+}
+
+QByteArray exportBytes(const ExportRows& rows, const ExportSettings& settings, int* count)
+{
+    QByteArray bytes;
+    streamExport(
+        rows, settings,
+        [&bytes](const QByteArray& piece) {
+            bytes += piece;
+            return true;
+        },
+        count);
     return bytes;
 }
 
@@ -362,7 +402,7 @@ QString exportErrorText(const QString& path, const QString& reason)
     return u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + reason;
 }
 
-ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings)
+ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings, const std::atomic<bool>* stop)
 {
     ExportOutcome outcome;
     const auto failure = [&](const QString& error) {
@@ -372,19 +412,39 @@ ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings
     };
     if (const QString problem = exportPathProblem(settings.path); !problem.isEmpty())
         return failure(problem);
-    QByteArray bytes = exportBytes(rows, settings, &outcome.count);
+    // Unbuffered: a write Qt buffers and flushes at commit can fail (a full disk) and still
+    // commit, leaving an empty file reported as written. Until the commit the new content has
+    // a temporary name: a failure or a stop leaves no part of it behind.
+    QSaveFile file(settings.path);
+    const auto writeFailure = [&] {
+        return failure(file.error() == QFileDevice::ResourceError ? u"磁盘空间不足。"_s : file.errorString());
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return writeFailure();
+    const auto put = [&file](const QByteArray& piece) { return file.write(piece) == piece.size(); };
     if (settings.append && QFile::exists(settings.path)) {
         QFile old(settings.path);
         if (!old.open(QIODevice::ReadOnly))
             return failure(old.errorString());
-        bytes.prepend(old.readAll());
-        if (old.error() != QFileDevice::NoError)
-            return failure(old.errorString());
+        for (;;) {
+            const QByteArray piece = old.read(1 << 20);
+            if (old.error() != QFileDevice::NoError)
+                return failure(old.errorString());
+            if (piece.isEmpty())
+                break;
+            if (!put(piece))
+                return writeFailure();
+        }
     }
-    // Unbuffered: a write Qt buffers and flushes at commit can fail (a full disk) and still
-    // commit, leaving an empty file reported as written.
-    QSaveFile file(settings.path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
-        return failure(file.error() == QFileDevice::ResourceError ? u"磁盘空间不足。"_s : file.errorString());
+    if (!streamExport(rows, settings, put, &outcome.count, stop)) {
+        if (stop && stop->load()) {
+            outcome.count = 0;
+            outcome.stopped = true;
+            return outcome;
+        }
+        return writeFailure();
+    }
+    if (!file.commit())
+        return writeFailure();
     return outcome;
 }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <functional>
 
 // What the export reads of a list: the window's results model, or the rows of a command-line
 // search.
@@ -82,8 +84,9 @@ QString exportHeaderLine(const ExportSettings& settings);
 
 struct ExportOutcome
 {
-    int count = 0; // rows written
-    QString error; // why the file could not be written; empty when it was
+    int count = 0;        // rows written
+    QString error;        // why the file could not be written; empty when it was
+    bool stopped = false; // told to stop: nothing was written, an old file is as it was
 };
 // Why no file can be written at path (its folder is missing or is a file, the place is read
 // only ...), in the program's words; empty when nothing stands in the way.
@@ -91,7 +94,15 @@ QString exportPathProblem(const QString& path);
 // The error box for a file that could not be written.
 QString exportErrorText(const QString& path, const QString& reason);
 // Writes the file beside its place under a temporary name and renames it over the old one, so
-// a failure leaves an existing file as it was; appending copies the old content first.
-ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings);
-// The whole export as bytes, for a caller that writes it elsewhere (standard output).
+// a failure or a stop leaves an existing file as it was; appending copies the old content
+// first. The rows go to the file as they are made: memory stays flat however long the list.
+ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings,
+                          const std::atomic<bool>* stop = nullptr);
+// Where the export's bytes go, a piece at a time; false when a piece could not be taken.
+using ExportSink = std::function<bool(const QByteArray& piece)>;
+// The whole export handed to sink in order, in pieces of about 64 KiB. False when sink refused
+// a piece or stop was set, which end it early; count is the rows handed over.
+bool streamExport(const ExportRows& rows, const ExportSettings& settings, const ExportSink& sink, int* count = nullptr,
+                  const std::atomic<bool>* stop = nullptr);
+// The whole export as bytes, for a caller that wants it in memory.
 QByteArray exportBytes(const ExportRows& rows, const ExportSettings& settings, int* count = nullptr);

@@ -1,5 +1,6 @@
 #include "ui/ExportCommand.h"
 
+#include "common/BackgroundWork.h"
 #include "common/Formats.h"
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
@@ -12,6 +13,7 @@
 #include "ui/Shell.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -86,8 +88,10 @@ bool ExportCommand::write(const ExportSettings& settings, int after)
     if (settings.path == ExportChoices::defaultPrintFile())
         QDir().mkpath(QFileInfo(settings.path).absolutePath());
     showHourglass(true);
-    const ExportOutcome outcome = writeExport(ModelExportRows(*m_results.model()), settings);
+    const ExportOutcome outcome = writeFile(settings);
     showHourglass(false);
+    if (outcome.stopped)
+        return false; // nothing written, and the old file as it was: nothing to tell
     // Nothing written is said as an error alone: a count of none, or the file opened, would
     // look like success.
     if (!outcome.error.isEmpty()) {
@@ -113,4 +117,40 @@ bool ExportCommand::write(const ExportSettings& settings, int after)
         break;
     }
     return true;
+}
+
+ExportOutcome ExportCommand::writeFile(const ExportSettings& settings)
+{
+    const ResultsModel& model = *m_results.model();
+    const ModelExportRows rows(model);
+    // A short list is written before anybody could notice the wait.
+    if ((settings.onlyMarked ? model.markedCount() : model.rowCount()) < backgroundRows)
+        return writeExport(rows, settings);
+    // A long one is written beside the window thread, which keeps drawing and answering
+    // meanwhile. The worker reads the list itself rather than a copy (a copy of 200,000 paths
+    // would cost what writing as it goes saves), so the list holds still as it does for a
+    // delete: its commands and the watch for outside deletions wait until the file is written.
+    const bool deleting = m_state.deleting;
+    m_state.deleting = true;
+    if (m_busyChanged)
+        m_busyChanged();
+    ExportOutcome outcome;
+    QString escaped;
+    {
+        BackgroundWork runner;
+        QEventLoop loop;
+        QObject::connect(&runner, &BackgroundWork::finished, &loop, [&](const QString& error) {
+            escaped = error;
+            loop.quit();
+        });
+        runner.start(
+            [&](BackgroundWork::Context& context) { outcome = writeExport(rows, settings, context.cancelFlag()); });
+        loop.exec();
+    }
+    m_state.deleting = deleting;
+    if (m_busyChanged)
+        m_busyChanged();
+    if (!escaped.isEmpty())
+        outcome.error = escaped;
+    return outcome;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 class ExportWizard;
 class PropertyStore;
 class QWidget;
 class ResultsPage;
+struct ExportOutcome;
 struct ExportSettings;
 struct Options;
 struct ProgramState;
@@ -26,9 +29,16 @@ public:
 
     ExportWizard& wizard();
 
+    // A list of at least this many rows is written beside the window thread.
+    static constexpr int backgroundRows = 5000;
+    // Called when such an export starts and when it ends: the program state says a command
+    // holds the list meanwhile, and the window's commands follow it.
+    void setBusyChanged(std::function<void()> changed) { m_busyChanged = std::move(changed); }
+
 private:
     // Writes the file and does what follows; false when the file could not be written.
     bool write(const ExportSettings& settings, int after);
+    ExportOutcome writeFile(const ExportSettings& settings);
 
     ResultsPage& m_results;
     const Options& m_options;
@@ -36,4 +46,5 @@ private:
     PropertyStore& m_store;
     QWidget* m_window;
     ExportWizard* m_wizard = nullptr;
+    std::function<void()> m_busyChanged;
 };

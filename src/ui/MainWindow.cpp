@@ -292,6 +292,11 @@ void MainWindow::buildPages()
     connect(m_viewer, &FileViewer::helpRequested, this, [] { showHelpTopic(u"Viewer"_s); });
     connect(m_viewer, &FileViewer::closed, this, [this] { m_actions->showViewer->setChecked(false); });
     m_export = std::make_unique<ExportCommand>(*m_results, m_options, m_state, m_store, this);
+    // A long list's export holds the list as a delete does.
+    m_export->setBusyChanged([this] {
+        enableButtons();
+        m_deletionWatch->setPaused(m_state.deleting || m_state.moving || m_state.searching);
+    });
     for (QAction* action : {m_actions->exportList, m_actions->tbExport})
         connect(action, &QAction::triggered, this, [this] { m_export->exportList(); });
     for (QAction* action : {m_actions->print, m_actions->tbPrint, ra.print})

@@ -1,4 +1,5 @@
 #include "common/FileName.h"
+#include "common/ZipPath.h"
 #include "options/Options.h"
 #include "options/SettingsStore.h"
 #include "results/ExportChoices.h"
@@ -9,6 +10,7 @@
 #include "support/TempTree.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -17,6 +19,8 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(ExportSettings)
 
 namespace {
 
@@ -34,6 +38,50 @@ ResultRow row(int set, int inum, const QString& full, int64_t size, bool mark = 
     r.csum = u"0A0B0C0D"_s;
     r.mark = mark;
     return r;
+}
+
+// One small list holding every kind of name and row the formats treat apart: blanks, commas,
+// quotes, markup, a line break, a tab, a control character and bytes that are not UTF-8 in
+// names; an archive member; marked, bold and protected rows; a set with no bold row; an empty
+// attribute, a checksum that is no CRC and a row without a date.
+void fillMixedList(ResultsModel& model)
+{
+    ResultRow member;
+    member.set = 3;
+    member.inum = 2;
+    member.izip = true;
+    member.archive = u"/data/z.zip"_s;
+    member.full = u"/data/z.zip/docs/m.txt"_s;
+    member.path = zipDisplayName(u"/data/z.zip/docs/"_s);
+    member.file = u"m.txt"_s;
+    member.type = u"txt"_s;
+    member.size = 33;
+    member.dsiz = 12;
+    member.date = QDateTime(QDate(2019, 1, 2), QTime(23, 59, 1));
+    member.csum = u"89ABCDEF"_s;
+    member.mark = true;
+    QList<ResultRow> rows = {row(1, 1, u"/data/a b/x, \"y\".txt"_s, 126824, true),
+                             row(1, 2, u"/data/c/x, \"y\".txt"_s, 126824),
+                             row(1, 3, u"/data/p/<b>&amp;.txt"_s, 126824, true),
+                             row(2, 1, u"/data/d/new\nline.txt"_s, 5, true),
+                             row(2, 2, nameFromBytes("/data/e/raw\xff\xfe.bin"), 5),
+                             row(2, 3, u"/data/f/'q'\u0001\tx.txt"_s, 5),
+                             row(3, 1, u"/data/g/  two  spaces"_s, 33),
+                             member,
+                             row(4, 1, u"/data/h/-rf"_s, 4096),
+                             row(4, 2, u"/data/i/$(id).tar.gz"_s, 4096, true)};
+    rows[1].attr = u"R"_s;
+    rows[2].prot = true;
+    rows[3].date = QDateTime(QDate(2024, 11, 30), QTime(0, 0, 0));
+    rows[5].csum = u"00000000"_s;
+    rows[6].date = QDateTime();
+    rows[8].dsiz = 8192;
+    rows[9].attr = u"AH"_s;
+    model.appendRows(rows);
+    model.sortAscending(FRC_sett);
+    std::vector<bool> kept(size_t(model.rowCount()), false);
+    kept[1] = true; // set 1's second row is bold
+    model.setKept(kept);
 }
 
 QStringList linesOf(const QByteArray& bytes)
@@ -55,6 +103,17 @@ std::pair<int, QByteArray> runScript(const TempTree& tree, const QString& script
     return {sh.exitCode(), sh.readAllStandardError()};
 }
 
+// The window's settings for a format with its ready-made framing and every field.
+ExportSettings framedSettings(ExportSettings::Format format, int rows = ExportChoices::AllRows, bool altColors = false)
+{
+    ExportChoices choices;
+    choices.format = format;
+    choices.loadTemplate();
+    choices.rows = rows;
+    choices.fields.fill(true);
+    return choices.settings(altColors);
+}
+
 } // namespace
 
 class TestListExport : public QObject
@@ -64,6 +123,155 @@ class TestListExport : public QObject
     Options m_options;
 
 private slots:
+    void initTestCase()
+    {
+        // The dates of the expected files are written as the program writes them on a C system.
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    }
+
+    // Every format against the bytes it has always written for one small list, in memory (the
+    // command line's output) and to a file.
+    void everyFormatWritesTheBytesItAlwaysHas_data()
+    {
+        QTest::addColumn<QString>("expected"); // a file of tests/results/export
+        QTest::addColumn<ExportSettings>("settings");
+        QTest::addColumn<bool>("byName");        // the list sorted by name, not by set
+        QTest::addColumn<QByteArray>("oldFile"); // appended to
+        QTest::addColumn<int>("rows");
+
+        ExportSettings text;
+        text.fields = defaultExportFields();
+        QTest::newRow("the delimited text of the first-use fields has a header and bare values")
+            << u"text.txt"_s << text << false << QByteArray() << 10;
+        ExportSettings csv = text;
+        csv.delimiter = u","_s;
+        csv.quoted = true;
+        QTest::newRow("comma-separated values are quoted as the command line writes them")
+            << u"quoted.csv"_s << csv << false << QByteArray() << 10;
+        QTest::newRow("an HTML page with every field is coloured by set")
+            << u"page.htm"_s << framedSettings(ExportSettings::Html) << false << QByteArray() << 10;
+        QTest::newRow("an HTML page of the list sorted by name is coloured by even and odd sets")
+            << u"page-by-name.htm"_s << framedSettings(ExportSettings::Html, ExportChoices::AllRows, true) << true
+            << QByteArray() << 10;
+        QTest::newRow("an XML document with every field escapes markup and control characters")
+            << u"list.xml"_s << framedSettings(ExportSettings::Xml) << false << QByteArray() << 10;
+        QTest::newRow("a shell script of all rows leaves the kept and protected copies as comments")
+            << u"all.sh"_s << framedSettings(ExportSettings::List) << false << QByteArray() << 10;
+        QTest::newRow("a shell script of the marked rows")
+            << u"marked.sh"_s << framedSettings(ExportSettings::List, ExportChoices::MarkedRows) << false
+            << QByteArray() << 5;
+        QTest::newRow("a print page of the marked rows")
+            << u"marked-print.htm"_s << framedSettings(ExportSettings::Print, ExportChoices::MarkedRows) << false
+            << QByteArray() << 5;
+        ExportSettings own = text;
+        own.fields = {FRC_csum, FRC_size, FRC_date, FRC_full};
+        own.delimiter = u" |%ALIGN%| "_s;
+        own.prefix = {u"前缀"_s, QString()};
+        own.lineTemplate = u"[%CLASS%] %DATA% (%DATA%)"_s;
+        own.postfix = {u"后缀"_s};
+        QTest::newRow("a frame of one's own repeats the data and names alignment classes in the delimiter")
+            << u"framed.txt"_s << own << false << QByteArray() << 10;
+        ExportSettings bare = text;
+        bare.fields = {FRC_attr, FRC_file, FRC_sett};
+        bare.lineTemplate.clear();
+        bare.header = false;
+        bare.onlyMarked = true;
+        bare.append = true;
+        QTest::newRow("marked rows' bare data appended after the old content")
+            << u"appended.txt"_s << bare << false << QByteArray("old line\r\n") << 5;
+    }
+
+    void everyFormatWritesTheBytesItAlwaysHas()
+    {
+        QFETCH(QString, expected);
+        QFETCH(ExportSettings, settings);
+        QFETCH(bool, byName);
+        QFETCH(QByteArray, oldFile);
+        QFETCH(int, rows);
+        ResultsModel model(m_options);
+        fillMixedList(model);
+        if (byName)
+            model.sortByColumn(FRC_file);
+        QFile golden(QStringLiteral(GEMELLOSCAN_EXPORT_DATA "/") + expected);
+        QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(golden.fileName()));
+        const QByteArray bytes = golden.readAll();
+
+        int count = 0;
+        QCOMPARE(exportBytes(ModelExportRows(model), settings, &count), bytes);
+        QCOMPARE(count, rows);
+        TempTree tree;
+        settings.path = tree.path(u"out"_s);
+        if (!oldFile.isEmpty())
+            tree.file(u"out"_s, oldFile);
+        const ExportOutcome written = writeExport(ModelExportRows(model), settings);
+        QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
+        QCOMPARE(written.count, rows);
+        QCOMPARE(tree.read(u"out"_s), oldFile + bytes);
+    }
+
+    // A long list reaches its sink in several pieces, in order, and a sink that refuses a piece
+    // ends the export there.
+    void aLongListIsHandedOverInPieces()
+    {
+        ResultsModel model(m_options);
+        QList<ResultRow> rows;
+        for (int i = 1; i <= 3000; ++i)
+            rows.append(row((i + 1) / 2, 2 - i % 2, u"/a/%1/file.txt"_s.arg(i), i));
+        model.appendRows(rows);
+        const ExportSettings html = framedSettings(ExportSettings::Html);
+        QList<QByteArray> pieces;
+        int count = 0;
+        QVERIFY(streamExport(
+            ModelExportRows(model), html,
+            [&pieces](const QByteArray& piece) {
+                pieces.append(piece);
+                return true;
+            },
+            &count));
+        QCOMPARE(count, 3000);
+        QVERIFY(pieces.size() > 2);
+        QCOMPARE(pieces.join(), exportBytes(ModelExportRows(model), html));
+
+        int taken = 0;
+        QVERIFY(!streamExport(
+            ModelExportRows(model), html, [&taken](const QByteArray&) { return ++taken < 2; }, &count));
+        QCOMPARE(taken, 2);
+        QVERIFY(count < 3000);
+    }
+
+    // Told to stop, the export leaves the place as it found it: no file, or the old one whole.
+    void aStoppedExportLeavesNoPartOfItsFile_data()
+    {
+        QTest::addColumn<QByteArray>("oldFile");
+        QTest::addColumn<bool>("append");
+        QTest::newRow("a new file is never made") << QByteArray() << false;
+        QTest::newRow("a file to replace stays as it was") << QByteArray("old\r\n") << false;
+        QTest::newRow("a file to append to stays as it was") << QByteArray("old\r\n") << true;
+    }
+
+    void aStoppedExportLeavesNoPartOfItsFile()
+    {
+        QFETCH(QByteArray, oldFile);
+        QFETCH(bool, append);
+        ResultsModel model(m_options);
+        fillMixedList(model);
+        TempTree tree;
+        ExportSettings settings = framedSettings(ExportSettings::Html);
+        settings.path = tree.path(u"out.htm"_s);
+        settings.append = append;
+        if (!oldFile.isEmpty())
+            tree.file(u"out.htm"_s, oldFile);
+        const std::atomic<bool> stop{true};
+        const ExportOutcome outcome = writeExport(ModelExportRows(model), settings, &stop);
+        QVERIFY(outcome.stopped);
+        QVERIFY(outcome.error.isEmpty());
+        QCOMPARE(outcome.count, 0);
+        QCOMPARE(QDir(tree.root()).entryList(QDir::Files | QDir::Hidden),
+                 oldFile.isEmpty() ? QStringList() : QStringList{u"out.htm"_s});
+        if (!oldFile.isEmpty())
+            QCOMPARE(tree.read(u"out.htm"_s), oldFile);
+    }
+
     void theDefaultTextExportHasAHeaderAndPlainNumbers()
     {
         ResultsModel model(m_options);

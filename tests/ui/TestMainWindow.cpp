@@ -6,6 +6,8 @@
 #include "engine/Checksums.h"
 #include "engine/ResultRow.h"
 #include "options/SettingsStore.h"
+#include "results/FileCommands.h"
+#include "results/ModelExportRows.h"
 #include "results/ResultsModel.h"
 #include "support/ArchiveMaker.h"
 #include "support/ListedRow.h"
@@ -15,6 +17,8 @@
 #include "tools/VersionCheckDialog.h"
 #include "ui/ActivityReport.h"
 #include "ui/CriteriaPage.h"
+#include "ui/ExportCommand.h"
+#include "ui/ExportWizard.h"
 #include "ui/FileCommandHost.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainActions.h"
@@ -34,6 +38,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -803,6 +808,74 @@ private slots:
         QCOMPARE(entries, (QStringList{u"M_checksum"_s, u"M_findempty"_s, u"-"_s, u"M_toolbackup"_s, u"M_toolburn"_s,
                                        u"M_toolexplore"_s, u"M_toolfind"_s, u"M_toolview"_s, u"M_tooledit"_s,
                                        u"M_toolzip"_s, u"M_toolsdef"_s, u"-"_s, u"M_recommended"_s}));
+    }
+
+    // A long list is exported beside the window thread: the window answers meanwhile, the
+    // list's commands wait and the file has no name until it is whole; then it holds what the
+    // export writes anywhere else.
+    void aLongListIsExportedWhileTheWindowAnswers()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        ResultsModel& model = *form->results()->model();
+        QList<ResultRow> rows;
+        for (int i = 0; i < ExportCommand::backgroundRows + 1; ++i) {
+            ResultRow row;
+            row.set = i / 2 + 1;
+            row.inum = i % 2 + 1;
+            row.path = u"/srv/%1/"_s.arg(i);
+            row.file = u"<%1>.txt"_s.arg(i / 2);
+            row.full = row.path + row.file;
+            row.type = u"txt"_s;
+            row.size = row.dsiz = i / 2;
+            row.csum = u"0A0B0C0D"_s;
+            rows.append(row);
+        }
+        model.appendRows(rows);
+        TempTree tree;
+        const QString out = tree.path(u"列表.htm"_s);
+        struct Tick
+        {
+            bool held;
+            bool commandsOff;
+            qint64 named; // the size of what has the file's name, -1 for nothing
+        };
+        QList<Tick> ticks;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            ticks.append({m_state.deleting && refuseWhileCommandRuns(m_state),
+                          !action(*form, u"M_export"_s)->isEnabled() && !action(*form, u"M_find"_s)->isEnabled(),
+                          QFile::exists(out) ? QFileInfo(out).size() : -1});
+        });
+        QTimer::singleShot(0, this, [&] {
+            auto* wizard = form->findChild<ExportWizard*>();
+            QVERIFY(wizard);
+            wizard->findChild<QRadioButton*>(u"RG_format_1"_s)->setChecked(true);
+            while (wizard->page() != ExportWizard::Output)
+                wizard->next();
+            wizard->findChild<QLineEdit*>(u"Fexlabel"_s)->setText(out);
+            wizard->findChild<QRadioButton*>(u"RG_exafter_0"_s)->setChecked(true);
+            probe.start(0);
+            wizard->next();
+        });
+        ScriptedPrompter prompter;
+        action(*form, u"M_export"_s)->trigger();
+        probe.stop();
+
+        QCOMPARE(prompter.texts(), QStringList{out + u"\r\n\n导出的记录总数: 5,001"_s});
+        const auto whileHeld = std::count_if(ticks.cbegin(), ticks.cend(), [](const Tick& t) { return t.held; });
+        QVERIFY2(whileHeld > 0, "the window answered nothing while the file was written");
+        for (const Tick& tick : std::as_const(ticks)) {
+            if (tick.held) {
+                QVERIFY(tick.commandsOff);
+                QVERIFY(tick.named == -1 || tick.named == QFileInfo(out).size());
+            }
+        }
+        QVERIFY(!m_state.deleting);
+        QVERIFY(action(*form, u"M_export"_s)->isEnabled() && action(*form, u"M_find"_s)->isEnabled());
+        const ExportSettings settings =
+            form->findChild<ExportWizard*>()->choices().settings(form->options().CB_altcolors);
+        QCOMPARE(tree.read(u"列表.htm"_s), exportBytes(ModelExportRows(model), settings));
     }
 };
 
