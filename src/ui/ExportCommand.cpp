@@ -110,8 +110,7 @@ bool ExportCommand::write(const ExportSettings& settings, int after)
             showError(u"无法打开: "_s + settings.path);
         break;
     case ExportChoices::OpenWithDefault:
-        if (!openDocument(settings.path))
-            showError(u"无法打开: "_s + settings.path);
+        openDocumentOrSay(settings.path);
         break;
     default:
         break;

@@ -1,5 +1,7 @@
 #include "ui/Shell.h"
 
+#include "common/Prompter.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -15,6 +17,35 @@ bool openDocument(const QString& fileOrUrl)
     if (fileOrUrl.contains(u"://"_s) || fileOrUrl.startsWith(u"mailto:"_s))
         return QDesktopServices::openUrl(QUrl(fileOrUrl));
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileOrUrl).absoluteFilePath()));
+}
+
+void openDocumentOrSay(const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString opener = QStandardPaths::findExecutable(u"xdg-open"_s);
+    if (opener.isEmpty()) {
+        if (!openDocument(file))
+            showError(u"无法打开: "_s + file);
+        return;
+    }
+    // xdg-open ends with a failure when it finds no program for the file. It is watched, not
+    // owned: the program it starts may outlive this one, so it is never killed at exit.
+    auto* process = new QProcess;
+    QObject::connect(process, &QProcess::finished, process, [process, file](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status != QProcess::NormalExit || code != 0)
+            showError(u"无法打开: "_s + file + u"\r\n\n没有程序可以打开此文件 (xdg-open 退出码 "_s +
+                      QString::number(code) + u")"_s);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, file](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        showError(u"无法打开: "_s + file);
+    });
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(opener, {QUrl::fromLocalFile(file).toString()});
 }
 
 bool openWith(const QString& program, const QString& path)

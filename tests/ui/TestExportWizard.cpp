@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <QScopeGuard>
 #include <QTimer>
 #include <unistd.h>
 
@@ -351,6 +352,27 @@ private slots:
         QVERIFY(command.printUnattended());
         QVERIFY(prompter.boxes().isEmpty());
         QCOMPARE(tree.read(u"print.htm"_s), html.toUtf8());
+
+        // Printed to the browser where the desktop's opener finds none: said, not silent.
+        const QString bin = tree.folder(u"bin"_s);
+        tree.file(u"bin/xdg-open"_s, "#!/bin/sh\nexit 3\n");
+        tree.setMode(u"bin/xdg-open"_s, 0755);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+        const auto restore = qScopeGuard([path] { qputenv("PATH", path); });
+        QTimer::singleShot(0, this, [&] {
+            ExportWizard& wizard = command.wizard();
+            wizard.next();
+            wizard.next();
+            control<QRadioButton>(&wizard, u"RG_exafter_2"_s)->setChecked(true);
+            wizard.next();
+        });
+        prompter.clear();
+        command.print();
+        QTRY_COMPARE(prompter.texts().size(), 1);
+        QVERIFY2(prompter.texts().first().startsWith(u"无法打开: "_s + out + u"\r\n\n没有程序可以打开此文件"_s),
+                 qPrintable(prompter.texts().first()));
+        QCOMPARE(prompter.boxes().first().kind, Prompter::Kind::Error);
     }
 };
 
