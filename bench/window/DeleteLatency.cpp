@@ -7,7 +7,6 @@
 
 #include "common/FileFacts.h"
 #include "common/ProgramState.h"
-#include "common/Prompter.h"
 #include "engine/CacheStore.h"
 #include "options/CheckList.h"
 #include "options/Options.h"
@@ -19,33 +18,13 @@
 #include "ui/MainWindow.h"
 #include "ui/ResultsPage.h"
 #include "Lateness.h"
+#include "YesPrompter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
-
-namespace {
-
-// Yes to every question, "yes to all" to the read-only one, OK to the summary.
-class YesPrompter : public Prompter
-{
-public:
-    YesPrompter() { Prompter::install(this); }
-    ~YesPrompter() override { Prompter::install(nullptr); }
-    void show(Kind, const QString& text) override { std::fprintf(stderr, "box: %s\n", qPrintable(text)); }
-    bool ask(Kind, const QString&) override { return true; }
-    int choose(Kind, const QString& text, const QStringList& buttons, int) override
-    {
-        if (buttons.size() == 5)
-            return 4;
-        std::fprintf(stderr, "box: %s\n", qPrintable(text));
-        return 0;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

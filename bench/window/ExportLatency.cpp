@@ -9,7 +9,6 @@
 
 #include "common/FileFacts.h"
 #include "common/ProgramState.h"
-#include "common/Prompter.h"
 #include "engine/CacheStore.h"
 #include "engine/ResultRow.h"
 #include "options/Options.h"
@@ -18,6 +17,8 @@
 #include "ui/ExportWizard.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultsPage.h"
+#include "Lateness.h"
+#include "YesPrompter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,16 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Boxes are named on standard error; every question is answered yes.
-class YesPrompter : public Prompter
-{
-public:
-    YesPrompter() { Prompter::install(this); }
-    ~YesPrompter() override { Prompter::install(nullptr); }
-    void show(Kind, const QString& text) override { std::fprintf(stderr, "box: %s\n", qPrintable(text)); }
-    bool ask(Kind, const QString&) override { return true; }
-};
 
 // A line of /proc/self/status, in KiB.
 long statusKiB(const char* field)
@@ -122,17 +113,7 @@ int main(int argc, char** argv)
     }
     model.sortAscending(FRC_sett);
 
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 worst = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        worst = std::max(worst, now - last - 10);
-        last = now;
-    });
+    Lateness lateness;
     long rssBefore = 0;
     long peakBefore = 0;
     QElapsedTimer command;
@@ -153,9 +134,7 @@ int main(int argc, char** argv)
         peakBefore = statusKiB("VmHWM:");
         rssBefore = statusKiB("VmRSS:");
         resetPeak();
-        last = clock.elapsed();
-        worst = 0;
-        tick.start(10);
+        lateness.start();
         command.start();
         dialog->next();
     });
@@ -164,15 +143,13 @@ int main(int argc, char** argv)
         wizard.start(20);
         form.findChild<QAction*>(u"M_export"_s)->trigger();
         const qint64 ms = command.elapsed();
-        tick.stop();
-        // A wait the timer never got to end counts too.
-        worst = std::max(worst, clock.elapsed() - last - 10);
+        lateness.stop();
         const long peak = statusKiB("VmHWM:");
         std::printf("window export to HTML: %d rows, %lld bytes in %lld ms; memory before %.1f MiB (peak so far %.1f "
                     "MiB), peak during the export %.1f MiB (+%.1f MiB); longest unanswered %lld ms\n",
                     model.rowCount(), static_cast<long long>(QFileInfo(out).size()), static_cast<long long>(ms),
                     rssBefore / 1024.0, peakBefore / 1024.0, peak / 1024.0, (peak - rssBefore) / 1024.0,
-                    static_cast<long long>(worst));
+                    static_cast<long long>(lateness.worst()));
         QApplication::quit();
     });
     return QApplication::exec();

@@ -26,7 +26,12 @@ public:
         m_worst = 0;
         m_tick.start(10);
     }
-    void stop() { m_tick.stop(); }
+    // A wait the timer never got to end counts too.
+    void stop()
+    {
+        m_tick.stop();
+        m_worst = std::max(m_worst, m_clock.elapsed() - m_last - 10);
+    }
     qint64 worst() const { return m_worst; }
 
 private:
