@@ -29,19 +29,6 @@ Result<void> CacheStore::clearCacheStore(const QString& cacheFilePath)
     return {};
 }
 
-std::optional<uint32_t> CacheStore::cacheLookup(const QString& key)
-{
-    return m_inDatabase ? m_database.lookup(key) : m_dict.lookup(key);
-}
-
-void CacheStore::cacheStore(const QString& key, uint32_t crc)
-{
-    if (m_inDatabase)
-        m_database.store(key, crc);
-    else
-        m_dict.store(key, crc);
-}
-
 ChecksumCache* CacheStore::forSearch(bool cacheCrc)
 {
     return cacheCrc && !m_inDatabase ? &m_dict : nullptr;

@@ -24,9 +24,6 @@ public:
     // Empties the database table, or deletes the cache file (the dictionary is emptied by the
     // caller, which asked first).
     Result<void> clearCacheStore(const QString& cacheFilePath);
-    // The store in use, as the search sees it.
-    std::optional<uint32_t> cacheLookup(const QString& key);
-    void cacheStore(const QString& key, uint32_t crc);
 
     // The cache given to a search: the dictionary when it is the store, else nothing (the
     // search connects to the database itself).

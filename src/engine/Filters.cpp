@@ -181,12 +181,3 @@ uint64_t diskSize(const QString& path)
     return std::min<uint64_t>(uint64_t(st.st_size), uint64_t(st.st_blocks) * 512);
 }
 
-int64_t fileSize(const QString& path)
-{
-    struct stat st
-    {
-    };
-    if (::lstat(bytesOfName(path).constData(), &st) != 0)
-        return 0;
-    return st.st_size;
-}

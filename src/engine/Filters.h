@@ -71,5 +71,3 @@ enum class SfxCheck
 SfxCheck checkSfxArchive(const QString& path);
 // Space the file's data occupies on disk: min(size, allocated blocks × 512); 0 when unknown.
 uint64_t diskSize(const QString& path);
-// The size from the file's directory entry; 0 when there is none.
-int64_t fileSize(const QString& path);

@@ -46,12 +46,6 @@ LogGate gate()
     return g_gate;
 }
 
-void setLogFilePath(const QString& path)
-{
-    QMutexLocker lock(&g_mutex);
-    g_gate.logFilePath = path;
-}
-
 void setActivityReport(ActivityReportSink* sink)
 {
     g_report.store(sink);
@@ -186,8 +180,3 @@ void showHourglass(bool on)
         status->setHourglass(on);
 }
 
-QString statusPanel(int panel)
-{
-    StatusSink* status = g_status.load();
-    return status ? status->panel(panel) : QString();
-}

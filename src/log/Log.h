@@ -36,7 +36,6 @@ void setGate(const LogGate& gate);
 LogGate gate();
 // Whether the scanning steps are logged: callers skip building their texts when not.
 bool scanning();
-void setLogFilePath(const QString& path);
 // Sinks are not owned; null detaches.
 void setActivityReport(ActivityReportSink* sink);
 void setStatusSink(StatusSink* sink);
@@ -63,5 +62,3 @@ void logScanning(const QString& label, const QString& data);
 void setStatusAction(const QString& text);
 void setStatusText(const QString& text);
 void showHourglass(bool on);
-// The text a status panel shows now (empty without a status bar).
-QString statusPanel(int panel);

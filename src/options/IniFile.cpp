@@ -163,11 +163,6 @@ IniFile::Section& IniFile::findOrAdd(const QString& section)
     return m_sections.last();
 }
 
-bool IniFile::hasSection(const QString& section) const
-{
-    return find(section) != nullptr;
-}
-
 std::optional<QString> IniFile::read(const QString& section, const QString& item) const
 {
     const Section* s = find(section);

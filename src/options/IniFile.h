@@ -31,7 +31,6 @@ public:
     std::optional<QString> read(const QString& section, const QString& item) const override;
     void write(const QString& section, const QString& item, const QString& value) override;
     void eraseSection(const QString& section) override;
-    bool hasSection(const QString& section) const;
 
 private:
     struct Section

@@ -36,7 +36,6 @@ public:
     // Stops and waits for the worker; the search has finished when this returns.
     void stopAndWait();
     bool isSearching() const;
-    // Whether a protected folder takes part in the search that runs or ran last.
 
 signals:
     // A check refused the criteria; field is the one to focus.
@@ -49,8 +48,8 @@ signals:
     void ended(int setCount);
     // The summary box said no set was found.
     void nothingFound();
-    // Hooks for the commands of later work: /P prints the list; sets found in an attended run
-    // are watched for deletions by other programs.
+    // /P prints the list; sets found in an attended run are watched for deletions by other
+    // programs.
     void printRequested();
     void deletionWatchRequested();
     // /C: the program closes once the search is over.

@@ -55,12 +55,6 @@ bool openWith(const QString& program, const QString& path)
     return QProcess::startDetached(program, {path});
 }
 
-bool shellProperties(const QString& file)
-{
-    Q_UNUSED(file);
-    return false;
-}
-
 void copyToClipboard(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);

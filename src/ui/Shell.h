@@ -12,6 +12,4 @@ void openDocumentOrSay(const QString& path);
 // A configured program gets the path as one argument; without one, or when the program is not
 // there, the desktop opens it as a document. Nothing is ever run through a shell.
 bool openWith(const QString& program, const QString& path);
-// There is no shell properties sheet on Linux: always false, so callers show their own box.
-bool shellProperties(const QString& file);
 void copyToClipboard(const QString& text);
