@@ -2,6 +2,7 @@
 
 #include "common/Prompter.h"
 #include "common/SideFiles.h"
+#include "log/Log.h"
 #include "options/Options.h"
 #include "options/SearchPreparation.h"
 #include "ui/FolderPicker.h"
@@ -446,10 +447,6 @@ void CriteriaPage::storeFields(Options& options) const
     options.CB_zips = m_zips->isChecked();
 }
 
-InvalidDate::InvalidDate(const QString& text)
-    : std::runtime_error((u"\""_s + text + u"\" 不是有效的日期"_s).toStdString())
-{}
-
 int CriteriaPage::currentFolder() const
 {
     const QListWidgetItem* item = m_folderList->currentItem();
@@ -592,8 +589,12 @@ void CriteriaPage::pickDate(QLineEdit* field)
     QDate start = QDate::currentDate();
     if (!field->text().trimmed().isEmpty()) {
         const QDateTime parsed = parseDateField(field->text());
-        if (!parsed.isValid())
-            throw InvalidDate(field->text());
+        if (!parsed.isValid()) {
+            const QString message = u"\""_s + field->text() + u"\" 不是有效的日期"_s;
+            logDebug(u"异常"_s, message);
+            showError(u"异常错误: \r\n\n"_s + message);
+            return;
+        }
         start = parsed.date();
     }
     std::optional<QDate> chosen;

@@ -8,16 +8,9 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 struct Options;
 
-// A date field whose text is no date; the application's handler shows it.
-class InvalidDate : public std::runtime_error
-{
-public:
-    explicit InvalidDate(const QString& text);
-};
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -84,8 +77,8 @@ public:
     void uncheckAllFolders();
     void clearFolderList();
     void pickFileGroup();
-    // Date fields: the calendar starts at the field's date; a text that is no date raises
-    // InvalidDate and shows no calendar.
+    // Date fields: the calendar starts at the field's date; a text that is no date is an error
+    // box and no calendar.
     void pickMinDate();
     void pickMaxDate();
     // Enables the folder popup's entries for the current list and selection.

@@ -174,7 +174,9 @@ private slots:
         QCOMPARE(minimum->text(), QLocale::system().toString(QDate(2024, 2, 29), QLocale::ShortFormat));
         minimum->setText(u"yesterday"_s);
         startedAt = {};
-        QVERIFY_THROWS_EXCEPTION(InvalidDate, m_page->pickMinDate());
+        ScriptedPrompter prompter;
+        m_page->pickMinDate();
+        QCOMPARE(prompter.texts(), QStringList{u"异常错误: \r\n\n\"yesterday\" 不是有效的日期"_s});
         QVERIFY(!startedAt.isValid()); // no calendar for a text that is no date
         QCOMPARE(minimum->text(), u"yesterday"_s);
     }
