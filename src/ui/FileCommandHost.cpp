@@ -94,7 +94,6 @@ void FileCommandHost::beginProgress(int maximum)
     if (!m_progress)
         m_progress = new DeleteProgress(m_window);
     m_progress->begin(maximum);
-    QApplication::processEvents();
 }
 
 void FileCommandHost::showProgress(int position, const QString& name)

@@ -1,5 +1,6 @@
 #include "ui/ToolCommands.h"
 
+#include "common/BackgroundWork.h"
 #include "common/Formats.h"
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
@@ -27,14 +28,12 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFutureWatcher>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMutex>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
@@ -210,25 +209,26 @@ void ToolCommands::findEmpty()
     connect(&pump, &QTimer::timeout, this, deliver);
     pump.start();
     QEventLoop loop;
-    QFutureWatcher<EmptyCounts> watcher;
-    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([search, shared, this] {
+    BackgroundWork runner;
+    connect(&runner, &BackgroundWork::finished, &loop, &QEventLoop::quit);
+    // Written by the worker, read once finished() says its thread has ended.
+    EmptyCounts counts;
+    runner.start([search, shared, this, &counts](BackgroundWork::Context&) {
         EmptyFinder finder(search, m_abort);
-        return finder.run(
+        counts = finder.run(
             [&](const ResultRow& row) {
                 QMutexLocker locked(&shared->lock);
                 shared->rows.append(row);
             },
-            [&](const QString& folder, const EmptyCounts& counts) {
+            [&](const QString& folder, const EmptyCounts& found) {
                 QMutexLocker locked(&shared->lock);
                 shared->folder = folder;
-                shared->counts = counts;
+                shared->counts = found;
             });
-    }));
+    });
     loop.exec();
     pump.stop();
     deliver();
-    const EmptyCounts counts = watcher.result();
 
     m_state.searching = false;
     progress.end();
