@@ -1,5 +1,6 @@
 #include "tools/ChecksumDialog.h"
 
+#include "common/BackgroundWork.h"
 #include "common/Formats.h"
 #include "common/Prompter.h"
 
@@ -9,7 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFutureWatcher>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,7 +21,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 using namespace ChecksumTool;
@@ -137,11 +137,7 @@ ChecksumDialog::ChecksumDialog(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-ChecksumDialog::~ChecksumDialog()
-{
-    if (m_cancel)
-        m_cancel->store(true);
-}
+ChecksumDialog::~ChecksumDialog() = default; // the runner stops the read and waits for it
 
 void ChecksumDialog::setFile(const QString& path)
 {
@@ -232,29 +228,31 @@ void ChecksumDialog::calculate()
     m_running = true;
     m_calculate->setEnabled(false);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    m_cancel = std::make_shared<std::atomic<bool>>(false);
     const Kind chosen = kind();
-    auto* watcher = new QFutureWatcher<std::pair<Result<QString>, qint64>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, chosen] {
-        const auto [result, elapsed] = watcher->result();
-        watcher->deleteLater();
+    // Written by the worker, read once finished() says its thread has ended.
+    auto outcome = std::make_shared<std::pair<Result<QString>, qint64>>(Result<QString>(QString()), 0);
+    auto* work = new BackgroundWork(this);
+    connect(work, &BackgroundWork::finished, this, [this, work, outcome, chosen](const QString& error) {
+        work->deleteLater();
+        m_work = nullptr;
         m_running = false;
         m_calculate->setEnabled(true);
         QApplication::restoreOverrideCursor();
-        finish(result, elapsed, chosen);
+        if (work->isCancelled())
+            return;
+        finish(error.isEmpty() ? outcome->first : Result<QString>::failure(error), outcome->second, chosen);
     });
-    watcher->setFuture(QtConcurrent::run([path, chosen, cancel = m_cancel] {
+    m_work = work;
+    work->start([path, chosen, outcome](BackgroundWork::Context& context) {
         QElapsedTimer timer;
         timer.start();
-        Result<QString> result = compute(path, chosen, cancel.get());
-        return std::pair<Result<QString>, qint64>(std::move(result), timer.elapsed());
-    }));
+        outcome->first = compute(path, chosen, context.cancelFlag());
+        outcome->second = timer.elapsed();
+    });
 }
 
 void ChecksumDialog::finish(const Result<QString>& result, qint64 elapsedMs, Kind chosen)
 {
-    if (m_cancel && m_cancel->load())
-        return;
     if (!result) {
         const QString name = nameOf(chosen);
         showError(name + u" 错误"_s + u"\r\n"_s + u"原因: "_s + result.error());
@@ -276,8 +274,11 @@ void ChecksumDialog::finish(const Result<QString>& result, qint64 elapsedMs, Kin
 
 void ChecksumDialog::waitForResult()
 {
-    while (m_running)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!m_work)
+        return;
+    QEventLoop loop;
+    connect(m_work, &BackgroundWork::finished, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void ChecksumDialog::showEvent(QShowEvent* event)
@@ -288,8 +289,8 @@ void ChecksumDialog::showEvent(QShowEvent* event)
 
 void ChecksumDialog::done(int result)
 {
-    if (m_cancel)
-        m_cancel->store(true);
+    if (m_work)
+        m_work->cancel();
     QDialog::done(result);
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 
+class BackgroundWork;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -56,6 +57,6 @@ private:
     QLabel* m_knownLabel;
     QButtonGroup* m_kinds;
     QPushButton* m_calculate;
-    std::shared_ptr<std::atomic<bool>> m_cancel;
+    BackgroundWork* m_work = nullptr; // the read running, if one is
     bool m_running = false;
 };
