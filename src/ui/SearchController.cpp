@@ -5,7 +5,7 @@
 #include "common/Prompter.h"
 #include "engine/CacheStore.h"
 #include "engine/SearchObserver.h"
-#include "engine/Summary.h"
+#include "ui/SearchSummary.h"
 #include "log/Log.h"
 #include "options/Options.h"
 #include "results/ResultsModel.h"

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-// What a finished search reports: activity-report lines, status texts and the summary box.
+// What a finished search tells the window: activity-report lines, status texts and the summary box.
 struct SearchSummary
 {
     QList<std::pair<QString, QString>> reportLines; // logOperation(label, data)

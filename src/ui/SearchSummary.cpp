@@ -1,4 +1,4 @@
-#include "engine/Summary.h"
+#include "ui/SearchSummary.h"
 
 #include "common/Formats.h"
 
