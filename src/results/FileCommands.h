@@ -49,8 +49,6 @@ public:
     }
     // Runs f on the window thread and waits for it: a batch's question, from its worker.
     virtual void onWindow(const std::function<void()>& f) { f(); }
-    // Lets other input in for a moment, between the rows of a batch.
-    virtual void pause(int ms) { Q_UNUSED(ms); }
     // The program removed or moved path: a viewer showing it lets it go.
     virtual void fileRemoved(const QString& path) { Q_UNUSED(path); }
     // The selected rows were marked for the command: the selection goes.

@@ -163,14 +163,6 @@ void FileCommandHost::onWindow(const std::function<void()>& f)
         QMetaObject::invokeMethod(this, [&f] { f(); }, Qt::BlockingQueuedConnection);
 }
 
-void FileCommandHost::pause(int ms)
-{
-    // Waits in an event loop, not a spin: input and painting go on, the processor rests.
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void FileCommandHost::clearSelection()
 {
     m_page.clearSelection();

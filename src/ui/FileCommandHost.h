@@ -51,7 +51,6 @@ public:
     void runWork(const std::function<void()>& work) override;
     void runBatch(const std::function<void()>& work, const std::function<bool()>& tick) override;
     void onWindow(const std::function<void()>& f) override;
-    void pause(int ms) override;
     void clearSelection() override;
     void setRenumberPending() override;
     // Stops a running batch after its current file.
