@@ -1,5 +1,6 @@
 #include "common/BackgroundWork.h"
 
+#include <QEventLoop>
 #include <QThread>
 #include <exception>
 
@@ -82,4 +83,18 @@ void BackgroundWork::conclude()
     m_thread->deleteLater();
     m_thread = nullptr;
     emit finished(m_error);
+}
+
+QString BackgroundWork::runAndWait(Work work)
+{
+    BackgroundWork runner;
+    QEventLoop loop;
+    QString escaped;
+    connect(&runner, &BackgroundWork::finished, &loop, [&](const QString& error) {
+        escaped = error;
+        loop.quit();
+    });
+    runner.start(std::move(work));
+    loop.exec();
+    return escaped;
 }

@@ -38,6 +38,10 @@ public:
 
     // Starts work on a new worker thread; false (and nothing started) while work runs.
     bool start(Work work);
+    // Runs work beside this thread and waits for its end in an event loop of its own, so the
+    // window keeps drawing and answering meanwhile. Gives what an exception that escaped the
+    // work said, empty when none did.
+    static QString runAndWait(Work work);
     // From the call of start() until finished() has been sent.
     bool isRunning() const { return m_thread != nullptr; }
     // Tells the running work to stop; it ends at its next poll.

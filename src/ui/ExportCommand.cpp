@@ -13,7 +13,6 @@
 #include "ui/Shell.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -134,18 +133,8 @@ ExportOutcome ExportCommand::writeFile(const ExportSettings& settings)
     if (m_busyChanged)
         m_busyChanged();
     ExportOutcome outcome;
-    QString escaped;
-    {
-        BackgroundWork runner;
-        QEventLoop loop;
-        QObject::connect(&runner, &BackgroundWork::finished, &loop, [&](const QString& error) {
-            escaped = error;
-            loop.quit();
-        });
-        runner.start(
-            [&](BackgroundWork::Context& context) { outcome = writeExport(rows, settings, context.cancelFlag()); });
-        loop.exec();
-    }
+    const QString escaped = BackgroundWork::runAndWait(
+        [&](BackgroundWork::Context& context) { outcome = writeExport(rows, settings, context.cancelFlag()); });
     m_state.deleting = deleting;
     if (m_busyChanged)
         m_busyChanged();

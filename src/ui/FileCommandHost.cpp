@@ -129,20 +129,13 @@ void FileCommandHost::runWork(const std::function<void()>& work)
 void FileCommandHost::runBatch(const std::function<void()>& work, const std::function<bool()>& tick)
 {
     // The list and the progress window hear of the batch at most twenty times a second.
-    BackgroundWork runner;
-    QEventLoop loop;
     QTimer ticks;
     ticks.setInterval(50);
     connect(&ticks, &QTimer::timeout, this, [&tick] { tick(); });
-    QString error;
-    connect(&runner, &BackgroundWork::finished, &loop, [&](const QString& escaped) {
-        error = escaped;
-        loop.quit();
-    });
-    runner.start([&work](BackgroundWork::Context&) { work(); });
     ticks.start();
-    loop.exec();
+    const QString error = BackgroundWork::runAndWait([&work](BackgroundWork::Context&) { work(); });
     // What is left reaches the list a bunch at a time, the window answering between them.
+    QEventLoop loop;
     ticks.setInterval(0);
     connect(&ticks, &QTimer::timeout, &loop, [&] {
         if (!tick())

@@ -27,7 +27,6 @@
 #include "viewers/FileViewer.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMutex>
@@ -208,12 +207,9 @@ void ToolCommands::findEmpty()
     pump.setInterval(100);
     connect(&pump, &QTimer::timeout, this, deliver);
     pump.start();
-    QEventLoop loop;
-    BackgroundWork runner;
-    connect(&runner, &BackgroundWork::finished, &loop, &QEventLoop::quit);
-    // Written by the worker, read once finished() says its thread has ended.
+    // Written by the worker, read once its thread has ended.
     EmptyCounts counts;
-    runner.start([search, shared, this, &counts](BackgroundWork::Context&) {
+    BackgroundWork::runAndWait([search, shared, this, &counts](BackgroundWork::Context&) {
         EmptyFinder finder(search, m_abort);
         counts = finder.run(
             [&](const ResultRow& row) {
@@ -226,7 +222,6 @@ void ToolCommands::findEmpty()
                 shared->counts = found;
             });
     });
-    loop.exec();
     pump.stop();
     deliver();
 
