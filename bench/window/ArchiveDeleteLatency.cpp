@@ -32,8 +32,8 @@ int main(int argc, char** argv)
     }
     const QString archive = arguments.takeFirst();
     Options options;
-    options.CB_warnzip = false;
-    options.CB_recycle = trash;
+    options.warnArchive = false;
+    options.useTrash = trash;
     ArchiveBrowser browser(options);
     browser.resize(900, 600);
     browser.show();

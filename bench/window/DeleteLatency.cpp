@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     MainWindow form(store, state, cache);
     form.restoreStoredState();
     form.options().loadSettings(store);
-    form.options().CB_recycle = mode == u"trash";
+    form.options().useTrash = mode == u"trash";
     form.criteria()->setFolders({{QString::fromLocal8Bit(argv[1]), CheckItem::Checked}});
     form.show();
     YesPrompter prompter;

@@ -66,15 +66,15 @@ QList<ResultRow> madeUpRows(int count)
         for (int copy = 0; copy < copies && i < count; ++copy, ++i) {
             ResultRow r;
             r.set = set + 1;
-            r.inum = copy + 1;
+            r.memberNumber = copy + 1;
             r.path = u"/srv/photos/%1/album %2/"_s.arg(2010 + i % 13).arg(i / 40, 5, 10, QChar(u'0'));
             r.file = u"IMG_%1.jpg"_s.arg(set, 7, 10, QChar(u'0'));
-            r.full = r.path + r.file;
+            r.fullPath = r.path + r.file;
             r.type = u"jpg"_s;
-            r.size = r.dsiz = 100000 + set * 7;
+            r.size = r.diskSize = 100000 + set * 7;
             r.date = date.addSecs(set);
-            r.csum = u"%1"_s.arg(uint(set) * 2654435761u, 8, 16, QChar(u'0')).toUpper();
-            r.attr = u"A"_s;
+            r.checksum = u"%1"_s.arg(uint(set) * 2654435761u, 8, 16, QChar(u'0')).toUpper();
+            r.attributes = u"A"_s;
             r.inode = uint64_t(i) + 1;
             r.links = 1;
             r.root = u"/srv/photos"_s;
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
         const QList<ResultRow> rows = madeUpRows(count);
         model.appendRows(rows);
     }
-    model.sortAscending(FRC_sett);
+    model.sortAscending(ResultColumn::Set);
 
     Lateness lateness;
     long rssBefore = 0;

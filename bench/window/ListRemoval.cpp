@@ -39,15 +39,15 @@ ResultRow rowOf(const QString& folder, const QString& name, int set, int inum)
 {
     ResultRow r;
     r.set = set;
-    r.inum = inum;
+    r.memberNumber = inum;
     r.path = folder + u'/';
     r.file = name;
-    r.full = r.path + name;
+    r.fullPath = r.path + name;
     r.type = u"dat"_s;
     r.size = 4096;
-    r.dsiz = 4096;
-    r.csum = u"0000ABCD"_s;
-    r.attr = u"A"_s;
+    r.diskSize = 4096;
+    r.checksum = u"0000ABCD"_s;
+    r.attributes = u"A"_s;
     return r;
 }
 
@@ -80,7 +80,7 @@ void appendInSlices(ResultsModel& model, const QList<ResultRow>& rows)
     for (qsizetype i = 0; i < rows.size(); i += 2048)
         model.appendRows(rows.mid(i, 2048));
     model.setListKind(ListKind::Duplicates);
-    model.sortAscending(FRC_sett);
+    model.sortAscending(ResultColumn::Set);
 }
 
 // 25,000 sets of eight rows; 5 or 7 of each set marked, every other set, in a pattern that

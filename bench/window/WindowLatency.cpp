@@ -97,10 +97,10 @@ int main(int argc, char** argv)
         // A sort runs on the window thread: its whole time is time unanswered.
         QElapsedTimer sort;
         sort.start();
-        form.results()->model()->sortByColumn(FRC_file);
+        form.results()->model()->sortByColumn(ResultColumn::File);
         std::printf("sort by name: %lld ms\n", static_cast<long long>(sort.elapsed()));
         sort.restart();
-        form.results()->model()->sortByColumn(FRC_path);
+        form.results()->model()->sortByColumn(ResultColumn::Path);
         std::printf("sort by path: %lld ms\n", static_cast<long long>(sort.elapsed()));
         QApplication::quit();
     });

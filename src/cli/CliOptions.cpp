@@ -15,11 +15,11 @@ namespace {
 Options cliDefaults()
 {
     Options options;
-    options.Fminsize.clear();
-    options.Fmasks.clear();
-    options.CB_subfolders = true;
-    options.CB_zips = false;
-    options.CB_cachecrc = false;
+    options.minSizeText.clear();
+    options.fileMasks.clear();
+    options.includeSubfolders = true;
+    options.searchArchives = false;
+    options.cacheChecksums = false;
     return options;
 }
 
@@ -107,17 +107,17 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     Options& o = cli.options;
     const auto flag = [&](const QString& a) -> bool* {
         static const QList<std::pair<QString, bool Options::*>> flags = {
-            {u"--name"_s, &Options::CB_name},
-            {u"--type"_s, &Options::CB_type},
-            {u"--date"_s, &Options::CB_date},
-            {u"--time"_s, &Options::CB_time},
-            {u"--md5"_s, &Options::CB_usemd5},
-            {u"--zips"_s, &Options::CB_zips},
-            {u"--sfx"_s, &Options::CB_selfextract},
-            {u"--hidden"_s, &Options::CB_hidden},
-            {u"--system"_s, &Options::CB_system},
-            {u"--hidden-folders"_s, &Options::CB_hidfolders},
-            {u"--system-folders"_s, &Options::CB_sysfolders}};
+            {u"--name"_s, &Options::matchName},
+            {u"--type"_s, &Options::matchType},
+            {u"--date"_s, &Options::matchDate},
+            {u"--time"_s, &Options::matchTime},
+            {u"--md5"_s, &Options::useMd5},
+            {u"--zips"_s, &Options::searchArchives},
+            {u"--sfx"_s, &Options::searchSelfExtracting},
+            {u"--hidden"_s, &Options::includeHiddenFiles},
+            {u"--system"_s, &Options::includeSystemFiles},
+            {u"--hidden-folders"_s, &Options::includeHiddenFolders},
+            {u"--system-folders"_s, &Options::includeSystemFolders}};
         for (const auto& [name, member] : flags) {
             if (name == a)
                 return &(o.*member);
@@ -166,22 +166,22 @@ CliOptions CliOptions::parse(const QStringList& arguments)
         if (bool* target = flag(a)) {
             *target = true;
         } else if (a == u"--no-size"_s) {
-            o.CB_size = false;
+            o.matchSize = false;
         } else if (a == u"--no-crc"_s) {
-            o.CB_checkcrc = false;
+            o.compareChecksums = false;
         } else if (a == u"--no-subfolders"_s) {
-            o.CB_subfolders = false;
+            o.includeSubfolders = false;
         } else if (a == u"--masks"_s) {
             if (const auto v = value())
-                o.Fmasks = *v;
+                o.fileMasks = *v;
         } else if (a == u"--min-size"_s) {
-            number(o.Fminsize);
+            number(o.minSizeText);
         } else if (a == u"--max-size"_s) {
-            number(o.Fmaxsize);
+            number(o.maxSizeText);
         } else if (a == u"--min-date"_s) {
-            date(o.Fmindat);
+            date(o.minDateText);
         } else if (a == u"--max-date"_s) {
-            date(o.Fmaxdat);
+            date(o.maxDateText);
         } else if (a == u"--exclude-folder"_s) {
             if (const auto v = value())
                 o.addSkipFolder(absoluteFolder(*v));

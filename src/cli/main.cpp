@@ -95,7 +95,7 @@ public:
     void rowAdded(const ResultRow& row) override
     {
         if (m_pathsOnly)
-            paths.add(row.set, row.full);
+            paths.add(row.set, row.fullPath);
         if (!m_pathsOnly || keepRows)
             rows.append(row);
     }
@@ -205,19 +205,19 @@ QByteArray tsvText(const QList<ResultRow>& rows)
                                        r->file,
                                        r->type,
                                        QString::number(r->size),
-                                       QString::number(r->dsiz),
+                                       QString::number(r->diskSize),
                                        r->date.toString(Qt::ISODate),
-                                       r->csum,
-                                       r->attr,
-                                       r->full,
-                                       r->izip ? u"1"_s : u"0"_s,
-                                       r->prot ? u"1"_s : u"0"_s,
-                                       QString::number(r->inum),
+                                       r->checksum,
+                                       r->attributes,
+                                       r->fullPath,
+                                       r->isArchiveMember ? u"1"_s : u"0"_s,
+                                       r->isProtected ? u"1"_s : u"0"_s,
+                                       QString::number(r->memberNumber),
                                        r->archive,
-                                       r->izip ? r->full.mid(r->archive.size() + 1) : QString(),
-                                       r->izip ? QString() : QString::number(r->device),
-                                       r->izip ? QString() : QString::number(r->inode),
-                                       r->izip ? QString() : QString::number(r->links)};
+                                       r->isArchiveMember ? r->fullPath.mid(r->archive.size() + 1) : QString(),
+                                       r->isArchiveMember ? QString() : QString::number(r->device),
+                                       r->isArchiveMember ? QString() : QString::number(r->inode),
+                                       r->isArchiveMember ? QString() : QString::number(r->links)};
             QStringList escaped;
             for (const QString& cell : cells)
                 escaped.append(tsvCell(cell));
@@ -241,35 +241,35 @@ public:
     {
         const ResultRow& r = *m_rows[row];
         switch (column) {
-        case FRC_sett:
+        case ResultColumn::Set:
             return QString::number(r.set);
-        case FRC_path:
+        case ResultColumn::Path:
             return displayName(r.path);
-        case FRC_file:
+        case ResultColumn::File:
             return displayName(r.file);
-        case FRC_type:
+        case ResultColumn::Type:
             return r.type;
-        case FRC_size:
+        case ResultColumn::Size:
             return QString::number(r.size);
-        case FRC_dsiz:
-            return QString::number(r.dsiz);
-        case FRC_date:
+        case ResultColumn::DiskSize:
+            return QString::number(r.diskSize);
+        case ResultColumn::Date:
             return dateText(r.date);
-        case FRC_csum:
-            return r.csum;
-        case FRC_attr:
-            return r.attr;
-        case FRC_full:
-            return displayName(r.full);
+        case ResultColumn::Crc:
+            return r.checksum;
+        case ResultColumn::Attributes:
+            return r.attributes;
+        case ResultColumn::FullPath:
+            return displayName(r.fullPath);
         default:
             return QString();
         }
     }
-    QString fullName(int row) const override { return m_rows[row]->full; }
+    QString fullName(int row) const override { return m_rows[row]->fullPath; }
     int setOf(int row) const override { return m_rows[row]->set; }
     bool isMarked(int row) const override { return m_rows[row]->mark; }
-    bool isMember(int row) const override { return m_rows[row]->izip; }
-    bool isProtected(int row) const override { return m_rows[row]->prot; }
+    bool isMember(int row) const override { return m_rows[row]->isArchiveMember; }
+    bool isProtected(int row) const override { return m_rows[row]->isProtected; }
     bool isKept(int) const override { return false; } // a search alone marks no copy to keep
     bool setColorsOn() const override { return true; }
 
@@ -303,10 +303,10 @@ void writeExportText(const QList<ResultRow>& rows, CliOptions::Format format, co
 int runEmptySearch(const CliOptions& cli)
 {
     EmptySearch search;
-    search.hiddenFiles = cli.options.CB_hidden;
-    search.hiddenFolders = cli.options.CB_hidfolders;
-    search.systemFolders = cli.options.CB_sysfolders;
-    for (const CheckItem& item : cli.options.Skipfolders) {
+    search.hiddenFiles = cli.options.includeHiddenFiles;
+    search.hiddenFolders = cli.options.includeHiddenFolders;
+    search.systemFolders = cli.options.includeSystemFolders;
+    for (const CheckItem& item : cli.options.skipFolders) {
         if (item.state == CheckItem::Checked)
             search.skipFolders.append(item.text);
     }
@@ -321,7 +321,7 @@ int runEmptySearch(const CliOptions& cli)
         EmptyFinder finder(search, g_abort);
         finder.run([](const ResultRow& row) {
             const QByteArray line =
-                bytesOfName(row.full) + (row.type == u"[folder]"_s && !row.full.endsWith(u'/') ? "/\n" : "\n");
+                bytesOfName(row.fullPath) + (row.type == u"[folder]"_s && !row.fullPath.endsWith(u'/') ? "/\n" : "\n");
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
         });
     }
@@ -408,24 +408,20 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
         for (const ResultRow* r : it.value()) {
             // A name with bytes that are not UTF-8 writes each such byte \xNN and each real
             // backslash \\, so no two names read alike; the row says so.
-            const bool raw = hasRawBytes(r->full);
+            const bool raw = hasRawBytes(r->fullPath);
             const auto shown = [raw](const QString& name) {
                 return raw ? displayName(QString(name).replace(u'\\', u"\\\\"_s)) : name;
             };
-            QJsonObject member{{u"path"_s, shown(r->full)},
-                               {u"size"_s, qint64(r->size)},
-                               {u"disk_size"_s, qint64(r->dsiz)},
-                               {u"modified"_s, r->date.toString(Qt::ISODate)},
-                               {u"checksum"_s, r->csum},
-                               {u"attributes"_s, r->attr},
-                               {u"in_archive"_s, r->izip},
-                               {u"protected"_s, r->prot},
-                               {u"item"_s, r->inum}};
+            QJsonObject member{{u"path"_s, shown(r->fullPath)},       {u"size"_s, qint64(r->size)},
+                               {u"disk_size"_s, qint64(r->diskSize)}, {u"modified"_s, r->date.toString(Qt::ISODate)},
+                               {u"checksum"_s, r->checksum},          {u"attributes"_s, r->attributes},
+                               {u"in_archive"_s, r->isArchiveMember}, {u"protected"_s, r->isProtected},
+                               {u"item"_s, r->memberNumber}};
             if (raw)
                 member.insert(u"not_utf8"_s, true);
-            if (r->izip) {
+            if (r->isArchiveMember) {
                 member.insert(u"archive"_s, shown(r->archive));
-                member.insert(u"member"_s, shown(r->full.mid(r->archive.size() + 1)));
+                member.insert(u"member"_s, shown(r->fullPath.mid(r->archive.size() + 1)));
             } else {
                 // Rows with one device and inode are names of one file (hard links).
                 member.insert(u"device"_s, QString::number(r->device));

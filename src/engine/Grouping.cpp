@@ -31,7 +31,7 @@ ResultRow rowOfCandidate(const SearchState& state, size_t index, int set, int in
     if (place.root >= 0 && place.root < state.criteria.folders.size())
         row.root = state.criteria.folders[place.root].path;
     if (c.member) {
-        row.archive = row.full.left(row.full.size() - c.memberNameLength - 1);
+        row.archive = row.fullPath.left(row.fullPath.size() - c.memberNameLength - 1);
     } else {
         row.device = c.facts.device;
         row.inode = c.facts.inode;

@@ -4,45 +4,48 @@
 #include <QString>
 #include <cstdint>
 
-// The columns of the results list, by their fixed index.
-enum ResultColumn
+// The columns of the results list, by their fixed index. The list's stored column names keep
+// the form's spelling ("FRC_path"): ResultsModel::columnName.
+namespace ResultColumn {
+enum : int
 {
-    FRC_mark,
-    FRC_sett,
-    FRC_path,
-    FRC_file,
-    FRC_type,
-    FRC_size,
-    FRC_dsiz,
-    FRC_date,
-    FRC_csum,
-    FRC_attr,
-    FRC_full,
-    FRC_izip,
-    FRC_prot,
-    FRC_inum,
-    FRC_count
+    Mark,
+    Set,
+    Path,
+    File,
+    Type,
+    Size,
+    DiskSize,
+    Date,
+    Crc, // the checksum column: a CRC, or an MD5 with the MD5 comparison
+    Attributes,
+    FullPath,
+    ArchiveMember,
+    Protected,
+    MemberNumber, // the row's place in its set, from 1
+    Count
 };
+} // namespace ResultColumn
 
 // One row of the results list: one file of a duplicate set (or one item of an empty-items
 // list), with the values of the list's fourteen columns.
 struct ResultRow
 {
-    bool mark = false; // FRC_mark
-    int set = 0;       // FRC_sett
-    QString path;      // FRC_path: folder with trailing "/" (archive members: display form)
-    QString file;      // FRC_file
-    QString type;      // FRC_type: extension, lower case
-    int64_t size = 0;  // FRC_size, bytes
-    int64_t dsiz = 0;  // FRC_dsiz, bytes on disk
-    QDateTime date;    // FRC_date
-    QString csum;      // FRC_csum
-    QString attr;      // FRC_attr
-    QString full;      // FRC_full
-    bool izip = false; // FRC_izip
-    bool prot = false; // FRC_prot
-    int inum = 0;      // FRC_inum
-    QString archive;   // an archive member's archive: full is archive + "/" + the member's name
+    bool mark = false;
+    int set = 0;
+    QString path; // folder with trailing "/" (archive members: display form)
+    QString file;
+    QString type;         // extension, lower case
+    int64_t size = 0;     // bytes
+    int64_t diskSize = 0; // bytes on disk
+    QDateTime date;
+    QString checksum; // CRC-32, or MD5 with the MD5 comparison, as shown
+    QString attributes;
+    QString fullPath;
+    bool isArchiveMember = false;
+    bool isProtected = false;
+    int memberNumber = 0; // place in its set, from 1
+    QString archive;      // an archive member's archive: fullPath is archive + "/" + the member's name
     // Which file a disk row is, as the walk saw it: rows with the same device and inode are
     // names of one file (hard links), and the times and inode make its checksum cache key.
     uint64_t device = 0;

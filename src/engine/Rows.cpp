@@ -19,13 +19,13 @@ ResultRow makeRow(const QString& path, bool member, int64_t size, int64_t onDisk
     row.file = fileNamePart(path);
     row.type = justExtension(path).toLower();
     row.size = size;
-    row.dsiz = onDisk != 0 ? onDisk : size;
+    row.diskSize = onDisk != 0 ? onDisk : size;
     row.date = date;
-    row.csum = checksum;
-    row.attr = formatAttributes(attributes);
-    row.full = path;
-    row.izip = member;
-    row.prot = isProtected;
-    row.inum = inum;
+    row.checksum = checksum;
+    row.attributes = formatAttributes(attributes);
+    row.fullPath = path;
+    row.isArchiveMember = member;
+    row.isProtected = isProtected;
+    row.memberNumber = inum;
     return row;
 }

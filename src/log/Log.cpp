@@ -37,7 +37,7 @@ void setGate(const LogGate& gate)
 {
     QMutexLocker lock(&g_mutex);
     g_gate = gate;
-    g_scanning = gate.CB_logscan;
+    g_scanning = gate.logSearch;
 }
 
 LogGate gate()
@@ -123,7 +123,7 @@ void logDebug(const QString& label, const QString& data)
     QString path;
     {
         QMutexLocker lock(&g_mutex);
-        if (!(g_gate.cmdlineDebug || g_gate.CB_logfile) || g_gate.logFilePath.isEmpty())
+        if (!(g_gate.cmdlineDebug || g_gate.logToFile) || g_gate.logFilePath.isEmpty())
             return;
         path = g_gate.logFilePath;
         const QString line = logTimestamp() + u"  "_s + Log::fileLineBody(label, data) + u'\n';
@@ -147,7 +147,7 @@ void logOperation(const QString& label, const QString& data)
 {
     if (ActivityReportSink* report = g_report.load())
         report->appendLine(Log::reportLine(label, data));
-    if (Log::gate().CB_logoper)
+    if (Log::gate().logOperations)
         logDebug(label, data);
 }
 

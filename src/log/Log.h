@@ -7,9 +7,9 @@
 struct LogGate
 {
     bool cmdlineDebug = false;
-    bool CB_logfile = false;
-    bool CB_logoper = false;
-    bool CB_logscan = false;
+    bool logToFile = false;
+    bool logOperations = false;
+    bool logSearch = false;
     QString logFilePath;
 };
 

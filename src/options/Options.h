@@ -12,148 +12,150 @@ class StateVisitor;
 
 struct ColumnLayout
 {
-    int Position = 0;
-    int Width = 0;
+    int position = 0;
+    int width = 0;
     bool operator==(const ColumnLayout&) const = default;
 };
 
-// Every user option, one typed member per option, named after the control that shows it.
-// The settings dialog and the main window edit it; the engine gets a copy when a search starts.
+// Every user option, one typed member per option, named for what it does. The keys it is stored
+// under keep the names of the controls that show it ("CB_checkcrc.Checked"): the visit functions
+// below are the one table of key, member and codec. The settings dialog and the main window edit
+// it; a search and the list's commands get the typed values they need from it.
 struct Options
 {
     Options();
 
     // --- Settings dialog, page "搜索"
-    bool CB_name = false;
-    bool CB_type = false;
-    bool CB_date = false;
-    bool CB_time = false;
-    bool CB_checkcrc = true;
-    bool CB_size = true;
-    bool CB_hidden = false;
-    bool CB_system = false;
-    bool CB_hidfolders = false;
-    bool CB_sysfolders = false;
-    bool CB_selfextract = false;
-    bool CB_usemd5 = false;
-    bool CB_ignore_id3 = false;
+    bool matchName = false;
+    bool matchType = false;
+    bool matchDate = false;
+    bool matchTime = false;
+    bool compareChecksums = true;
+    bool matchSize = true;
+    bool includeHiddenFiles = false;
+    bool includeSystemFiles = false;
+    bool includeHiddenFolders = false;
+    bool includeSystemFolders = false;
+    bool searchSelfExtracting = false;
+    bool useMd5 = false;
+    bool ignoreId3Tags = false;
 
     // --- page "排除": stored by explicit code in their own sections
-    CheckList Skipfolders;
-    CheckList SkipFilemasks;
+    CheckList skipFolders;
+    CheckList skipFileMasks;
 
     // --- page "进程"
-    bool CB_showfolders = true;
-    bool CB_showcrc = false;
-    bool CB_showelapsed = true;
-    bool CB_showresults = true;
-    bool CB_showcrcinfo = true;
-    bool CB_cachecrc = true;
-    bool CB_crcnosave = true;
-    bool CB_keepcrc = false;
-    bool CB_cachedb = false;
-    QString DB_connect = QStringLiteral("DB_connect");
-    QString CRClabel;
-    bool CB_logscan = false;
-    bool CB_logoper = false;
-    bool CB_logfile = false;
-    QString Loglabel = QStringLiteral("Gemelloscan.log");
+    bool showFolderProgress = true;
+    bool showChecksumProgress = false;
+    bool showElapsedTime = true;
+    bool showResultBox = true;
+    bool showCacheStatistics = true;
+    bool cacheChecksums = true;
+    bool cacheInMemoryOnly = true;
+    bool cacheInFile = false;
+    bool cacheInDatabase = false;
+    QString databaseConnection = QStringLiteral("DB_connect");
+    QString cacheFileOverride;
+    bool logSearch = false;
+    bool logOperations = false;
+    bool logToFile = false;
+    QString logFileName = QStringLiteral("Gemelloscan.log");
 
     // --- page "文件列表视图"; colours as 0x00BBGGRR (low byte red)
-    bool CB_showfilename = false;
-    bool CB_showpath = true;
-    bool CB_showname = true;
-    bool CB_showtype = true;
-    bool CB_showsize = true;
-    bool CB_showcompressed = true;
-    bool CB_showmodified = true;
-    bool CB_showcrc32 = true;
-    bool CB_showattr = false;
-    bool CB_colorcompr = true;
-    bool CB_colorsets = true;
-    bool CB_colorall = false;
-    bool CB_altcolors = true;
-    int Psetcolor1 = defaultColor1;
-    int Psetcolor2 = defaultColor2;
-    int Psetcolor3 = defaultColor3;
-    int Psetcolor4 = defaultColor4;
+    bool showFullPathColumn = false;
+    bool showPathColumn = true;
+    bool showNameColumn = true;
+    bool showTypeColumn = true;
+    bool showSizeColumn = true;
+    bool showDiskSizeColumn = true;
+    bool showDateColumn = true;
+    bool showChecksumColumn = true;
+    bool showAttributesColumn = false;
+    bool colorCompressed = true;
+    bool colorSets = true;
+    bool colorSetsInAnyOrder = false;
+    bool alternateColors = true;
+    int setColor1 = defaultColor1;
+    int setColor2 = defaultColor2;
+    int setColor3 = defaultColor3;
+    int setColor4 = defaultColor4;
     static constexpr int defaultColor1 = 14024703; // 0xD5FFFF
     static constexpr int defaultColor2 = 16766421; // 0xFFD5D5
     static constexpr int defaultColor3 = 16777215; // white
     static constexpr int defaultColor4 = 14938339; // 0xE3F0E3
 
     // --- page "操作"
-    bool CB_orphans = true;
-    bool CB_recycle = true; // the Trash is a rename on Linux: as fast as deleting, and undoable
-    bool CB_emptyfolders = true;
-    bool CB_advancedsort = true;
-    bool CB_zipinternal = true;
-    bool CB_showclaimed = true;
+    bool removeOrphans = true;
+    bool useTrash = true; // the Trash is a rename on Linux: as fast as deleting, and undoable
+    bool removeEmptyFolders = true;
+    bool advancedSort = true;
+    bool openArchivesInBrowser = true;
+    bool showFreedSpace = true;
 
     // --- page "警告"
-    bool CB_warnopen = false;
-    bool CB_warnexit = false;
-    bool CB_warncriteria = true;
-    bool CB_warndelete = false;
-    bool CB_warnmulti = true;
-    bool CB_warnzip = true;
-    bool CB_warnreadonly = true;
-    bool CB_warnprogram = true;
-    QStringList ProgramFiles;
+    bool warnOpen = false;
+    bool warnExit = false;
+    bool warnCriteria = true;
+    bool warnDelete = false;
+    bool warnWholeSet = true;
+    bool warnArchive = true;
+    bool warnReadOnly = true;
+    bool warnProgramFiles = true;
+    QStringList programFileMasks;
 
     // --- page "查看器"; the last four are never stored
-    bool CB_alwaysontop = true;
-    bool CB_hexdump = false;
-    bool CB_maxautoview = true;
-    QString maxAutoview = QStringLiteral("3000");
-    bool CB_zoomsmooth = true;
-    bool CB_autorotate = false;
-    bool CB_wordwrap = false;
-    bool CB_linenumbers = false;
-    bool CB_urlhilite = false;
-    bool CB_syntaxhilite = false;
-    FontSpec TextView_Font; // the viewer's text font, stored with the viewer window
+    bool viewerOnTop = true;
+    bool showHexDump = false;
+    bool limitAutoView = true;
+    QString maxAutoViewText = QStringLiteral("3000");
+    bool smoothZoom = true;
+    bool autoRotate = false;
+    bool wordWrap = false;
+    bool lineNumbers = false;
+    bool highlightUrls = false;
+    bool highlightSyntax = false;
+    FontSpec viewerFont; // the viewer's text font, stored with the viewer window
 
     // --- page "工具"
-    QString Fbackup;
-    QString Fburn;
-    QString Fexplore;
-    QString Fview;
-    QString Fedit;
-    QString Fzip;
+    QString backupProgram;
+    QString burnProgram;
+    QString fileManager;
+    QString viewerProgram;
+    QString textEditor;
+    QString archiveProgram;
 
     // --- kept by the main window
-    bool M_showzip = false;
-    bool M_showtree = false;
-    bool M_showreport = true;
-    bool M_hints = true;
-    bool M_toolbar = true;
-    bool M_showicons = true;
-    bool M_gridlines = true;
-    bool M_showstart = true;
-    bool M_widefolder = false;
-    bool M_largeicons = false;
-    bool M_textbuttons = true;
-    bool M_showviewer = false;
-    int OvcSplitter_Position = 215;
-    FontSpec ActivityLog_Font;
-    FontSpec FileReport_Font;
-    bool FirstRun = true;
-    bool DailyTipsDialog_ShowNextTime = true;
-    QString Fmasks;
-    QStringList Fmasks_Items;
-    QString Fminsize = QStringLiteral("10");
-    QString Fmaxsize;
-    QString Fmindat;
-    QString Fmaxdat;
-    bool CB_subfolders = true;
-    bool CB_zips = false;
-    QString Installed = QStringLiteral("Installed");
-    bool TB_autoview = false;
-    QMap<QString, ColumnLayout> Columns; // "FRC_path" -> position and width ...
+    bool showArchiveBrowser = false;
+    bool showFolderTree = false;
+    bool showActivityReport = true;
+    bool showHints = true;
+    bool showToolbar = true;
+    bool showIcons = true;
+    bool showGridLines = true;
+    bool showStartPage = true;
+    bool wideFolderList = false;
+    bool largeIcons = false;
+    bool textButtons = true;
+    bool showViewer = false;
+    int splitterPosition = 215;
+    FontSpec activityLogFont;
+    FontSpec fileReportFont;
+    bool firstRun = true;
+    bool showDailyTips = true;
+    QString fileMasks;
+    QStringList recentFileMasks;
+    QString minSizeText = QStringLiteral("10");
+    QString maxSizeText;
+    QString minDateText;
+    QString maxDateText;
+    bool includeSubfolders = true;
+    bool searchArchives = false;
+    QString installationId = QStringLiteral("Installed");
+    bool autoView = false;
+    QMap<QString, ColumnLayout> columns; // "FRC_path" -> position and width ...
 
-    static QStringList defaultProgramFiles();
-    static QStringList defaultFmasksItems();
+    static QStringList defaultProgramFileMasks();
+    static QStringList defaultRecentFileMasks();
     static QStringList storedResultColumns();
     static QStringList storedArchiveColumns();
 

@@ -150,47 +150,47 @@ const QStringList& fontPitchNames()
 
 void writeFont(PropertyStore& store, const QString& section, const QString& item, const FontSpec& font)
 {
-    writeInt(store, section, item + u"Charset"_s, font.Charset);
-    writeInt(store, section, item + u"Color"_s, font.Color);
-    writeInt(store, section, item + u"Height"_s, font.Height);
-    writeText(store, section, item + u"Name"_s, font.Name);
-    writeInt(store, section, item + u"Orientation"_s, font.Orientation);
-    store.write(section, item + u"Pitch"_s, font.Pitch);
-    writeInt(store, section, item + u"Size"_s, font.Size);
-    writeSet(store, section, item + u"Style"_s, font.Style);
+    writeInt(store, section, item + u"Charset"_s, font.charset);
+    writeInt(store, section, item + u"Color"_s, font.color);
+    writeInt(store, section, item + u"Height"_s, font.height);
+    writeText(store, section, item + u"Name"_s, font.name);
+    writeInt(store, section, item + u"Orientation"_s, font.orientation);
+    store.write(section, item + u"Pitch"_s, font.pitch);
+    writeInt(store, section, item + u"Size"_s, font.size);
+    writeSet(store, section, item + u"Style"_s, font.style);
 }
 
 void readFont(const PropertyStore& store, const QString& section, const QString& item, FontSpec& font)
 {
-    readInt(store, section, item + u"Charset"_s, font.Charset);
-    readInt(store, section, item + u"Color"_s, font.Color);
-    readInt(store, section, item + u"Height"_s, font.Height);
-    readText(store, section, item + u"Name"_s, font.Name);
-    readInt(store, section, item + u"Orientation"_s, font.Orientation);
+    readInt(store, section, item + u"Charset"_s, font.charset);
+    readInt(store, section, item + u"Color"_s, font.color);
+    readInt(store, section, item + u"Height"_s, font.height);
+    readText(store, section, item + u"Name"_s, font.name);
+    readInt(store, section, item + u"Orientation"_s, font.orientation);
     if (const std::optional<QString> pitch = store.read(section, item + u"Pitch"_s)) {
         if (const std::optional<int> index = decodeEnum(*pitch, fontPitchNames()))
-            font.Pitch = fontPitchNames()[*index];
+            font.pitch = fontPitchNames()[*index];
     }
-    readInt(store, section, item + u"Size"_s, font.Size);
-    readSet(store, section, item + u"Style"_s, fontStyleNames(), font.Style);
+    readInt(store, section, item + u"Size"_s, font.size);
+    readSet(store, section, item + u"Style"_s, fontStyleNames(), font.style);
 }
 
 void writePlacement(PropertyStore& store, const QString& section, const WindowPlacement& placement)
 {
-    writeInt(store, section, u"Flags"_s, placement.Flags);
-    writeInt(store, section, u"ShowCmd"_s, placement.ShowCmd);
-    const QRect& r = placement.NormalPos;
+    writeInt(store, section, u"Flags"_s, placement.flags);
+    writeInt(store, section, u"ShowCmd"_s, placement.showCommand);
+    const QRect& r = placement.normalRect;
     // left, top, right, bottom with the right and bottom edges exclusive, as the rectangle is kept
     store.write(section, u"NormalPos"_s,
                 u"%1,%2,%3,%4"_s.arg(r.left()).arg(r.top()).arg(r.left() + r.width()).arg(r.top() + r.height()));
-    writeInt(store, section, u"PixelsPerInch"_s, placement.PixelsPerInch);
-    writeInt(store, section, u"Color"_s, placement.Color);
+    writeInt(store, section, u"PixelsPerInch"_s, placement.pixelsPerInch);
+    writeInt(store, section, u"Color"_s, placement.color);
 }
 
 void readPlacement(const PropertyStore& store, const QString& section, WindowPlacement& placement)
 {
-    readInt(store, section, u"Flags"_s, placement.Flags);
-    readInt(store, section, u"ShowCmd"_s, placement.ShowCmd);
+    readInt(store, section, u"Flags"_s, placement.flags);
+    readInt(store, section, u"ShowCmd"_s, placement.showCommand);
     if (const std::optional<QString> text = store.read(section, u"NormalPos"_s)) {
         const QStringList parts = text->split(u',');
         if (parts.size() == 4) {
@@ -198,11 +198,11 @@ void readPlacement(const PropertyStore& store, const QString& section, WindowPla
             const int top = decodeInt(parts[1]);
             const int right = decodeInt(parts[2]);
             const int bottom = decodeInt(parts[3]);
-            placement.NormalPos = QRect(left, top, right - left, bottom - top);
+            placement.normalRect = QRect(left, top, right - left, bottom - top);
         }
     }
-    readInt(store, section, u"PixelsPerInch"_s, placement.PixelsPerInch);
-    readInt(store, section, u"Color"_s, placement.Color);
+    readInt(store, section, u"PixelsPerInch"_s, placement.pixelsPerInch);
+    readInt(store, section, u"Color"_s, placement.color);
 }
 
 } // namespace PropertyCodec

@@ -11,14 +11,14 @@ class PropertyStore;
 // general font face or size, which the windows fill in.
 struct FontSpec
 {
-    int Charset = 1;
-    int Color = -16777208; // the system's window-text colour
-    int Height = 0;
-    QString Name;
-    int Orientation = 0;
-    QString Pitch = QStringLiteral("fpDefault");
-    int Size = 0;
-    QStringList Style; // members of fsBold, fsItalic, fsUnderline, fsStrikeOut
+    int charset = 1;
+    int color = -16777208; // the system's window-text colour
+    int height = 0;
+    QString name;
+    int orientation = 0;
+    QString pitch = QStringLiteral("fpDefault");
+    int size = 0;
+    QStringList style; // members of fsBold, fsItalic, fsUnderline, fsStrikeOut
 
     bool operator==(const FontSpec&) const = default;
 };
@@ -27,11 +27,11 @@ struct FontSpec
 // rectangle (left, top, right, bottom), the screen density it was saved at, and the form colour.
 struct WindowPlacement
 {
-    int Flags = 0;
-    int ShowCmd = 1;
-    QRect NormalPos;
-    int PixelsPerInch = 0;
-    int Color = -16777201;
+    int flags = 0;
+    int showCommand = 1;
+    QRect normalRect;
+    int pixelsPerInch = 0;
+    int color = -16777201;
 
     bool operator==(const WindowPlacement&) const = default;
 };

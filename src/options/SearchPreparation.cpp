@@ -112,24 +112,24 @@ PreparedSearch prepareSearch(const Options& options, const CheckList& folderList
     const auto notUnderstood = [&](const QString& field, const QString& text, CriteriaField which) {
         prepared.checks.append({CriteriaCheck::Notice, field + u" 无法识别，不作限制: "_s + text.trimmed(), which});
     };
-    const std::optional<int64_t> minSize = kilobytes(options.Fminsize);
+    const std::optional<int64_t> minSize = kilobytes(options.minSizeText);
     if (!minSize)
-        notUnderstood(u"最小文件大小 (Fminsize)"_s, options.Fminsize, CriteriaField::MinSize);
-    const std::optional<int64_t> maxSize = kilobytes(options.Fmaxsize);
+        notUnderstood(u"最小文件大小 (Fminsize)"_s, options.minSizeText, CriteriaField::MinSize);
+    const std::optional<int64_t> maxSize = kilobytes(options.maxSizeText);
     if (!maxSize)
-        notUnderstood(u"最大文件大小 (Fmaxsize)"_s, options.Fmaxsize, CriteriaField::MaxSize);
+        notUnderstood(u"最大文件大小 (Fmaxsize)"_s, options.maxSizeText, CriteriaField::MaxSize);
     criteria.minSize = minSize.value_or(0);
     criteria.maxSize = maxSize.value_or(0);
     if (criteria.maxSize == 0)
         criteria.maxSize = maxFileSize;
     // An empty latest date is tomorrow, so a date range stays closed; a latest date without a
     // time takes in its whole day.
-    QDateTime minDate = parseDateField(options.Fmindat);
-    if (!minDate.isValid() && !options.Fmindat.trimmed().isEmpty())
-        notUnderstood(u"最早日期 (Fmindat)"_s, options.Fmindat, CriteriaField::MinDate);
-    QDateTime maxDate = parseDateField(options.Fmaxdat);
-    if (!maxDate.isValid() && !options.Fmaxdat.trimmed().isEmpty())
-        notUnderstood(u"最晚日期 (Fmaxdat)"_s, options.Fmaxdat, CriteriaField::MaxDate);
+    QDateTime minDate = parseDateField(options.minDateText);
+    if (!minDate.isValid() && !options.minDateText.trimmed().isEmpty())
+        notUnderstood(u"最早日期 (Fmindat)"_s, options.minDateText, CriteriaField::MinDate);
+    QDateTime maxDate = parseDateField(options.maxDateText);
+    if (!maxDate.isValid() && !options.maxDateText.trimmed().isEmpty())
+        notUnderstood(u"最晚日期 (Fmaxdat)"_s, options.maxDateText, CriteriaField::MaxDate);
     if (!maxDate.isValid())
         maxDate = now.addDays(1);
     else if (maxDate.time() == QTime(0, 0))
@@ -157,24 +157,24 @@ PreparedSearch prepareSearch(const Options& options, const CheckList& folderList
         return fail(u"此程序能处理的最大文件大小是 100 Gb"_s, CriteriaField::MaxSize);
     if (minDate.isValid() && minDate > maxDate)
         return fail(u"开始日期大于结束日期！"_s, CriteriaField::MinDate);
-    if (!options.CB_checkcrc && !options.CB_size && !options.CB_name && !options.CB_type && !options.CB_date &&
-        !options.CB_time)
+    if (!options.compareChecksums && !options.matchSize && !options.matchName && !options.matchType &&
+        !options.matchDate && !options.matchTime)
         return fail(u"没有项目已选定用于文件搜索！"_s, CriteriaField::None);
 
-    if (options.CB_warncriteria) {
-        if (!options.CB_size)
+    if (options.warnCriteria) {
+        if (!options.matchSize)
             prepared.checks.append({CriteriaCheck::AskError, u"文件大小是列出真实重复必需的。你真的要继续吗？"_s});
-        if (!options.CB_checkcrc && !options.CB_usemd5 &&
-            !(options.CB_name && options.CB_type && options.CB_date && options.CB_time))
+        if (!options.compareChecksums && !options.useMd5 &&
+            !(options.matchName && options.matchType && options.matchDate && options.matchTime))
             prepared.checks.append(
                 {CriteriaCheck::AskWarning, u"禁用 CRC/MD5 计算后比较条件是相当模糊的。\r\n你确定要继续吗？"_s});
     }
 
     HashPolicy& hashing = criteria.hashing;
-    hashing.crc = options.CB_checkcrc;
-    hashing.md5 = options.CB_usemd5;
-    hashing.useCache = options.CB_cachecrc;
-    if (hashing.md5 && (options.CB_zips || options.CB_selfextract)) {
+    hashing.crc = options.compareChecksums;
+    hashing.md5 = options.useMd5;
+    hashing.useCache = options.cacheChecksums;
+    if (hashing.md5 && (options.searchArchives || options.searchSelfExtracting)) {
         prepared.checks.append(
             {CriteriaCheck::Warning, u"当搜索存档文件时无法使用 MD5 校验。\r\n这次搜索操作中被禁用！"_s});
         hashing.md5 = false;
@@ -182,24 +182,24 @@ PreparedSearch prepareSearch(const Options& options, const CheckList& folderList
 
     // A malformed mask is an error the user sees before anything is walked.
     try {
-        criteria.masks = MaskList(parseMasks(options.Fmasks));
-        criteria.exclusions = Exclusions(checkedTexts(options.Skipfolders), checkedTexts(options.SkipFilemasks));
+        criteria.masks = MaskList(parseMasks(options.fileMasks));
+        criteria.exclusions = Exclusions(checkedTexts(options.skipFolders), checkedTexts(options.skipFileMasks));
     } catch (const FileMaskError& error) {
         return fail(QString::fromUtf8(error.what()), CriteriaField::Masks);
     }
 
     // A date field with text, even text that is no date, closes the range.
-    if (!options.Fmindat.trimmed().isEmpty() || !options.Fmaxdat.trimmed().isEmpty()) {
+    if (!options.minDateText.trimmed().isEmpty() || !options.maxDateText.trimmed().isEmpty()) {
         criteria.minDate = minDate;
         criteria.maxDate = maxDate;
     }
-    criteria.subfolders = options.CB_subfolders;
-    criteria.hiddenFiles = options.CB_hidden;
-    criteria.systemFiles = options.CB_system;
-    criteria.hiddenFolders = options.CB_hidfolders;
-    criteria.systemFolders = options.CB_sysfolders;
-    criteria.zipArchives = options.CB_zips;
-    criteria.selfExtracting = options.CB_selfextract;
-    criteria.keys = {options.CB_size, options.CB_name, options.CB_type, options.CB_date, options.CB_time};
+    criteria.subfolders = options.includeSubfolders;
+    criteria.hiddenFiles = options.includeHiddenFiles;
+    criteria.systemFiles = options.includeSystemFiles;
+    criteria.hiddenFolders = options.includeHiddenFolders;
+    criteria.systemFolders = options.includeSystemFolders;
+    criteria.zipArchives = options.searchArchives;
+    criteria.selfExtracting = options.searchSelfExtracting;
+    criteria.keys = {options.matchSize, options.matchName, options.matchType, options.matchDate, options.matchTime};
     return prepared;
 }

@@ -20,16 +20,17 @@ const QStringList delimiterButtons = {u"RB_deltab"_s, u"RB_delcomma"_s, u"RB_del
 
 const QList<ExportField>& exportFields()
 {
-    static const QList<ExportField> fields = {{u"CB_showsetid", u"组号", FRC_sett, true},
-                                              {u"CB_showfilename", u"快捷方式 (完整路径和文件名)", FRC_full, false},
-                                              {u"CB_showpath", u"文件路径 (或位置)", FRC_path, true},
-                                              {u"CB_showname", u"文件名称", FRC_file, true},
-                                              {u"CB_showtype", u"文件类型(&T) (扩展名)", FRC_type, true},
-                                              {u"CB_showsize", u"文件大小", FRC_size, true},
-                                              {u"CB_showcompressed", u"压缩后大小 (或在磁盘上的大小)", FRC_dsiz, true},
-                                              {u"CB_showmodified", u"修改日期和时间(&D)", FRC_date, true},
-                                              {u"CB_showcrc32", u"文件校验", FRC_csum, true},
-                                              {u"CB_showattr", u"文件属性", FRC_attr, false}};
+    static const QList<ExportField> fields = {
+        {u"CB_showsetid", u"组号", ResultColumn::Set, true},
+        {u"CB_showfilename", u"快捷方式 (完整路径和文件名)", ResultColumn::FullPath, false},
+        {u"CB_showpath", u"文件路径 (或位置)", ResultColumn::Path, true},
+        {u"CB_showname", u"文件名称", ResultColumn::File, true},
+        {u"CB_showtype", u"文件类型(&T) (扩展名)", ResultColumn::Type, true},
+        {u"CB_showsize", u"文件大小", ResultColumn::Size, true},
+        {u"CB_showcompressed", u"压缩后大小 (或在磁盘上的大小)", ResultColumn::DiskSize, true},
+        {u"CB_showmodified", u"修改日期和时间(&D)", ResultColumn::Date, true},
+        {u"CB_showcrc32", u"文件校验", ResultColumn::Crc, true},
+        {u"CB_showattr", u"文件属性", ResultColumn::Attributes, false}};
     return fields;
 }
 

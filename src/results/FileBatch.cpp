@@ -109,7 +109,7 @@ void FileCommands::workBatch(Batch& batch)
         {
             QMutexLocker lock(&batch.mutex);
             batch.position = int(i);
-            batch.name = batch.rows[i].row.full;
+            batch.name = batch.rows[i].row.fullPath;
         }
         workRow(batch, i);
     }
@@ -132,18 +132,18 @@ void FileCommands::workRow(Batch& batch, size_t index)
         batch.done.push_back({kind, index, std::move(outcome), QString()});
     };
     const bool isFolder = r.type == folderType;
-    if (r.full.isEmpty() || (action == Action::Move && r.izip) ||
-        (action == Action::Link && (r.izip || isFolder)) || (action != Action::Move && r.prot)) {
+    if (r.fullPath.isEmpty() || (action == Action::Move && r.isArchiveMember) ||
+        (action == Action::Link && (r.isArchiveMember || isFolder)) || (action != Action::Move && r.isProtected)) {
         post(Done::Unmarked);
         return;
     }
     bool clearRo = false;
-    if (!r.izip && r.attr.contains(u'R')) {
+    if (!r.isArchiveMember && r.attributes.contains(u'R')) {
         const QString question = action == Action::Move ? u"此文件只读。你真的要移动它吗？"_s
                                                         : u"此文件只读。你真的要删除它吗？"_s;
         bool abort = false;
         bool go = false;
-        m_host.onWindow([&] { go = readOnlyInBatch(about(r.full, question), abort); });
+        m_host.onWindow([&] { go = readOnlyInBatch(about(r.fullPath, question), abort); });
         if (abort) {
             m_deleteAborted = true;
             m_moveAborted = true;
@@ -158,13 +158,14 @@ void FileCommands::workRow(Batch& batch, size_t index)
     QList<ResultRow> kept;
     for (size_t other : batch.rows[index].others) {
         const ResultRow& candidate = batch.rows[other].row;
-        if (!batch.gone[other] && !(action == Action::Link && (candidate.izip || candidate.type == folderType)))
+        if (!batch.gone[other] &&
+            !(action == Action::Link && (candidate.isArchiveMember || candidate.type == folderType)))
             kept.append(candidate);
     }
     // Keep at least one: the last copy of its set leaves the list, its file stays.
     if (action == Action::Delete && keepsACopy() && !isFolder && kept.isEmpty())
         return;
-    if (r.izip) {
+    if (r.isArchiveMember) {
         Outcome outcome;
         outcome.proof = proveRemoval(r, kept, keepsACopy());
         if (outcome.proof.verdict == Proof::Proven) {
@@ -186,12 +187,12 @@ void FileCommands::workRow(Batch& batch, size_t index)
         batch.gone[index] = true;
     // A failure stops for the person: a move ends there, a delete asks.
     if (failed && action == Action::Move) {
-        logDebug(u"异常"_s, u"无法移动文件 "_s + r.full + u"   原因: "_s + outcome.error);
-        m_host.onWindow([&] { showError(u"无法移动文件 "_s + r.full); });
+        logDebug(u"异常"_s, u"无法移动文件 "_s + r.fullPath + u"   原因: "_s + outcome.error);
+        m_host.onWindow([&] { showError(u"无法移动文件 "_s + r.fullPath); });
         m_moveAborted = true;
     } else if (failed && action == Action::Delete && !isFolder) {
-        const bool recycle = m_options.CB_recycle;
-        const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + r.full;
+        const bool recycle = m_options.useTrash;
+        const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + r.fullPath;
         logDebug(u"异常"_s, text + u"   原因: "_s + outcome.error);
         m_host.onWindow([&] {
             showError(text);
@@ -199,7 +200,7 @@ void FileCommands::workRow(Batch& batch, size_t index)
                 m_deleteAborted = true;
         });
     } else if (failed && action == Action::Link) {
-        logDebug(u"异常"_s, r.full + u"   原因: "_s + outcome.error);
+        logDebug(u"异常"_s, r.fullPath + u"   原因: "_s + outcome.error);
     }
     post(Done::Acted, std::move(outcome));
 }
@@ -223,11 +224,11 @@ void FileCommands::deletePendingMembers(Batch& batch)
         asked.removeAll(QString());
         const HeldFile& held = members.front().proof.file;
         const Result<ArchiveRewrite> rewrite =
-            deleteMembers(archiveAt(held), asked, &m_deleteAborted, m_options.CB_emptyfolders, stamp,
-                          m_options.CB_recycle ? m_trash.get() : nullptr);
+            deleteMembers(archiveAt(held), asked, &m_deleteAborted, m_options.removeEmptyFolders, stamp,
+                          m_options.useTrash ? m_trash.get() : nullptr);
         const bool erased = rewrite && rewrite->erased;
         // The archive's folder, left empty by it, goes as an emptied file's folder does.
-        const bool folderRemoved = erased && m_options.CB_emptyfolders && removeFolderIfEmpty(held);
+        const bool folderRemoved = erased && m_options.removeEmptyFolders && removeFolderIfEmpty(held);
         qsizetype next = 0;
         QMutexLocker lock(&batch.mutex);
         for (size_t i = 0; i < members.size(); ++i) {
@@ -240,7 +241,7 @@ void FileCommands::deletePendingMembers(Batch& batch)
                 error = !deletion ? rewrite.error() : deletion->reason;
             }
             if (!deleted) {
-                logDebug(u"ZIP 错误"_s, r.full + u"   原因: "_s + error);
+                logDebug(u"ZIP 错误"_s, r.fullPath + u"   原因: "_s + error);
                 batch.done.push_back({Batch::Done::Failed, members[i].item, {}, error});
                 continue;
             }
@@ -309,7 +310,7 @@ FileCommands::Outcome FileCommands::perform(const ResultRow& r, const QList<Resu
     const bool isFolder = r.type == folderType;
     // A link needs its target proven whatever keep-at-least-one says.
     const bool needCopy = !isFolder && ((action == Action::Delete && keepsACopy()) || action == Action::Link);
-    const bool recycle = m_options.CB_recycle;
+    const bool recycle = m_options.useTrash;
     Outcome outcome;
     // Every act goes through the folders its proof held; a folder of an empty-items list goes
     // only while rmdir finds it empty.
@@ -317,7 +318,7 @@ FileCommands::Outcome FileCommands::perform(const ResultRow& r, const QList<Resu
     const HeldFile& file = outcome.proof.file;
     if (outcome.proof.verdict == Proof::Gone) {
         outcome.done = true;
-        outcome.freed = r.dsiz;
+        outcome.freed = r.diskSize;
         return outcome;
     }
     if (outcome.proof.verdict != Proof::Proven)
@@ -334,17 +335,17 @@ FileCommands::Outcome FileCommands::perform(const ResultRow& r, const QList<Resu
         outcome.error = removed.error();
         return outcome;
     }
-    if (r.izip) {
+    if (r.isArchiveMember) {
         // In the Trash mode the archive as it was goes to the Trash: nothing is lost for good.
         const Result<ArchiveRewrite> rewrite =
-            deleteMembers(archiveAt(file), {memberOf(r).member}, &m_deleteAborted, m_options.CB_emptyfolders,
+            deleteMembers(archiveAt(file), {memberOf(r).member}, &m_deleteAborted, m_options.removeEmptyFolders,
                           outcome.proof.archiveStamp, recycle ? m_trash.get() : nullptr);
         const MemberDeletion* deletion = rewrite ? &rewrite->members.first() : nullptr;
         outcome.done = deletion && deletion->outcome == MemberDeletion::Outcome::Deleted;
         outcome.error = !rewrite ? rewrite.error() : outcome.done ? QString() : deletion->reason;
         outcome.archiveErased = outcome.done && rewrite->erased;
         // The archive's folder, left empty by it, goes as an emptied file's folder does.
-        if (outcome.archiveErased && m_options.CB_emptyfolders)
+        if (outcome.archiveErased && m_options.removeEmptyFolders)
             outcome.folderRemoved = removeFolderIfEmpty(file);
         return outcome;
     }
@@ -354,7 +355,7 @@ FileCommands::Outcome FileCommands::perform(const ResultRow& r, const QList<Resu
             outcome.proof.keptIsSameFile ? Result<void>() : replaceWithLink(file, outcome.proof.kept, linkKind);
         outcome.done = linked.ok();
         outcome.error = linked.error();
-        outcome.freed = links > 1 || outcome.proof.keptIsSameFile ? 0 : r.dsiz;
+        outcome.freed = links > 1 || outcome.proof.keptIsSameFile ? 0 : r.diskSize;
         return outcome;
     }
     if (action == Action::Move) {
@@ -366,9 +367,9 @@ FileCommands::Outcome FileCommands::perform(const ResultRow& r, const QList<Resu
         const Result<void> removed = recycle ? m_trash->trash(file) : removeFile(file);
         outcome.done = removed.ok();
         outcome.error = removed.error();
-        outcome.freed = links > 1 ? 0 : r.dsiz;
+        outcome.freed = links > 1 ? 0 : r.diskSize;
     }
-    if (outcome.done && m_options.CB_emptyfolders)
+    if (outcome.done && m_options.removeEmptyFolders)
         outcome.folderRemoved = removeFolderIfEmpty(file);
     return outcome;
 }

@@ -81,7 +81,7 @@ void FileCommands::cancel()
 
 bool FileCommands::keepsACopy() const
 {
-    return m_options.CB_orphans && m_model.listKind() == ListKind::Duplicates;
+    return m_options.removeOrphans && m_model.listKind() == ListKind::Duplicates;
 }
 
 QList<ResultRow> FileCommands::keptCandidates(RowId id, const ResultRow& r, Action action) const
@@ -102,9 +102,9 @@ QList<ResultRow> FileCommands::keptCandidates(RowId id, const ResultRow& r, Acti
 bool FileCommands::isProgramOrSystem(const ResultRow& r) const
 {
     try {
-        return isProgramFile(r.full, m_options.ProgramFiles) || isSystemEntry(r.full, r.attr);
+        return isProgramFile(r.fullPath, m_options.programFileMasks) || isSystemEntry(r.fullPath, r.attributes);
     } catch (...) {
-        return isSystemEntry(r.full, r.attr); // a malformed mask matches nothing
+        return isSystemEntry(r.fullPath, r.attributes); // a malformed mask matches nothing
     }
 }
 
@@ -127,7 +127,7 @@ int FileCommands::startCommand(const QList<int>& selectedRows)
 QString FileCommands::destinationLine(int files, int members, int folders) const
 {
     QStringList parts;
-    const bool recycle = m_options.CB_recycle;
+    const bool recycle = m_options.useTrash;
     // One file: no count to give.
     if (files + members + folders == 1) {
         return folders ? u"\n(空文件夹将被移除)"_s
@@ -161,32 +161,33 @@ void FileCommands::deleteOne()
     const int row = m_model.firstMarked(0);
     const RowId id = m_model.idOf(row);
     const ResultRow r = m_model.row(row);
-    const QString& name = r.full;
+    const QString& name = r.fullPath;
     bool go = !name.isEmpty();
     bool asked = false;
-    if (go && r.prot) {
+    if (go && r.isProtected) {
         showError(u"此文件不能被删除，因为此搜索路径是被保护的！"_s);
         return;
     }
-    if (go && !r.izip && isProgramOrSystem(r) && m_options.CB_warnprogram) {
+    if (go && !r.isArchiveMember && isProgramOrSystem(r) && m_options.warnProgramFiles) {
         asked = true;
         go = askWarning(about(name, u"此文件是程序或系统文件。你真的要删除它吗？"_s));
     }
     bool clearRo = false;
-    if (go && !asked && !r.izip && r.attr.contains(u'R')) {
-        asked = m_options.CB_warnreadonly;
-        go = !m_options.CB_warnreadonly || askWarning(about(name, u"此文件只读。你真的要删除它吗？"_s));
+    if (go && !asked && !r.isArchiveMember && r.attributes.contains(u'R')) {
+        asked = m_options.warnReadOnly;
+        go = !m_options.warnReadOnly || askWarning(about(name, u"此文件只读。你真的要删除它吗？"_s));
         clearRo = go;
     }
     const bool isFolder = r.type == folderType;
-    const QString where = destinationLine(r.izip || isFolder ? 0 : 1, r.izip ? 1 : 0, isFolder ? 1 : 0);
-    if (go && r.izip) {
-        go = !(m_options.CB_warndelete || m_options.CB_warnzip) ||
+    const QString where =
+        destinationLine(r.isArchiveMember || isFolder ? 0 : 1, r.isArchiveMember ? 1 : 0, isFolder ? 1 : 0);
+    if (go && r.isArchiveMember) {
+        go = !(m_options.warnDelete || m_options.warnArchive) ||
              askWarning(about(name, u"此文件存储在一个存档文件中。你仍然要删除它吗？"_s + where));
     } else if (go && isFolder) {
-        go = !m_options.CB_warndelete || asked || askWarning(about(name, u"你真的要移除此文件夹？"_s + where));
+        go = !m_options.warnDelete || asked || askWarning(about(name, u"你真的要移除此文件夹？"_s + where));
     } else if (go) {
-        go = !m_options.CB_warndelete || asked || askWarning(about(name, u"你真的要删除此文件？"_s + where));
+        go = !m_options.warnDelete || asked || askWarning(about(name, u"你真的要删除此文件？"_s + where));
     }
     if (go)
         act(id, Action::Delete, clearRo);
@@ -221,7 +222,7 @@ void FileCommands::deleteSeveral(int count)
     const int stayingFiles = std::min(files, staying);
     files -= stayingFiles;
     members -= std::min(members, staying - stayingFiles);
-    if (m_options.CB_warnmulti) {
+    if (m_options.warnWholeSet) {
         const QString prefix = keepsACopy() ? u"总共 "_s : QString();
         QString where = destinationLine(files, members, folders);
         const QString kept = QString::number(staying) + u" 个作为组中最后的副本保留"_s;
@@ -230,7 +231,7 @@ void FileCommands::deleteSeveral(int count)
         if (!askWarning(prefix + QString::number(count) + u" 个文件将被删除。你确定吗？"_s + where))
             return;
     }
-    if (members > 0 && m_options.CB_warnzip &&
+    if (members > 0 && m_options.warnArchive &&
         !askWarning(u"至少有一个选定的文件存储在一个存档文件中。你要继续吗？"_s))
         return;
     m_host.beginProgress(count);
@@ -241,7 +242,7 @@ void FileCommands::deleteSeveral(int count)
 
 bool FileCommands::readOnlyInBatch(const QString& text, bool& abort)
 {
-    bool go = (!m_options.CB_warnreadonly && !m_readOnlyNoToAll) || m_readOnlyYesToAll;
+    bool go = (!m_options.warnReadOnly && !m_readOnlyNoToAll) || m_readOnlyYesToAll;
     if (!go && !m_readOnlyNoToAll) {
         const QStringList buttons = {u"是(&Y)"_s, u"否(&N)"_s, u"取消"_s, u"全部否(&O)"_s, u"全部是(&A)"_s};
         switch (ReadOnlyAnswer(Prompter::current().choose(Prompter::Kind::Warning, text, buttons,
@@ -307,24 +308,24 @@ void FileCommands::moveOne()
     const int row = m_model.firstMarked(0);
     const RowId id = m_model.idOf(row);
     const ResultRow r = m_model.row(row);
-    const QString& name = r.full;
+    const QString& name = r.fullPath;
     bool go = !name.isEmpty();
     bool asked = false;
-    if (r.izip) {
+    if (r.isArchiveMember) {
         showError(about(name, u"不支持从存档文件中移动！"_s));
         go = false;
     }
-    if (go && isProgramOrSystem(r) && m_options.CB_warnprogram) {
+    if (go && isProgramOrSystem(r) && m_options.warnProgramFiles) {
         asked = true;
         go = askWarning(about(name, u"此文件是程序或系统文件。你真的要移动它吗？"_s));
     }
     bool clearRo = false;
-    if (go && !asked && r.attr.contains(u'R')) {
-        asked = m_options.CB_warnreadonly;
-        go = !m_options.CB_warnreadonly || askWarning(about(name, u"此文件只读。你真的要移动它吗？"_s));
+    if (go && !asked && r.attributes.contains(u'R')) {
+        asked = m_options.warnReadOnly;
+        go = !m_options.warnReadOnly || askWarning(about(name, u"此文件只读。你真的要移动它吗？"_s));
         clearRo = go;
     }
-    if (go && m_options.CB_warndelete && !asked)
+    if (go && m_options.warnDelete && !asked)
         go = askWarning(about(name, u"你真的要移动此文件？"_s));
     if (go) {
         const QString folder = m_host.chooseMoveFolder(true);
@@ -335,7 +336,7 @@ void FileCommands::moveOne()
 
 void FileCommands::moveSeveral()
 {
-    if (m_options.CB_warnmulti &&
+    if (m_options.warnWholeSet &&
         !askWarning(QString::number(m_model.markedCount()) + u" 个文件将被移动。你确定吗？"_s))
         return;
     bool members = false;
@@ -356,7 +357,7 @@ int FileCommands::refuseLinksWithoutSource()
     for (const RowId id : m_model.markedIds()) {
         const int row = m_model.rowOf(id);
         const ResultRow r = m_model.row(row);
-        if (r.prot || r.izip || r.type == folderType)
+        if (r.isProtected || r.isArchiveMember || r.type == folderType)
             continue;
         if (!keptCandidates(id, r, Action::Link).isEmpty())
             continue;
@@ -387,7 +388,7 @@ void FileCommands::linkMarked(LinkKind kind, const QList<int>& selectedRows)
         return;
     }
     const QString what = kind == LinkKind::Hard ? u"硬链接"_s : u"reflink 副本"_s;
-    if (m_options.CB_warnmulti &&
+    if (m_options.warnWholeSet &&
         !askWarning(u"总共 "_s + QString::number(count) + u" 个文件将被替换为"_s + what + u"。你确定吗？"_s))
         return;
     if (members && !askWarning(u"存档文件中的文件不能被替换为链接。你要替换其它文件吗？"_s))
@@ -422,7 +423,7 @@ bool FileCommands::settle(RowId id, const ResultRow& r, Action action, const Out
         const QString text = u"无法修改此文件的只读属性。它不会被删除！"_s;
         notDone(r, action, text);
         if (!inBatch)
-            showError(about(r.full, text));
+            showError(about(r.fullPath, text));
         return false;
     }
     if (!outcome.done) {
@@ -430,18 +431,18 @@ bool FileCommands::settle(RowId id, const ResultRow& r, Action action, const Out
         notDone(r, action, outcome.error);
         if (inBatch)
             return false;
-        const bool recycle = m_options.CB_recycle;
-        if (r.izip) {
-            logDebug(u"ZIP 错误"_s, r.full + u"   原因: "_s + outcome.error);
+        const bool recycle = m_options.useTrash;
+        if (r.isArchiveMember) {
+            logDebug(u"ZIP 错误"_s, r.fullPath + u"   原因: "_s + outcome.error);
             showError(u"无法从存档文件中删除文件！"_s);
         } else if (action == Action::Link) {
-            logDebug(u"异常"_s, r.full + u"   原因: "_s + outcome.error);
-            showError(about(r.full, u"无法用链接替换此文件: "_s + outcome.error));
+            logDebug(u"异常"_s, r.fullPath + u"   原因: "_s + outcome.error);
+            showError(about(r.fullPath, u"无法用链接替换此文件: "_s + outcome.error));
         } else if (action == Action::Move) {
-            logDebug(u"异常"_s, u"无法移动文件 "_s + r.full + u"   原因: "_s + outcome.error);
-            showError(u"无法移动文件 "_s + r.full);
+            logDebug(u"异常"_s, u"无法移动文件 "_s + r.fullPath + u"   原因: "_s + outcome.error);
+            showError(u"无法移动文件 "_s + r.fullPath);
         } else if (!isFolder) {
-            const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + r.full;
+            const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + r.fullPath;
             logDebug(u"异常"_s, text + u"   原因: "_s + outcome.error);
             showError(text);
         }
@@ -449,21 +450,22 @@ bool FileCommands::settle(RowId id, const ResultRow& r, Action action, const Out
     }
     // The log says what was done, once it was.
     if (outcome.proof.verdict == Proof::Gone)
-        logOperation(u"文件已被另外程序删除"_s, r.full);
+        logOperation(u"文件已被另外程序删除"_s, r.fullPath);
     else if (action == Action::Move)
-        logOperation(u"移动"_s, r.full + u" --> "_s + (outcome.movedTo.isEmpty() ? m_target->path() : outcome.movedTo));
+        logOperation(u"移动"_s,
+                     r.fullPath + u" --> "_s + (outcome.movedTo.isEmpty() ? m_target->path() : outcome.movedTo));
     else if (action == Action::Link)
-        logOperation(linkKind == LinkKind::Hard ? u"硬链接"_s : u"reflink"_s, r.full);
+        logOperation(linkKind == LinkKind::Hard ? u"硬链接"_s : u"reflink"_s, r.fullPath);
     else
-        logOperation(isFolder ? u"移动文件夹"_s : u"删除"_s, r.full);
+        logOperation(isFolder ? u"移动文件夹"_s : u"删除"_s, r.fullPath);
     if (outcome.archiveErased) {
         logOperation(u"移动文件夹"_s, r.archive);
         m_host.fileRemoved(r.archive);
     }
     if (outcome.folderRemoved)
-        logOperation(u"移动文件夹"_s, folderOf(r.izip ? r.archive : r.full));
+        logOperation(u"移动文件夹"_s, folderOf(r.isArchiveMember ? r.archive : r.fullPath));
     if (action != Action::Link)
-        m_host.fileRemoved(r.full);
+        m_host.fileRemoved(r.fullPath);
     ++m_tally->done;
     // A single move keeps the checksum cache as it is, as the counters do. A replaced file
     // leaves the list as a deleted one does.
@@ -477,10 +479,10 @@ void FileCommands::notDone(const ResultRow& r, Action action, const QString& rea
     const QString label = action == Action::Delete ? u"未删除"_s : action == Action::Move ? u"未移动"_s : u"未替换"_s;
     QString flat = reason;
     flat.replace(u'\n', u' ');
-    logOperation(label, r.full + u"   原因: "_s + flat);
+    logOperation(label, r.fullPath + u"   原因: "_s + flat);
     ++m_tally->refused;
     if (m_tally->reasons.size() < 3)
-        m_tally->reasons.append(r.full + u"\n    "_s + flat);
+        m_tally->reasons.append(r.fullPath + u"\n    "_s + flat);
 }
 
 bool FileCommands::refuse(const ResultRow& r, Action action, const Proof& proof, bool inBatch)
@@ -501,7 +503,7 @@ bool FileCommands::refuse(const ResultRow& r, Action action, const Proof& proof,
         logged += u" "_s + proof.reason;
     notDone(r, action, logged);
     if (!inBatch)
-        showError(about(r.full, text));
+        showError(about(r.fullPath, text));
     return false;
 }
 
@@ -532,7 +534,7 @@ void FileCommands::leaveList(RowId id, const ResultRow& r, bool deleted, bool fo
         ++m_state.deletedFileCount;
         m_state.freedByteCount += freed;
     }
-    if (forgetCache && !r.izip)
+    if (forgetCache && !r.isArchiveMember)
         forgetCachedChecksum(r);
     m_leaving.append(id);
 }
@@ -542,7 +544,7 @@ void FileCommands::flushLeaving()
     if (m_leaving.isEmpty())
         return;
     // In one step, keep-at-least-one applied once to every set that lost a row.
-    if (m_model.removeIds(std::exchange(m_leaving, {}), m_options.CB_orphans).gap)
+    if (m_model.removeIds(std::exchange(m_leaving, {}), m_options.removeOrphans).gap)
         m_host.setRenumberPending();
 }
 
@@ -550,5 +552,5 @@ void FileCommands::forgetCachedChecksum(const ResultRow& r)
 {
     if (!m_cache.onDisk())
         return;
-    m_cache.dict().remove(cacheKey(r.full, r.size, r.mtimeNs, r.inode, r.ctimeNs));
+    m_cache.dict().remove(cacheKey(r.fullPath, r.size, r.mtimeNs, r.inode, r.ctimeNs));
 }

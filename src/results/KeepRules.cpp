@@ -40,23 +40,23 @@ int compare(const KeepRule& rule, const std::optional<FileMask>& mask, const Kee
     int order = 0;
     switch (rule.kind) {
     case KeepRule::Protected:
-        order = byFlag(a.prot, b.prot);
+        order = byFlag(a.isProtected, b.isProtected);
         break;
     case KeepRule::Folder:
-        order = byFlag(inFolder(a.full, rule.value), inFolder(b.full, rule.value));
+        order = byFlag(inFolder(a.fullPath, rule.value), inFolder(b.fullPath, rule.value));
         break;
     case KeepRule::Modified:
         order = byValue(a.modified, b.modified);
         break;
     case KeepRule::PathLength:
-        order = byValue(a.full.size(), b.full.size());
+        order = byValue(a.fullPath.size(), b.fullPath.size());
         break;
     case KeepRule::Depth:
-        order = byValue(depthOf(a.full), depthOf(b.full));
+        order = byValue(depthOf(a.fullPath), depthOf(b.fullPath));
         break;
     case KeepRule::Name: {
         const auto nameOf = [](const QString& full) { return full.mid(full.lastIndexOf(u'/') + 1); };
-        order = byFlag(mask->matches(nameOf(a.full)), mask->matches(nameOf(b.full)));
+        order = byFlag(mask->matches(nameOf(a.fullPath)), mask->matches(nameOf(b.fullPath)));
         break;
     }
     case KeepRule::DiskFile:
@@ -70,7 +70,7 @@ int compare(const KeepRule& rule, const std::optional<FileMask>& mask, const Kee
 
 KeepFacts KeepFacts::of(const ResultRow& row)
 {
-    return {row.full, row.date.isValid() ? row.date.toMSecsSinceEpoch() : 0, row.prot, row.izip};
+    return {row.fullPath, row.date.isValid() ? row.date.toMSecsSinceEpoch() : 0, row.isProtected, row.isArchiveMember};
 }
 
 QString KeepRule::word() const

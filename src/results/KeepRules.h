@@ -11,9 +11,9 @@
 // What the rules look at of one row of a set.
 struct KeepFacts
 {
-    QString full;         // the path, an archive member's with its archive's in front
+    QString fullPath;     // the path, an archive member's with its archive's in front
     int64_t modified = 0; // ms since the epoch
-    bool prot = false;    // in a protected folder
+    bool isProtected = false; // in a protected folder
     bool member = false;  // in an archive
 
     static KeepFacts of(const ResultRow& row);

@@ -23,25 +23,25 @@ namespace {
 QString headerOf(int column)
 {
     switch (column) {
-    case FRC_sett:
+    case ResultColumn::Set:
         return u"组"_s;
-    case FRC_path:
+    case ResultColumn::Path:
         return u"路径"_s;
-    case FRC_file:
+    case ResultColumn::File:
         return u"文件名称"_s;
-    case FRC_type:
+    case ResultColumn::Type:
         return u"类型"_s;
-    case FRC_size:
+    case ResultColumn::Size:
         return u"大小(KB)"_s;
-    case FRC_dsiz:
+    case ResultColumn::DiskSize:
         return u"占用空间(KB)"_s;
-    case FRC_date:
+    case ResultColumn::Date:
         return u"修改时间"_s;
-    case FRC_csum:
+    case ResultColumn::Crc:
         return u"CRC"_s;
-    case FRC_attr:
+    case ResultColumn::Attributes:
         return u"属性"_s;
-    case FRC_full:
+    case ResultColumn::FullPath:
         return u"完整路径"_s;
     default:
         return QString();
@@ -62,9 +62,9 @@ QString xmlTag(int column, bool opening)
 
 QString alignClass(int column)
 {
-    return column == FRC_size || column == FRC_dsiz ? u" class=rad"_s
-           : column == FRC_date                     ? u" class=dat"_s
-                                                    : QString();
+    return column == ResultColumn::Size || column == ResultColumn::DiskSize ? u" class=rad"_s
+           : column == ResultColumn::Date                                   ? u" class=dat"_s
+                                                                            : QString();
 }
 
 // Web formats and XML are documents: a name's "<" or "&" must not become markup. XML allows
@@ -195,12 +195,15 @@ QStringList webPage(const QString& title, const QString& extraStyle)
 
 QList<int> exportFieldOrder()
 {
-    return {FRC_sett, FRC_full, FRC_path, FRC_file, FRC_type, FRC_size, FRC_dsiz, FRC_date, FRC_csum, FRC_attr};
+    return {ResultColumn::Set,  ResultColumn::FullPath,  ResultColumn::Path,     ResultColumn::File,
+            ResultColumn::Type, ResultColumn::Size,      ResultColumn::DiskSize, ResultColumn::Date,
+            ResultColumn::Crc,  ResultColumn::Attributes};
 }
 
 QList<int> defaultExportFields()
 {
-    return {FRC_sett, FRC_path, FRC_file, FRC_type, FRC_size, FRC_dsiz, FRC_date, FRC_csum};
+    return {ResultColumn::Set,  ResultColumn::Path,     ResultColumn::File, ResultColumn::Type,
+            ResultColumn::Size, ResultColumn::DiskSize, ResultColumn::Date, ResultColumn::Crc};
 }
 
 ExportTemplate exportTemplate(ExportSettings::Format format)
@@ -278,7 +281,7 @@ QString exportLine(const ExportRows& rows, int row, const ExportSettings& settin
         return scriptLine(rows, row, settings.lineTemplate, rowsScriptKeeps(rows)[size_t(row)]);
     const auto valueOf = [&](int column) {
         QString value = rows.cellText(row, column);
-        if (column == FRC_date)
+        if (column == ResultColumn::Date)
             value = singleSpaced(value);
         return settings.quoted ? csvQuoted(value) : escaped(value, settings.format);
     };

@@ -25,7 +25,7 @@ class DataReader
 public:
     DataReader(const ResultRow& row, const HeldFile& held)
     {
-        if (row.izip) {
+        if (row.isArchiveMember) {
             m_member = std::make_unique<MemberReader>(archiveAt(held), memberOf(row).member);
             if (!m_member->isOpen())
                 m_error = m_member->error();
@@ -67,7 +67,7 @@ private:
 
 bool sameFile(const ResultRow& a, const ResultRow& b)
 {
-    return !a.izip && !b.izip && a.device == b.device && a.inode == b.inode;
+    return !a.isArchiveMember && !b.isArchiveMember && a.device == b.device && a.inode == b.inode;
 }
 
 // How a row compares with the list, its file (a member: its archive) reached through held;
@@ -76,7 +76,7 @@ bool sameFile(const ResultRow& a, const ResultRow& b)
 FileState stateOf(const ResultRow& row, const HeldFile& held, std::optional<ArchiveStamp>* stamp = nullptr,
                   QString* why = nullptr)
 {
-    if (!row.izip || !held.isOpen())
+    if (!row.isArchiveMember || !held.isOpen())
         return held.state();
     const Result<std::optional<MemberFacts>> found = findMember(archiveAt(held), memberOf(row).member);
     if (!found) {
@@ -94,7 +94,7 @@ FileState stateOf(const ResultRow& row, const HeldFile& held, std::optional<Arch
     const MemberFacts& facts = **found;
     if (stamp)
         *stamp = facts.archive;
-    const bool same = facts.size == row.size && formatCrc(facts.crc) == row.csum &&
+    const bool same = facts.size == row.size && formatCrc(facts.crc) == row.checksum &&
                       facts.modified.toSecsSinceEpoch() == row.date.toSecsSinceEpoch();
     return same ? FileState::Unchanged : FileState::Changed;
 }
@@ -103,19 +103,19 @@ Result<bool> sameDataHeld(const ResultRow& a, const HeldFile& heldA, const Resul
 {
     DataReader readerA(a, heldA);
     if (!readerA.ok())
-        return Result<bool>::failure(a.full + u": "_s + readerA.error());
+        return Result<bool>::failure(a.fullPath + u": "_s + readerA.error());
     DataReader readerB(b, heldB);
     if (!readerB.ok())
-        return Result<bool>::failure(b.full + u": "_s + readerB.error());
+        return Result<bool>::failure(b.fullPath + u": "_s + readerB.error());
     std::unique_ptr<char[]> bufferA(new char[pieceSize]);
     std::unique_ptr<char[]> bufferB(new char[pieceSize]);
     for (;;) {
         const int64_t n = readerA.read(bufferA.get(), pieceSize);
         if (n < 0)
-            return Result<bool>::failure(a.full + u": "_s + readerA.error());
+            return Result<bool>::failure(a.fullPath + u": "_s + readerA.error());
         const int64_t m = readerB.read(bufferB.get(), pieceSize);
         if (m < 0)
-            return Result<bool>::failure(b.full + u": "_s + readerB.error());
+            return Result<bool>::failure(b.fullPath + u": "_s + readerB.error());
         if (n != m || std::memcmp(bufferA.get(), bufferB.get(), size_t(n)) != 0)
             return false;
         if (n == 0)
@@ -133,7 +133,7 @@ ArchiveAt archiveAt(const HeldFile& archive)
 ListedFile listedFileOf(const ResultRow& row)
 {
     ListedFile file;
-    file.path = row.izip ? row.archive : row.full;
+    file.path = row.isArchiveMember ? row.archive : row.fullPath;
     file.size = row.size;
     file.mtimeNs = row.mtimeNs;
     file.device = row.device;
@@ -183,7 +183,7 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
         HeldFile held(listedFileOf(kept));
         if (stateOf(kept, held) != FileState::Unchanged)
             continue;
-        proof.keptPath = kept.full;
+        proof.keptPath = kept.fullPath;
         // Another name of the same file: its data stays whatever this name does.
         if (sameFile(row, kept)) {
             proof.keptIsSameFile = true;
@@ -194,14 +194,14 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
         if (!same)
             return refuse(same.error());
         if (!*same)
-            return refuse(kept.full + u": 内容不同"_s);
+            return refuse(kept.fullPath + u": 内容不同"_s);
         // Either file could have changed while it was read: both are checked again, and the
         // one that changed is named.
         std::optional<ArchiveStamp> stampAfter;
         if (stateOf(row, proof.file, &stampAfter) != FileState::Unchanged || stampAfter != proof.archiveStamp)
-            return refuse(row.full + u": 读取时被修改"_s);
+            return refuse(row.fullPath + u": 读取时被修改"_s);
         if (stateOf(kept, held) != FileState::Unchanged)
-            return refuse(kept.full + u": 读取时被修改"_s);
+            return refuse(kept.fullPath + u": 读取时被修改"_s);
         proof.kept = held;
         return proof;
     }

@@ -34,7 +34,7 @@ ResultsModel::ResultsModel(const Options& options, QObject* parent) : QAbstractT
 ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
 {
     StoredRow r;
-    r.full = m_paths.add(row.full);
+    r.fullPath = m_paths.add(row.fullPath);
     if (row.folderInode != 0 || !row.root.isEmpty()) {
         int32_t root = -1;
         if (!row.root.isEmpty()) {
@@ -45,10 +45,10 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
             }
             root = *it;
         }
-        m_paths.setPlace(r.full.folder, {row.folderDevice, row.folderInode, root});
+        m_paths.setPlace(r.fullPath.folder, {row.folderDevice, row.folderInode, root});
     }
     r.size = row.size;
-    r.dsiz = row.dsiz;
+    r.diskSize = row.diskSize;
     r.dateValid = row.date.isValid();
     r.dateMs = r.dateValid ? row.date.toMSecsSinceEpoch() : 0;
     r.device = row.device;
@@ -57,13 +57,13 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
     r.mtimeNs = row.mtimeNs;
     r.ctimeNs = row.ctimeNs;
     r.set = row.set;
-    r.inum = row.inum;
+    r.memberNumber = row.memberNumber;
     // The checksum column is eight upper-case hex digits of a CRC almost always: kept as the
     // number. Read here without a text made per row: a million rows arrive at once.
-    bool isCrc = row.csum.size() == 8;
+    bool isCrc = row.checksum.size() == 8;
     uint32_t crc = 0;
     for (qsizetype i = 0; isCrc && i < 8; ++i) {
-        const char16_t c = row.csum[i].unicode();
+        const char16_t c = row.checksum[i].unicode();
         const int digit = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'A' && c <= u'F' ? c - u'A' + 10 : -1;
         isCrc = digit >= 0;
         crc = (crc << 4) | uint32_t(std::max(digit, 0));
@@ -71,21 +71,21 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
     if (isCrc && crc != 0) { // 0 is shown as "(无)": "00000000" is a text of its own
         r.crc = crc;
     } else {
-        r.csumText = int32_t(m_csumTexts.size());
-        m_csumTexts.append(row.csum);
+        r.checksumText = int32_t(m_checksumTexts.size());
+        m_checksumTexts.append(row.checksum);
     }
-    r.attr = shortText(row.attr);
+    r.attributes = shortText(row.attributes);
     r.type = shortText(row.type);
-    r.archiveLength = uint32_t(row.izip ? row.archive.size() : 0);
+    r.archiveLength = uint32_t(row.isArchiveMember ? row.archive.size() : 0);
     r.mark = row.mark;
-    r.izip = row.izip;
-    r.prot = row.prot;
+    r.isArchiveMember = row.isArchiveMember;
+    r.isProtected = row.isProtected;
     // Rows of other lists (an empty folder, say) may show a path and name of their own. A disk
     // file's row is its folder and name exactly: told without making either text again.
-    const bool given = row.izip
-                           ? pathOf(r) == row.path && fileOf(r) == row.file
-                           : row.full.size() == row.path.size() + row.file.size() && row.full.startsWith(row.path) &&
-                                 row.full.endsWith(row.file) && m_paths.folderText(r.full).size() == row.path.size();
+    const bool given = row.isArchiveMember ? pathOf(r) == row.path && fileOf(r) == row.file
+                                           : row.fullPath.size() == row.path.size() + row.file.size() &&
+                                                 row.fullPath.startsWith(row.path) && row.fullPath.endsWith(row.file) &&
+                                                 m_paths.folderText(r.fullPath).size() == row.path.size();
     if (!given) {
         r.names = int32_t(m_names.size());
         m_names.emplace_back(row.path, row.file);
@@ -109,27 +109,27 @@ ResultRow ResultsModel::row(int index) const
     ResultRow row;
     row.mark = r.mark;
     row.set = r.set;
-    row.full = fullOf(r);
+    row.fullPath = fullOf(r);
     row.path = pathOf(r);
     row.file = fileOf(r);
     row.type = typeOf(r);
     row.size = r.size;
-    row.dsiz = r.dsiz;
+    row.diskSize = r.diskSize;
     if (r.dateValid)
         row.date = QDateTime::fromMSecsSinceEpoch(r.dateMs, Qt::LocalTime);
-    row.csum = csumOf(r);
-    row.attr = attrOf(r);
-    row.izip = r.izip;
-    row.prot = r.prot;
-    row.inum = r.inum;
-    if (r.izip)
-        row.archive = row.full.left(r.archiveLength);
+    row.checksum = csumOf(r);
+    row.attributes = attrOf(r);
+    row.isArchiveMember = r.isArchiveMember;
+    row.isProtected = r.isProtected;
+    row.memberNumber = r.memberNumber;
+    if (r.isArchiveMember)
+        row.archive = row.fullPath.left(r.archiveLength);
     row.device = r.device;
     row.inode = r.inode;
     row.links = r.links;
     row.mtimeNs = r.mtimeNs;
     row.ctimeNs = r.ctimeNs;
-    const PathStore::Place& place = m_paths.place(r.full.folder);
+    const PathStore::Place& place = m_paths.place(r.fullPath.folder);
     row.folderDevice = place.device;
     row.folderInode = place.inode;
     if (place.root >= 0)
@@ -141,46 +141,46 @@ QString ResultsModel::pathOf(const StoredRow& r) const
 {
     if (r.names >= 0)
         return m_names[size_t(r.names)].first;
-    const QString& folder = m_paths.folderText(r.full);
-    return r.izip ? zipDisplayName(folder) : folder;
+    const QString& folder = m_paths.folderText(r.fullPath);
+    return r.isArchiveMember ? zipDisplayName(folder) : folder;
 }
 
 QString ResultsModel::csumOf(const StoredRow& r) const
 {
-    return r.csumText >= 0 ? m_csumTexts[r.csumText] : formatCrc(r.crc);
+    return r.checksumText >= 0 ? m_checksumTexts[r.checksumText] : formatCrc(r.crc);
 }
 
 QString ResultsModel::cellText(const StoredRow& r, int column) const
 {
     switch (column) {
-    case FRC_mark:
+    case ResultColumn::Mark:
         return r.mark ? u"True"_s : u"False"_s;
-    case FRC_sett:
+    case ResultColumn::Set:
         return QString::number(r.set);
-    case FRC_path:
+    case ResultColumn::Path:
         return displayName(pathOf(r));
-    case FRC_file:
+    case ResultColumn::File:
         return displayName(fileOf(r));
-    case FRC_type:
+    case ResultColumn::Type:
         return typeOf(r);
-    case FRC_size:
+    case ResultColumn::Size:
         return QString::number(r.size);
-    case FRC_dsiz:
-        return QString::number(r.dsiz);
-    case FRC_date:
+    case ResultColumn::DiskSize:
+        return QString::number(r.diskSize);
+    case ResultColumn::Date:
         return r.dateValid ? dateText(QDateTime::fromMSecsSinceEpoch(r.dateMs, Qt::LocalTime)) : QString();
-    case FRC_csum:
+    case ResultColumn::Crc:
         return csumOf(r);
-    case FRC_attr:
+    case ResultColumn::Attributes:
         return attrOf(r);
-    case FRC_full:
+    case ResultColumn::FullPath:
         return displayName(fullOf(r));
-    case FRC_izip:
-        return r.izip ? u"True"_s : u"False"_s;
-    case FRC_prot:
-        return r.prot ? u"True"_s : u"False"_s;
-    case FRC_inum:
-        return QString::number(r.inum);
+    case ResultColumn::ArchiveMember:
+        return r.isArchiveMember ? u"True"_s : u"False"_s;
+    case ResultColumn::Protected:
+        return r.isProtected ? u"True"_s : u"False"_s;
+    case ResultColumn::MemberNumber:
+        return QString::number(r.memberNumber);
     }
     return QString();
 }
@@ -192,7 +192,7 @@ int ResultsModel::rowCount(const QModelIndex& parent) const
 
 int ResultsModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : FRC_count;
+    return parent.isValid() ? 0 : ResultColumn::Count;
 }
 
 QString ResultsModel::headerText(int column)
@@ -223,7 +223,7 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags ResultsModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == FRC_mark)
+    if (index.column() == ResultColumn::Mark)
         f |= Qt::ItemIsUserCheckable;
     return f;
 }
@@ -237,17 +237,17 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         switch (column) {
-        case FRC_mark:
+        case ResultColumn::Mark:
             return QVariant();
-        case FRC_size:
+        case ResultColumn::Size:
             return formatMask(r.size, u"###,###,###,##0"_s);
-        case FRC_dsiz:
-            return formatMask(r.dsiz, u"###,###,###,##0"_s);
+        case ResultColumn::DiskSize:
+            return formatMask(r.diskSize, u"###,###,###,##0"_s);
         default:
             return cellText(r, column);
         }
     case Qt::CheckStateRole:
-        if (column == FRC_mark)
+        if (column == ResultColumn::Mark)
             return r.mark ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case Qt::FontRole:
@@ -259,9 +259,9 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         }
         return QVariant();
     case Qt::TextAlignmentRole:
-        if (column == FRC_sett)
+        if (column == ResultColumn::Set)
             return int(Qt::AlignCenter);
-        if (column == FRC_size || column == FRC_dsiz)
+        if (column == ResultColumn::Size || column == ResultColumn::DiskSize)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant();
     case Qt::BackgroundRole: {
@@ -279,7 +279,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
 
 bool ResultsModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || index.column() != FRC_mark || role != Qt::CheckStateRole)
+    if (!index.isValid() || index.column() != ResultColumn::Mark || role != Qt::CheckStateRole)
         return false;
     setMark(index.row(), value.toInt() == Qt::Checked);
     return true;
@@ -293,17 +293,17 @@ QColor ResultsModel::backgroundOf(int row) const
     if (m_setColorsOn) {
         switch (r.set % 4) {
         case 1:
-            return fromStored(m_options.Psetcolor1);
+            return fromStored(m_options.setColor1);
         case 2:
-            return fromStored(m_options.Psetcolor2);
+            return fromStored(m_options.setColor2);
         case 3:
-            return fromStored(m_options.Psetcolor3);
+            return fromStored(m_options.setColor3);
         default:
-            return fromStored(m_options.Psetcolor4);
+            return fromStored(m_options.setColor4);
         }
     }
-    if (m_options.CB_altcolors)
-        return fromStored(row % 2 == 0 ? m_options.Psetcolor3 : m_options.Psetcolor2);
+    if (m_options.alternateColors)
+        return fromStored(row % 2 == 0 ? m_options.setColor3 : m_options.setColor2);
     return QColor();
 }
 
@@ -313,13 +313,13 @@ QColor ResultsModel::textColorOf(int row) const
         return QColor();
     const StoredRow& r = at(row);
     QColor color;
-    if (m_options.CB_colorcompr) {
-        if (r.izip)
+    if (m_options.colorCompressed) {
+        if (r.isArchiveMember)
             color = QColor(0x80, 0x00, 0x00);
         else if (attrOf(r).contains(u'C'))
             color = QColor(0x00, 0x00, 0x80);
     }
-    if (r.prot)
+    if (r.isProtected)
         color = QColor(0x80, 0x80, 0x80);
     return color;
 }
@@ -360,7 +360,7 @@ void ResultsModel::clear()
     m_paths.clear();
     m_roots.clear();
     m_rootIds.clear();
-    m_csumTexts.clear();
+    m_checksumTexts.clear();
     m_names = {};
     m_shortTexts.clear();
     m_shortTextIds.clear();
@@ -372,10 +372,10 @@ void ResultsModel::clear()
 
 void ResultsModel::updateSetColors()
 {
-    m_setColorsOn =
-        m_kind == ListKind::Duplicates && m_options.CB_colorsets && (m_options.CB_colorall || m_sortColumn == FRC_sett);
+    m_setColorsOn = m_kind == ListKind::Duplicates && m_options.colorSets &&
+                    (m_options.colorSetsInAnyOrder || m_sortColumn == ResultColumn::Set);
     if (!m_order.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1), {Qt::BackgroundRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ResultColumn::Count - 1), {Qt::BackgroundRole});
 }
 
 int ResultsModel::rowOfPath(const QString& full) const
@@ -386,7 +386,7 @@ int ResultsModel::rowOfPath(const QString& full) const
     const QStringView folder = QStringView(full).left(slash);
     const QByteArray name = bytesOfName(QStringView(full).mid(slash));
     for (size_t r = 0; r < m_order.size(); ++r) {
-        const PathStore::Ref& ref = stored(m_order[r]).full;
+        const PathStore::Ref& ref = stored(m_order[r]).fullPath;
         if (ref.length == uint32_t(name.size()) && m_paths.folderText(ref) == folder &&
             std::memcmp(ref.name, name.constData(), ref.length) == 0)
             return int(r);
@@ -467,7 +467,7 @@ void ResultsModel::setMark(int row, bool on)
         return;
     at(row).mark = on;
     m_marked += on ? 1 : -1;
-    emit dataChanged(index(row, 0), index(row, FRC_count - 1));
+    emit dataChanged(index(row, 0), index(row, ResultColumn::Count - 1));
     emit marksChanged();
 }
 
@@ -486,7 +486,7 @@ int64_t ResultsModel::markedDiskSize() const
     int64_t sum = 0;
     for (uint32_t i : m_order) {
         if (stored(i).mark)
-            sum += stored(i).dsiz;
+            sum += stored(i).diskSize;
     }
     return sum;
 }
@@ -514,7 +514,7 @@ void ResultsModel::setMarks(const std::vector<bool>& marks)
     }
     if (!changed)
         return;
-    emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1));
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ResultColumn::Count - 1));
     emit marksChanged();
 }
 
@@ -523,7 +523,7 @@ void ResultsModel::setKept(const std::vector<bool>& kept)
     for (size_t r = 0; r < m_order.size(); ++r)
         stored(m_order[r]).kept = r < kept.size() && kept[r];
     if (!m_order.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1), {Qt::FontRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ResultColumn::Count - 1), {Qt::FontRole});
 }
 
 int ResultsModel::setsAllMarked() const
@@ -579,11 +579,11 @@ void ResultsModel::renameRow(int row, const QString& newName)
     if (!valid(row))
         return;
     ResultRow r = this->row(row);
-    r.full = r.full.left(r.full.lastIndexOf(u'/') + 1) + newName;
+    r.fullPath = r.fullPath.left(r.fullPath.lastIndexOf(u'/') + 1) + newName;
     r.file = newName;
     r.type = justExtension(newName).toLower();
     stored(m_order[size_t(row)]) = store(r);
-    emit dataChanged(index(row, 0), index(row, FRC_count - 1));
+    emit dataChanged(index(row, 0), index(row, ResultColumn::Count - 1));
 }
 
 void ResultsModel::removeRow(int row)
@@ -678,7 +678,7 @@ bool ResultsModel::removeOrphan(int set, bool keepOne)
     uint32_t only = chainEnd;
     const int left = listedOfSet(set, 2, &only);
     if (left == 1 && keepOne) {
-        if (m_options.CB_logscan)
+        if (m_options.logSearch)
             logDebug(u"Keeping one"_s, fullOf(stored(only)));
         removeRow(m_position[only]);
     }
@@ -706,7 +706,7 @@ ResultsModel::Removal ResultsModel::removeWithOrphans(std::vector<int> rows, std
         }
         std::sort(orphans.begin(), orphans.end());
         for (int r : orphans) {
-            if (m_options.CB_logscan)
+            if (m_options.logSearch)
                 logDebug(u"Keeping one"_s, fullName(r));
             m_position[m_order[size_t(r)]] = -1;
         }
@@ -770,7 +770,7 @@ void ResultsModel::renumberSets(int groupCount)
     if (moved)
         rechainSets();
     if (!m_order.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, FRC_count - 1));
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ResultColumn::Count - 1));
 }
 
 int64_t ResultsModel::possibleDiskSpaceSavings() const
@@ -782,12 +782,12 @@ int64_t ResultsModel::possibleDiskSpaceSavings() const
     std::set<std::tuple<int, uint64_t, uint64_t>> files;
     for (uint32_t i : m_order) {
         const StoredRow& row = stored(i);
-        if (!row.izip && row.links > 1 && !files.insert({row.set, row.device, row.inode}).second)
+        if (!row.isArchiveMember && row.links > 1 && !files.insert({row.set, row.device, row.inode}).second)
             continue;
-        total += row.dsiz;
+        total += row.diskSize;
         if (row.set != previous) {
             previous = row.set;
-            firsts += row.dsiz;
+            firsts += row.diskSize;
         }
     }
     return total - firsts;

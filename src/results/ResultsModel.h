@@ -78,8 +78,8 @@ public:
 
     // What the marking commands read of a row, without making the row's texts.
     bool isMarked(int row) const { return at(row).mark; }
-    bool isProtected(int row) const { return at(row).prot; }
-    bool isMember(int row) const { return at(row).izip; }
+    bool isProtected(int row) const { return at(row).isProtected; }
+    bool isMember(int row) const { return at(row).isArchiveMember; }
     int setOf(int row) const { return at(row).set; }
     int64_t modifiedMs(int row) const { return at(row).dateValid ? at(row).dateMs : 0; }
     // A cell's text form: numbers in plain digits, the date as the list shows it.
@@ -87,13 +87,13 @@ public:
     // The folder column's text, as the list shows it.
     QString folderText(int row) const { return pathOf(at(row)); }
     // The folder part of a row's full path, with its trailing "/".
-    const QString& fullFolder(int row) const { return m_paths.folderText(at(row).full); }
+    const QString& fullFolder(int row) const { return m_paths.folderText(at(row).fullPath); }
     // Where a row's file lies: its folder with a trailing "/", or for an archive member its
     // archive's path and "/".
     QString placeOf(int row) const
     {
         const StoredRow& r = at(row);
-        return r.izip ? fullOf(r).left(r.archiveLength) + u'/' : pathOf(r);
+        return r.isArchiveMember ? fullOf(r).left(r.archiveLength) + u'/' : pathOf(r);
     }
     // Gives every row the mark marks holds for it (one per row), with one change signal.
     void setMarks(const std::vector<bool>& marks);
@@ -170,27 +170,27 @@ private:
     // made when the view asks for a cell; the path is held once, in the path store.
     struct StoredRow
     {
-        PathStore::Ref full;
+        PathStore::Ref fullPath;
         int64_t size = 0;
-        int64_t dsiz = 0;
+        int64_t diskSize = 0;
         qint64 dateMs = 0;
         uint64_t device = 0;
         uint64_t inode = 0;
         int64_t mtimeNs = 0;
         int64_t ctimeNs = 0;
         int set = 0;
-        int inum = 0;
+        int memberNumber = 0;
         uint32_t crc = 0;      // the checksum column when it is a CRC
-        int32_t csumText = -1; // else its text, by index
+        int32_t checksumText = -1; // else its text, by index
         int32_t names = -1;    // the path and file texts, by index, when the full path does not give them
         uint32_t links = 0;
-        uint32_t archiveLength = 0; // an archive member's archive: the first characters of full
-        uint32_t attr = 0;          // the attribute text, by index
+        uint32_t archiveLength = 0; // an archive member's archive: the first characters of fullPath
+        uint32_t attributes = 0;    // the attribute text, by index
         uint32_t type = 0;          // the type text, by index
         bool mark = false;
         bool kept = false;
-        bool izip = false;
-        bool prot = false;
+        bool isArchiveMember = false;
+        bool isProtected = false;
         bool dateValid = false;
     };
     StoredRow store(const ResultRow& row);
@@ -203,14 +203,14 @@ private:
     StoredRow& at(int row) { return stored(m_order[size_t(row)]); }
     const StoredRow& at(int row) const { return stored(m_order[size_t(row)]); }
     bool valid(int row) const { return row >= 0 && size_t(row) < m_order.size(); }
-    QString fullOf(const StoredRow& r) const { return m_paths.text(r.full); }
+    QString fullOf(const StoredRow& r) const { return m_paths.text(r.fullPath); }
     QString pathOf(const StoredRow& r) const;
     QString fileOf(const StoredRow& r) const
     {
-        return r.names >= 0 ? m_names[size_t(r.names)].second : m_paths.nameText(r.full);
+        return r.names >= 0 ? m_names[size_t(r.names)].second : m_paths.nameText(r.fullPath);
     }
     QString csumOf(const StoredRow& r) const;
-    const QString& attrOf(const StoredRow& r) const { return m_shortTexts[r.attr]; }
+    const QString& attrOf(const StoredRow& r) const { return m_shortTexts[r.attributes]; }
     const QString& typeOf(const StoredRow& r) const { return m_shortTexts[r.type]; }
     // Attribute and type texts are few: each is held once.
     uint32_t shortText(const QString& text);
@@ -248,7 +248,7 @@ private:
     PathStore m_paths;
     QStringList m_roots; // the selected folders rows were found in, each once
     QHash<QString, int32_t> m_rootIds;
-    QStringList m_csumTexts;
+    QStringList m_checksumTexts;
     std::vector<std::pair<QString, QString>> m_names;
     QStringList m_shortTexts;
     QHash<QString, uint32_t> m_shortTextIds;

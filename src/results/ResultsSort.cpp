@@ -73,7 +73,7 @@ void ResultsModel::sortAscending(int column)
 {
     // Each row's key for the column is made once, then row numbers are sorted on the keys: a
     // text made for every comparison would keep the window waiting on 100,000 rows.
-    const bool advanced = m_options.CB_advancedsort;
+    const bool advanced = m_options.advancedSort;
     const size_t n = m_order.size();
     std::vector<int64_t> numbers;
     std::vector<QString> texts;
@@ -87,24 +87,24 @@ void ResultsModel::sortAscending(int column)
     } kind = Kind::Number;
     bool tieBreak = advanced;
     switch (column) {
-    case FRC_mark:
-    case FRC_sett:
-    case FRC_size:
-    case FRC_dsiz:
-    case FRC_date:
+    case ResultColumn::Mark:
+    case ResultColumn::Set:
+    case ResultColumn::Size:
+    case ResultColumn::DiskSize:
+    case ResultColumn::Date:
         numbers.reserve(n);
         for (uint32_t i : m_order) {
             const StoredRow& r = stored(i);
-            numbers.push_back(column == FRC_mark   ? int64_t(r.mark)
-                              : column == FRC_sett ? int64_t(r.set)
-                              : column == FRC_size ? r.size
-                              : column == FRC_dsiz ? r.dsiz
-                              : r.dateValid        ? r.dateMs
-                                                   : std::numeric_limits<int64_t>::min());
+            numbers.push_back(column == ResultColumn::Mark       ? int64_t(r.mark)
+                              : column == ResultColumn::Set      ? int64_t(r.set)
+                              : column == ResultColumn::Size     ? r.size
+                              : column == ResultColumn::DiskSize ? r.diskSize
+                              : r.dateValid                      ? r.dateMs
+                                                                 : std::numeric_limits<int64_t>::min());
         }
-        tieBreak = column == FRC_date ? false : advanced;
+        tieBreak = column == ResultColumn::Date ? false : advanced;
         break;
-    case FRC_path: {
+    case ResultColumn::Path: {
         // Rows share few paths, one per folder: the distinct paths are sorted once, and each
         // row sorts by its path's rank; paths the order holds equal share one.
         kind = advanced ? Kind::FoldedPath : Kind::Insensitive;
@@ -114,7 +114,8 @@ void ResultsModel::sortAscending(int column)
         slotOfRow.reserve(n);
         for (uint32_t i : m_order) {
             const StoredRow& r = stored(i);
-            int* slot = r.names >= 0 ? nullptr : &slotOfFolder[size_t(r.full.folder) * 2 + (r.izip ? 1 : 0)];
+            int* slot =
+                r.names >= 0 ? nullptr : &slotOfFolder[size_t(r.fullPath.folder) * 2 + (r.isArchiveMember ? 1 : 0)];
             if (!slot || *slot < 0) {
                 distinct.push_back(pathOf(r));
                 if (slot)
@@ -140,7 +141,7 @@ void ResultsModel::sortAscending(int column)
         kind = Kind::Number;
         break;
     }
-    case FRC_file:
+    case ResultColumn::File:
         // Without the advanced sort names compare case-insensitively: folded once here, they
         // then compare as plain texts, several times faster than folding at every comparison.
         texts.reserve(n);
@@ -148,7 +149,7 @@ void ResultsModel::sortAscending(int column)
             texts.push_back(advanced ? fileOf(stored(i)) : fileOf(stored(i)).toCaseFolded());
         kind = advanced ? Kind::Folded : Kind::Ordinal;
         break;
-    case FRC_full:
+    case ResultColumn::FullPath:
         texts.reserve(n);
         for (uint32_t i : m_order)
             texts.push_back(fullOf(stored(i)));
@@ -178,7 +179,7 @@ void ResultsModel::sortAscending(int column)
         return 0;
     };
     // Keys are by list position; the order found is one of positions too.
-    const auto setOrder = [this](size_t a) { return int64_t(at(int(a)).set) * 10000 + at(int(a)).inum; };
+    const auto setOrder = [this](size_t a) { return int64_t(at(int(a)).set) * 10000 + at(int(a)).memberNumber; };
     const auto less = [&](uint32_t a, uint32_t b) {
         int result = compareKeys(a, b);
         if (result == 0 && tieBreak)

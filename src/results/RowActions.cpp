@@ -25,7 +25,7 @@ void rename(ResultsModel& model, int row, const std::function<std::optional<QStr
     if (row < 0 || row >= model.rowCount())
         return;
     const ResultRow r = model.row(row);
-    if (r.izip) {
+    if (r.isArchiveMember) {
         showError(u"不支持重命名存档文件！"_s);
         return;
     }
@@ -34,7 +34,7 @@ void rename(ResultsModel& model, int row, const std::function<std::optional<QStr
         offerToRemoveMissing(model, row, keepOne, renumber);
         return;
     case FileState::Changed:
-        showError(r.full + u"\r\n\n此文件在搜索后已被修改，不会被重命名！"_s);
+        showError(r.fullPath + u"\r\n\n此文件在搜索后已被修改，不会被重命名！"_s);
         return;
     case FileState::Unchanged:
         break;
@@ -48,9 +48,9 @@ void rename(ResultsModel& model, int row, const std::function<std::optional<QStr
             return;
         value = *typed;
         QString error;
-        switch (renameInFolder(r.full, value, &error)) {
+        switch (renameInFolder(r.fullPath, value, &error)) {
         case RenameOutcome::Done:
-            logOperation(u"重命名"_s, r.full + u" -> "_s + value);
+            logOperation(u"重命名"_s, r.fullPath + u" -> "_s + value);
             // Found again by its id: the list may have changed while the name was typed.
             if (model.rowOf(id) >= 0)
                 model.renameRow(model.rowOf(id), value);
@@ -59,7 +59,7 @@ void rename(ResultsModel& model, int row, const std::function<std::optional<QStr
             showError(u"文件新名称已经存在！再试一次。"_s);
             continue;
         case RenameOutcome::Failed:
-            logDebug(u"异常"_s, r.full + u"   原因: "_s + error);
+            logDebug(u"异常"_s, r.fullPath + u"   原因: "_s + error);
             showError(u"重命名文件时发生错误！"_s + (value.contains(u'/') ? u"\r\n\n"_s + error : QString()));
             return;
         }

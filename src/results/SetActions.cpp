@@ -54,7 +54,7 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
     if (moving && !plan.dryRun)
         target.emplace(plan.folder);
     for (const QList<ResultRow>& set : std::as_const(sets)) {
-        const bool anyProtected = std::any_of(set.begin(), set.end(), [](const ResultRow& r) { return r.prot; });
+        const bool anyProtected = std::any_of(set.begin(), set.end(), [](const ResultRow& r) { return r.isProtected; });
         int ranked = -1;
         if (plan.keep) {
             QList<KeepFacts> facts;
@@ -71,21 +71,22 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
             if (i == ranked)
                 continue;
             const ResultRow& row = set[i];
-            const bool keep = row.prot || (ranked < 0 && !anyProtected && kept.isEmpty());
+            const bool keep = row.isProtected || (ranked < 0 && !anyProtected && kept.isEmpty());
             (keep ? kept : acted).append(row);
         }
         for (const ResultRow& row : std::as_const(acted)) {
             // A member is deleted from its archive; with the Trash, the archive as it was goes there.
-            const QString what = (row.izip ? u"删除"_s : verb(plan)) + u": "_s + row.full;
-            if (row.izip && plan.kind != SetActionPlan::Kind::Delete && plan.kind != SetActionPlan::Kind::Trash) {
+            const QString what = (row.isArchiveMember ? u"删除"_s : verb(plan)) + u": "_s + row.fullPath;
+            if (row.isArchiveMember && plan.kind != SetActionPlan::Kind::Delete &&
+                plan.kind != SetActionPlan::Kind::Trash) {
                 report(what + u"  (跳过: 存档文件中的文件只能删除)"_s);
                 ++summary.refused;
                 continue;
             }
             if (plan.dryRun) {
-                report(what + (moving
-                                   ? u"  (需要: 文件未改变)"_s
-                                   : u"  (需要: 文件未改变，并与保留的 "_s + kept.first().full + u" 内容完全相同)"_s));
+                report(what +
+                       (moving ? u"  (需要: 文件未改变)"_s
+                               : u"  (需要: 文件未改变，并与保留的 "_s + kept.first().fullPath + u" 内容完全相同)"_s));
                 ++summary.done;
                 continue;
             }
@@ -112,10 +113,10 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
             struct stat st
             {
             };
-            const bool lastLink = row.izip ||
+            const bool lastLink = row.isArchiveMember ||
                                   ::fstatat(file.folder(), file.name().constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
                                   st.st_nlink <= 1;
-            if (row.izip) {
+            if (row.isArchiveMember) {
                 // Deleted with the other members of its archive, in one rewrite at the end.
                 members[row.archive].push_back({row, proof, what});
                 continue;
@@ -147,7 +148,7 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
             report(movedTo.isEmpty() ? what : what + u" --> "_s + movedTo);
             ++summary.done;
             if (!moving && lastLink && !proof.keptIsSameFile)
-                summary.freed += row.dsiz;
+                summary.freed += row.diskSize;
         }
     }
     for (const auto& [archive, proven] : members) {

@@ -25,7 +25,7 @@ bool archiveRewriteNamedOnly = false;
 
 MemberRef memberOf(const ResultRow& row)
 {
-    return {row.archive, row.full.mid(row.archive.size() + 1)};
+    return {row.archive, row.fullPath.mid(row.archive.size() + 1)};
 }
 
 namespace {

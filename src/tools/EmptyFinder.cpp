@@ -49,8 +49,8 @@ bool listFolder(int fd, std::vector<Listed>& entries)
 ResultRow rowOf(const QString& full, const struct stat& st, bool folder, bool hidden)
 {
     ResultRow row;
-    row.inum = 1;
-    row.full = full;
+    row.memberNumber = 1;
+    row.fullPath = full;
     if (folder) {
         row.path = full;
         row.type = u"[folder]"_s;
@@ -66,7 +66,7 @@ ResultRow rowOf(const QString& full, const struct stat& st, bool folder, bool hi
     row.device = st.st_dev;
     row.inode = st.st_ino;
     row.links = uint32_t(st.st_nlink);
-    row.attr = formatAttributes(uint16_t((hidden ? faHidden : 0) | ((st.st_mode & S_IWUSR) ? 0 : faReadOnly)));
+    row.attributes = formatAttributes(uint16_t((hidden ? faHidden : 0) | ((st.st_mode & S_IWUSR) ? 0 : faReadOnly)));
     return row;
 }
 

@@ -182,9 +182,9 @@ void SearchWizard::begin(const CheckList& folders, const Options& options)
             break;
         }
     }
-    m_subfolders->setChecked(options.CB_subfolders);
-    m_zips->setChecked(options.CB_zips);
-    m_masks->setText(options.Fmasks);
+    m_subfolders->setChecked(options.includeSubfolders);
+    m_zips->setChecked(options.searchArchives);
+    m_masks->setText(options.fileMasks);
     setResult(QDialog::Rejected);
     showPage(0);
 }

@@ -45,16 +45,16 @@ void WizardAnswers::apply(CheckList& folders, Options& options, const QDateTime&
     }
     if (!listed)
         folders.insert(0, {folder, CheckItem::Checked});
-    options.CB_subfolders = subfolders;
-    options.CB_zips = zips;
-    options.Fmasks = masks;
+    options.includeSubfolders = subfolders;
+    options.searchArchives = zips;
+    options.fileMasks = masks;
 
     static const QList<std::pair<const char16_t*, const char16_t*>> sizes = {
         {u"", u""},          {u"", u"10"},          {u"10", u"100"}, {u"100", u"1024"},
         {u"1024", u"10240"}, {u"10240", u"102400"}, {u"102400", u""}};
     const auto& [minSize, maxSize] = sizes.value(sizeClass, sizes.first());
-    options.Fminsize = QString::fromUtf16(minSize);
-    options.Fmaxsize = QString::fromUtf16(maxSize);
+    options.minSizeText = QString::fromUtf16(minSize);
+    options.maxSizeText = QString::fromUtf16(maxSize);
 
     // Days back from now; -1: no bound.
     static const QList<std::pair<int, int>> ages = {{-1, -1},    {7, -1},      {30, -1},  {366, -1},
@@ -63,6 +63,6 @@ void WizardAnswers::apply(CheckList& folders, Options& options, const QDateTime&
     const auto dateText = [&](int days) {
         return days < 0 ? QString() : QLocale::system().toString(now.addDays(-days).date(), QLocale::ShortFormat);
     };
-    options.Fmindat = dateText(minDays);
-    options.Fmaxdat = dateText(maxDays);
+    options.minDateText = dateText(minDays);
+    options.maxDateText = dateText(maxDays);
 }

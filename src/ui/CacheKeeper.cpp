@@ -19,9 +19,9 @@ CacheKeeper::CacheKeeper(const Options& options, const ProgramState& state, Cach
 void CacheKeeper::load()
 {
     const QString path = m_state.cacheFilePath;
-    if (!m_options.CB_cachecrc || !m_options.CB_keepcrc || path.isEmpty() || !QFileInfo::exists(path))
+    if (!m_options.cacheChecksums || !m_options.cacheInFile || path.isEmpty() || !QFileInfo::exists(path))
         return;
-    const bool detail = m_state.cmdlineDebug || m_options.CB_logscan;
+    const bool detail = m_state.cmdlineDebug || m_options.logSearch;
     if (detail)
         logDebug(u"CRC 缓存"_s, u"加载文件 "_s + path);
     CrcCacheDict& dict = m_cache.dict();
@@ -51,7 +51,7 @@ void CacheKeeper::load()
 
 void CacheKeeper::save()
 {
-    if (m_options.CB_cachecrc && m_options.CB_keepcrc) {
+    if (m_options.cacheChecksums && m_options.cacheInFile) {
         showHourglass(true);
         setStatusText(u"CRC 缓存"_s + u": "_s + u"正在保存到文件 "_s);
         logScanning(u"CRC 缓存"_s, u"正在保存到文件 "_s + m_state.cacheFilePath);
@@ -63,7 +63,7 @@ void CacheKeeper::save()
         showHourglass(false);
         setStatusText(QString());
     }
-    if (m_options.CB_cachecrc && m_options.CB_cachedb) {
+    if (m_options.cacheChecksums && m_options.cacheInDatabase) {
         setStatusText(u"CRC 缓存"_s + u": "_s + u"正在关闭 CRC 缓存数据库"_s);
         logScanning(u"CRC 缓存"_s, u"正在关闭 CRC 缓存数据库"_s);
         m_cache.closeDatabase();
@@ -72,11 +72,11 @@ void CacheKeeper::save()
 
 void CacheKeeper::selectStore()
 {
-    const bool wantDatabase =
-        m_options.CB_cachecrc && m_options.CB_cachedb && CacheDatabase::isConfigured(m_options.DB_connect);
+    const bool wantDatabase = m_options.cacheChecksums && m_options.cacheInDatabase &&
+                              CacheDatabase::isConfigured(m_options.databaseConnection);
     if (wantDatabase)
         setStatusText(u"正在连接到数据库 ..."_s);
-    const Result<void> connected = m_cache.connectCacheDatabase(wantDatabase, m_options.DB_connect);
+    const Result<void> connected = m_cache.connectCacheDatabase(wantDatabase, m_options.databaseConnection);
     if (wantDatabase)
         setStatusText(QString());
     if (!connected)

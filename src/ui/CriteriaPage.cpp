@@ -422,14 +422,14 @@ int CriteriaPage::addFolder(const QString& path, CheckItem::State state)
 void CriteriaPage::loadFields(const Options& options)
 {
     m_fmasks->clear();
-    m_fmasks->addItems(options.Fmasks_Items);
-    m_fmasks->setCurrentText(options.Fmasks);
-    m_fminsize->setText(options.Fminsize);
-    m_fmaxsize->setText(options.Fmaxsize);
-    m_fmindat->setText(options.Fmindat);
-    m_fmaxdat->setText(options.Fmaxdat);
-    m_subfolders->setChecked(options.CB_subfolders);
-    m_zips->setChecked(options.CB_zips);
+    m_fmasks->addItems(options.recentFileMasks);
+    m_fmasks->setCurrentText(options.fileMasks);
+    m_fminsize->setText(options.minSizeText);
+    m_fmaxsize->setText(options.maxSizeText);
+    m_fmindat->setText(options.minDateText);
+    m_fmaxdat->setText(options.maxDateText);
+    m_subfolders->setChecked(options.includeSubfolders);
+    m_zips->setChecked(options.searchArchives);
 }
 
 void CriteriaPage::storeFields(Options& options) const
@@ -437,14 +437,14 @@ void CriteriaPage::storeFields(Options& options) const
     QStringList items;
     for (int i = 0; i < m_fmasks->count(); ++i)
         items.append(m_fmasks->itemText(i));
-    options.Fmasks_Items = items;
-    options.Fmasks = m_fmasks->currentText().trimmed();
-    options.Fminsize = m_fminsize->text().trimmed();
-    options.Fmaxsize = m_fmaxsize->text().trimmed();
-    options.Fmindat = m_fmindat->text().trimmed();
-    options.Fmaxdat = m_fmaxdat->text().trimmed();
-    options.CB_subfolders = m_subfolders->isChecked();
-    options.CB_zips = m_zips->isChecked();
+    options.recentFileMasks = items;
+    options.fileMasks = m_fmasks->currentText().trimmed();
+    options.minSizeText = m_fminsize->text().trimmed();
+    options.maxSizeText = m_fmaxsize->text().trimmed();
+    options.minDateText = m_fmindat->text().trimmed();
+    options.maxDateText = m_fmaxdat->text().trimmed();
+    options.includeSubfolders = m_subfolders->isChecked();
+    options.searchArchives = m_zips->isChecked();
 }
 
 int CriteriaPage::currentFolder() const

@@ -48,8 +48,8 @@ QuickPickDialog& Dialogs::quickPick()
         WindowPlacement placement;
         PropertyCodec::readPlacement(m_store, u"QuickPick"_s, placement);
         // Placed anew at every opening: only the size carries over.
-        if (placement.NormalPos.isValid())
-            m_quickPick->resize(placement.NormalPos.size());
+        if (placement.normalRect.isValid())
+            m_quickPick->resize(placement.normalRect.size());
     }
     return *m_quickPick;
 }
@@ -68,7 +68,7 @@ DailyTipsDialog& Dialogs::tips()
     if (!m_tips) {
         m_tips = new DailyTipsDialog(m_window);
         connect(m_tips, &DailyTipsDialog::linkClicked, this, &Dialogs::linkClicked);
-        m_tips->setShowNextTime(m_options.DailyTipsDialog_ShowNextTime);
+        m_tips->setShowNextTime(m_options.showDailyTips);
         // The tips file replaces the built-in tips.
         if (QFileInfo::exists(m_state.tipsFilePath))
             m_tips->setTips(readTextLines(m_state.tipsFilePath));
@@ -81,6 +81,6 @@ void Dialogs::savePlacements()
     if (!m_quickPick)
         return;
     WindowPlacement placement;
-    placement.NormalPos = m_quickPick->geometry();
+    placement.normalRect = m_quickPick->geometry();
     PropertyCodec::writePlacement(m_store, u"QuickPick"_s, placement);
 }

@@ -48,7 +48,7 @@ void ExportCommand::exportList(bool print)
     if (!wizard().run(marked, print))
         return;
     const ExportChoices& choices = wizard().choices();
-    write(choices.settings(m_options.CB_altcolors), choices.after);
+    write(choices.settings(m_options.alternateColors), choices.after);
 }
 
 void ExportCommand::print()
@@ -70,7 +70,7 @@ bool ExportCommand::printUnattended()
     choices.format = ExportSettings::Print;
     choices.rows = ExportChoices::AllRows;
     choices.restoreFormat(m_store);
-    ExportSettings settings = choices.settings(m_options.CB_altcolors);
+    ExportSettings settings = choices.settings(m_options.alternateColors);
     if (settings.path.isEmpty()) {
         const QString reason = u"没有保存打印文件的文件名：请先在窗口中打印一次列表并输入输出文件名。"_s;
         logOperation(u"打印列表"_s, reason);
@@ -105,7 +105,7 @@ bool ExportCommand::write(const ExportSettings& settings, int after)
         showInfo(settings.path + u"\r\n\n"_s + u"导出的记录总数: "_s + formatCount(outcome.count));
         break;
     case ExportChoices::OpenInEditor:
-        if (!openWith(m_options.Fedit, settings.path))
+        if (!openWith(m_options.textEditor, settings.path))
             showError(u"无法打开: "_s + settings.path);
         break;
     case ExportChoices::OpenWithDefault:

@@ -152,12 +152,12 @@ void MainActions::enableListCommands(bool on)
 
 QList<std::pair<QAction*, bool Options::*>> MainActions::viewToggles() const
 {
-    return {{showZip, &Options::M_showzip},         {showTree, &Options::M_showtree},
-            {showReport, &Options::M_showreport},   {hints, &Options::M_hints},
-            {toolbar, &Options::M_toolbar},         {showIcons, &Options::M_showicons},
-            {gridLines, &Options::M_gridlines},     {showStart, &Options::M_showstart},
-            {wideFolder, &Options::M_widefolder},   {largeIcons, &Options::M_largeicons},
-            {textButtons, &Options::M_textbuttons}, {showViewer, &Options::M_showviewer}};
+    return {{showZip, &Options::showArchiveBrowser},    {showTree, &Options::showFolderTree},
+            {showReport, &Options::showActivityReport}, {hints, &Options::showHints},
+            {toolbar, &Options::showToolbar},           {showIcons, &Options::showIcons},
+            {gridLines, &Options::showGridLines},       {showStart, &Options::showStartPage},
+            {wideFolder, &Options::wideFolderList},     {largeIcons, &Options::largeIcons},
+            {textButtons, &Options::textButtons},       {showViewer, &Options::showViewer}};
 }
 
 void MainActions::fillMenuBar(QMenuBar* bar) const

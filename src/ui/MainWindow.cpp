@@ -227,7 +227,7 @@ void MainWindow::buildPages()
     m_results->setSettingsStore(&m_store);
     connect(m_results, &ResultsPage::folderBrowserRequested, this, &MainWindow::showInFolderBrowser);
     m_deletionWatch = new DeletionWatch(
-        *m_results->model(), [this] { return m_options.CB_orphans; }, this);
+        *m_results->model(), [this] { return m_options.removeOrphans; }, this);
     connect(m_deletionWatch, &DeletionWatch::rowsRemoved, this, [this](bool renumber) {
         if (renumber)
             m_results->setRenumberPending(true);
@@ -309,7 +309,7 @@ void MainWindow::buildPages()
     m_report = new ActivityReport;
     m_report->setObjectName(u"TS_report"_s);
     connect(m_report, &ActivityReport::fontChanged, this, [this](const QFont& font) {
-        m_options.ActivityLog_Font = QtBridge::fromFont(font, m_options.ActivityLog_Font);
+        m_options.activityLogFont = QtBridge::fromFont(font, m_options.activityLogFont);
     });
 
     m_pages->addTab(m_criteria, u"搜索条件"_s);
@@ -339,7 +339,7 @@ QWidget* MainWindow::buildZipPage()
     connect(m_archiveBrowser, &ArchiveBrowser::propertiesRequested, this, &ResultsPage::showFileProperties);
     connect(m_archiveBrowser, &ArchiveBrowser::memberDeleted, this, [this](const QString& full) {
         bool renumber = false;
-        if (ListMaintenance::removeListed(*m_results->model(), full, m_options.CB_orphans, renumber)) {
+        if (ListMaintenance::removeListed(*m_results->model(), full, m_options.removeOrphans, renumber)) {
             if (renumber)
                 m_results->setRenumberPending(true);
             // The status line is the browser's while its page shows.
@@ -353,7 +353,7 @@ QWidget* MainWindow::buildZipPage()
         enableButtons();
     });
     m_archiveBrowser->setRefusal([this](const QString& full) {
-        return ListMaintenance::refusalToRemove(*m_results->model(), full, m_options.CB_orphans);
+        return ListMaintenance::refusalToRemove(*m_results->model(), full, m_options.removeOrphans);
     });
     return m_archiveBrowser;
 }
@@ -368,9 +368,9 @@ void MainWindow::restoreStoredState()
     m_archiveBrowser->restoreColumnLayout();
     m_viewer->restorePlacement(m_store, pixelsPerInch());
     m_results->showAutoViewChoice();
-    m_folderBrowser->setSplit(m_options.OvcSplitter_Position, width());
-    m_report->setTextFont(QtBridge::toFont(m_options.ActivityLog_Font));
-    m_results->setListFont(QtBridge::toFont(m_options.FileReport_Font));
+    m_folderBrowser->setSplit(m_options.splitterPosition, width());
+    m_report->setTextFont(QtBridge::toFont(m_options.activityLogFont));
+    m_results->setListFont(QtBridge::toFont(m_options.fileReportFont));
     restorePlacement();
 }
 
@@ -379,7 +379,7 @@ void MainWindow::saveStoredState()
     for (const auto& [toggle, member] : m_actions->viewToggles())
         m_options.*member = toggle->isChecked();
     if (m_folderBrowser->split() > 0)
-        m_options.OvcSplitter_Position = m_folderBrowser->split();
+        m_options.splitterPosition = m_folderBrowser->split();
     m_criteria->storeFields(m_options);
     m_results->storeColumnLayout();
     m_archiveBrowser->storeColumnLayout();
@@ -395,21 +395,21 @@ void MainWindow::restorePlacement()
     WindowPlacement placement;
     PropertyCodec::readPlacement(m_store, Sections::settings, placement);
     // A placement saved at another pixel density would put the window at the wrong size.
-    if (placement.PixelsPerInch != pixelsPerInch() || !placement.NormalPos.isValid())
+    if (placement.pixelsPerInch != pixelsPerInch() || !placement.normalRect.isValid())
         return;
-    setGeometry(placement.NormalPos);
-    if (placement.ShowCmd == 2 || placement.ShowCmd == 6)
+    setGeometry(placement.normalRect);
+    if (placement.showCommand == 2 || placement.showCommand == 6)
         setWindowState(Qt::WindowMinimized);
-    else if (placement.ShowCmd == 3)
+    else if (placement.showCommand == 3)
         setWindowState(Qt::WindowMaximized);
 }
 
 void MainWindow::savePlacement()
 {
     WindowPlacement placement;
-    placement.NormalPos = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
-    placement.ShowCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
-    placement.PixelsPerInch = pixelsPerInch();
+    placement.normalRect = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
+    placement.showCommand = isMinimized() ? 2 : isMaximized() ? 3 : 1;
+    placement.pixelsPerInch = pixelsPerInch();
     PropertyCodec::writePlacement(m_store, Sections::settings, placement);
 }
 
@@ -421,7 +421,7 @@ int MainWindow::pixelsPerInch() const
 void MainWindow::applyLogGate()
 {
     Log::setGate(
-        {m_state.cmdlineDebug, m_options.CB_logfile, m_options.CB_logoper, m_options.CB_logscan, m_state.logFilePath});
+        {m_state.cmdlineDebug, m_options.logToFile, m_options.logOperations, m_options.logSearch, m_state.logFilePath});
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -444,10 +444,10 @@ void MainWindow::firstShow()
     m_zipName->setFont(bold);
 
     // The side files the options name, then the logger that writes to one of them.
-    if (!m_options.Loglabel.isEmpty())
-        m_state.logFilePath = sideFilePath(m_state, m_options.Loglabel);
-    if (!m_options.CRClabel.isEmpty())
-        m_state.cacheFilePath = sideFilePath(m_state, m_options.CRClabel);
+    if (!m_options.logFileName.isEmpty())
+        m_state.logFilePath = sideFilePath(m_state, m_options.logFileName);
+    if (!m_options.cacheFileOverride.isEmpty())
+        m_state.cacheFilePath = sideFilePath(m_state, m_options.cacheFileOverride);
     applyLogGate();
 
     const QFileInfo log(m_state.logFilePath);
@@ -518,7 +518,7 @@ void MainWindow::changeEvent(QEvent* event)
 void MainWindow::startElapsedTime(const QDateTime& since)
 {
     m_elapsedSince = since;
-    if (m_options.CB_showelapsed)
+    if (m_options.showElapsedTime)
         m_scanTimer->start();
 }
 
@@ -531,14 +531,14 @@ void MainWindow::stopElapsedTime()
 void MainWindow::scanTimerTick()
 {
     if (m_state.searching) {
-        if (m_options.CB_showelapsed)
+        if (m_options.showElapsedTime)
             m_status->setPanel(0, formatSeconds(secondsSince(m_elapsedSince)));
         return;
     }
     if (m_state.tipsPending) {
         m_state.tipsPending = false;
         m_scanTimer->stop();
-        if (m_options.DailyTipsDialog_ShowNextTime && !m_state.cmdlineQuiet)
+        if (m_options.showDailyTips && !m_state.cmdlineQuiet)
             showDailyTips();
     }
 }
@@ -547,8 +547,8 @@ bool MainWindow::mayClose()
 {
     // /Q with /C closes without asking: nobody is there to answer.
     const bool unattended = m_state.cmdlineQuiet && m_state.cmdlineClose;
-    const bool allowed = unattended || !m_options.CB_warnexit || askWarning(u"你现在要退出 Gemelloscan 吗？"_s);
-    m_options.FirstRun = false;
+    const bool allowed = unattended || !m_options.warnExit || askWarning(u"你现在要退出 Gemelloscan 吗？"_s);
+    m_options.firstRun = false;
     if (allowed)
         saveStoredState();
     return allowed;
@@ -583,7 +583,7 @@ void MainWindow::closeDown()
         const QString count = formatCount(m_state.deletedFileCount) + u" 个文件在此期间被删除。"_s;
         const QString freed = u"磁盘空间总共释放: "_s + formatSize(m_state.freedByteCount);
         logOperation(u"结束"_s, count + u"  "_s + freed);
-        if (m_options.CB_showclaimed && !m_state.cmdlineClose && !m_state.cmdlineQuiet)
+        if (m_options.showFreedSpace && !m_state.cmdlineClose && !m_state.cmdlineQuiet)
             showInfo(count + u"\r\n\n"_s + freed);
     }
 }
@@ -600,8 +600,8 @@ void MainWindow::showSettings(int page)
     if (page > 0)
         settings.selectPage(page);
     settings.run(m_store);
-    if (!m_options.Loglabel.isEmpty())
-        m_state.logFilePath = sideFilePath(m_state, m_options.Loglabel);
+    if (!m_options.logFileName.isEmpty())
+        m_state.logFilePath = sideFilePath(m_state, m_options.logFileName);
     applyLogGate();
     updateUserInterface();
 }
@@ -631,7 +631,7 @@ void MainWindow::chooseFileListFont()
     if (!font)
         return;
     m_results->setListFont(*font);
-    m_options.FileReport_Font = QtBridge::fromFont(*font, m_options.FileReport_Font);
+    m_options.fileReportFont = QtBridge::fromFont(*font, m_options.fileReportFont);
     assignFonts();
 }
 
@@ -705,7 +705,7 @@ void MainWindow::assignFonts()
 void MainWindow::updateUserInterface()
 {
     const MainActions& a = *m_actions;
-    m_viewer->setTextFont(QtBridge::toFont(m_options.TextView_Font));
+    m_viewer->setTextFont(QtBridge::toFont(m_options.viewerFont));
     m_viewer->updateUserInterface();
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, !a.showIcons->isChecked());
     m_results->setShowGrid(a.gridLines->isChecked());
@@ -738,7 +738,7 @@ void MainWindow::updateUserInterface()
         m_topline->setVisible(true);
     }
 
-    // The sort kinds follow CB_advancedsort inside the model; the viewer applies its options
+    // The sort kinds follow advancedSort inside the model; the viewer applies its options
     // when it is built.
     m_results->applyColumnOptions();
     const int toolbarHeight = m_toolbar->isVisible() ? m_toolbar->height() : 0;
@@ -827,9 +827,9 @@ void MainWindow::stopSearch()
 void MainWindow::showDailyTips()
 {
     DailyTipsDialog& tips = m_dialogs->tips();
-    tips.setShowNextTime(m_options.DailyTipsDialog_ShowNextTime);
+    tips.setShowNextTime(m_options.showDailyTips);
     tips.exec();
-    m_options.DailyTipsDialog_ShowNextTime = tips.showNextTime();
+    m_options.showDailyTips = tips.showNextTime();
     tips.showTip(tips.currentTip() + 1);
 }
 

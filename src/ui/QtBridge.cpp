@@ -26,38 +26,38 @@ int fromColor(const QColor& color)
 QFont toFont(const FontSpec& stored)
 {
     QFont font = QApplication::font();
-    if (!stored.Name.isEmpty() && QFontDatabase::hasFamily(stored.Name))
-        font.setFamily(stored.Name);
-    else if (stored.Pitch == u"fpFixed"_s)
+    if (!stored.name.isEmpty() && QFontDatabase::hasFamily(stored.name))
+        font.setFamily(stored.name);
+    else if (stored.pitch == u"fpFixed"_s)
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (stored.Size > 0)
-        font.setPointSize(stored.Size);
-    else if (stored.Height < 0)
-        font.setPixelSize(-stored.Height);
-    font.setBold(stored.Style.contains(u"fsBold"_s));
-    font.setItalic(stored.Style.contains(u"fsItalic"_s));
-    font.setUnderline(stored.Style.contains(u"fsUnderline"_s));
-    font.setStrikeOut(stored.Style.contains(u"fsStrikeOut"_s));
+    if (stored.size > 0)
+        font.setPointSize(stored.size);
+    else if (stored.height < 0)
+        font.setPixelSize(-stored.height);
+    font.setBold(stored.style.contains(u"fsBold"_s));
+    font.setItalic(stored.style.contains(u"fsItalic"_s));
+    font.setUnderline(stored.style.contains(u"fsUnderline"_s));
+    font.setStrikeOut(stored.style.contains(u"fsStrikeOut"_s));
     return font;
 }
 
 FontSpec fromFont(const QFont& font, const FontSpec& previous)
 {
     FontSpec stored = previous;
-    stored.Name = font.family();
+    stored.name = font.family();
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
-    stored.Size = int(std::lround(points));
-    stored.Height = -int(std::lround(points * 96.0 / 72.0));
-    stored.Pitch = font.fixedPitch() ? u"fpFixed"_s : u"fpDefault"_s;
-    stored.Style.clear();
+    stored.size = int(std::lround(points));
+    stored.height = -int(std::lround(points * 96.0 / 72.0));
+    stored.pitch = font.fixedPitch() ? u"fpFixed"_s : u"fpDefault"_s;
+    stored.style.clear();
     if (font.bold())
-        stored.Style << u"fsBold"_s;
+        stored.style << u"fsBold"_s;
     if (font.italic())
-        stored.Style << u"fsItalic"_s;
+        stored.style << u"fsItalic"_s;
     if (font.underline())
-        stored.Style << u"fsUnderline"_s;
+        stored.style << u"fsUnderline"_s;
     if (font.strikeOut())
-        stored.Style << u"fsStrikeOut"_s;
+        stored.style << u"fsStrikeOut"_s;
     return stored;
 }
 

@@ -66,12 +66,12 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     m_view->horizontalHeader()->setSectionsClickable(true);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->installEventFilter(this);
-    m_view->setColumnWidth(FRC_mark, 22);
-    m_view->horizontalHeader()->setSectionResizeMode(FRC_mark, QHeaderView::Fixed);
-    for (int column : {int(FRC_izip), int(FRC_prot), int(FRC_inum)})
+    m_view->setColumnWidth(ResultColumn::Mark, 22);
+    m_view->horizontalHeader()->setSectionResizeMode(ResultColumn::Mark, QHeaderView::Fixed);
+    for (int column : {int(ResultColumn::ArchiveMember), int(ResultColumn::Protected), int(ResultColumn::MemberNumber)})
         m_view->setColumnHidden(column, true);
     // The other columns' default widths are the options' own, as a stored layout restores them.
-    setProgramWidth(FRC_sett, 50);
+    setProgramWidth(ResultColumn::Set, 50);
     restoreColumnLayout();
 
     connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -83,7 +83,7 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
         m_view->horizontalHeader()->setSortIndicator(column, m_model->sortOrder());
     });
     connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid() && index.column() != FRC_mark) {
+        if (index.isValid() && index.column() != ResultColumn::Mark) {
             m_model->setMark(index.row(), !m_model->row(index.row()).mark);
             startSelectionTimer();
         }
@@ -129,9 +129,9 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
     m_autoview = new QCheckBox(u"自动查看"_s, m_toolbar);
     m_autoview->setObjectName(u"TB_autoview"_s);
     QtBridge::setHint(m_autoview, u"文件的自动查看 开/关"_s);
-    m_autoview->setChecked(m_options.TB_autoview);
+    m_autoview->setChecked(m_options.autoView);
     connect(m_autoview, &QCheckBox::toggled, this, [this](bool on) {
-        m_options.TB_autoview = on;
+        m_options.autoView = on;
         if (on)
             autoView();
         else
@@ -192,7 +192,7 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
             startSelectionTimer();
         });
     };
-    marking(a.markAll, [this] { Marking::markAll(*m_model, m_options.CB_orphans); });
+    marking(a.markAll, [this] { Marking::markAll(*m_model, m_options.removeOrphans); });
     marking(a.clearAll, [this] { Marking::clearAll(*m_model); });
     marking(a.allButFirst, [this] { Marking::allButFirst(*m_model); });
     marking(a.tbAllButFirst, [this] { Marking::allButFirst(*m_model); });
@@ -234,7 +234,7 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
                            box.sizeHint().height());
                 return box.exec() == QDialog::Accepted ? std::optional<QString>(box.textValue()) : std::nullopt;
             },
-            m_options.CB_orphans, renumber);
+            m_options.removeOrphans, renumber);
         m_renumberPending = m_renumberPending || renumber;
         startSelectionTimer();
     });
@@ -267,7 +267,7 @@ ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* p
                 return;
             }
             bool renumber = false;
-            ListMaintenance::removeMarked(*m_model, m_options.CB_orphans, renumber);
+            ListMaintenance::removeMarked(*m_model, m_options.removeOrphans, renumber);
             m_renumberPending = m_renumberPending || renumber;
             updateStatus();
         });
@@ -378,7 +378,7 @@ void ResultsPage::fitRowsToFont()
 {
     const QFontMetrics metrics = m_view->fontMetrics();
     m_view->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
-    // Columns at the width the program gave them grow and shrink with the font; a width a
+    // columns at the width the program gave them grow and shrink with the font; a width a
     // person set stays. The date column always fits a whole date and time, the size columns
     // their headings.
     const double scale = m_fontHeight > 0 ? double(metrics.height()) / m_fontHeight : 1.0;
@@ -390,9 +390,9 @@ void ResultsPage::fitRowsToFont()
         if (m_view->columnWidth(column) != it.value())
             continue;
         int width = int(std::lround(it.value() * scale));
-        if (column == FRC_date)
+        if (column == ResultColumn::Date)
             width = std::max(width, dateWidth);
-        if (column == FRC_size || column == FRC_dsiz)
+        if (column == ResultColumn::Size || column == ResultColumn::DiskSize)
             width = std::max(width, header.horizontalAdvance(ResultsModel::headerText(column)) + 16);
         m_view->setColumnWidth(column, width);
         it.value() = width;
@@ -465,7 +465,7 @@ void ResultsPage::showMarkStatus()
     else
         setStatusText(QString::number(m) + u" 个已标记 / 共 "_s + QString::number(n) + u"个。总计占用磁盘大小: "_s +
                       formatSize(sum) + u"。删除后没有副本的组: "_s +
-                      QString::number(m > 0 && !m_options.CB_orphans ? m_model->setsAllMarked() : 0));
+                      QString::number(m > 0 && !m_options.removeOrphans ? m_model->setsAllMarked() : 0));
     if (m > 0) {
         updateButtons();
         if (m_renumberPending)
@@ -523,7 +523,7 @@ ResultsButtons resultsButtons(int rows, int selected, int marked, bool currentIs
 void ResultsPage::updateButtons()
 {
     const int current = currentRow();
-    const bool member = current >= 0 && m_model->row(current).izip;
+    const bool member = current >= 0 && m_model->row(current).isArchiveMember;
     const ResultsButtons b = resultsButtons(m_model->rowCount(), int(selectedRows().size()), m_model->markedCount(),
                                             member, !member && !currentArchive().isEmpty());
     // While a delete or link runs its Cancel is the only command.
@@ -547,7 +547,7 @@ void ResultsPage::updateListPopup()
     const int s = int(selectedRows().size());
     const int m = m_model->markedCount();
     const int current = currentRow();
-    const bool z = current >= 0 && m_model->row(current).izip;
+    const bool z = current >= 0 && m_model->row(current).isArchiveMember;
     const bool f = current >= 0 && m_model->row(current).type == u"[folder]"_s;
     const auto set = [this](QAction* action, std::optional<bool> visible, std::optional<bool> enabled) {
         if (visible)
@@ -572,12 +572,15 @@ void ResultsPage::updateListPopup()
 
 void ResultsPage::applyColumnOptions()
 {
-    const QList<std::pair<int, bool>> shown = {
-        {FRC_path, m_options.CB_showpath},       {FRC_file, m_options.CB_showname},
-        {FRC_type, m_options.CB_showtype},       {FRC_size, m_options.CB_showsize},
-        {FRC_dsiz, m_options.CB_showcompressed}, {FRC_date, m_options.CB_showmodified},
-        {FRC_csum, m_options.CB_showcrc32},      {FRC_attr, m_options.CB_showattr},
-        {FRC_full, m_options.CB_showfilename}};
+    const QList<std::pair<int, bool>> shown = {{ResultColumn::Path, m_options.showPathColumn},
+                                               {ResultColumn::File, m_options.showNameColumn},
+                                               {ResultColumn::Type, m_options.showTypeColumn},
+                                               {ResultColumn::Size, m_options.showSizeColumn},
+                                               {ResultColumn::DiskSize, m_options.showDiskSizeColumn},
+                                               {ResultColumn::Date, m_options.showDateColumn},
+                                               {ResultColumn::Crc, m_options.showChecksumColumn},
+                                               {ResultColumn::Attributes, m_options.showAttributesColumn},
+                                               {ResultColumn::FullPath, m_options.showFullPathColumn}};
     for (const auto& [column, on] : shown)
         m_view->setColumnHidden(column, !on);
     m_view->viewport()->update();
@@ -586,14 +589,14 @@ void ResultsPage::applyColumnOptions()
 void ResultsPage::restoreColumnLayout()
 {
     QHeaderView* header = m_view->horizontalHeader();
-    for (int column = FRC_path; column <= FRC_full; ++column) {
-        const auto it = m_options.Columns.constFind(ResultsModel::columnName(column));
-        if (it == m_options.Columns.cend())
+    for (int column = ResultColumn::Path; column <= ResultColumn::FullPath; ++column) {
+        const auto it = m_options.columns.constFind(ResultsModel::columnName(column));
+        if (it == m_options.columns.cend())
             continue;
-        if (it->Width > 0)
-            setProgramWidth(column, it->Width);
-        if (it->Position >= 0 && it->Position < FRC_count)
-            header->moveSection(header->visualIndex(column), it->Position);
+        if (it->width > 0)
+            setProgramWidth(column, it->width);
+        if (it->position >= 0 && it->position < ResultColumn::Count)
+            header->moveSection(header->visualIndex(column), it->position);
     }
     fitRowsToFont();
 }
@@ -601,11 +604,11 @@ void ResultsPage::restoreColumnLayout()
 void ResultsPage::storeColumnLayout()
 {
     QHeaderView* header = m_view->horizontalHeader();
-    for (int column = FRC_path; column <= FRC_full; ++column) {
-        ColumnLayout& layout = m_options.Columns[ResultsModel::columnName(column)];
-        layout.Position = header->visualIndex(column);
+    for (int column = ResultColumn::Path; column <= ResultColumn::FullPath; ++column) {
+        ColumnLayout& layout = m_options.columns[ResultsModel::columnName(column)];
+        layout.position = header->visualIndex(column);
         if (!m_view->isColumnHidden(column))
-            layout.Width = m_view->columnWidth(column);
+            layout.width = m_view->columnWidth(column);
     }
 }
 
@@ -634,8 +637,8 @@ void ResultsPage::endSearch(int setCount, bool focusList)
     if (focusList)
         m_view->setFocus();
     setGroupCount(setCount);
-    m_model->sortAscending(FRC_sett);
-    m_view->horizontalHeader()->setSortIndicator(FRC_sett, Qt::AscendingOrder);
+    m_model->sortAscending(ResultColumn::Set);
+    m_view->horizontalHeader()->setSortIndicator(ResultColumn::Set, Qt::AscendingOrder);
     updateButtons();
 }
 
@@ -681,7 +684,7 @@ QString ResultsPage::currentDiskFile(const QString& memberQuestion)
     if (existsAt(name))
         return name;
     bool renumber = false;
-    RowActions::offerToRemoveMissing(*m_model, row, m_options.CB_orphans, renumber);
+    RowActions::offerToRemoveMissing(*m_model, row, m_options.removeOrphans, renumber);
     m_renumberPending = m_renumberPending || renumber;
     startSelectionTimer();
     return QString();
@@ -700,9 +703,9 @@ void ResultsPage::viewCurrent()
     const QString name = currentDiskFile(u"不支持查看存档文件。你要打开它吗？"_s);
     if (name.isEmpty())
         return;
-    if (!m_options.Fview.isEmpty()) {
+    if (!m_options.viewerProgram.isEmpty()) {
         logOperation(u"查看"_s, name);
-        openWith(m_options.Fview, name);
+        openWith(m_options.viewerProgram, name);
         return;
     }
     emit viewRequested(name, QString(), 0);
@@ -711,7 +714,7 @@ void ResultsPage::viewCurrent()
 void ResultsPage::showAutoViewChoice()
 {
     const QSignalBlocker quiet(m_autoview);
-    m_autoview->setChecked(m_options.TB_autoview);
+    m_autoview->setChecked(m_options.autoView);
 }
 
 void ResultsPage::focusList()
@@ -722,11 +725,11 @@ void ResultsPage::focusList()
 void ResultsPage::autoView()
 {
     const int row = currentRow();
-    if (!m_options.TB_autoview || m_searching || row < 0 || m_model->isMember(row))
+    if (!m_options.autoView || m_searching || row < 0 || m_model->isMember(row))
         return;
     const QString name = m_model->fullName(row);
     if (existsAt(name))
-        emit viewRequested(name, m_model->cellText(row, FRC_csum), m_model->row(row).size);
+        emit viewRequested(name, m_model->cellText(row, ResultColumn::Crc), m_model->row(row).size);
 }
 
 void ResultsPage::openCurrent()
@@ -734,7 +737,7 @@ void ResultsPage::openCurrent()
     const QString name = currentDiskFile(u"不支持打开存档文件。你要打开它吗？"_s);
     if (name.isEmpty())
         return;
-    if (m_options.CB_warnopen && !askWarning(name + u"\r\n\n你要打开此文件？"_s))
+    if (m_options.warnOpen && !askWarning(name + u"\r\n\n你要打开此文件？"_s))
         return;
     logOperation(u"打开"_s, name);
     openDocument(name);
@@ -746,7 +749,7 @@ void ResultsPage::exploreCurrentFolder()
     if (folder.isEmpty() || m_searching)
         return;
     logOperation(u"查看"_s, folder);
-    openWith(m_options.Fexplore, folder);
+    openWith(m_options.fileManager, folder);
 }
 
 QString ResultsPage::currentArchive() const
@@ -765,10 +768,10 @@ void ResultsPage::openCurrentArchive()
     const QString archive = currentArchive();
     if (archive.isEmpty())
         return;
-    if (m_options.CB_zipinternal)
+    if (m_options.openArchivesInBrowser)
         emit archiveRequested(archive);
     else
-        openWith(m_options.Fzip, archive);
+        openWith(m_options.archiveProgram, archive);
 }
 
 void ResultsPage::showCurrentProperties()

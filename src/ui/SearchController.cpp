@@ -100,10 +100,10 @@ bool SearchController::start(const CheckList& folders)
     hashing.threads = std::max(1, int(std::thread::hardware_concurrency()));
     if (m_state.headCrcMinSize)
         hashing.headDecisionMinSize = *m_state.headCrcMinSize;
-    hashing.cache = m_cache.forSearch(m_options.CB_cachecrc);
+    hashing.cache = m_cache.forSearch(m_options.cacheChecksums);
     // The worker opens its own connection: one belongs to the thread that opened it.
-    if (m_options.CB_cachecrc && m_cache.inDatabase())
-        hashing.cacheDatabase = m_options.DB_connect;
+    if (m_options.cacheChecksums && m_cache.inDatabase())
+        hashing.cacheDatabase = m_options.databaseConnection;
     m_runner->start(criteria);
     return true;
 }
@@ -112,17 +112,17 @@ void SearchController::logCriteria(const PreparedSearch& prepared)
 {
     logOperation(u"----------------"_s, QString());
     logOperation(u"正在搜索文件夹"_s, prepared.folderText);
-    if (!m_options.Fmasks.isEmpty())
-        logOperation(u" - 文件类型"_s, m_options.Fmasks);
+    if (!m_options.fileMasks.isEmpty())
+        logOperation(u" - 文件类型"_s, m_options.fileMasks);
     if (prepared.criteria.minSize > 0)
         logOperation(u" - 最小尺寸"_s, formatSize(prepared.criteria.minSize));
     if (prepared.criteria.maxSize < maxFileSize)
         logOperation(u" - 最大尺寸"_s, formatSize(prepared.criteria.maxSize));
-    if (!m_options.Fmindat.isEmpty())
-        logOperation(u" - 最早日期"_s, m_options.Fmindat);
-    if (!m_options.Fmaxdat.isEmpty())
-        logOperation(u" - 最晚日期"_s, m_options.Fmaxdat);
-    if (m_options.CB_zips)
+    if (!m_options.minDateText.isEmpty())
+        logOperation(u" - 最早日期"_s, m_options.minDateText);
+    if (!m_options.maxDateText.isEmpty())
+        logOperation(u" - 最晚日期"_s, m_options.maxDateText);
+    if (m_options.searchArchives)
         logOperation(u" - 在 ZIP 文件中？"_s, u"Yes"_s);
 }
 
@@ -149,7 +149,7 @@ void SearchController::showProgress(qint64 folderCount, qint64 rowCount, const Q
     m_statusShown.start();
     setStatusAction(u"正在搜索文件夹"_s);
     if (!folderText.isEmpty())
-        setStatusText(m_options.CB_showfolders ? folderText : QString::number(folderCount) + u' ');
+        setStatusText(m_options.showFolderProgress ? folderText : QString::number(folderCount) + u' ');
 }
 
 void SearchController::finish(const SearchCounts& run, const SearchStats& stats, bool cancelled)
@@ -181,9 +181,9 @@ void SearchController::finish(const SearchCounts& run, const SearchStats& stats,
     input.elapsedSeconds = elapsed;
     // The flag as it stands now: a stop asked for after the engine's last test still counts.
     input.cancelled = cancelled;
-    input.CB_checkcrc = m_options.CB_checkcrc;
-    input.CB_showcrcinfo = m_options.CB_showcrcinfo;
-    input.CB_cachecrc = m_options.CB_cachecrc;
+    input.compareChecksums = m_options.compareChecksums;
+    input.showCacheStatistics = m_options.showCacheStatistics;
+    input.cacheChecksums = m_options.cacheChecksums;
     input.cmdlineDebug = m_state.cmdlineDebug;
     if (!input.cancelled)
         input.cacheNotice = m_cache.takeLoadNotice();
@@ -198,14 +198,14 @@ void SearchController::finish(const SearchCounts& run, const SearchStats& stats,
     for (const auto& [label, data] : summary.reportLines)
         logOperation(label, data);
     setStatusAction(summary.statusAction);
-    const bool showBox = !summary.box.isEmpty() && m_options.CB_showresults && !m_state.cmdlineQuiet && !m_closing;
+    const bool showBox = !summary.box.isEmpty() && m_options.showResultBox && !m_state.cmdlineQuiet && !m_closing;
     if (showBox)
         showInfo(summary.box);
     if (!input.cancelled && run.setCount == 0 && showBox)
         emit nothingFound();
     setStatusText(summary.statusText);
 
-    if (rows > 10000 && m_options.CB_warncriteria && !m_state.cmdlineQuiet && !m_closing)
+    if (rows > 10000 && m_options.warnCriteria && !m_state.cmdlineQuiet && !m_closing)
         showWarning(u"当上千个文件被列出时，性能可能会很慢。\r\n尝试缩小搜索条件，同一时间出来少一些文件。"_s);
     if (m_state.cmdlinePrint) {
         logOperation(u"打印列表"_s, u"被命令行选项 /P 触发"_s);

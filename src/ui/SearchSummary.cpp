@@ -27,7 +27,7 @@ QString totalsText(int sets, int64_t rows)
 
 QString crcInfo(const SummaryInput& input)
 {
-    if (!input.CB_cachecrc)
+    if (!input.cacheChecksums)
         return QString();
     const SearchStats& s = input.stats;
     QString info =
@@ -52,7 +52,7 @@ SearchSummary summarizeSearch(const SummaryInput& input)
         return summary;
     }
     summary.statusAction = u"搜索完成"_s;
-    const bool showCrc = input.CB_checkcrc && input.CB_showcrcinfo;
+    const bool showCrc = input.compareChecksums && input.showCacheStatistics;
     const QString crcLine = crcInfo(input);
     const QString counts =
         QString::number(run.folderCount) + u" 个文件夹和 "_s + QString::number(run.fileCount) + u" 个文件。"_s;

@@ -22,9 +22,9 @@ struct SummaryInput
     int64_t rows = 0;
     int64_t elapsedSeconds = 0;
     bool cancelled = false;
-    bool CB_checkcrc = true;
-    bool CB_showcrcinfo = true;
-    bool CB_cachecrc = true;
+    bool compareChecksums = true;
+    bool showCacheStatistics = true;
+    bool cacheChecksums = true;
     bool cmdlineDebug = false;
     int64_t savings = 0;
     QString cacheNotice; // a line about the cache for the box, said once

@@ -134,23 +134,25 @@ QWidget* SettingsDialog::buildSearchPage()
     QVBoxLayout* match = nullptr;
     QGroupBox* matchGroup = group(u"GB_match"_s, u"根据下面的内容搜索"_s, match, this);
     QtBridge::setHint(matchGroup, u"勾选更多的选择来提高搜索速度，但匹配的更少"_s);
-    check(match, u"CB_name"_s, u"文件名称"_s, &Options::CB_name);
-    check(match, u"CB_type"_s, u"文件类型(&T) (扩展名)"_s, &Options::CB_type);
-    check(match, u"CB_date"_s, u"修改日期(&D)"_s, &Options::CB_date);
-    check(match, u"CB_time"_s, u"修改时间(&T)"_s, &Options::CB_time);
-    check(match, u"CB_checkcrc"_s, u"文件校验 (强烈建议)"_s, &Options::CB_checkcrc);
-    check(match, u"CB_size"_s, u"文件大小 (真正重复的一个必须的条件，强烈建议)"_s, &Options::CB_size);
+    check(match, u"CB_name"_s, u"文件名称"_s, &Options::matchName);
+    check(match, u"CB_type"_s, u"文件类型(&T) (扩展名)"_s, &Options::matchType);
+    check(match, u"CB_date"_s, u"修改日期(&D)"_s, &Options::matchDate);
+    check(match, u"CB_time"_s, u"修改时间(&T)"_s, &Options::matchTime);
+    check(match, u"CB_checkcrc"_s, u"文件校验 (强烈建议)"_s, &Options::compareChecksums);
+    check(match, u"CB_size"_s, u"文件大小 (真正重复的一个必须的条件，强烈建议)"_s, &Options::matchSize);
 
     QVBoxLayout* other = nullptr;
     QGroupBox* otherGroup = group(u"GB_other"_s, u"其它搜索选项"_s, other, this);
-    check(other, u"CB_hidden"_s, u"包括隐藏文件"_s, &Options::CB_hidden);
-    check(other, u"CB_system"_s, u"包括系统文件"_s, &Options::CB_system);
+    check(other, u"CB_hidden"_s, u"包括隐藏文件"_s, &Options::includeHiddenFiles);
+    check(other, u"CB_system"_s, u"包括系统文件"_s, &Options::includeSystemFiles);
     const QString foldersHint = u"勾选包括 Windows 和其它系统文件夹"_s;
-    QtBridge::setHint(check(other, u"CB_hidfolders"_s, u"搜索隐藏文件夹"_s, &Options::CB_hidfolders), foldersHint);
-    QtBridge::setHint(check(other, u"CB_sysfolders"_s, u"搜索系统文件夹"_s, &Options::CB_sysfolders), foldersHint);
-    check(other, u"CB_selfextract"_s, u"搜索自解压 ZIP 文件 (.EXE)"_s, &Options::CB_selfextract);
-    check(other, u"CB_usemd5"_s, u"当要比较完全相同的文件时使用 MD5 hash 作为最后一个步骤"_s, &Options::CB_usemd5);
-    check(other, u"CB_ignore_id3"_s, u"仅比较 MP3 文件的音乐曲目 (忽略 ID3 标题)"_s, &Options::CB_ignore_id3)
+    QtBridge::setHint(check(other, u"CB_hidfolders"_s, u"搜索隐藏文件夹"_s, &Options::includeHiddenFolders),
+                      foldersHint);
+    QtBridge::setHint(check(other, u"CB_sysfolders"_s, u"搜索系统文件夹"_s, &Options::includeSystemFolders),
+                      foldersHint);
+    check(other, u"CB_selfextract"_s, u"搜索自解压 ZIP 文件 (.EXE)"_s, &Options::searchSelfExtracting);
+    check(other, u"CB_usemd5"_s, u"当要比较完全相同的文件时使用 MD5 hash 作为最后一个步骤"_s, &Options::useMd5);
+    check(other, u"CB_ignore_id3"_s, u"仅比较 MP3 文件的音乐曲目 (忽略 ID3 标题)"_s, &Options::ignoreId3Tags)
         ->setVisible(false);
     return page(u"TS_search"_s, {matchGroup, otherGroup});
 }
@@ -187,9 +189,9 @@ QWidget* SettingsDialog::exclusionGroup(const QString& title, QListWidget*& list
         if (target == m_skipFolders) {
             if (!m_picker.pick(u"选择要排除的文件夹"_s, false, false))
                 return;
-            scratch.Skipfolders = listOf(target);
+            scratch.skipFolders = listOf(target);
             scratch.addSkipFolder(m_picker.folder());
-            fillList(target, scratch.Skipfolders);
+            fillList(target, scratch.skipFolders);
         } else {
             bool ok = false;
             const QString mask =
@@ -197,9 +199,9 @@ QWidget* SettingsDialog::exclusionGroup(const QString& title, QListWidget*& list
                     .trimmed();
             if (!ok || mask.isEmpty())
                 return;
-            scratch.SkipFilemasks = listOf(target);
+            scratch.skipFileMasks = listOf(target);
             scratch.addSkipMask(mask);
-            fillList(target, scratch.SkipFilemasks);
+            fillList(target, scratch.skipFileMasks);
         }
     });
     return box;
@@ -222,18 +224,19 @@ QWidget* SettingsDialog::buildProgressPage()
 {
     QVBoxLayout* progress = nullptr;
     QGroupBox* progressGroup = group(u"GB_progress"_s, u"搜索进程设置"_s, progress, this);
-    check(progress, u"CB_showfolders"_s, u"显示正被搜索的文件夹"_s, &Options::CB_showfolders);
-    check(progress, u"CB_showcrc"_s, u"当计算 CRC 值时显示文件名"_s, &Options::CB_showcrc);
-    check(progress, u"CB_showelapsed"_s, u"显示流逝时间"_s, &Options::CB_showelapsed);
-    check(progress, u"CB_showresults"_s, u"显示搜索结果对话框 (已扫描的文件夹数量等)"_s, &Options::CB_showresults);
-    check(progress, u"CB_showcrcinfo"_s, u"显示 CRC 统计"_s, &Options::CB_showcrcinfo);
+    check(progress, u"CB_showfolders"_s, u"显示正被搜索的文件夹"_s, &Options::showFolderProgress);
+    check(progress, u"CB_showcrc"_s, u"当计算 CRC 值时显示文件名"_s, &Options::showChecksumProgress);
+    check(progress, u"CB_showelapsed"_s, u"显示流逝时间"_s, &Options::showElapsedTime);
+    check(progress, u"CB_showresults"_s, u"显示搜索结果对话框 (已扫描的文件夹数量等)"_s, &Options::showResultBox);
+    check(progress, u"CB_showcrcinfo"_s, u"显示 CRC 统计"_s, &Options::showCacheStatistics);
     QAbstractButton* cache =
-        check(progress, u"CB_cachecrc"_s, u"为了更快的重复扫描缓存 CRC 计算值"_s, &Options::CB_cachecrc);
+        check(progress, u"CB_cachecrc"_s, u"为了更快的重复扫描缓存 CRC 计算值"_s, &Options::cacheChecksums);
     auto* radios = new QVBoxLayout;
     radios->setContentsMargins(20, 0, 0, 0);
-    radio(radios, u"CB_crcnosave"_s, u"不存储任何 CRC 数据"_s, &Options::CB_crcnosave);
-    radio(radios, u"CB_keepcrc"_s, u"为了以后使用在磁盘上存储 CRC 缓存"_s, &Options::CB_keepcrc);
-    QAbstractButton* db = radio(radios, u"CB_cachedb"_s, u"在外部数据库中存储 CRC 缓存数据"_s, &Options::CB_cachedb);
+    radio(radios, u"CB_crcnosave"_s, u"不存储任何 CRC 数据"_s, &Options::cacheInMemoryOnly);
+    radio(radios, u"CB_keepcrc"_s, u"为了以后使用在磁盘上存储 CRC 缓存"_s, &Options::cacheInFile);
+    QAbstractButton* db =
+        radio(radios, u"CB_cachedb"_s, u"在外部数据库中存储 CRC 缓存数据"_s, &Options::cacheInDatabase);
     progress->addLayout(radios);
     QPushButton* clearCache = button(u"B_clearcache"_s, u"清除缓存"_s);
     QPushButton* connectDb = button(u"B_dbconn"_s, u"连接..."_s);
@@ -249,10 +252,10 @@ QWidget* SettingsDialog::buildProgressPage()
     cacheButtons->addWidget(testConn);
     cacheButtons->addStretch();
     progress->addLayout(cacheButtons);
-    QLineEdit* dbConnect = field(u"DB_connect"_s, &Options::DB_connect);
+    QLineEdit* dbConnect = field(u"DB_connect"_s, &Options::databaseConnection);
     dbConnect->setVisible(false);
     progress->addWidget(dbConnect);
-    QLineEdit* crcLabel = field(u"CRClabel"_s, &Options::CRClabel);
+    QLineEdit* crcLabel = field(u"CRClabel"_s, &Options::cacheFileOverride);
     crcLabel->setVisible(false);
     progress->addWidget(crcLabel);
     connect(cache, &QAbstractButton::clicked, this, &SettingsDialog::cacheOptionToggled);
@@ -261,10 +264,10 @@ QWidget* SettingsDialog::buildProgressPage()
 
     QVBoxLayout* log = nullptr;
     QGroupBox* logGroup = group(u"GB_log"_s, u"日志选项"_s, log, this);
-    check(log, u"CB_logscan"_s, u"扫描操作日志 (大量的详细信息)"_s, &Options::CB_logscan);
-    check(log, u"CB_logoper"_s, u"在文件列表上的操作日志 (删除等)"_s, &Options::CB_logoper);
-    check(log, u"CB_logfile"_s, u"进程和操作日志保存到文件:"_s, &Options::CB_logfile);
-    QLineEdit* logLabel = field(u"Loglabel"_s, &Options::Loglabel);
+    check(log, u"CB_logscan"_s, u"扫描操作日志 (大量的详细信息)"_s, &Options::logSearch);
+    check(log, u"CB_logoper"_s, u"在文件列表上的操作日志 (删除等)"_s, &Options::logOperations);
+    check(log, u"CB_logfile"_s, u"进程和操作日志保存到文件:"_s, &Options::logToFile);
+    QLineEdit* logLabel = field(u"Loglabel"_s, &Options::logFileName);
     auto* logRow = new QHBoxLayout;
     logRow->setContentsMargins(20, 0, 0, 0);
     logRow->addWidget(logLabel);
@@ -277,23 +280,23 @@ QWidget* SettingsDialog::buildFileListPage()
     QVBoxLayout* show = nullptr;
     QGroupBox* showGroup = group(u"GB_show"_s, u"显示在列表上的内容"_s, show, this);
     QtBridge::setHint(showGroup, u"勾选你想在列表上看到的内容"_s);
-    check(show, u"CB_showfilename"_s, u"快捷方式 (完整路径。文件名和扩展名)"_s, &Options::CB_showfilename);
-    check(show, u"CB_showpath"_s, u"文件路径 (或位置)"_s, &Options::CB_showpath);
-    check(show, u"CB_showname"_s, u"文件名称"_s, &Options::CB_showname);
-    check(show, u"CB_showtype"_s, u"文件类型(&T) (扩展名)"_s, &Options::CB_showtype);
-    check(show, u"CB_showsize"_s, u"文件大小"_s, &Options::CB_showsize);
-    check(show, u"CB_showcompressed"_s, u"压缩后大小 (或占用磁盘空间)"_s, &Options::CB_showcompressed);
-    check(show, u"CB_showmodified"_s, u"修改日期和时间(&D)"_s, &Options::CB_showmodified);
-    check(show, u"CB_showcrc32"_s, u"文件校验"_s, &Options::CB_showcrc32);
-    check(show, u"CB_showattr"_s, u"文件属性"_s, &Options::CB_showattr);
+    check(show, u"CB_showfilename"_s, u"快捷方式 (完整路径。文件名和扩展名)"_s, &Options::showFullPathColumn);
+    check(show, u"CB_showpath"_s, u"文件路径 (或位置)"_s, &Options::showPathColumn);
+    check(show, u"CB_showname"_s, u"文件名称"_s, &Options::showNameColumn);
+    check(show, u"CB_showtype"_s, u"文件类型(&T) (扩展名)"_s, &Options::showTypeColumn);
+    check(show, u"CB_showsize"_s, u"文件大小"_s, &Options::showSizeColumn);
+    check(show, u"CB_showcompressed"_s, u"压缩后大小 (或占用磁盘空间)"_s, &Options::showDiskSizeColumn);
+    check(show, u"CB_showmodified"_s, u"修改日期和时间(&D)"_s, &Options::showDateColumn);
+    check(show, u"CB_showcrc32"_s, u"文件校验"_s, &Options::showChecksumColumn);
+    check(show, u"CB_showattr"_s, u"文件属性"_s, &Options::showAttributesColumn);
 
     QVBoxLayout* colors = nullptr;
     QGroupBox* colorGroup = group(u"GB_colors"_s, u"颜色选项"_s, colors, this);
-    check(colors, u"CB_colorcompr"_s, u"压缩文件或 ZIP 文件 使用颜色显示"_s, &Options::CB_colorcompr);
-    check(colors, u"CB_colorsets"_s, u"在相同组中使用背景颜色显示组文件:"_s, &Options::CB_colorsets);
-    QAbstractButton* colorAll =
-        check(colors, u"CB_colorall"_s, u"文件组排序时显示的颜色 (见帮助获取更多信息)"_s, &Options::CB_colorall);
-    check(colors, u"CB_altcolors"_s, u"其它类型排序时使用替代颜色"_s, &Options::CB_altcolors);
+    check(colors, u"CB_colorcompr"_s, u"压缩文件或 ZIP 文件 使用颜色显示"_s, &Options::colorCompressed);
+    check(colors, u"CB_colorsets"_s, u"在相同组中使用背景颜色显示组文件:"_s, &Options::colorSets);
+    QAbstractButton* colorAll = check(colors, u"CB_colorall"_s, u"文件组排序时显示的颜色 (见帮助获取更多信息)"_s,
+                                      &Options::colorSetsInAnyOrder);
+    check(colors, u"CB_altcolors"_s, u"其它类型排序时使用替代颜色"_s, &Options::alternateColors);
     connect(colorAll, &QAbstractButton::toggled, this, &SettingsDialog::updateEnabling);
     auto* swatches = new QHBoxLayout;
     swatches->setContentsMargins(20, 0, 0, 0);
@@ -331,12 +334,12 @@ QWidget* SettingsDialog::buildOperationsPage()
 {
     QVBoxLayout* ops = nullptr;
     QGroupBox* opsGroup = group(u"GB_operations"_s, u"操作设置"_s, ops, this);
-    check(ops, u"CB_orphans"_s, u"至少保留一个 (仅从列表中删除它)"_s, &Options::CB_orphans);
-    check(ops, u"CB_recycle"_s, u"删除文件到回收站 (更安全，但更慢)"_s, &Options::CB_recycle);
-    check(ops, u"CB_emptyfolders"_s, u"移除在删除/移动文件后变空的文件夹/存档文件"_s, &Options::CB_emptyfolders);
-    check(ops, u"CB_advancedsort"_s, u"在第二列上使用高级排序 (更好，但更慢)"_s, &Options::CB_advancedsort);
-    check(ops, u"CB_zipinternal"_s, u"使用内部的查看器打开存档文件"_s, &Options::CB_zipinternal);
-    check(ops, u"CB_showclaimed"_s, u"显示整个操作过程中总共释放的磁盘空间 (在退出时)"_s, &Options::CB_showclaimed);
+    check(ops, u"CB_orphans"_s, u"至少保留一个 (仅从列表中删除它)"_s, &Options::removeOrphans);
+    check(ops, u"CB_recycle"_s, u"删除文件到回收站 (更安全，但更慢)"_s, &Options::useTrash);
+    check(ops, u"CB_emptyfolders"_s, u"移除在删除/移动文件后变空的文件夹/存档文件"_s, &Options::removeEmptyFolders);
+    check(ops, u"CB_advancedsort"_s, u"在第二列上使用高级排序 (更好，但更慢)"_s, &Options::advancedSort);
+    check(ops, u"CB_zipinternal"_s, u"使用内部的查看器打开存档文件"_s, &Options::openArchivesInBrowser);
+    check(ops, u"CB_showclaimed"_s, u"显示整个操作过程中总共释放的磁盘空间 (在退出时)"_s, &Options::showFreedSpace);
     return page(u"TS_operations"_s, {opsGroup});
 }
 
@@ -344,14 +347,14 @@ QWidget* SettingsDialog::buildWarningsPage()
 {
     QVBoxLayout* warn = nullptr;
     QGroupBox* warnGroup = group(u"GB_warnings"_s, u"选择警告选项"_s, warn, this);
-    check(warn, u"CB_warnopen"_s, u"文件打开时警告"_s, &Options::CB_warnopen);
-    check(warn, u"CB_warnexit"_s, u"退出该程序时警告"_s, &Options::CB_warnexit);
-    check(warn, u"CB_warncriteria"_s, u"如果搜索条件非常含糊或找到太多文件时警告"_s, &Options::CB_warncriteria);
-    check(warn, u"CB_warndelete"_s, u"对单个文件删除或移动时警告"_s, &Options::CB_warndelete);
-    check(warn, u"CB_warnmulti"_s, u"对多个文件删除或移动时警告"_s, &Options::CB_warnmulti);
-    check(warn, u"CB_warnzip"_s, u"从存档文件中删除时警告"_s, &Options::CB_warnzip);
-    check(warn, u"CB_warnreadonly"_s, u"删除或移动只读文件时警告"_s, &Options::CB_warnreadonly);
-    check(warn, u"CB_warnprogram"_s, u"删除或移动程序/系统文件时警告"_s, &Options::CB_warnprogram);
+    check(warn, u"CB_warnopen"_s, u"文件打开时警告"_s, &Options::warnOpen);
+    check(warn, u"CB_warnexit"_s, u"退出该程序时警告"_s, &Options::warnExit);
+    check(warn, u"CB_warncriteria"_s, u"如果搜索条件非常含糊或找到太多文件时警告"_s, &Options::warnCriteria);
+    check(warn, u"CB_warndelete"_s, u"对单个文件删除或移动时警告"_s, &Options::warnDelete);
+    check(warn, u"CB_warnmulti"_s, u"对多个文件删除或移动时警告"_s, &Options::warnWholeSet);
+    check(warn, u"CB_warnzip"_s, u"从存档文件中删除时警告"_s, &Options::warnArchive);
+    check(warn, u"CB_warnreadonly"_s, u"删除或移动只读文件时警告"_s, &Options::warnReadOnly);
+    check(warn, u"CB_warnprogram"_s, u"删除或移动程序/系统文件时警告"_s, &Options::warnProgramFiles);
 
     QVBoxLayout* programs = nullptr;
     QGroupBox* programGroup = group(u"GB_programfiles"_s, u"程序/系统文件类型列表"_s, programs, this);
@@ -371,24 +374,24 @@ QWidget* SettingsDialog::buildViewerPage()
 {
     QVBoxLayout* viewer = nullptr;
     QGroupBox* viewerGroup = group(u"GB_viewer"_s, u"内置文件查看器选项"_s, viewer, this);
-    check(viewer, u"CB_alwaysontop"_s, u"保持查看器窗口总在最上层"_s, &Options::CB_alwaysontop);
-    check(viewer, u"CB_hexdump"_s, u"对不支持的文件类型使用 HEX-转储"_s, &Options::CB_hexdump);
+    check(viewer, u"CB_alwaysontop"_s, u"保持查看器窗口总在最上层"_s, &Options::viewerOnTop);
+    check(viewer, u"CB_hexdump"_s, u"对不支持的文件类型使用 HEX-转储"_s, &Options::showHexDump);
     auto* autoRow = new QHBoxLayout;
     auto* autoBox = new QVBoxLayout;
-    check(autoBox, u"CB_maxautoview"_s, u"自动查看文件只要小于:"_s, &Options::CB_maxautoview);
+    check(autoBox, u"CB_maxautoview"_s, u"自动查看文件只要小于:"_s, &Options::limitAutoView);
     autoRow->addLayout(autoBox);
-    QLineEdit* maxView = field(u"Max_autoview"_s, &Options::maxAutoview);
+    QLineEdit* maxView = field(u"Max_autoview"_s, &Options::maxAutoViewText);
     maxView->setMaximumWidth(80);
     autoRow->addWidget(maxView);
     autoRow->addWidget(new QLabel(u"KB"_s));
     autoRow->addStretch();
     viewer->addLayout(autoRow);
-    check(viewer, u"CB_zoomsmooth"_s, u"对图像使用平滑缩放"_s, &Options::CB_zoomsmooth);
-    check(viewer, u"CB_autorotate"_s, u"如果它们包含方向信息就自动旋转图像"_s, &Options::CB_autorotate);
-    check(viewer, u"CB_wordwrap"_s, u"在文本文件中自动换行"_s, &Options::CB_wordwrap);
-    check(viewer, u"CB_linenumbers"_s, u"显示行号"_s, &Options::CB_linenumbers);
-    check(viewer, u"CB_urlhilite"_s, u"为互联网链接使用网址高亮"_s, &Options::CB_urlhilite);
-    check(viewer, u"CB_syntaxhilite"_s, u"对相同的文本类型使用语法高亮"_s, &Options::CB_syntaxhilite)
+    check(viewer, u"CB_zoomsmooth"_s, u"对图像使用平滑缩放"_s, &Options::smoothZoom);
+    check(viewer, u"CB_autorotate"_s, u"如果它们包含方向信息就自动旋转图像"_s, &Options::autoRotate);
+    check(viewer, u"CB_wordwrap"_s, u"在文本文件中自动换行"_s, &Options::wordWrap);
+    check(viewer, u"CB_linenumbers"_s, u"显示行号"_s, &Options::lineNumbers);
+    check(viewer, u"CB_urlhilite"_s, u"为互联网链接使用网址高亮"_s, &Options::highlightUrls);
+    check(viewer, u"CB_syntaxhilite"_s, u"对相同的文本类型使用语法高亮"_s, &Options::highlightSyntax)
         ->setVisible(false);
     QPushButton* font = button(u"B_viewerfont"_s, u"选择字体..."_s);
     connect(font, &QPushButton::clicked, this, [this] {
@@ -407,9 +410,12 @@ QWidget* SettingsDialog::buildToolsPage()
     box->setObjectName(u"GB_tools"_s);
     auto* grid = new QGridLayout(box);
     const QList<std::tuple<const char16_t*, const char16_t*, QString Options::*>> tools = {
-        {u"Fbackup", u"备份管理器(&B):", &Options::Fbackup},       {u"Fburn", u"CD 刻录(&C):", &Options::Fburn},
-        {u"Fexplore", u"文件资源管理器(&F):", &Options::Fexplore}, {u"Fview", u"文件查看器(&V):", &Options::Fview},
-        {u"Fedit", u"文本文件编辑器(&T):", &Options::Fedit},       {u"Fzip", u"存档文件管理(&A):", &Options::Fzip}};
+        {u"Fbackup", u"备份管理器(&B):", &Options::backupProgram},
+        {u"Fburn", u"CD 刻录(&C):", &Options::burnProgram},
+        {u"Fexplore", u"文件资源管理器(&F):", &Options::fileManager},
+        {u"Fview", u"文件查看器(&V):", &Options::viewerProgram},
+        {u"Fedit", u"文本文件编辑器(&T):", &Options::textEditor},
+        {u"Fzip", u"存档文件管理(&A):", &Options::archiveProgram}};
     int row = 0;
     for (const auto& [name, caption, member] : tools) {
         const QString control = QString::fromUtf16(name);
@@ -452,15 +458,15 @@ void SettingsDialog::loadControls()
         button->setChecked(m_options.*member);
     for (const auto& [edit, member] : m_fields)
         edit->setText(m_options.*member);
-    fillList(m_skipFolders, m_options.Skipfolders);
-    fillList(m_skipMasks, m_options.SkipFilemasks);
-    m_programFiles->setPlainText(m_options.ProgramFiles.join(u'\n'));
-    const int colors[] = {m_options.Psetcolor1, m_options.Psetcolor2, m_options.Psetcolor3, m_options.Psetcolor4};
+    fillList(m_skipFolders, m_options.skipFolders);
+    fillList(m_skipMasks, m_options.skipFileMasks);
+    m_programFiles->setPlainText(m_options.programFileMasks.join(u'\n'));
+    const int colors[] = {m_options.setColor1, m_options.setColor2, m_options.setColor3, m_options.setColor4};
     for (int i = 0; i < 4; ++i) {
         m_colors[i] = colors[i];
         showColor(i);
     }
-    m_viewerFont = m_options.TextView_Font;
+    m_viewerFont = m_options.viewerFont;
     updateEnabling();
 }
 
@@ -470,18 +476,18 @@ void SettingsDialog::storeControls()
         m_options.*member = button->isChecked();
     for (const auto& [edit, member] : m_fields)
         m_options.*member = edit->text().trimmed();
-    m_options.Skipfolders = listOf(m_skipFolders);
-    m_options.SkipFilemasks = listOf(m_skipMasks);
+    m_options.skipFolders = listOf(m_skipFolders);
+    m_options.skipFileMasks = listOf(m_skipMasks);
     QStringList lines = m_programFiles->toPlainText().split(u'\n');
     for (QString& line : lines)
         line = line.trimmed();
     lines.removeAll(QString());
-    m_options.ProgramFiles = lines;
-    m_options.Psetcolor1 = m_colors[0];
-    m_options.Psetcolor2 = m_colors[1];
-    m_options.Psetcolor3 = m_colors[2];
-    m_options.Psetcolor4 = m_colors[3];
-    m_options.TextView_Font = m_viewerFont;
+    m_options.programFileMasks = lines;
+    m_options.setColor1 = m_colors[0];
+    m_options.setColor2 = m_colors[1];
+    m_options.setColor3 = m_colors[2];
+    m_options.setColor4 = m_colors[3];
+    m_options.viewerFont = m_viewerFont;
 }
 
 void SettingsDialog::showColor(int index)

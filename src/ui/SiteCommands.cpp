@@ -54,7 +54,7 @@ void SiteCommands::scheduleAutomaticCheck()
 
 QString SiteCommands::webId() const
 {
-    return UpdateCheck::webId(m_options.Installed, QApplication::applicationVersion());
+    return UpdateCheck::webId(m_options.installationId, QApplication::applicationVersion());
 }
 
 void SiteCommands::openSitePage(const QString& site, const QString& page, bool withId)

@@ -100,8 +100,9 @@ QString ToolCommands::pickFolder(const QString& preset)
 QList<std::pair<QAction*, QString Options::*>> ToolCommands::toolPrograms() const
 {
     const MainActions& a = m_window.actions();
-    return {{a.toolBackup, &Options::Fbackup}, {a.toolBurn, &Options::Fburn}, {a.toolExplore, &Options::Fexplore},
-            {a.toolView, &Options::Fview},     {a.toolEdit, &Options::Fedit}, {a.toolZip, &Options::Fzip}};
+    return {{a.toolBackup, &Options::backupProgram}, {a.toolBurn, &Options::burnProgram},
+            {a.toolExplore, &Options::fileManager},  {a.toolView, &Options::viewerProgram},
+            {a.toolEdit, &Options::textEditor},      {a.toolZip, &Options::archiveProgram}};
 }
 
 void ToolCommands::runSearchWizard()
@@ -150,11 +151,11 @@ void ToolCommands::findEmpty()
     search.start = m_findEmpty->folder();
     search.files = m_findEmpty->emptyFiles();
     search.folders = m_findEmpty->emptyFolders();
-    search.hiddenFiles = m_options.CB_hidden;
-    search.hiddenFolders = m_options.CB_hidfolders;
-    search.systemFolders = m_options.CB_sysfolders;
+    search.hiddenFiles = m_options.includeHiddenFiles;
+    search.hiddenFolders = m_options.includeHiddenFolders;
+    search.systemFolders = m_options.includeSystemFolders;
     if (m_findEmpty->skipExcluded()) {
-        for (const CheckItem& item : m_options.Skipfolders) {
+        for (const CheckItem& item : m_options.skipFolders) {
             if (item.state == CheckItem::Checked)
                 search.skipFolders.append(stripTrailingSeparator(item.text));
         }
@@ -188,7 +189,7 @@ void ToolCommands::findEmpty()
         EmptyCounts counts;
     };
     auto shared = std::make_shared<Shared>();
-    const bool showFolders = m_options.CB_showfolders;
+    const bool showFolders = m_options.showFolderProgress;
     const auto deliver = [this, shared, model, &progress, showFolders] {
         QList<ResultRow> rows;
         QString folder;
@@ -248,12 +249,12 @@ void ToolCommands::findEmpty()
     logOperation(u"已搜索 "_s, searched.mid(3));
     if (n > 0) {
         logOperation(u"搜索完成"_s, u"找到空项目: "_s + QString::number(n) + u"  "_s + u"总计搜索时间: "_s + elapsed);
-        if (m_options.CB_showresults && !m_state.cmdlineQuiet)
+        if (m_options.showResultBox && !m_state.cmdlineQuiet)
             showInfo(u"总计找到 "_s + QString::number(n) + u" 空 "_s + u"项目"_s + u" 被找到"_s + u"\r\n\n"_s +
                      searched + u"\r\n"_s + u"总计搜索时间: "_s + u"  "_s + elapsed);
     } else {
         logOperation(u"搜索完成"_s, u"没有找到空白文件/文件夹！"_s + u"\r\n"_s);
-        if (m_options.CB_showresults && !m_state.cmdlineQuiet) {
+        if (m_options.showResultBox && !m_state.cmdlineQuiet) {
             showInfo(u"没有找到空白文件/文件夹！"_s + u"\r\n\n"_s + searched + u"\r\n"_s + u"总计搜索时间: "_s +
                      u"  "_s + elapsed);
             m_window.pages()->setCurrentIndex(0);

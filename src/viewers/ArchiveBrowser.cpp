@@ -64,7 +64,7 @@ void ArchiveMembersModel::setMark(int row, bool on)
     if (row < 0 || row >= rowCount() || m_rows[size_t(row)].mark == on)
         return;
     m_rows[size_t(row)].mark = on;
-    emit dataChanged(index(row, 0), index(row, ZVC_count - 1));
+    emit dataChanged(index(row, 0), index(row, ArchiveColumn::Count - 1));
     emit marksChanged();
 }
 
@@ -73,7 +73,7 @@ void ArchiveMembersModel::setAllMarks(bool on)
     for (Row& row : m_rows)
         row.mark = on;
     if (!m_rows.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ZVC_count - 1));
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ArchiveColumn::Count - 1));
     emit marksChanged();
 }
 
@@ -120,24 +120,24 @@ QString ArchiveMembersModel::cellText(int row, int column) const
 {
     const ArchiveEntry& e = m_rows[size_t(row)].entry;
     switch (column) {
-    case ZVC_file:
+    case ArchiveColumn::File:
         return displayName(e.name);
-    case ZVC_type:
+    case ArchiveColumn::Type:
         return e.type;
-    case ZVC_date:
+    case ArchiveColumn::Date:
         // A date the archive holds no valid form of shows now.
         return dateText(e.modified.isValid() ? e.modified : QDateTime::currentDateTime());
-    case ZVC_size:
+    case ArchiveColumn::Size:
         return formatMask(e.size, u"###,###,###,###"_s);
-    case ZVC_dsiz:
+    case ArchiveColumn::DiskSize:
         return e.packed ? formatMask(*e.packed, u"###,###,###,###"_s) : QString();
-    case ZVC_crat:
+    case ArchiveColumn::Ratio:
         return e.packed ? formatRatio(e.size, *e.packed) : QString();
-    case ZVC_csum:
+    case ArchiveColumn::Crc:
         return e.crc ? formatCrc(*e.crc) : QString();
-    case ZVC_attr:
+    case ArchiveColumn::Attributes:
         return e.attributes;
-    case ZVC_path:
+    case ArchiveColumn::Path:
         return displayName(e.folder);
     default:
         return QString();
@@ -151,7 +151,7 @@ int ArchiveMembersModel::rowCount(const QModelIndex& parent) const
 
 int ArchiveMembersModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ZVC_count;
+    return parent.isValid() ? 0 : ArchiveColumn::Count;
 }
 
 QVariant ArchiveMembersModel::data(const QModelIndex& index, int role) const
@@ -161,17 +161,18 @@ QVariant ArchiveMembersModel::data(const QModelIndex& index, int role) const
     const Row& row = m_rows[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == ZVC_mark ? QVariant() : QVariant(cellText(index.row(), index.column()));
+        return index.column() == ArchiveColumn::Mark ? QVariant() : QVariant(cellText(index.row(), index.column()));
     case Qt::CheckStateRole:
-        return index.column() == ZVC_mark ? QVariant(row.mark ? Qt::Checked : Qt::Unchecked) : QVariant();
+        return index.column() == ArchiveColumn::Mark ? QVariant(row.mark ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::TextAlignmentRole:
-        if (index.column() == ZVC_size || index.column() == ZVC_dsiz || index.column() == ZVC_crat)
+        if (index.column() == ArchiveColumn::Size || index.column() == ArchiveColumn::DiskSize ||
+            index.column() == ArchiveColumn::Ratio)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant();
     case Qt::BackgroundRole:
         if (row.mark)
             return QColor(0xC0, 0xC0, 0xC0);
-        return fromStored(index.row() % 2 == 0 ? m_options.Psetcolor3 : m_options.Psetcolor2);
+        return fromStored(index.row() % 2 == 0 ? m_options.setColor3 : m_options.setColor2);
     default:
         return QVariant();
     }
@@ -189,14 +190,14 @@ QVariant ArchiveMembersModel::headerData(int section, Qt::Orientation orientatio
 Qt::ItemFlags ArchiveMembersModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == ZVC_mark && !m_marksLocked)
+    if (index.column() == ArchiveColumn::Mark && !m_marksLocked)
         f |= Qt::ItemIsUserCheckable;
     return f;
 }
 
 bool ArchiveMembersModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || index.column() != ZVC_mark || role != Qt::CheckStateRole || m_marksLocked)
+    if (!index.isValid() || index.column() != ArchiveColumn::Mark || role != Qt::CheckStateRole || m_marksLocked)
         return false;
     setMark(index.row(), value.toInt() == Qt::Checked);
     return true;
@@ -204,27 +205,27 @@ bool ArchiveMembersModel::setData(const QModelIndex& index, const QVariant& valu
 
 void ArchiveMembersModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= ZVC_count)
+    if (column < 0 || column >= ArchiveColumn::Count)
         return;
     const auto key = [column](const Row& r) -> std::variant<int64_t, QString> {
         switch (column) {
-        case ZVC_mark:
+        case ArchiveColumn::Mark:
             return int64_t(r.mark);
-        case ZVC_date:
+        case ArchiveColumn::Date:
             return r.entry.modified.isValid() ? r.entry.modified.toMSecsSinceEpoch() : int64_t(0);
-        case ZVC_size:
+        case ArchiveColumn::Size:
             return r.entry.size;
-        case ZVC_dsiz:
+        case ArchiveColumn::DiskSize:
             return r.entry.packed.value_or(-1);
-        case ZVC_csum:
+        case ArchiveColumn::Crc:
             return int64_t(r.entry.crc.value_or(0));
-        case ZVC_crat:
+        case ArchiveColumn::Ratio:
             return r.entry.packed && r.entry.size > 0 ? 1000 - *r.entry.packed * 1000 / r.entry.size : int64_t(0);
-        case ZVC_file:
+        case ArchiveColumn::File:
             return r.entry.name.toCaseFolded();
-        case ZVC_type:
+        case ArchiveColumn::Type:
             return r.entry.type;
-        case ZVC_attr:
+        case ArchiveColumn::Attributes:
             return r.entry.attributes;
         default:
             return r.entry.folder.toCaseFolded();
@@ -290,16 +291,20 @@ ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
     m_view->horizontalHeader()->setSectionsMovable(true);
     // The style's smallest section is wider than the mark's 22 pixels.
     m_view->horizontalHeader()->setMinimumSectionSize(22);
-    m_view->setColumnWidth(ZVC_mark, 22);
-    m_view->horizontalHeader()->setSectionResizeMode(ZVC_mark, QHeaderView::Fixed);
-    for (const auto& [column, width] : QList<std::pair<int, int>>{
-             {ZVC_file, 200}, {ZVC_type, 60}, {ZVC_date, 120}, {ZVC_crat, 50}, {ZVC_attr, 60}, {ZVC_path, 250}})
+    m_view->setColumnWidth(ArchiveColumn::Mark, 22);
+    m_view->horizontalHeader()->setSectionResizeMode(ArchiveColumn::Mark, QHeaderView::Fixed);
+    for (const auto& [column, width] : QList<std::pair<int, int>>{{ArchiveColumn::File, 200},
+                                                                  {ArchiveColumn::Type, 60},
+                                                                  {ArchiveColumn::Date, 120},
+                                                                  {ArchiveColumn::Ratio, 50},
+                                                                  {ArchiveColumn::Attributes, 60},
+                                                                  {ArchiveColumn::Path, 250}})
         m_view->setColumnWidth(column, width);
     // The date column stands after the sizes and the ratio.
-    m_view->horizontalHeader()->moveSection(ZVC_date, 6);
-    m_view->horizontalHeader()->setSortIndicator(ZVC_date, Qt::DescendingOrder);
+    m_view->horizontalHeader()->moveSection(ArchiveColumn::Date, 6);
+    m_view->horizontalHeader()->setSortIndicator(ArchiveColumn::Date, Qt::DescendingOrder);
     connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid() && index.column() != ZVC_mark && !isBusy())
+        if (index.isValid() && index.column() != ArchiveColumn::Mark && !isBusy())
             m_model->setMark(index.row(), !m_model->isMarked(index.row()));
     });
     connect(m_model, &ArchiveMembersModel::marksChanged, this, &ArchiveBrowser::updateStatus);
@@ -393,11 +398,12 @@ bool ArchiveBrowser::readArchive(const QString& path, bool tell)
     m_cab = cab;
     m_name->setText(displayName(path));
     m_model->setMembers(listing.entries);
-    m_model->sort(ZVC_date, Qt::DescendingOrder);
-    m_view->horizontalHeader()->setSortIndicator(ZVC_date, Qt::DescendingOrder);
+    m_model->sort(ArchiveColumn::Date, Qt::DescendingOrder);
+    m_view->horizontalHeader()->setSortIndicator(ArchiveColumn::Date, Qt::DescendingOrder);
     // Sizes, dates and checksums whole, at any font.
     if (listing.entries.size() <= 5000) {
-        for (int column : {ZVC_date, ZVC_size, ZVC_dsiz, ZVC_crat, ZVC_csum}) {
+        for (int column : {ArchiveColumn::Date, ArchiveColumn::Size, ArchiveColumn::DiskSize, ArchiveColumn::Ratio,
+                           ArchiveColumn::Crc}) {
             const int before = m_view->columnWidth(column);
             m_view->resizeColumnToContents(column);
             m_view->setColumnWidth(column, std::max(before, m_view->columnWidth(column)));
@@ -466,13 +472,13 @@ void ArchiveBrowser::deleteMarked()
         return;
     }
     // Where the archive as it was goes, the question says: emptied, it goes with its members.
-    const bool whole = n == m_model->rowCount() && m_options.CB_emptyfolders;
+    const bool whole = n == m_model->rowCount() && m_options.removeEmptyFolders;
     const QString where =
-        m_options.CB_recycle
+        m_options.useTrash
             ? (whole ? u"\r\n\n存档文件中的所有文件都将被删除，存档文件本身将被移到回收站。"_s
                      : u"\r\n\n原来的存档文件将被移到回收站。"_s)
             : (whole ? u"\r\n\n存档文件中的所有文件都将被删除，存档文件本身也将被永久删除。"_s : QString());
-    if (m_options.CB_warnzip &&
+    if (m_options.warnArchive &&
         !askWarning((n == 1 ? u"你真的要删除此文件？"_s : QString::number(n) + u" 个文件将被删除。你确定吗？"_s) +
                     where))
         return;
@@ -503,8 +509,8 @@ void ArchiveBrowser::deleteMarked()
     }
     // All the members in one rewrite of the archive, beside the window thread: the window
     // answers meanwhile (no hourglass), and Cancel leaves the archive as it was.
-    const bool eraseEmpty = m_options.CB_emptyfolders;
-    const bool recycle = m_options.CB_recycle;
+    const bool eraseEmpty = m_options.removeEmptyFolders;
+    const bool recycle = m_options.useTrash;
     m_work->start([deletion, eraseEmpty, recycle](BackgroundWork::Context& context) {
         TrashFolders trash;
         deletion->outcome = deleteMembers(
@@ -604,23 +610,25 @@ void ArchiveBrowser::updateStatus()
 void ArchiveBrowser::restoreColumnLayout()
 {
     QHeaderView* header = m_view->horizontalHeader();
-    for (int column : {ZVC_attr, ZVC_csum, ZVC_date, ZVC_dsiz, ZVC_path, ZVC_crat}) {
-        const auto it = m_options.Columns.constFind(ArchiveMembersModel::columnName(column));
-        if (it == m_options.Columns.cend())
+    for (int column : {ArchiveColumn::Attributes, ArchiveColumn::Crc, ArchiveColumn::Date, ArchiveColumn::DiskSize,
+                       ArchiveColumn::Path, ArchiveColumn::Ratio}) {
+        const auto it = m_options.columns.constFind(ArchiveMembersModel::columnName(column));
+        if (it == m_options.columns.cend())
             continue;
-        if (it->Width > 0)
-            m_view->setColumnWidth(column, it->Width);
-        if (it->Position > 0 && it->Position < ZVC_count)
-            header->moveSection(header->visualIndex(column), it->Position);
+        if (it->width > 0)
+            m_view->setColumnWidth(column, it->width);
+        if (it->position > 0 && it->position < ArchiveColumn::Count)
+            header->moveSection(header->visualIndex(column), it->position);
     }
 }
 
 void ArchiveBrowser::storeColumnLayout()
 {
     QHeaderView* header = m_view->horizontalHeader();
-    for (int column : {ZVC_attr, ZVC_csum, ZVC_date, ZVC_dsiz, ZVC_path, ZVC_crat}) {
-        ColumnLayout& layout = m_options.Columns[ArchiveMembersModel::columnName(column)];
-        layout.Position = header->visualIndex(column);
-        layout.Width = m_view->columnWidth(column);
+    for (int column : {ArchiveColumn::Attributes, ArchiveColumn::Crc, ArchiveColumn::Date, ArchiveColumn::DiskSize,
+                       ArchiveColumn::Path, ArchiveColumn::Ratio}) {
+        ColumnLayout& layout = m_options.columns[ArchiveMembersModel::columnName(column)];
+        layout.position = header->visualIndex(column);
+        layout.width = m_view->columnWidth(column);
     }
 }

@@ -19,20 +19,22 @@ class QTableView;
 class QToolBar;
 
 // The columns of the archive browser, by their fixed index.
-enum ArchiveColumn
+namespace ArchiveColumn {
+enum : int
 {
-    ZVC_mark,
-    ZVC_file,
-    ZVC_type,
-    ZVC_date,
-    ZVC_size,
-    ZVC_dsiz,
-    ZVC_crat,
-    ZVC_csum,
-    ZVC_attr,
-    ZVC_path,
-    ZVC_count
+    Mark,
+    File,
+    Type,
+    Date,
+    Size,
+    DiskSize,
+    Ratio,
+    Crc,
+    Attributes,
+    Path,
+    Count
 };
+} // namespace ArchiveColumn
 
 // The members of the archive on show, with their marks.
 class ArchiveMembersModel : public QAbstractTableModel

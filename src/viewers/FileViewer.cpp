@@ -303,7 +303,7 @@ void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
 
     if (!same) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (ViewerContent::overLimit(m_options.CB_maxautoview, m_options.maxAutoview, size)) {
+        if (ViewerContent::overLimit(m_options.limitAutoView, m_options.maxAutoViewText, size)) {
             m_textView->setPlainText(u"此文件太大，无法用查看器查看 (见设置)"_s);
             showOnly(Shown::Text);
         } else {
@@ -362,7 +362,7 @@ bool FileViewer::showPicture(const QString& path)
     QImage image = reader.read();
     if (image.isNull())
         return false;
-    if (m_options.CB_autorotate)
+    if (m_options.autoRotate)
         image = oriented(image, how);
     m_picture = image;
     m_fit = true;
@@ -376,7 +376,7 @@ void FileViewer::showRichText(const QString& path)
     // Never more than the size limit allows: the reader holds the whole document.
     const QByteArray rtf = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     m_richView->setHtml(rtfToHtml(rtf));
-    m_richView->setLineWrapMode(m_options.CB_wordwrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    m_richView->setLineWrapMode(m_options.wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     showOnly(Shown::RichText);
 }
 
@@ -422,10 +422,10 @@ void FileViewer::showText(const QString& path)
     m_textView->clear();
     if (ViewerContent::isTextFile(path)) {
         // A dump before switched wrapping off; text follows the option again.
-        m_textView->setLineWrapMode(m_options.CB_wordwrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        m_textView->setLineWrapMode(m_options.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         QFile file(path);
         m_textView->setPlainText(file.open(QIODevice::ReadOnly) ? decodedText(file.readAll()) : QString());
-    } else if (m_options.CB_hexdump) {
+    } else if (m_options.showHexDump) {
         m_textView->setPlainText(ViewerContent::hexDump(path).join(u'\n'));
         m_hexDump = true;
         m_textView->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -472,14 +472,14 @@ void FileViewer::updateButtons()
 void FileViewer::updateUserInterface()
 {
     m_baseFontSize = m_textView->font().pointSize();
-    m_richView->setLineWrapMode(m_options.CB_wordwrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-    m_textView->setLineWrapMode(m_options.CB_wordwrap && !m_hexDump ? QPlainTextEdit::WidgetWidth
-                                                                    : QPlainTextEdit::NoWrap);
-    m_textView->setLineNumbers(m_options.CB_linenumbers);
-    m_textView->setLinkHighlighting(m_options.CB_urlhilite);
+    m_richView->setLineWrapMode(m_options.wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    m_textView->setLineWrapMode(m_options.wordWrap && !m_hexDump ? QPlainTextEdit::WidgetWidth
+                                                                 : QPlainTextEdit::NoWrap);
+    m_textView->setLineNumbers(m_options.lineNumbers);
+    m_textView->setLinkHighlighting(m_options.highlightUrls);
     // Kept above the main window as a tool window of it, not above every window: the boxes
     // it opens, and the main window's, are not hidden under it.
-    const bool onTop = m_options.CB_alwaysontop;
+    const bool onTop = m_options.viewerOnTop;
     if ((windowType() == Qt::Tool) != onTop) {
         const bool visible = isVisible();
         setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (onTop ? Qt::Tool : Qt::Window));
@@ -544,7 +544,7 @@ void FileViewer::renderPicture()
     }
     const QSize size(std::max(1, m_picture.width() * m_zoom / 100), std::max(1, m_picture.height() * m_zoom / 100));
     // Smooth scaling only where it helps: below double size and off whole multiples.
-    const bool smooth = m_options.CB_zoomsmooth && m_zoom % 100 != 0 && m_zoom <= 200;
+    const bool smooth = m_options.smoothZoom && m_zoom % 100 != 0 && m_zoom <= 200;
     m_pictureLabel->setPixmap(QPixmap::fromImage(
         m_picture.scaled(size, Qt::IgnoreAspectRatio, smooth ? Qt::SmoothTransformation : Qt::FastTransformation)));
     m_pictureLabel->resize(size);
@@ -623,7 +623,7 @@ void FileViewer::launch()
 {
     if (m_path.isEmpty())
         return;
-    if (m_options.CB_warnopen && !askWarning(displayName(m_path) + u"\r\n\n"_s + u"你要打开此文件？"_s))
+    if (m_options.warnOpen && !askWarning(displayName(m_path) + u"\r\n\n"_s + u"你要打开此文件？"_s))
         return;
     logOperation(u"打开"_s, m_path);
     // Opened as a document by the desktop, never run, whatever its execute bit says.
@@ -653,8 +653,8 @@ void FileViewer::savePlacement(PropertyStore& store, int pixelsPerInch) const
     if (!placement().isValid())
         return;
     WindowPlacement stored;
-    stored.NormalPos = placement();
-    stored.PixelsPerInch = pixelsPerInch;
+    stored.normalRect = placement();
+    stored.pixelsPerInch = pixelsPerInch;
     PropertyCodec::writePlacement(store, Sections::fileViewer, stored);
 }
 
@@ -662,8 +662,8 @@ void FileViewer::restorePlacement(const PropertyStore& store, int pixelsPerInch)
 {
     WindowPlacement stored;
     PropertyCodec::readPlacement(store, Sections::fileViewer, stored);
-    if (stored.PixelsPerInch == pixelsPerInch && stored.NormalPos.isValid())
-        place(stored.NormalPos);
+    if (stored.pixelsPerInch == pixelsPerInch && stored.normalRect.isValid())
+        place(stored.normalRect);
 }
 
 void FileViewer::showEvent(QShowEvent* event)

@@ -48,7 +48,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(bool, program);
-        QCOMPARE(isProgramFile(path, Options::defaultProgramFiles()), program);
+        QCOMPARE(isProgramFile(path, Options::defaultProgramFileMasks()), program);
     }
 
     void programFileMaskWithUnclosedSetRaises()

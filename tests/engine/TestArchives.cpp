@@ -43,7 +43,7 @@ QStringList fulls(const Outcome& outcome, const QString& root)
 {
     QStringList out;
     for (const ResultRow& row : outcome.rows)
-        out.append(u"%1:%2"_s.arg(row.set).arg(row.full.mid(root.size() + 1)));
+        out.append(u"%1:%2"_s.arg(row.set).arg(row.fullPath.mid(root.size() + 1)));
     return out;
 }
 
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(outcome.rows[0].path, tree.path(u"A.zip"_s) + u" --> "_s);
         QCOMPARE(outcome.rows[1].path, tree.path(u"B.zip"_s) + u" --> "_s);
         QCOMPARE(outcome.rows[0].file, u"readme.txt"_s);
-        QVERIFY(outcome.rows[0].izip && outcome.rows[1].izip);
+        QVERIFY(outcome.rows[0].isArchiveMember && outcome.rows[1].isArchiveMember);
         QCOMPARE(outcome.run.fileCount, 2);  // the archives themselves are not compared
         QCOMPARE(outcome.stats.crcCount, 0); // members are compared by their stored CRC
     }
@@ -81,7 +81,7 @@ private slots:
         const Outcome outcome = search(tree);
         QCOMPARE(fulls(outcome, tree.root()), (QStringList{u"1:x/img.jpg"_s, u"1:y/pics.zip/img.jpg"_s}));
         QCOMPARE(outcome.stats.crcCount, 1);
-        QCOMPARE(outcome.rows[0].csum, outcome.rows[1].csum);
+        QCOMPARE(outcome.rows[0].checksum, outcome.rows[1].checksum);
     }
 
     void memberFoldersAndDisplay()
@@ -108,7 +108,7 @@ private slots:
         // AES members store no CRC: they cannot be compared by content, only by key.
         QVERIFY(withCrc.rows.isEmpty());
         QCOMPARE(withoutCrc.rows.size(), 2);
-        QCOMPARE(withoutCrc.rows[0].csum, u"(无)"_s);
+        QCOMPARE(withoutCrc.rows[0].checksum, u"(无)"_s);
     }
 
     void damagedArchives()

@@ -46,7 +46,7 @@ QList<SimpleRow> search(const SearchCriteria& criteria, ChecksumCache& cache, Se
     counts = engine.run();
     QList<SimpleRow> rows;
     for (const ResultRow& row : observer.rows)
-        rows.append({row.full, row.size, row.date, row.csum, row.set, row.inum, row.prot});
+        rows.append({row.fullPath, row.size, row.date, row.checksum, row.set, row.memberNumber, row.isProtected});
     return rows;
 }
 
@@ -137,7 +137,7 @@ private slots:
         QMap<int, QSet<QString>> checksums;
         QMap<int, int> sizes;
         for (const ResultRow& row : observer.rows) {
-            checksums[row.set].insert(row.csum);
+            checksums[row.set].insert(row.checksum);
             ++sizes[row.set];
         }
         for (auto it = checksums.cbegin(); it != checksums.cend(); ++it) {
@@ -174,7 +174,7 @@ private slots:
         setReadRefusal([&](const QString& path) { return unreadable.contains(path); });
         // A bound of 0 tells every file of a shared key apart by its head and tail first.
         const auto text = [](const SimpleRow& r) {
-            return r.full + u' ' + QString::number(r.size) + u' ' + r.date.toString(Qt::ISODateWithMs) + u' ' +
+            return r.fullPath + u' ' + QString::number(r.size) + u' ' + r.date.toString(Qt::ISODateWithMs) + u' ' +
                    r.checksum + u' ' + QString::number(r.set) + u' ' + QString::number(r.item) +
                    (r.isProtected ? u" P"_s : u""_s);
         };

@@ -24,9 +24,9 @@ namespace {
 Options plainOptions()
 {
     Options options;
-    options.Fminsize.clear();
-    options.Fmasks.clear();
-    options.CB_cachecrc = false;
+    options.minSizeText.clear();
+    options.fileMasks.clear();
+    options.cacheChecksums = false;
     return options;
 }
 
@@ -95,19 +95,19 @@ private slots:
         tree.file(name, QByteArray(size, 'x'));
         Options options = plainOptions();
         if (option == u"zips"_s)
-            options.CB_zips = true;
+            options.searchArchives = true;
         else if (option == u"min2"_s)
-            options.Fminsize = u"2"_s;
+            options.minSizeText = u"2"_s;
         else if (option == u"max2"_s)
-            options.Fmaxsize = u"2"_s;
+            options.maxSizeText = u"2"_s;
         else if (option == u"mindate"_s)
-            options.Fmindat = QDate::currentDate().addDays(1).toString(u"yyyy-MM-dd"_s);
+            options.minDateText = QDate::currentDate().addDays(1).toString(u"yyyy-MM-dd"_s);
         else if (option == u"masks"_s)
-            options.Fmasks = u"*.jpg;*.png"_s;
+            options.fileMasks = u"*.jpg;*.png"_s;
         else if (option == u"hidden"_s)
-            options.CB_hidden = true;
+            options.includeHiddenFiles = true;
         else if (option == u"skipmask"_s)
-            options.SkipFilemasks = {{u"unins*.*"_s, CheckItem::Checked}};
+            options.skipFileMasks = {{u"unins*.*"_s, CheckItem::Checked}};
         QCOMPARE(search(tree, options).run.fileCount, candidate ? 1 : 0);
     }
 
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(tree.path(u"pipe"_s)).constData(), 0600) == 0);
         tree.file(u"plain"_s, "x");
         Options options = plainOptions();
-        options.CB_system = true;
+        options.includeSystemFiles = true;
         QCOMPARE(search(tree, options).run.fileCount, 1);
     }
 
@@ -128,7 +128,7 @@ private slots:
         const QDate day(2024, 5, 17);
         tree.setModified(u"late.txt"_s, QDateTime(day, QTime(23, 59, 59)));
         Options options = plainOptions();
-        options.Fmindat = options.Fmaxdat = u"2024-05-17"_s;
+        options.minDateText = options.maxDateText = u"2024-05-17"_s;
         QCOMPARE(search(tree, options).run.fileCount, 1);
     }
 
@@ -154,19 +154,19 @@ private slots:
         tree.file(u".secret/s.txt"_s, "4444");
         Options options = plainOptions();
         if (option == u"hiddenfiles"_s)
-            options.CB_hidden = true;
+            options.includeHiddenFiles = true;
         else if (option == u"hiddenfolders"_s)
-            options.CB_hidfolders = true;
+            options.includeHiddenFolders = true;
         else if (option == u"skip"_s)
-            options.Skipfolders = {{tree.path(u"sub"_s), CheckItem::Checked}};
+            options.skipFolders = {{tree.path(u"sub"_s), CheckItem::Checked}};
         else if (option == u"skipbelow"_s)
-            options.Skipfolders = {{tree.path(u"sub/*"_s), CheckItem::Checked}};
+            options.skipFolders = {{tree.path(u"sub/*"_s), CheckItem::Checked}};
         else if (option == u"skiproot"_s)
-            options.Skipfolders = {{tree.root(), CheckItem::Checked}};
+            options.skipFolders = {{tree.root(), CheckItem::Checked}};
         else if (option == u"flat"_s)
-            options.CB_subfolders = false;
+            options.includeSubfolders = false;
         if (option == u"skiproot"_s)
-            options.CB_hidfolders = true;
+            options.includeHiddenFolders = true;
         QCOMPARE(search(tree, options).run.fileCount, files);
     }
 
@@ -295,7 +295,7 @@ private slots:
         const Outcome outcome = search(
             tree, plainOptions(), {{tree.path(u"t"_s), CheckItem::Checked}, {protectedPath, CheckItem::Protected}});
         QCOMPARE(outcome.rows.size(), 2);
-        QVERIFY(outcome.rows[0].prot && outcome.rows[1].prot);
+        QVERIFY(outcome.rows[0].isProtected && outcome.rows[1].isProtected);
     }
 
     void oneFileReachedTwiceIsNoCopyOfItself()
@@ -336,7 +336,7 @@ private slots:
                                         {tree.path(u"a"_s), CheckItem::Protected}});
         QCOMPARE(outcome.summary, (QStringList{u"1:a/b/y.txt:1"_s, u"1:a/x.txt:2"_s}));
         // Protected through the protected entry, although another entry's walk found it first.
-        QVERIFY(outcome.rows[0].prot && outcome.rows[1].prot);
+        QVERIFY(outcome.rows[0].isProtected && outcome.rows[1].isProtected);
     }
 
     void threeCopiesMakeOneSet()
@@ -346,7 +346,8 @@ private slots:
             tree.file(name, "content");
         const Outcome outcome = search(tree, plainOptions());
         QCOMPARE(outcome.summary, (QStringList{u"1:a:1"_s, u"1:b:2"_s, u"1:c:3"_s}));
-        QCOMPARE(outcome.rows[0].csum, u"%1"_s.arg(*computeFileCrc(tree.path(u"a"_s)), 8, 16, QChar(u'0')).toUpper());
+        QCOMPARE(outcome.rows[0].checksum,
+                 u"%1"_s.arg(*computeFileCrc(tree.path(u"a"_s)), 8, 16, QChar(u'0')).toUpper());
         QCOMPARE(outcome.rows[0].path, tree.root() + u'/');
         QCOMPARE(outcome.rows[0].size, 7);
     }
@@ -392,18 +393,18 @@ private slots:
         if (mode == u"md5"_s)
             tree.file(u"zz/foo.txt"_s, "two");
         Options options = plainOptions();
-        options.CB_checkcrc = false;
-        options.CB_size = false;
-        options.CB_name = true;
-        options.CB_type = true;
-        options.CB_usemd5 = mode == u"md5"_s;
+        options.compareChecksums = false;
+        options.matchSize = false;
+        options.matchName = true;
+        options.matchType = true;
+        options.useMd5 = mode == u"md5"_s;
         const Outcome outcome = search(tree, options);
         QCOMPARE(outcome.summary, summary);
         // The checksum column shows the MD5 text when MD5 decided, "(无)" when nothing was computed.
         if (mode == u"md5"_s)
-            QCOMPARE(outcome.rows[0].csum.size(), 32);
+            QCOMPARE(outcome.rows[0].checksum.size(), 32);
         else
-            QCOMPARE(outcome.rows[0].csum, u"(无)"_s);
+            QCOMPARE(outcome.rows[0].checksum, u"(无)"_s);
     }
 
     void md5ConfirmsAndShowsItsText()
@@ -412,10 +413,10 @@ private slots:
         tree.file(u"a"_s, "abc");
         tree.file(u"b"_s, "abc");
         Options options = plainOptions();
-        options.CB_usemd5 = true;
+        options.useMd5 = true;
         const Outcome outcome = search(tree, options);
         QCOMPARE(outcome.rows.size(), 2);
-        QCOMPARE(outcome.rows[1].csum, u"900150983CD24FB0D6963F7D28E17F72"_s);
+        QCOMPARE(outcome.rows[1].checksum, u"900150983CD24FB0D6963F7D28E17F72"_s);
     }
 
     void matchKeys_data()

@@ -16,10 +16,10 @@ private slots:
     {
         TempTree tree;
         Options options;
-        options.Fmasks = u"*.jpg;*.png"_s;
-        options.Fmindat = u"2024/01/01"_s;
-        options.CB_zips = true;
-        options.CB_usemd5 = true;
+        options.fileMasks = u"*.jpg;*.png"_s;
+        options.minDateText = u"2024/01/01"_s;
+        options.searchArchives = true;
+        options.useMd5 = true;
         const CheckList folders = {{u"/home/ann/Photos"_s, CheckItem::Checked},
                                    {u"/mnt/old disk"_s, CheckItem::Unchecked},
                                    {u"/srv/keep"_s, CheckItem::Protected}};
@@ -62,9 +62,9 @@ Item2s=Protected
         CheckList back;
         QVERIFY(CriteriaFile::load(path, loaded, back));
         QCOMPARE(back, folders);
-        QCOMPARE(loaded.Fmasks, options.Fmasks);
-        QCOMPARE(loaded.Fmindat, options.Fmindat);
-        QVERIFY(loaded.CB_zips && loaded.CB_usemd5);
+        QCOMPARE(loaded.fileMasks, options.fileMasks);
+        QCOMPARE(loaded.minDateText, options.minDateText);
+        QVERIFY(loaded.searchArchives && loaded.useMd5);
     }
 
     void handWrittenFileWithoutSettings()
@@ -81,14 +81,14 @@ Item2s=Protected
                                  "Item1=\r\n"
                                  "Item2=/tmp\r\n");
         Options options;
-        options.CB_name = true; // not in the file, so it stays
-        options.Fmaxsize = u"500"_s;
+        options.matchName = true; // not in the file, so it stays
+        options.maxSizeText = u"500"_s;
         CheckList folders = {{u"/old"_s, CheckItem::Checked}};
         QVERIFY(CriteriaFile::load(tree.path(u"hand.ini"_s), options, folders));
-        QCOMPARE(options.Fmasks, u"*.jpg"_s);
-        QCOMPARE(options.Fminsize, QString());
-        QCOMPARE(options.Fmaxsize, u"500"_s);
-        QVERIFY(options.CB_name);
+        QCOMPARE(options.fileMasks, u"*.jpg"_s);
+        QCOMPARE(options.minSizeText, QString());
+        QCOMPARE(options.maxSizeText, u"500"_s);
+        QVERIFY(options.matchName);
         QCOMPARE(folders,
                  (CheckList{{u"/home/ann/Bilder"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Unchecked}}));
     }
@@ -173,10 +173,10 @@ Item0s=Protected
     void unreadableFileKeepsEveryOption()
     {
         Options options;
-        options.Fmasks = u"*.txt"_s;
+        options.fileMasks = u"*.txt"_s;
         CheckList folders = {{u"/old"_s, CheckItem::Checked}};
         QVERIFY(!CriteriaFile::load(u"/nonexistent/criteria.ini"_s, options, folders));
-        QCOMPARE(options.Fmasks, u"*.txt"_s);
+        QCOMPARE(options.fileMasks, u"*.txt"_s);
         QVERIFY(folders.isEmpty());
     }
 

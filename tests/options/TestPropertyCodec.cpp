@@ -58,21 +58,21 @@ private slots:
     void everyKindRoundTripsThroughTheSettingsStore()
     {
         Options changed;
-        changed.CB_name = true;
-        changed.CB_size = false;
-        changed.Psetcolor3 = 0x123456;
-        changed.Loglabel = u"/var/log/gemello scan.log"_s;
-        changed.ProgramFiles = {u"*.so"_s, u"*.a,b"_s};
-        changed.Skipfolders = {{u"/b"_s, CheckItem::Unchecked}, {u"/a"_s, CheckItem::Checked}};
-        changed.SkipFilemasks = {{u"*.tmp"_s, CheckItem::Checked}};
-        changed.TextView_Font =
+        changed.matchName = true;
+        changed.matchSize = false;
+        changed.setColor3 = 0x123456;
+        changed.logFileName = u"/var/log/gemello scan.log"_s;
+        changed.programFileMasks = {u"*.so"_s, u"*.a,b"_s};
+        changed.skipFolders = {{u"/b"_s, CheckItem::Unchecked}, {u"/a"_s, CheckItem::Checked}};
+        changed.skipFileMasks = {{u"*.tmp"_s, CheckItem::Checked}};
+        changed.viewerFont =
             FontSpec{134, 255, -13, u"Noto Sans Mono CJK SC"_s, 0, u"fpFixed"_s, 10, {u"fsBold"_s, u"fsUnderline"_s}};
-        changed.M_showzip = true;
-        changed.OvcSplitter_Position = 300;
-        changed.FileReport_Font.Name = u"DejaVu Sans"_s;
-        changed.FileReport_Font.Size = 11;
-        changed.Fmasks_Items = {u"*.c;*.h"_s};
-        changed.Columns[u"FRC_size"_s] = {7, 99};
+        changed.showArchiveBrowser = true;
+        changed.splitterPosition = 300;
+        changed.fileReportFont.name = u"DejaVu Sans"_s;
+        changed.fileReportFont.size = 11;
+        changed.recentFileMasks = {u"*.c;*.h"_s};
+        changed.columns[u"FRC_size"_s] = {7, 99};
         {
             SettingsStore store;
             changed.saveSettings(store);
@@ -82,28 +82,28 @@ private slots:
         SettingsStore store;
         loaded.loadSettings(store);
         loaded.loadMainWindowState(store);
-        QCOMPARE(loaded.CB_name, true);
-        QCOMPARE(loaded.CB_size, false);
-        QCOMPARE(loaded.Psetcolor3, 0x123456);
-        QCOMPARE(loaded.Loglabel, changed.Loglabel);
-        QCOMPARE(loaded.ProgramFiles, changed.ProgramFiles);
+        QCOMPARE(loaded.matchName, true);
+        QCOMPARE(loaded.matchSize, false);
+        QCOMPARE(loaded.setColor3, 0x123456);
+        QCOMPARE(loaded.logFileName, changed.logFileName);
+        QCOMPARE(loaded.programFileMasks, changed.programFileMasks);
         // The exclusion lists come back sorted.
-        QCOMPARE(loaded.Skipfolders, (CheckList{{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Unchecked}}));
-        QCOMPARE(loaded.SkipFilemasks, changed.SkipFilemasks);
-        QCOMPARE(loaded.TextView_Font, changed.TextView_Font);
-        QCOMPARE(loaded.M_showzip, true);
-        QCOMPARE(loaded.OvcSplitter_Position, 300);
-        QCOMPARE(loaded.FileReport_Font, changed.FileReport_Font);
-        QCOMPARE(loaded.Fmasks_Items, changed.Fmasks_Items);
-        QCOMPARE(loaded.Columns.value(u"FRC_size"_s), (ColumnLayout{7, 99}));
+        QCOMPARE(loaded.skipFolders, (CheckList{{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Unchecked}}));
+        QCOMPARE(loaded.skipFileMasks, changed.skipFileMasks);
+        QCOMPARE(loaded.viewerFont, changed.viewerFont);
+        QCOMPARE(loaded.showArchiveBrowser, true);
+        QCOMPARE(loaded.splitterPosition, 300);
+        QCOMPARE(loaded.fileReportFont, changed.fileReportFont);
+        QCOMPARE(loaded.recentFileMasks, changed.recentFileMasks);
+        QCOMPARE(loaded.columns.value(u"FRC_size"_s), (ColumnLayout{7, 99}));
     }
 
     void itemNamesFollowTheStoredLayout()
     {
         Options options;
-        options.ActivityLog_Font.Name = u"Sans"_s;
-        options.ActivityLog_Font.Style = {u"fsBold"_s, u"fsUnderline"_s};
-        options.Skipfolders = {{u"/srv"_s, CheckItem::Checked}, {u"/tmp"_s, CheckItem::Unchecked}};
+        options.activityLogFont.name = u"Sans"_s;
+        options.activityLogFont.style = {u"fsBold"_s, u"fsUnderline"_s};
+        options.skipFolders = {{u"/srv"_s, CheckItem::Checked}, {u"/tmp"_s, CheckItem::Unchecked}};
         IniFile store;
         options.saveSettings(store);
         options.saveMainWindowState(store);
@@ -129,8 +129,8 @@ private slots:
         Options options;
         options.loadSettings(store);
         options.loadMainWindowState(store);
-        QCOMPARE(options.Fmasks_Items, (QStringList{u"*.a"_s, u"*.b"_s}));
-        QCOMPARE(options.Skipfolders, (CheckList{{u"/srv"_s, CheckItem::Checked}}));
+        QCOMPARE(options.recentFileMasks, (QStringList{u"*.a"_s, u"*.b"_s}));
+        QCOMPARE(options.skipFolders, (CheckList{{u"/srv"_s, CheckItem::Checked}}));
     }
 
     void setsReadWithBlanksCommasOrBrackets()
@@ -147,50 +147,50 @@ private slots:
     {
         SettingsStore store;
         Options options;
-        options.Skipfolders = {{u"*uninstall.*"_s, CheckItem::Checked}}; // design-time content
+        options.skipFolders = {{u"*uninstall.*"_s, CheckItem::Checked}}; // design-time content
         options.loadSettings(store);
         options.loadMainWindowState(store);
-        QVERIFY(options.Skipfolders.isEmpty());
-        QVERIFY(options.SkipFilemasks.isEmpty());
-        QCOMPARE(options.ProgramFiles.size(), 22);
-        QCOMPARE(options.ProgramFiles.first(), u"*.exe"_s);
-        QCOMPARE(options.Psetcolor1, 14024703);
-        QCOMPARE(options.Psetcolor2, 16766421);
-        QCOMPARE(options.Psetcolor3, 16777215);
-        QCOMPARE(options.Psetcolor4, 14938339);
-        QCOMPARE(options.Fminsize, u"10"_s);
-        QCOMPARE(options.DB_connect, u"DB_connect"_s);
-        QCOMPARE(options.Fmasks_Items.size(), 4);
-        QCOMPARE(options.OvcSplitter_Position, 215);
-        QVERIFY(options.CB_checkcrc && options.CB_size && !options.CB_name);
+        QVERIFY(options.skipFolders.isEmpty());
+        QVERIFY(options.skipFileMasks.isEmpty());
+        QCOMPARE(options.programFileMasks.size(), 22);
+        QCOMPARE(options.programFileMasks.first(), u"*.exe"_s);
+        QCOMPARE(options.setColor1, 14024703);
+        QCOMPARE(options.setColor2, 16766421);
+        QCOMPARE(options.setColor3, 16777215);
+        QCOMPARE(options.setColor4, 14938339);
+        QCOMPARE(options.minSizeText, u"10"_s);
+        QCOMPARE(options.databaseConnection, u"DB_connect"_s);
+        QCOMPARE(options.recentFileMasks.size(), 4);
+        QCOMPARE(options.splitterPosition, 215);
+        QVERIFY(options.compareChecksums && options.matchSize && !options.matchName);
     }
 
     void emptiedProgramFilesComeBackWithTheDefaults()
     {
         {
             Options options;
-            options.ProgramFiles.clear();
+            options.programFileMasks.clear();
             SettingsStore store;
             options.saveSettings(store);
         }
         Options restarted;
         SettingsStore store;
         restarted.loadSettings(store);
-        QCOMPARE(restarted.ProgramFiles, Options::defaultProgramFiles());
+        QCOMPARE(restarted.programFileMasks, Options::defaultProgramFileMasks());
     }
 
     void viewerOptionsThatAreNotStoredResetAtEveryStart()
     {
         {
             Options options;
-            options.CB_wordwrap = options.CB_linenumbers = options.CB_urlhilite = true;
+            options.wordWrap = options.lineNumbers = options.highlightUrls = true;
             SettingsStore store;
             options.saveSettings(store);
         }
         Options restarted;
         SettingsStore store;
         restarted.loadSettings(store);
-        QVERIFY(!restarted.CB_wordwrap && !restarted.CB_linenumbers && !restarted.CB_urlhilite);
+        QVERIFY(!restarted.wordWrap && !restarted.lineNumbers && !restarted.highlightUrls);
     }
 
     void handEditedValueWithACommaReadsAsWritten()
@@ -203,16 +203,16 @@ private slots:
         Options options;
         SettingsStore store;
         options.loadSettings(store);
-        QCOMPARE(options.Loglabel, u"/tmp/a,b.log"_s);
+        QCOMPARE(options.logFileName, u"/tmp/a,b.log"_s);
     }
 
     void placementUsesLeftTopRightBottom()
     {
         IniFile store;
         WindowPlacement placement;
-        placement.NormalPos = QRect(10, 20, 800, 600);
-        placement.PixelsPerInch = 96;
-        placement.ShowCmd = 3;
+        placement.normalRect = QRect(10, 20, 800, 600);
+        placement.pixelsPerInch = 96;
+        placement.showCommand = 3;
         PropertyCodec::writePlacement(store, u"Settings"_s, placement);
         QCOMPARE(store.read(u"Settings"_s, u"NormalPos"_s).value(), u"10,20,810,620"_s);
         WindowPlacement back;
@@ -235,7 +235,7 @@ private slots:
         Options options;
         options.addSkipFolder(added);
         options.addSkipFolder(added);
-        QCOMPARE(options.Skipfolders, (CheckList{{stored, CheckItem::Checked}}));
+        QCOMPARE(options.skipFolders, (CheckList{{stored, CheckItem::Checked}}));
     }
 };
 

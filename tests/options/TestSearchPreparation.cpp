@@ -12,8 +12,8 @@ namespace {
 Options plainOptions()
 {
     Options options;
-    options.Fminsize.clear();
-    options.Fmasks.clear();
+    options.minSizeText.clear();
+    options.fileMasks.clear();
     return options;
 }
 
@@ -90,23 +90,23 @@ private slots:
         else if (change == u"missing"_s)
             folders.prepend({u"/nonexistent/x"_s, CheckItem::Protected});
         else if (change == u"minmax"_s)
-            options.Fminsize = u"20"_s, options.Fmaxsize = u"10"_s;
+            options.minSizeText = u"20"_s, options.maxSizeText = u"10"_s;
         else if (change == u"max100"_s)
-            options.Fmaxsize = u"104857600"_s;
+            options.maxSizeText = u"104857600"_s;
         else if (change == u"max100+1"_s)
-            options.Fmaxsize = u"104857601"_s;
+            options.maxSizeText = u"104857601"_s;
         else if (change == u"dates"_s)
-            options.Fmindat = u"2024-02-02"_s, options.Fmaxdat = u"2024-02-01"_s;
+            options.minDateText = u"2024-02-02"_s, options.maxDateText = u"2024-02-01"_s;
         else if (change == u"md5only"_s)
-            options.CB_size = options.CB_checkcrc = false, options.CB_usemd5 = true;
+            options.matchSize = options.compareChecksums = false, options.useMd5 = true;
         else if (change == u"nosize"_s)
-            options.CB_size = options.CB_checkcrc = false, options.CB_name = true;
+            options.matchSize = options.compareChecksums = false, options.matchName = true;
         else if (change == u"md5zips"_s)
-            options.CB_usemd5 = options.CB_zips = true;
+            options.useMd5 = options.searchArchives = true;
         else if (change == u"maxhuge"_s)
-            options.Fmaxsize = u"9223372036854775807"_s;
+            options.maxSizeText = u"9223372036854775807"_s;
         else if (change == u"badmask"_s)
-            options.Fmasks = u"*.[ab"_s;
+            options.fileMasks = u"*.[ab"_s;
         const PreparedSearch prepared = prepareSearch(options, folders, QDateTime::currentDateTime());
         QStringList shown;
         for (const CriteriaCheck& check : prepared.checks)
@@ -129,10 +129,10 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(QString, text);
-        static const QHash<QString, QString Options::*> members = {{u"Fminsize"_s, &Options::Fminsize},
-                                                                   {u"Fmaxsize"_s, &Options::Fmaxsize},
-                                                                   {u"Fmindat"_s, &Options::Fmindat},
-                                                                   {u"Fmaxdat"_s, &Options::Fmaxdat}};
+        static const QHash<QString, QString Options::*> members = {{u"Fminsize"_s, &Options::minSizeText},
+                                                                   {u"Fmaxsize"_s, &Options::maxSizeText},
+                                                                   {u"Fmindat"_s, &Options::minDateText},
+                                                                   {u"Fmaxdat"_s, &Options::maxDateText}};
         const QDateTime now(QDate(2026, 1, 10), QTime(12, 0));
         const CheckList folders = {{u"/tmp"_s, CheckItem::Checked}};
         Options options = plainOptions();
@@ -157,7 +157,7 @@ private slots:
     void sizeBoundsAreKilobytes()
     {
         Options options = plainOptions();
-        options.Fminsize = u"3000000"_s;
+        options.minSizeText = u"3000000"_s;
         const PreparedSearch prepared = prepareSearch(options, {{u"/tmp"_s, CheckItem::Checked}}, QDateTime());
         QCOMPARE(prepared.criteria.minSize, 3072000000);
         QVERIFY(prepared.criteria.sizeFilter());
@@ -167,8 +167,8 @@ private slots:
     void checksNameTheFieldToFocus()
     {
         Options options = plainOptions();
-        options.Fminsize = u"20"_s;
-        options.Fmaxsize = u"10"_s;
+        options.minSizeText = u"20"_s;
+        options.maxSizeText = u"10"_s;
         const PreparedSearch prepared = prepareSearch(options, {{u"/tmp"_s, CheckItem::Checked}}, QDateTime());
         QVERIFY(prepared.refused());
         QCOMPARE(prepared.checks.last().field, CriteriaField::MinSize);
@@ -180,12 +180,12 @@ private slots:
         const QDateTime now(QDate(2026, 1, 10), QTime(12, 0));
         PreparedSearch prepared = prepareSearch(options, {{u"/tmp"_s, CheckItem::Checked}}, now);
         QVERIFY(!prepared.criteria.dateFilter());
-        options.Fmindat = u"2026-01-01"_s;
+        options.minDateText = u"2026-01-01"_s;
         prepared = prepareSearch(options, {{u"/tmp"_s, CheckItem::Checked}}, now);
         QCOMPARE(prepared.criteria.minDate, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         QCOMPARE(prepared.criteria.maxDate, now.addDays(1));
         // A latest date takes in its whole last second.
-        options.Fmaxdat = u"2026-01-05"_s;
+        options.maxDateText = u"2026-01-05"_s;
         prepared = prepareSearch(options, {{u"/tmp"_s, CheckItem::Checked}}, now);
         QVERIFY(prepared.criteria.inDateRange(QDateTime(QDate(2026, 1, 5), QTime(23, 59, 59, 999))));
         QVERIFY(!prepared.criteria.inDateRange(QDateTime(QDate(2026, 1, 6), QTime(0, 0))));

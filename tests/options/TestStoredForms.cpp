@@ -41,8 +41,8 @@ private slots:
     {
         Options options;
         // The only defaults that depend on the machine: which file manager and editor it has.
-        options.Fexplore = u"/usr/bin/dolphin"_s;
-        options.Fedit = u"/usr/bin/kate"_s;
+        options.fileManager = u"/usr/bin/dolphin"_s;
+        options.textEditor = u"/usr/bin/kate"_s;
         const QByteArray expected = kept(u"defaults.conf"_s);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(writeSettings(options), expected);

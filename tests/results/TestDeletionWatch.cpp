@@ -16,17 +16,17 @@ ResultRow diskRow(const QString& path, int set)
 {
     ResultRow r;
     r.set = set;
-    r.full = path;
+    r.fullPath = path;
     r.path = path.left(path.lastIndexOf(u'/') + 1);
     r.file = path.mid(path.lastIndexOf(u'/') + 1);
-    r.csum = u"00000001"_s;
+    r.checksum = u"00000001"_s;
     return r;
 }
 
 ResultRow memberRow(const QString& archive, const QString& member, int set)
 {
     ResultRow r = diskRow(archive + u'/' + member, set);
-    r.izip = true;
+    r.isArchiveMember = true;
     r.archive = archive;
     return r;
 }

@@ -59,7 +59,7 @@ struct Fixture
 
     Fixture()
     {
-        options.CB_recycle = false;
+        options.useTrash = false;
         model.setListKind(ListKind::Duplicates);
     }
     // Files of one set with the same content; each row marked unless told otherwise.
@@ -123,12 +123,12 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(bool, gone);
         Fixture f;
-        f.options.CB_warndelete = warnDelete;
+        f.options.warnDelete = warnDelete;
         const QString path = f.tree.file(name, "same content");
         const QString copy = f.tree.file(u"copy/"_s + name, "same content");
         ResultRow row = rowFor(path, 1, 1);
-        row.attr = kind == u"readonly"_s ? u"R"_s : QString();
-        row.prot = kind == u"protected"_s;
+        row.attributes = kind == u"readonly"_s ? u"R"_s : QString();
+        row.isProtected = kind == u"protected"_s;
         ResultRow kept = rowFor(copy, 1, 2);
         kept.mark = false;
         f.model.appendRows({row, kept});
@@ -159,7 +159,7 @@ private slots:
         QFETCH(QStringList, onDisk);
         QFETCH(QString, question);
         Fixture f;
-        f.options.CB_orphans = keepOne;
+        f.options.removeOrphans = keepOne;
         const QStringList paths = f.set(1, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
         ScriptedPrompter prompter({true});
         f.commands.deleteMarked({});
@@ -198,8 +198,8 @@ private slots:
     void membersOfABatchLeaveTheirArchiveInOneRewrite()
     {
         Fixture f;
-        f.options.CB_warnmulti = false;
-        f.options.CB_warnzip = false;
+        f.options.warnWholeSet = false;
+        f.options.warnArchive = false;
         const QString archive = f.tree.path(u"many.zip"_s);
         QList<ArchiveMember> members;
         QList<ResultRow> rows;
@@ -267,7 +267,7 @@ private slots:
         const QStringList names = {u"a.txt"_s, u"p/b.txt"_s, u"c.txt"_s, u"p/d.txt"_s, u"e.txt"_s};
         for (int i = 0; i < names.size(); ++i) {
             ResultRow row = rowFor(f.tree.file(names[i], "same content"), i < 3 ? 1 : 2, i < 3 ? i + 1 : i - 2);
-            row.prot = names[i].startsWith(u"p/"_s);
+            row.isProtected = names[i].startsWith(u"p/"_s);
             rows.append(row);
         }
         f.model.appendRows(rows);
@@ -275,7 +275,7 @@ private slots:
         f.commands.deleteMarked({});
         QCOMPARE(prompter.texts(), QStringList{u"总共 3 个文件将被删除。你确定吗？\n(3 个将被永久删除)"_s});
         for (const ResultRow& row : rows)
-            QCOMPARE(QFile::exists(row.full), row.prot);
+            QCOMPARE(QFile::exists(row.fullPath), row.isProtected);
         QCOMPARE(f.state.deletedFileCount, 3u);
         // Each protected copy was the last of its set: it left the list, its file stayed.
         QCOMPARE(f.model.rowCount(), 0);
@@ -300,13 +300,13 @@ private slots:
         QFETCH(int, deleted);
         QFETCH(int, markedAfter);
         Fixture f;
-        f.options.CB_orphans = false; // every marked copy may go: only the read-only rule decides
+        f.options.removeOrphans = false; // every marked copy may go: only the read-only rule decides
         QList<ResultRow> rows;
         for (int i = 0; i < 3; ++i) {
             const QString path = f.tree.file(u"ro%1.txt"_s.arg(i), "read only");
             f.tree.setMode(u"ro%1.txt"_s.arg(i), 0444);
             ResultRow row = rowFor(path, 1, i + 1);
-            row.attr = u"R"_s;
+            row.attributes = u"R"_s;
             rows.append(row);
         }
         f.model.appendRows(rows);
@@ -315,16 +315,16 @@ private slots:
         f.commands.deleteMarked({});
         const QStringList readOnlyQuestions = prompter.texts().filter(u"此文件只读"_s);
         QCOMPARE(readOnlyQuestions.size(), questions);
-        QCOMPARE(readOnlyQuestions.first(), rows[0].full + u"\r\n\n此文件只读。你真的要删除它吗？"_s);
+        QCOMPARE(readOnlyQuestions.first(), rows[0].fullPath + u"\r\n\n此文件只读。你真的要删除它吗？"_s);
         int gone = 0;
         for (const ResultRow& row : rows)
-            gone += QFile::exists(row.full) ? 0 : 1;
+            gone += QFile::exists(row.fullPath) ? 0 : 1;
         QCOMPARE(gone, deleted);
         QCOMPARE(f.model.markedCount(), markedAfter);
         // A file kept keeps its mode: the read-only bit is cleared only for a file that goes.
         for (const ResultRow& row : rows) {
-            if (QFile::exists(row.full))
-                QCOMPARE(QFileInfo(row.full).permissions() & QFileDevice::WriteOwner, QFileDevice::Permissions());
+            if (QFile::exists(row.fullPath))
+                QCOMPARE(QFileInfo(row.fullPath).permissions() & QFileDevice::WriteOwner, QFileDevice::Permissions());
         }
     }
 
@@ -451,12 +451,12 @@ private slots:
         Fixture f;
         qputenv("XDG_DATA_HOME", QFile::encodeName(f.tree.path(u"data"_s)));
         const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
-        f.options.CB_recycle = true;
-        f.options.CB_warnreadonly = false;
+        f.options.useTrash = true;
+        f.options.warnReadOnly = false;
         const QStringList paths = f.set(1, {u"ro.txt"_s, u"kept.txt"_s});
         f.tree.setMode(u"ro.txt"_s, 0444);
         ResultRow row = f.model.row(0);
-        row.attr = u"R"_s;
+        row.attributes = u"R"_s;
         f.model.removeRow(0);
         f.model.appendRows({row});
         f.model.setMark(0, false);
@@ -484,7 +484,8 @@ private slots:
         ScriptedPrompter prompter({true});
         f.commands.deleteMarked({});
         QCOMPARE(prompter.texts(),
-                 QStringList{member.full + u"\r\n\n此文件存储在一个存档文件中。你仍然要删除它吗？\n(压缩包成员将被永久删除)"_s});
+                 QStringList{member.fullPath +
+                             u"\r\n\n此文件存储在一个存档文件中。你仍然要删除它吗？\n(压缩包成员将被永久删除)"_s});
         // Its last member gone, with empty folders removed: the archive, then its folder.
         QVERIFY(!QFile::exists(f.tree.path(u"old"_s)));
         QCOMPARE(f.tree.read(u"report.txt"_s), QByteArray("member data"));

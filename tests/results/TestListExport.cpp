@@ -28,14 +28,14 @@ ResultRow row(int set, int inum, const QString& full, int64_t size, bool mark = 
 {
     ResultRow r;
     r.set = set;
-    r.inum = inum;
-    r.full = full;
+    r.memberNumber = inum;
+    r.fullPath = full;
     r.path = full.left(full.lastIndexOf(u'/') + 1);
     r.file = full.mid(full.lastIndexOf(u'/') + 1);
     r.type = r.file.section(u'.', -1);
-    r.size = r.dsiz = size;
+    r.size = r.diskSize = size;
     r.date = QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8));
-    r.csum = u"0A0B0C0D"_s;
+    r.checksum = u"0A0B0C0D"_s;
     r.mark = mark;
     return r;
 }
@@ -48,17 +48,17 @@ void fillMixedList(ResultsModel& model)
 {
     ResultRow member;
     member.set = 3;
-    member.inum = 2;
-    member.izip = true;
+    member.memberNumber = 2;
+    member.isArchiveMember = true;
     member.archive = u"/data/z.zip"_s;
-    member.full = u"/data/z.zip/docs/m.txt"_s;
+    member.fullPath = u"/data/z.zip/docs/m.txt"_s;
     member.path = zipDisplayName(u"/data/z.zip/docs/"_s);
     member.file = u"m.txt"_s;
     member.type = u"txt"_s;
     member.size = 33;
-    member.dsiz = 12;
+    member.diskSize = 12;
     member.date = QDateTime(QDate(2019, 1, 2), QTime(23, 59, 1));
-    member.csum = u"89ABCDEF"_s;
+    member.checksum = u"89ABCDEF"_s;
     member.mark = true;
     QList<ResultRow> rows = {row(1, 1, u"/data/a b/x, \"y\".txt"_s, 126824, true),
                              row(1, 2, u"/data/c/x, \"y\".txt"_s, 126824),
@@ -70,15 +70,15 @@ void fillMixedList(ResultsModel& model)
                              member,
                              row(4, 1, u"/data/h/-rf"_s, 4096),
                              row(4, 2, u"/data/i/$(id).tar.gz"_s, 4096, true)};
-    rows[1].attr = u"R"_s;
-    rows[2].prot = true;
+    rows[1].attributes = u"R"_s;
+    rows[2].isProtected = true;
     rows[3].date = QDateTime(QDate(2024, 11, 30), QTime(0, 0, 0));
-    rows[5].csum = u"00000000"_s;
+    rows[5].checksum = u"00000000"_s;
     rows[6].date = QDateTime();
-    rows[8].dsiz = 8192;
-    rows[9].attr = u"AH"_s;
+    rows[8].diskSize = 8192;
+    rows[9].attributes = u"AH"_s;
     model.appendRows(rows);
-    model.sortAscending(FRC_sett);
+    model.sortAscending(ResultColumn::Set);
     std::vector<bool> kept(size_t(model.rowCount()), false);
     kept[1] = true; // set 1's second row is bold
     model.setKept(kept);
@@ -164,7 +164,7 @@ private slots:
             << u"marked-print.htm"_s << framedSettings(ExportSettings::Print, ExportChoices::MarkedRows) << false
             << QByteArray() << 5;
         ExportSettings own = text;
-        own.fields = {FRC_csum, FRC_size, FRC_date, FRC_full};
+        own.fields = {ResultColumn::Crc, ResultColumn::Size, ResultColumn::Date, ResultColumn::FullPath};
         own.delimiter = u" |%ALIGN%| "_s;
         own.prefix = {u"前缀"_s, QString()};
         own.lineTemplate = u"[%CLASS%] %DATA% (%DATA%)"_s;
@@ -172,7 +172,7 @@ private slots:
         QTest::newRow("a frame of one's own repeats the data and names alignment classes in the delimiter")
             << u"framed.txt"_s << own << false << QByteArray() << 10;
         ExportSettings bare = text;
-        bare.fields = {FRC_attr, FRC_file, FRC_sett};
+        bare.fields = {ResultColumn::Attributes, ResultColumn::File, ResultColumn::Set};
         bare.lineTemplate.clear();
         bare.header = false;
         bare.onlyMarked = true;
@@ -191,7 +191,7 @@ private slots:
         ResultsModel model(m_options);
         fillMixedList(model);
         if (byName)
-            model.sortByColumn(FRC_file);
+            model.sortByColumn(ResultColumn::File);
         QFile golden(QStringLiteral(GEMELLOSCAN_EXPORT_DATA "/") + expected);
         QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(golden.fileName()));
         const QByteArray bytes = golden.readAll();
@@ -277,10 +277,11 @@ private slots:
         ResultsModel model(m_options);
         model.appendRows({row(1, 1, u"/a/x, y.txt"_s, 126824), row(1, 2, u"/b/x, y.txt"_s, 126824),
                           row(2, 1, u"/a/z.txt"_s, 5), row(2, 2, u"/b/z.txt"_s, 5, true)});
-        model.sortAscending(FRC_sett);
+        model.sortAscending(ResultColumn::Set);
         TempTree tree;
         ExportSettings settings;
-        settings.fields = {FRC_sett, FRC_path, FRC_file, FRC_type, FRC_size, FRC_dsiz, FRC_date, FRC_csum};
+        settings.fields = {ResultColumn::Set,  ResultColumn::Path,     ResultColumn::File, ResultColumn::Type,
+                           ResultColumn::Size, ResultColumn::DiskSize, ResultColumn::Date, ResultColumn::Crc};
         settings.path = tree.path(u"out.txt"_s);
         const ExportOutcome written = writeExport(ModelExportRows(model), settings);
         QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
@@ -294,7 +295,7 @@ private slots:
 
         // A comma delimiter leaves names with commas unquoted; only the marked row, appended.
         settings.delimiter = u","_s;
-        settings.fields = {FRC_sett, FRC_file};
+        settings.fields = {ResultColumn::Set, ResultColumn::File};
         settings.onlyMarked = true;
         settings.append = true;
         settings.prefix = {u"before"_s};
@@ -310,10 +311,10 @@ private slots:
         ResultsModel model(m_options);
         model.appendRows({row(5, 1, u"/a/<b>&.txt"_s, 7), row(5, 2, u"/b/<b>&.txt"_s, 7), row(6, 1, u"/c/q.txt"_s, 9),
                           row(6, 2, u"/d/q.txt"_s, 9)});
-        model.sortAscending(FRC_sett);
+        model.sortAscending(ResultColumn::Set);
         ExportSettings html;
         html.format = ExportSettings::Html;
-        html.fields = {FRC_sett, FRC_file, FRC_size, FRC_date};
+        html.fields = {ResultColumn::Set, ResultColumn::File, ResultColumn::Size, ResultColumn::Date};
         html.delimiter = u"</td><td%ALIGN%>"_s;
         html.lineTemplate = u"<tr class=%CLASS%><td>%DATA%</td></tr>"_s;
         QCOMPARE(
@@ -325,9 +326,9 @@ private slots:
                  qPrintable(line));
 
         // Sorted by name, no colour for every order, alternating colours: by set number.
-        m_options.CB_colorall = false;
+        m_options.colorSetsInAnyOrder = false;
         html.altColors = true;
-        model.sortByColumn(FRC_file);
+        model.sortByColumn(ResultColumn::File);
         QVERIFY(!model.setColorsOn());
         for (int r = 0; r < model.rowCount(); ++r)
             QVERIFY(exportLine(ModelExportRows(model), r, html)
@@ -342,7 +343,7 @@ private slots:
         TempTree tree;
         ExportSettings xml;
         xml.format = ExportSettings::Xml;
-        xml.fields = {FRC_sett, FRC_path, FRC_size};
+        xml.fields = {ResultColumn::Set, ResultColumn::Path, ResultColumn::Size};
         xml.lineTemplate = QString();
         xml.path = tree.path(u"out.xml"_s);
         QCOMPARE(writeExport(ModelExportRows(model), xml).count, 2);
@@ -457,7 +458,7 @@ private slots:
             int set;
             bool mark;
             bool kept;
-            bool prot;
+            bool isProtected;
         };
         const QList<Listed> listed = {{u"a1"_s, 1, true, false, false}, {u"a2\ntouch pwned"_s, 1, false, true, false},
                                       {u"a3"_s, 1, true, false, false}, {u"a4"_s, 1, true, false, true},
@@ -469,7 +470,7 @@ private slots:
         for (const Listed& file : listed) {
             found.append(listedRow(tree.file(u"d/"_s + file.name, "x"), file.set, int(found.size()) + 1));
             found.last().mark = file.mark;
-            found.last().prot = file.prot;
+            found.last().isProtected = file.isProtected;
             kept.push_back(file.kept);
         }
         ResultsModel model(m_options);
@@ -496,7 +497,7 @@ private slots:
         const auto [exitCode, errors] = runScript(tree, choices.path);
         QVERIFY2(exitCode == 0, errors.constData());
         for (const ResultRow& file : std::as_const(found))
-            QVERIFY2(QFileInfo::exists(file.full) != removed.contains(file.file), qPrintable(file.full));
+            QVERIFY2(QFileInfo::exists(file.fullPath) != removed.contains(file.file), qPrintable(file.fullPath));
         QCOMPARE(QDir(tree.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList({u"d"_s, u"remove.sh"_s}));
     }
@@ -559,7 +560,7 @@ private slots:
         wizard.restoreFormat(store);
         QCOMPARE(wizard.prefix, QStringList{u"<table>"_s});
         QCOMPARE(wizard.delimiterText(), u" | "_s); // blanks kept
-        QCOMPARE(wizard.settings(false).fields, QList<int>{FRC_file});
+        QCOMPARE(wizard.settings(false).fields, QList<int>{ResultColumn::File});
         wizard.format = ExportSettings::Text;
         wizard.restoreFormat(store);
         QVERIFY(wizard.prefix.isEmpty()); // not the web page's
@@ -581,10 +582,10 @@ private slots:
     {
         ResultsModel model(m_options);
         ResultRow r = row(1, 1, u"/a/x.txt"_s, 1);
-        r.attr.clear();
+        r.attributes.clear();
         model.appendRows({r});
         ExportSettings text;
-        text.fields = {FRC_attr, FRC_file};
+        text.fields = {ResultColumn::Attributes, ResultColumn::File};
         QCOMPARE(exportLine(ModelExportRows(model), 0, text), u"\tx.txt"_s);
     }
 
@@ -594,7 +595,7 @@ private slots:
         model.appendRows({row(1, 1, u"/a/x.txt"_s, 1), row(1, 2, u"/b/x.txt"_s, 1)});
         TempTree tree;
         ExportSettings text;
-        text.fields = {FRC_file};
+        text.fields = {ResultColumn::File};
         text.path = tree.path(u"missing/out.txt"_s);
         const ExportOutcome failed = writeExport(ModelExportRows(model), text);
         QVERIFY(!failed.error.isEmpty());

@@ -15,24 +15,24 @@ namespace {
 QList<ResultRow> rowsOf(const QStringList& specs)
 {
     QList<ResultRow> rows;
-    int inum = 0;
+    int memberNumber = 0;
     for (QString spec : specs) {
         ResultRow r;
         r.mark = spec.startsWith(u'*');
         spec.remove(0, r.mark ? 1 : 0);
         r.set = spec.section(u':', 0, 0).toInt();
-        r.inum = ++inum;
+        r.memberNumber = ++memberNumber;
         const QString where = spec.section(u':', 1);
         if (where.contains(u'|')) {
-            r.izip = true;
+            r.isArchiveMember = true;
             r.archive = where.section(u'|', 0, 0);
-            r.full = r.archive + u'/' + where.section(u'|', 1);
+            r.fullPath = r.archive + u'/' + where.section(u'|', 1);
         } else {
-            r.full = where;
+            r.fullPath = where;
         }
-        r.path = r.full.left(r.full.lastIndexOf(u'/') + 1);
-        r.file = r.full.mid(r.full.lastIndexOf(u'/') + 1);
-        r.csum = u"00000001"_s;
+        r.path = r.fullPath.left(r.fullPath.lastIndexOf(u'/') + 1);
+        r.file = r.fullPath.mid(r.fullPath.lastIndexOf(u'/') + 1);
+        r.checksum = u"00000001"_s;
         rows.append(r);
     }
     return rows;
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(gap, renumber);
         QCOMPARE(model.markedCount(), int(std::count_if(left.begin(), left.end(), [&](const QString& p) {
                      return std::any_of(rows.begin(), rows.end(),
-                                        [&](const ResultRow& r) { return r.full == p && r.mark; });
+                                        [&](const ResultRow& r) { return r.fullPath == p && r.mark; });
                  })));
     }
 
@@ -161,13 +161,13 @@ private slots:
         const QString log = dir.filePath(u"g.log"_s);
         Log::setGate({true, false, false, false, log});
         Options options;
-        options.CB_logscan = true;
+        options.logSearch = true;
         ResultsModel model(options);
         // Set 1 keeps one unmarked row, set 2 two, set 3 and 6 all, set 4 none, set 5 one.
         model.appendRows(rowsOf({u"*1:/1/a"_s, u"*1:/1/b"_s, u"1:/1/c"_s, u"*2:/2/a"_s, u"2:/2/b"_s, u"2:/2/c"_s,
                                  u"3:/3/a"_s, u"3:/3/b"_s, u"*4:/4/a"_s, u"*4:/4/b"_s, u"*5:/5/a"_s, u"5:/5/b"_s,
                                  u"*5:/5/c"_s, u"*5:/5/d"_s, u"6:/6/a"_s, u"6:/6/b"_s}));
-        model.sortByColumn(FRC_file); // each set's rows apart, all the "a" files first
+        model.sortByColumn(ResultColumn::File); // each set's rows apart, all the "a" files first
         QVERIFY(setsFoundAsListed(model));
 
         bool gap = false;
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(logged, expected);
         Log::setGate({});
 
-        model.sortByColumn(FRC_sett);
+        model.sortByColumn(ResultColumn::Set);
         QVERIFY(setsFoundAsListed(model));
         model.setFilter(u"/3/"_s);
         QCOMPARE(listed(model), (QStringList{u"/3/a"_s, u"/3/b"_s}));

@@ -18,15 +18,15 @@ QList<ResultRow> rowsOf(const QStringList& specs)
     for (QString spec : specs) {
         ResultRow r;
         r.mark = spec.startsWith(u'*');
-        r.prot = spec.endsWith(u'!');
+        r.isProtected = spec.endsWith(u'!');
         spec.remove(u'*').remove(u'!');
         const QString numbers = spec.section(u':', 0, 0);
         r.set = numbers.section(u'.', 0, 0).toInt();
-        r.inum = numbers.section(u'.', 1, 1).toInt();
-        r.full = spec.section(u':', 1);
-        r.path = r.full.left(r.full.lastIndexOf(u'/') + 1);
-        r.file = r.full.mid(r.full.lastIndexOf(u'/') + 1);
-        r.csum = u"00000001"_s;
+        r.memberNumber = numbers.section(u'.', 1, 1).toInt();
+        r.fullPath = spec.section(u':', 1);
+        r.path = r.fullPath.left(r.fullPath.lastIndexOf(u'/') + 1);
+        r.file = r.fullPath.mid(r.fullPath.lastIndexOf(u'/') + 1);
+        r.checksum = u"00000001"_s;
         rows.append(r);
     }
     return rows;
@@ -59,7 +59,7 @@ private slots:
         QTest::newRow("by set: the first found stays")
             << QStringList{u"1.1:/a/A"_s, u"1.2:/a/B"_s, u"1.3:/a/C"_s} << -1 << u"/a/B /a/C"_s;
         QTest::newRow("sorted by name descending: the first in that order stays")
-            << QStringList{u"1.1:/a/A"_s, u"1.2:/a/B"_s, u"1.3:/a/C"_s} << int(FRC_file) << u"/a/B /a/A"_s;
+            << QStringList{u"1.1:/a/A"_s, u"1.2:/a/B"_s, u"1.3:/a/C"_s} << int(ResultColumn::File) << u"/a/B /a/A"_s;
         QTest::newRow("a protected first row is the kept copy")
             << QStringList{u"2.1:/p/D!"_s, u"2.2:/a/E"_s} << -1 << u"/a/E"_s;
         QTest::newRow("a protected second row is never marked")
@@ -112,8 +112,8 @@ private slots:
         QFETCH(QString, kept);
         QList<ResultRow> listed = rowsOf(rows);
         for (ResultRow& row : listed) {
-            row.date = QDateTime(QDate(2020, 1, row.inum), QTime(12, 0));
-            row.izip = row.full.contains(u".zip/"_s);
+            row.date = QDateTime(QDate(2020, 1, row.memberNumber), QTime(12, 0));
+            row.isArchiveMember = row.fullPath.contains(u".zip/"_s);
         }
         ResultsModel model(m_options);
         model.appendRows(listed);
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(::marked(model), marked);
         QStringList bold;
         for (int r = 0; r < model.rowCount(); ++r) {
-            const QVariant font = model.data(model.index(r, FRC_file), Qt::FontRole);
+            const QVariant font = model.data(model.index(r, ResultColumn::File), Qt::FontRole);
             QCOMPARE(model.isKept(r), font.isValid() && font.value<QFont>().bold());
             if (model.isKept(r))
                 bold.append(model.fullName(r));

@@ -19,11 +19,11 @@ namespace {
 ResultRow memberRow(const QString& archive, const QString& name, const QByteArray& content, uint32_t listedCrc)
 {
     ResultRow row;
-    row.izip = true;
+    row.isArchiveMember = true;
     row.archive = archive;
-    row.full = archive + u'/' + name;
+    row.fullPath = archive + u'/' + name;
     row.size = content.size();
-    row.csum = formatCrc(listedCrc);
+    row.checksum = formatCrc(listedCrc);
     row.date = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
     placeRow(row);
     return row;
@@ -121,7 +121,7 @@ private slots:
         const QString forged = tree.file(u"b.bin"_s, withCrc("other twelve", 0x0BADF00D));
         ResultRow row = listedRow(file);
         ResultRow kept = listedRow(forged);
-        row.csum = kept.csum = formatCrc(0x0BADF00D); // listed as one set by their CRC
+        row.checksum = kept.checksum = formatCrc(0x0BADF00D); // listed as one set by their CRC
         QCOMPARE(int(proveRemoval(row, {kept}, true).verdict), int(Proof::NoCopy));
     }
 

@@ -12,14 +12,14 @@ ResultRow row(int set, int inum, const QString& full, int64_t size = 100)
 {
     ResultRow r;
     r.set = set;
-    r.inum = inum;
-    r.full = full;
+    r.memberNumber = inum;
+    r.fullPath = full;
     r.path = full.left(full.lastIndexOf(u'/') + 1);
     r.file = full.mid(full.lastIndexOf(u'/') + 1);
     r.type = r.file.section(u'.', -1);
     r.size = size;
-    r.dsiz = size;
-    r.csum = u"00000001"_s;
+    r.diskSize = size;
+    r.checksum = u"00000001"_s;
     return r;
 }
 
@@ -27,7 +27,7 @@ QStringList order(const ResultsModel& model)
 {
     QStringList out;
     for (int i = 0; i < model.rowCount(); ++i)
-        out.append(u"%1.%2"_s.arg(model.row(i).set).arg(model.row(i).inum));
+        out.append(u"%1.%2"_s.arg(model.row(i).set).arg(model.row(i).memberNumber));
     return out;
 }
 
@@ -49,26 +49,26 @@ private slots:
         QTest::addColumn<QStringList>("ascending");
         // Rows as found: 1.1 /b/Y.txt 3 GiB, 1.2 /a1/x.txt 3 GiB, 2.1 /a/x.TXT 1 GiB, 2.2 /a/b.txt 1 GiB.
         QTest::newRow("size orders real sizes, equal sizes by set and item")
-            << true << int(FRC_size) << QStringList{u"2.1"_s, u"2.2"_s, u"1.1"_s, u"1.2"_s};
+            << true << int(ResultColumn::Size) << QStringList{u"2.1"_s, u"2.2"_s, u"1.1"_s, u"1.2"_s};
         QTest::newRow("name folds ASCII letters, ties by set")
-            << true << int(FRC_file) << QStringList{u"2.2"_s, u"1.2"_s, u"2.1"_s, u"1.1"_s};
+            << true << int(ResultColumn::File) << QStringList{u"2.2"_s, u"1.2"_s, u"2.1"_s, u"1.1"_s};
         QTest::newRow("path puts a folder before its longer-named sibling")
-            << true << int(FRC_path) << QStringList{u"2.1"_s, u"2.2"_s, u"1.2"_s, u"1.1"_s};
+            << true << int(ResultColumn::Path) << QStringList{u"2.1"_s, u"2.2"_s, u"1.2"_s, u"1.1"_s};
         QTest::newRow("full path keeps /a/x before /a1/x")
-            << true << int(FRC_full) << QStringList{u"2.2"_s, u"2.1"_s, u"1.2"_s, u"1.1"_s};
+            << true << int(ResultColumn::FullPath) << QStringList{u"2.2"_s, u"2.1"_s, u"1.2"_s, u"1.1"_s};
         QTest::newRow("type compares letter case")
-            << true << int(FRC_type) << QStringList{u"2.1"_s, u"1.1"_s, u"1.2"_s, u"2.2"_s};
+            << true << int(ResultColumn::Type) << QStringList{u"2.1"_s, u"1.1"_s, u"1.2"_s, u"2.2"_s};
         QTest::newRow("without advanced sort, names ignore case and equal ones keep their order")
-            << false << int(FRC_file) << QStringList{u"2.2"_s, u"1.2"_s, u"2.1"_s, u"1.1"_s};
+            << false << int(ResultColumn::File) << QStringList{u"2.2"_s, u"1.2"_s, u"2.1"_s, u"1.1"_s};
         QTest::newRow("without advanced sort, equal sizes keep their order")
-            << false << int(FRC_size) << QStringList{u"2.1"_s, u"2.2"_s, u"1.1"_s, u"1.2"_s};
+            << false << int(ResultColumn::Size) << QStringList{u"2.1"_s, u"2.2"_s, u"1.1"_s, u"1.2"_s};
     }
     void sortingWithTieBreaks()
     {
         QFETCH(bool, advanced);
         QFETCH(int, column);
         QFETCH(QStringList, ascending);
-        m_options.CB_advancedsort = advanced;
+        m_options.advancedSort = advanced;
         ResultsModel model(m_options);
         const int64_t gib = int64_t(1) << 30;
         model.appendRows({row(1, 1, u"/b/Y.txt"_s, 3 * gib), row(1, 2, u"/a1/x.txt"_s, 3 * gib),
@@ -97,19 +97,19 @@ private slots:
     {
         QFETCH(bool, advanced);
         QFETCH(QStringList, bySet);
-        m_options.CB_advancedsort = advanced;
+        m_options.advancedSort = advanced;
         ResultsModel model(m_options);
         // In walk order, as a search lists them: a set's later files come after other sets.
         model.appendRows({row(1, 1, u"/h"_s), row(1, 2, u"/g"_s), row(2, 1, u"/f"_s), row(2, 2, u"/e"_s),
                           row(1, 3, u"/d"_s), row(3, 1, u"/c"_s), row(2, 3, u"/z"_s), row(3, 2, u"/a"_s)});
-        model.sortAscending(FRC_file);
-        model.sortAscending(FRC_sett);
+        model.sortAscending(ResultColumn::File);
+        model.sortAscending(ResultColumn::Set);
         QCOMPARE(order(model), bySet);
         // Marks follow their rows through sorts.
         model.setMark(0, true);
         const QString marked = model.fullName(0);
-        model.sortAscending(FRC_file);
-        model.sortAscending(FRC_mark);
+        model.sortAscending(ResultColumn::File);
+        model.sortAscending(ResultColumn::Mark);
         QCOMPARE(model.fullName(model.rowCount() - 1), marked);
         QVERIFY(model.row(model.rowCount() - 1).mark);
         QCOMPARE(model.firstMarked(0), model.rowCount() - 1);
@@ -117,20 +117,20 @@ private slots:
 
     void setColoursFollowTheSortColumn()
     {
-        m_options.CB_altcolors = true;
+        m_options.alternateColors = true;
         ResultsModel model(m_options);
         model.appendRows({row(5, 1, u"/x/a"_s), row(8, 1, u"/x/b"_s), row(8, 2, u"/x/c"_s)});
-        model.sortAscending(FRC_sett);
+        model.sortAscending(ResultColumn::Set);
         QVERIFY(model.setColorsOn());
         QCOMPARE(model.backgroundOf(0), QColor(0xFF, 0xFF, 0xD5)); // set 5: colour 1
         QCOMPARE(model.backgroundOf(1), QColor(0xE3, 0xF0, 0xE3)); // set 8: colour 4
         model.setMark(2, true);
         QCOMPARE(model.backgroundOf(2), QColor(0xC0, 0xC0, 0xC0));
-        model.sortByColumn(FRC_file);
+        model.sortByColumn(ResultColumn::File);
         QVERIFY(!model.setColorsOn());
         QCOMPARE(model.backgroundOf(0), QColor(Qt::white)); // alternating: even rows colour 3
         QCOMPARE(model.backgroundOf(1), QColor(0xD5, 0xD5, 0xFF));
-        model.sortByColumn(FRC_sett);
+        model.sortByColumn(ResultColumn::Set);
         QVERIFY(model.setColorsOn());
     }
 
@@ -138,11 +138,11 @@ private slots:
     {
         ResultsModel model(m_options);
         ResultRow member = row(1, 1, u"/a.zip/x"_s);
-        member.izip = true;
+        member.isArchiveMember = true;
         ResultRow compressed = row(1, 2, u"/c/y"_s);
-        compressed.attr = u"C"_s;
+        compressed.attributes = u"C"_s;
         ResultRow protectedMember = member;
-        protectedMember.prot = true;
+        protectedMember.isProtected = true;
         model.appendRows({member, compressed, protectedMember});
         QCOMPARE(model.textColorOf(0), QColor(0x80, 0, 0));
         QCOMPARE(model.textColorOf(1), QColor(0, 0, 0x80));
@@ -202,36 +202,36 @@ private slots:
         ResultRow file = row(1, 1, u"/d/报告 final.txt"_s, 12);
         file.type = u"txt"_s;
         file.date = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 123), Qt::LocalTime);
-        file.csum = u"0BADF00D"_s;
-        file.attr = u"HR"_s;
+        file.checksum = u"0BADF00D"_s;
+        file.attributes = u"HR"_s;
         file.device = 2049;
         file.inode = 77;
         file.links = 2;
         file.mtimeNs = 1709251198123456789;
         file.ctimeNs = -5;
-        file.prot = true;
+        file.isProtected = true;
         ResultRow md5 = row(1, 2, u"/d/caf"_s + QChar(char16_t(0xDCE9)), 12);
         md5.type = QString();
-        md5.csum = u"900150983CD24FB0D6963F7D28E17F72"_s;
+        md5.checksum = u"900150983CD24FB0D6963F7D28E17F72"_s;
         md5.mark = true;
         ResultRow member = row(2, 1, u"/z/pack.zip/in/x.txt"_s, 5);
-        member.izip = true;
+        member.isArchiveMember = true;
         member.archive = u"/z/pack.zip"_s;
         member.path = u"/z/pack.zip/in/"_s;
         member.type = u"txt"_s;
-        member.csum = u"00000000"_s;
+        member.checksum = u"00000000"_s;
         ResultRow folder = row(3, 1, u"/e/empty/"_s, 0);
         folder.path = u"/e/"_s;
         folder.file = u"empty"_s;
         folder.type = u"[folder]"_s;
-        folder.csum = QString();
+        folder.checksum = QString();
         const QList<ResultRow> rows = {file, md5, member, folder};
         ResultsModel model(m_options);
         model.appendRows(rows);
         for (int i = 0; i < rows.size(); ++i)
             QCOMPARE(model.row(i), rows[i]);
         QCOMPARE(model.markedCount(), 1);
-        QCOMPARE(model.data(model.index(1, FRC_file), Qt::DisplayRole).toString(), u"caf\\xe9"_s);
+        QCOMPARE(model.data(model.index(1, ResultColumn::File), Qt::DisplayRole).toString(), u"caf\\xe9"_s);
     }
 
     void savingsCountAllButTheFirstOfEachSet()
@@ -261,10 +261,12 @@ private slots:
         ResultsModel model(m_options);
         ResultRow r = row(1, 1, u"/a/b.txt"_s, 1234567);
         model.appendRows({r});
-        QCOMPARE(model.data(model.index(0, FRC_size), Qt::DisplayRole).toString(), QLocale().toString(1234567));
-        QCOMPARE(model.headerData(FRC_dsiz, Qt::Horizontal, Qt::DisplayRole).toString(), u"占用空间(字节)"_s);
-        QCOMPARE(model.data(model.index(0, FRC_mark), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-        QVERIFY(model.setData(model.index(0, FRC_mark), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(model.data(model.index(0, ResultColumn::Size), Qt::DisplayRole).toString(),
+                 QLocale().toString(1234567));
+        QCOMPARE(model.headerData(ResultColumn::DiskSize, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 u"占用空间(字节)"_s);
+        QCOMPARE(model.data(model.index(0, ResultColumn::Mark), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QVERIFY(model.setData(model.index(0, ResultColumn::Mark), Qt::Checked, Qt::CheckStateRole));
         QCOMPARE(model.markedCount(), 1);
     }
 
@@ -283,15 +285,15 @@ private slots:
                                                                       {3, u"/Photos old/c.pdf"_s}}) {
             ResultRow r;
             r.set = set;
-            r.inum = int(rows.size());
-            r.full = full;
+            r.memberNumber = int(rows.size());
+            r.fullPath = full;
             r.path = full.left(full.lastIndexOf(u'/') + 1);
             r.file = full.mid(full.lastIndexOf(u'/') + 1);
             r.mark = full.startsWith(u"/backup"_s);
             rows.append(r);
         }
         model.appendRows(rows);
-        model.sortByColumn(FRC_file);
+        model.sortByColumn(ResultColumn::File);
         const auto listed = [&] {
             QStringList out;
             for (int r = 0; r < model.rowCount(); ++r)
@@ -344,7 +346,7 @@ private slots:
             if (i % every == 0) {
                 ids.append(model.idOf(i));
             } else {
-                left.append(rows[i].full);
+                left.append(rows[i].fullPath);
                 marked += rows[i].mark ? 1 : 0;
             }
         }

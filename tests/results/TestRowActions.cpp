@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(asked, presets);
         QCOMPARE(prompter.texts(), boxes);
         QCOMPARE(model.row(0).file, listedName);
-        QCOMPARE(model.row(0).full, tree.path(u"d/"_s + listedName));
+        QCOMPARE(model.row(0).fullPath, tree.path(u"d/"_s + listedName));
         QCOMPARE(model.row(0).type, listedName.section(u'.', -1).toLower());
         QCOMPARE(tree.read(u"d/"_s + listedName), QByteArray("picture"));
         QCOMPARE(tree.read(u"d/taken.txt"_s), QByteArray("there before"));

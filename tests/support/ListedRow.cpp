@@ -54,7 +54,7 @@ ListedFile listedFile(const QString& path, const QString& root, bool folder)
 
 void placeRow(ResultRow& row, const QString& root)
 {
-    const QString& path = row.izip ? row.archive : row.full;
+    const QString& path = row.isArchiveMember ? row.archive : row.fullPath;
     struct stat parent
     {
     };
@@ -72,17 +72,17 @@ ResultRow listedRow(const QString& path, int set, int inum, const QString& root)
     ::lstat(bytesOfName(path).constData(), &st);
     ResultRow row;
     row.set = set;
-    row.inum = inum;
-    row.full = path;
+    row.memberNumber = inum;
+    row.fullPath = path;
     row.path = path.left(path.lastIndexOf(u'/') + 1);
     row.file = path.mid(path.lastIndexOf(u'/') + 1);
     row.type = row.file.section(u'.', -1).toLower();
-    row.size = row.dsiz = st.st_size;
+    row.size = row.diskSize = st.st_size;
     row.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     row.device = st.st_dev;
     row.inode = st.st_ino;
     row.links = uint32_t(st.st_nlink);
-    row.csum = u"12345678"_s;
+    row.checksum = u"12345678"_s;
     placeRow(row, root);
     return row;
 }
@@ -91,13 +91,13 @@ ResultRow listedMember(const QString& archive, const QString& name, const QByteA
 {
     ResultRow member;
     member.set = set;
-    member.inum = inum;
-    member.izip = true;
+    member.memberNumber = inum;
+    member.isArchiveMember = true;
     member.archive = archive;
-    member.full = archive + u'/' + name;
+    member.fullPath = archive + u'/' + name;
     member.file = name.mid(name.lastIndexOf(u'/') + 1);
-    member.size = member.dsiz = content.size();
-    member.csum = formatCrc(~crc32Update(0xFFFFFFFF, content.constData(), size_t(content.size())));
+    member.size = member.diskSize = content.size();
+    member.checksum = formatCrc(~crc32Update(0xFFFFFFFF, content.constData(), size_t(content.size())));
     member.date = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
     placeRow(member);
     return member;

@@ -28,7 +28,8 @@ public:
     {
         QStringList out;
         for (const ResultRow& row : rows)
-            out.append(QStringLiteral("%1:%2:%3").arg(row.set).arg(row.full.mid(root.size() + 1)).arg(row.inum));
+            out.append(
+                QStringLiteral("%1:%2:%3").arg(row.set).arg(row.fullPath.mid(root.size() + 1)).arg(row.memberNumber));
         return out;
     }
 };

@@ -203,9 +203,9 @@ int main(int argc, char** argv)
                         QProcess::execute(u"zip"_s,
                                           {u"-qj"_s, files.filePath(u"包.zip"_s), files.filePath(u"说明.txt"_s),
                                            files.filePath(u"data.bin"_s), files.filePath(u"照片.png"_s)});
-                        form.options().CB_linenumbers = true;
-                        form.options().CB_urlhilite = true;
-                        form.options().CB_hexdump = true;
+                        form.options().lineNumbers = true;
+                        form.options().highlightUrls = true;
+                        form.options().showHexDump = true;
                         FileViewer* viewer = form.viewer();
                         viewer->updateUserInterface();
                         viewer->resize(720, 460);

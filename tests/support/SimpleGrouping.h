@@ -9,7 +9,7 @@
 // One listed file as the oracle sees it.
 struct SimpleRow
 {
-    QString full;
+    QString fullPath;
     int64_t size = 0;
     QDateTime date;
     QString checksum;

@@ -14,7 +14,7 @@ QStringList found(const EmptySearch& search, const QString& root, EmptyCounts* c
     EmptyFinder finder(search, abort);
     QStringList rows;
     const EmptyCounts run = finder.run([&](const ResultRow& row) {
-        rows.append(row.full.mid(root.size() + 1) + (row.type == u"[folder]"_s ? u"/"_s : QString()));
+        rows.append(row.fullPath.mid(root.size() + 1) + (row.type == u"[folder]"_s ? u"/"_s : QString()));
     });
     if (counts)
         *counts = run;
@@ -86,7 +86,7 @@ private slots:
         {
         };
         QCOMPARE(::stat(QFile::encodeName(zero).constData(), &st), 0);
-        QCOMPARE(rows[0].full, zero);
+        QCOMPARE(rows[0].fullPath, zero);
         QCOMPARE(rows[0].type, u"log"_s);
         QCOMPARE(rows[0].set, 1);
         QCOMPARE(rows[0].inode, uint64_t(st.st_ino));

@@ -39,8 +39,8 @@ private slots:
         QFETCH(int, minDays);
         QFETCH(int, maxDays);
         Options options;
-        options.Fmindat = u"old"_s;
-        options.Fmaxdat = u"old"_s;
+        options.minDateText = u"old"_s;
+        options.maxDateText = u"old"_s;
         CheckList folders;
         WizardAnswers answers;
         answers.folder = u"/data"_s;
@@ -48,13 +48,13 @@ private slots:
         answers.ageClass = age;
         const QDateTime now(QDate(2026, 12, 13), QTime(12, 0));
         answers.apply(folders, options, now);
-        QCOMPARE(options.Fminsize, minSize);
-        QCOMPARE(options.Fmaxsize, maxSize);
+        QCOMPARE(options.minSizeText, minSize);
+        QCOMPARE(options.maxSizeText, maxSize);
         const auto day = [&](int days) {
             return days < 0 ? QString() : QLocale::system().toString(now.date().addDays(-days), QLocale::ShortFormat);
         };
-        QCOMPARE(options.Fmindat, day(minDays));
-        QCOMPARE(options.Fmaxdat, day(maxDays));
+        QCOMPARE(options.minDateText, day(minDays));
+        QCOMPARE(options.maxDateText, day(maxDays));
     }
 
     // The folder asked for is the one checked; the others are unchecked, a protected one stays
@@ -76,8 +76,8 @@ private slots:
         QCOMPARE(folders[1].state, CheckItem::Protected);
         QCOMPARE(folders[2].state, CheckItem::Unchecked);
         QCOMPARE(folders[3].state, CheckItem::Checked);
-        QCOMPARE(options.Fmasks, u"*.jpg"_s);
-        QVERIFY(options.CB_zips);
+        QCOMPARE(options.fileMasks, u"*.jpg"_s);
+        QVERIFY(options.searchArchives);
         answers.folder = u"/new"_s;
         answers.apply(folders, options, QDateTime::currentDateTime());
         QCOMPARE(folders.first().text, u"/new"_s);
@@ -89,7 +89,7 @@ private slots:
     {
         TempTree tree;
         Options options;
-        options.Fmasks = u"*.png"_s;
+        options.fileMasks = u"*.png"_s;
         SearchWizard wizard;
         wizard.begin({{u"/unchecked"_s, CheckItem::Unchecked}}, options);
         ScriptedPrompter prompter;

@@ -41,9 +41,9 @@ private slots:
     {
         m_tree = std::make_unique<TempTree>();
         m_options = Options();
-        m_options.CB_cachecrc = true;
-        m_options.CB_keepcrc = true;
-        m_options.CB_crcnosave = false;
+        m_options.cacheChecksums = true;
+        m_options.cacheInFile = true;
+        m_options.cacheInMemoryOnly = false;
         m_state = ProgramState();
         m_state.cacheFilePath = m_tree->path(u"Gemelloscan_cache.dat"_s);
     }
@@ -91,8 +91,8 @@ private slots:
     {
         QFETCH(bool, keep);
         QFETCH(bool, written);
-        m_options.CB_keepcrc = keep;
-        m_options.CB_crcnosave = !keep;
+        m_options.cacheInFile = keep;
+        m_options.cacheInMemoryOnly = !keep;
         ScriptedPrompter prompter;
         {
             CacheStore cache;
@@ -131,7 +131,7 @@ private slots:
         // The first search's summary says it once more, the next one no longer.
         m_tree->file(u"files/a"_s, "same");
         m_tree->file(u"files/b"_s, "same");
-        m_options.Fminsize.clear();
+        m_options.minSizeText.clear();
         ResultsModel model(m_options);
         SearchController search(m_options, m_state, cache, model);
         for (int run = 0; run < 2; ++run) {

@@ -39,17 +39,17 @@ private slots:
     {
         m_page->setFolders({{u"/srv/keep"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Checked}});
         m_page->masks()->setCurrentText(u"*.iso"_s);
-        m_options.CB_name = true;
+        m_options.matchName = true;
         const QString path = m_tree->path(u"mine.ini"_s);
         QVERIFY(m_files->save(path));
         m_page->setFolders({});
         m_page->masks()->setCurrentText(QString());
-        m_options.CB_name = false;
+        m_options.matchName = false;
         m_files->load(path);
         QCOMPARE(m_page->folders(),
                  (CheckList{{u"/srv/keep"_s, CheckItem::Protected}, {u"/tmp"_s, CheckItem::Checked}}));
         QCOMPARE(m_page->masks()->currentText(), u"*.iso"_s);
-        QVERIFY(m_options.CB_name);
+        QVERIFY(m_options.matchName);
     }
 
     void dialogsStartAtTheNamesUsedLast()

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(wizard.result(), int(QDialog::Rejected));
         wizard.next(); // Yes
         QCOMPARE(wizard.result(), int(QDialog::Accepted));
-        QCOMPARE(wizard.choices().settings(false).fields, QList<int>{FRC_file});
+        QCOMPARE(wizard.choices().settings(false).fields, QList<int>{ResultColumn::File});
         QCOMPARE(store.read(u"ExportText"_s, u"CB_showname.Checked"_s), u"True"_s);
         QCOMPARE(store.read(u"ExportText"_s, u"Fexlabel.Text"_s), existing);
         QCOMPARE(store.read(u"ExportOptions"_s, u"RG_format.ItemIndex"_s), u"0"_s);

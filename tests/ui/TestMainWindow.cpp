@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(form->criteria()->folderList()->count(), 0);
         QCOMPARE(form->criteria()->masks()->count(), 4);
         QCOMPARE(form->criteria()->masks()->currentText(), QString());
-        QVERIFY(form->options().Skipfolders.isEmpty() && form->options().SkipFilemasks.isEmpty());
-        QCOMPARE(form->options().ProgramFiles.size(), 22);
+        QVERIFY(form->options().skipFolders.isEmpty() && form->options().skipFileMasks.isEmpty());
+        QCOMPARE(form->options().programFileMasks.size(), 22);
         QVERIFY(action(*form, u"M_showreport"_s)->isChecked());
         QVERIFY(!action(*form, u"M_showzip"_s)->isChecked());
         QCOMPARE(form->windowTitle(), u"Gemelloscan - 查找重复文件"_s);
@@ -240,12 +240,12 @@ private slots:
         auto form = makeForm(store);
         form->show();
         ScriptedPrompter prompter({false});
-        form->options().CB_warnexit = true;
+        form->options().warnExit = true;
         QVERIFY(!form->close());
         QVERIFY(form->isVisible());
         QCOMPARE(prompter.texts(), QStringList{u"你现在要退出 Gemelloscan 吗？"_s});
-        QVERIFY(!form->options().FirstRun);
-        form->options().CB_warnexit = false;
+        QVERIFY(!form->options().firstRun);
+        form->options().warnExit = false;
         QVERIFY(form->close());
         QCOMPARE(prompter.boxes().size(), 1);
         QCOMPARE(store.read(u"Settings"_s, u"FirstRun.Checked"_s).value(), u"False"_s);
@@ -340,15 +340,15 @@ private slots:
         row.set = 1;
         row.date = QDateTime(QDate(2022, 11, 13), QTime(22, 41, 7));
         model->appendRows({row});
-        const QString shown = model->data(model->index(0, FRC_date), Qt::DisplayRole).toString();
+        const QString shown = model->data(model->index(0, ResultColumn::Date), Qt::DisplayRole).toString();
         QVERIFY2(shown.contains(u"22:41:07"_s), qPrintable(shown));
-        // Columns at their default width follow the font; one a person widened stays.
-        view->setColumnWidth(FRC_path, 333);
+        // columns at their default width follow the font; one a person widened stays.
+        view->setColumnWidth(ResultColumn::Path, 333);
         form->results()->setListFont(large);
 
-        QVERIFY(view->columnWidth(FRC_date) >= QFontMetrics(large).horizontalAdvance(shown));
-        QVERIFY(view->columnWidth(FRC_file) > 180);
-        QCOMPARE(view->columnWidth(FRC_path), 333);
+        QVERIFY(view->columnWidth(ResultColumn::Date) >= QFontMetrics(large).horizontalAdvance(shown));
+        QVERIFY(view->columnWidth(ResultColumn::File) > 180);
+        QCOMPARE(view->columnWidth(ResultColumn::Path), 333);
     }
 
     void f1OpensThePagesTopic_data()
@@ -488,8 +488,8 @@ private slots:
         {
             SettingsStore store;
             WindowPlacement placement;
-            placement.NormalPos = QRect(40, 30, 700, 600);
-            placement.PixelsPerInch = ppi + ppiOffset;
+            placement.normalRect = QRect(40, 30, 700, 600);
+            placement.pixelsPerInch = ppi + ppiOffset;
             PropertyCodec::writePlacement(store, u"Settings"_s, placement);
         }
         SettingsStore store;
@@ -542,21 +542,21 @@ private slots:
         ResultRow kept = listedRow(disk, 1, 1);
         ResultRow member;
         member.set = 1;
-        member.inum = 2;
-        member.izip = true;
+        member.memberNumber = 2;
+        member.isArchiveMember = true;
         member.archive = archive;
-        member.full = archive + u"/docs/report.txt"_s;
+        member.fullPath = archive + u"/docs/report.txt"_s;
         member.path = archive + u"/docs/"_s;
         member.file = u"report.txt"_s;
-        member.size = member.dsiz = 11;
-        member.csum = formatCrc(~crc32Update(0xFFFFFFFF, "member data", 11));
+        member.size = member.diskSize = 11;
+        member.checksum = formatCrc(~crc32Update(0xFFFFFFFF, "member data", 11));
         member.date = QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0));
         placeRow(member);
         ResultsModel* model = form->results()->model();
         model->appendRows({kept, member});
 
-        form->options().CB_warnzip = false;
-        form->options().CB_recycle = false; // never the user's own Trash
+        form->options().warnArchive = false;
+        form->options().useTrash = false; // never the user's own Trash
         ArchiveBrowser* browser = form->archiveBrowser();
         QVERIFY(browser->openArchive(archive));
         QCOMPARE(form->pages()->currentIndex(), 2);
@@ -654,7 +654,7 @@ private slots:
     {
         SettingsStore store;
         auto form = makeForm(store);
-        form->options().CB_showresults = false;
+        form->options().showResultBox = false;
         TempTree tree;
         tree.folder(u"a/b"_s);
         tree.file(u"zero.txt"_s);
@@ -682,8 +682,8 @@ private slots:
         SettingsStore store;
         auto form = makeForm(store);
         m_state.tipsPending = false;
-        form->options().CB_showresults = false;
-        form->options().CB_showelapsed = showElapsed;
+        form->options().showResultBox = false;
+        form->options().showElapsedTime = showElapsed;
         TempTree tree;
         tree.file(u"zero.txt"_s);
         auto* timer = form->findChild<QTimer*>(u"ScanTimer"_s);
@@ -714,8 +714,8 @@ private slots:
     {
         SettingsStore store;
         auto form = makeForm(store);
-        form->options().Fbackup.clear();
-        form->options().Fexplore = u"dolphin"_s;
+        form->options().backupProgram.clear();
+        form->options().fileManager = u"dolphin"_s;
         QMenu* tools = form->menuBar()->findChild<QMenu*>(u"M_tools"_s);
         QVERIFY(tools);
         QMetaObject::invokeMethod(tools, "aboutToShow");
@@ -822,13 +822,13 @@ private slots:
         for (int i = 0; i < ExportCommand::backgroundRows + 1; ++i) {
             ResultRow row;
             row.set = i / 2 + 1;
-            row.inum = i % 2 + 1;
+            row.memberNumber = i % 2 + 1;
             row.path = u"/srv/%1/"_s.arg(i);
             row.file = u"<%1>.txt"_s.arg(i / 2);
-            row.full = row.path + row.file;
+            row.fullPath = row.path + row.file;
             row.type = u"txt"_s;
-            row.size = row.dsiz = i / 2;
-            row.csum = u"0A0B0C0D"_s;
+            row.size = row.diskSize = i / 2;
+            row.checksum = u"0A0B0C0D"_s;
             rows.append(row);
         }
         model.appendRows(rows);
@@ -874,7 +874,7 @@ private slots:
         QVERIFY(!m_state.deleting);
         QVERIFY(action(*form, u"M_export"_s)->isEnabled() && action(*form, u"M_find"_s)->isEnabled());
         const ExportSettings settings =
-            form->findChild<ExportWizard*>()->choices().settings(form->options().CB_altcolors);
+            form->findChild<ExportWizard*>()->choices().settings(form->options().alternateColors);
         QCOMPARE(tree.read(u"列表.htm"_s), exportBytes(ModelExportRows(model), settings));
     }
 };

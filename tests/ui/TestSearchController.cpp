@@ -69,8 +69,8 @@ private slots:
         m_tree->file(u"b/two.txt"_s, "same content");
         m_tree->file(u"b/alone.txt"_s, "alone!");
         m_options = Options();
-        m_options.Fminsize.clear();
-        m_options.CB_cachecrc = false;
+        m_options.minSizeText.clear();
+        m_options.cacheChecksums = false;
         m_state = ProgramState();
         m_model = std::make_unique<ResultsModel>(m_options);
         m_search = std::make_unique<SearchController>(m_options, m_state, m_cache, *m_model);
@@ -128,10 +128,10 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(QString, text);
-        static const QHash<QString, QString Options::*> members = {{u"Fminsize"_s, &Options::Fminsize},
-                                                                   {u"Fmaxsize"_s, &Options::Fmaxsize},
-                                                                   {u"Fmindat"_s, &Options::Fmindat},
-                                                                   {u"Fmaxdat"_s, &Options::Fmaxdat}};
+        static const QHash<QString, QString Options::*> members = {{u"Fminsize"_s, &Options::minSizeText},
+                                                                   {u"Fmaxsize"_s, &Options::maxSizeText},
+                                                                   {u"Fmindat"_s, &Options::minDateText},
+                                                                   {u"Fmaxdat"_s, &Options::maxDateText}};
         m_options.*members[field] = value;
         RecordingSinks sinks;
         ScriptedPrompter prompter;

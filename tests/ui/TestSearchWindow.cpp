@@ -49,7 +49,7 @@ private slots:
         m_form = std::make_unique<MainWindow>(*m_store, m_state, m_cache);
         m_form->restoreStoredState();
         m_form->options().loadSettings(*m_store);
-        m_form->options().CB_cachecrc = false;
+        m_form->options().cacheChecksums = false;
         m_progress = &m_form->dialogs().scanProgress();
         m_form->firstShow();
         m_form->criteria()->findChild<QLineEdit*>(u"Fminsize"_s)->clear();
@@ -119,7 +119,7 @@ private slots:
     {
         ScriptedPrompter prompter({false});
         m_form->criteria()->setFolders({{u"/tmp"_s, CheckItem::Checked}});
-        m_form->options().CB_size = false;
+        m_form->options().matchSize = false;
         m_form->startSearch();
         QVERIFY(!m_state.searching);
         QCOMPARE(prompter.texts(), QStringList{u"文件大小是列出真实重复必需的。你真的要继续吗？"_s});
@@ -195,7 +195,7 @@ private slots:
         tree.file(u"a"_s, "same");
         tree.file(u"b"_s, "same");
         m_cache.dict().clear();
-        m_form->options().CB_cachecrc = true;
+        m_form->options().cacheChecksums = true;
         m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
         ScriptedPrompter prompter;
         m_form->startSearch();
@@ -212,9 +212,9 @@ private slots:
     {
         m_cache.dict().clear();
         m_cache.dict().store(u"x|1|y"_s, 5);
-        m_form->options().CB_cachecrc = true;
-        m_form->options().CB_keepcrc = true;
-        m_form->options().CB_crcnosave = false;
+        m_form->options().cacheChecksums = true;
+        m_form->options().cacheInFile = true;
+        m_form->options().cacheInMemoryOnly = false;
         ScriptedPrompter prompter;
         m_form->close();
         CrcCacheDict back;
@@ -224,16 +224,16 @@ private slots:
 
     void unreachableDatabaseFallsBackToMemory()
     {
-        m_form->options().CB_cachecrc = true;
-        m_form->options().CB_cachedb = true;
-        m_form->options().CB_crcnosave = false;
-        m_form->options().DB_connect = u"postgresql://nobody@127.0.0.1:1/none"_s;
+        m_form->options().cacheChecksums = true;
+        m_form->options().cacheInDatabase = true;
+        m_form->options().cacheInMemoryOnly = false;
+        m_form->options().databaseConnection = u"postgresql://nobody@127.0.0.1:1/none"_s;
         ScriptedPrompter prompter;
         m_form->updateUserInterface();
         QCOMPARE(prompter.boxes().size(), 1);
         QVERIFY(prompter.texts().first().startsWith(u"无法连接到数据库！\r\n原因: "_s));
         QVERIFY(m_cache.onDisk());
-        m_form->options().DB_connect = u"DB_connect"_s; // the design text: no database, no question
+        m_form->options().databaseConnection = u"DB_connect"_s; // the design text: no database, no question
         m_form->updateUserInterface();
         QCOMPARE(prompter.boxes().size(), 1);
     }

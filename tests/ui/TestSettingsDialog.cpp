@@ -56,18 +56,18 @@ private slots:
                 dialog.findChild<QPlainTextEdit*>(u"ProgramFiles"_s)->setPlainText(u"*.so\n\n *.bin \n"_s);
             },
             u"B_apply"_s));
-        QVERIFY(options.CB_name);
-        QCOMPARE(options.Loglabel, u"/tmp/g.log"_s);
-        QCOMPARE(options.ProgramFiles, (QStringList{u"*.so"_s, u"*.bin"_s}));
+        QVERIFY(options.matchName);
+        QCOMPARE(options.logFileName, u"/tmp/g.log"_s);
+        QCOMPARE(options.programFileMasks, (QStringList{u"*.so"_s, u"*.bin"_s}));
         QCOMPARE(store.read(u"Settings"_s, u"CB_name.Checked"_s).value(), u"True"_s);
 
         // A criteria file sets a matching option in the meantime; cancelling undoes it too.
-        options.CB_usemd5 = true;
+        options.useMd5 = true;
         QVERIFY(!runWith(
             dialog, store, [&] { dialog.findChild<QCheckBox*>(u"CB_size"_s)->setChecked(false); }, u"B_cancel"_s));
-        QVERIFY(options.CB_size);
-        QVERIFY(!options.CB_usemd5);
-        QVERIFY(options.CB_name);
+        QVERIFY(options.matchSize);
+        QVERIFY(!options.useMd5);
+        QVERIFY(options.matchName);
         QVERIFY(prompter.boxes().isEmpty());
     }
 
@@ -82,17 +82,17 @@ private slots:
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
         QVERIFY(!dialog.run(store));
-        QVERIFY(options.CB_recycle);
+        QVERIFY(options.useTrash);
     }
 
     void enablingFollowsTheCacheAndColourOptions()
     {
         IniFile store;
         Options options;
-        options.CB_cachecrc = true;
-        options.CB_crcnosave = false;
-        options.CB_cachedb = true;
-        options.CB_colorall = true;
+        options.cacheChecksums = true;
+        options.cacheInMemoryOnly = false;
+        options.cacheInDatabase = true;
+        options.colorSetsInAnyOrder = true;
         FolderPicker picker;
         SettingsDialog dialog(options, picker, m_cache, m_state);
         dialog.loadControls();
@@ -115,16 +115,16 @@ private slots:
     {
         IniFile store;
         Options options;
-        options.Psetcolor2 = 0;
+        options.setColor2 = 0;
         FolderPicker picker;
         SettingsDialog dialog(options, picker, m_cache, m_state);
         ScriptedPrompter prompter({false, true});
         QVERIFY(runWith(
             dialog, store, [&] { dialog.findChild<QPushButton*>(u"B_resetcolors"_s)->click(); }, u"B_apply"_s));
-        QCOMPARE(options.Psetcolor2, 0);
+        QCOMPARE(options.setColor2, 0);
         QVERIFY(runWith(
             dialog, store, [&] { dialog.findChild<QPushButton*>(u"B_resetcolors"_s)->click(); }, u"B_apply"_s));
-        QCOMPARE(options.Psetcolor2, Options::defaultColor2);
+        QCOMPARE(options.setColor2, Options::defaultColor2);
         QCOMPARE(prompter.texts(), (QStringList{u"您确定要改变背景颜色吗？"_s, u"您确定要改变背景颜色吗？"_s}));
     }
 
@@ -134,7 +134,7 @@ private slots:
         Options options;
         FolderPicker picker;
         SettingsDialog dialog(options, picker, m_cache, m_state);
-        options.Skipfolders = {{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Unchecked}};
+        options.skipFolders = {{u"/a"_s, CheckItem::Checked}, {u"/b"_s, CheckItem::Unchecked}};
         QVERIFY(runWith(
             dialog, store,
             [&] {
@@ -144,7 +144,7 @@ private slots:
                 dialog.findChild<QPushButton*>(u"B_removeSkipfolders"_s)->click();
             },
             u"B_apply"_s));
-        QCOMPARE(options.Skipfolders, (CheckList{{u"/b"_s, CheckItem::Checked}}));
+        QCOMPARE(options.skipFolders, (CheckList{{u"/b"_s, CheckItem::Checked}}));
         QCOMPARE(store.read(u"Skipfolders.Items"_s, u"Item0s"_s).value(), u"Checked"_s);
     }
 

@@ -106,11 +106,11 @@ private slots:
         m_form = std::make_unique<MainWindow>(*m_store, m_state, m_cache);
         m_form->restoreStoredState();
         m_form->options().loadSettings(*m_store);
-        m_form->options().CB_recycle = false;
-        m_form->options().CB_orphans = true;
-        m_form->options().CB_warnmulti = true;
-        m_form->options().CB_warndelete = true;
-        m_form->options().CB_warnreadonly = true;
+        m_form->options().useTrash = false;
+        m_form->options().removeOrphans = true;
+        m_form->options().warnWholeSet = true;
+        m_form->options().warnDelete = true;
+        m_form->options().warnReadOnly = true;
         m_report.lines.clear();
         Log::setActivityReport(&m_report);
     }
@@ -140,7 +140,7 @@ private slots:
         m_tree->setMode(u"b/y2"_s, 0444);
         const int readOnly = 3; // b/y2
         ResultRow row = model().row(readOnly);
-        row.attr = u"R"_s;
+        row.attributes = u"R"_s;
         model().removeRow(readOnly);
         model().appendRows({row});
         model().setMark(model().rowCount() - 1, true);
@@ -201,7 +201,7 @@ private slots:
         list({{{u"a/r1"_s, true}, {u"a/r2"_s, true}, {u"a/r3"_s, false}}});
         const int readOnly = 1;
         ResultRow row = model().row(readOnly);
-        row.attr = u"R"_s;
+        row.attributes = u"R"_s;
         model().removeRow(readOnly);
         model().appendRows({row});
         model().setMark(model().rowCount() - 1, true);
@@ -243,7 +243,7 @@ private slots:
         QFETCH(bool, all);
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_tree->path(u"data"_s)));
         const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
-        m_form->options().CB_recycle = true;
+        m_form->options().useTrash = true;
         m_tree->folder(u"z"_s);
         const QString archive = m_tree->path(u"z/arc.zip"_s);
         QVERIFY(makeZip(archive, {{"m1.txt", "first content"}, {"m2.txt", "second content"}}));

@@ -81,16 +81,16 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("width"); // 0: left to the contents
-        QTest::newRow("the mark first, 22 wide") << int(ZVC_mark) << 0 << 22;
-        QTest::newRow("the name second, 200 wide") << int(ZVC_file) << 1 << 200;
-        QTest::newRow("the type third, 60 wide") << int(ZVC_type) << 2 << 60;
-        QTest::newRow("the size after the type") << int(ZVC_size) << 3 << 0;
-        QTest::newRow("the packed size after the size") << int(ZVC_dsiz) << 4 << 0;
-        QTest::newRow("the ratio after the sizes, 50 wide") << int(ZVC_crat) << 5 << 50;
-        QTest::newRow("the date after the ratio, 120 wide") << int(ZVC_date) << 6 << 120;
-        QTest::newRow("the CRC after the date") << int(ZVC_csum) << 7 << 0;
-        QTest::newRow("the attributes after the CRC, 60 wide") << int(ZVC_attr) << 8 << 60;
-        QTest::newRow("the path last, 250 wide") << int(ZVC_path) << 9 << 250;
+        QTest::newRow("the mark first, 22 wide") << int(ArchiveColumn::Mark) << 0 << 22;
+        QTest::newRow("the name second, 200 wide") << int(ArchiveColumn::File) << 1 << 200;
+        QTest::newRow("the type third, 60 wide") << int(ArchiveColumn::Type) << 2 << 60;
+        QTest::newRow("the size after the type") << int(ArchiveColumn::Size) << 3 << 0;
+        QTest::newRow("the packed size after the size") << int(ArchiveColumn::DiskSize) << 4 << 0;
+        QTest::newRow("the ratio after the sizes, 50 wide") << int(ArchiveColumn::Ratio) << 5 << 50;
+        QTest::newRow("the date after the ratio, 120 wide") << int(ArchiveColumn::Date) << 6 << 120;
+        QTest::newRow("the CRC after the date") << int(ArchiveColumn::Crc) << 7 << 0;
+        QTest::newRow("the attributes after the CRC, 60 wide") << int(ArchiveColumn::Attributes) << 8 << 60;
+        QTest::newRow("the path last, 250 wide") << int(ArchiveColumn::Path) << 9 << 250;
     }
     void columnsStartWhereTheFormPutsThem()
     {
@@ -111,10 +111,10 @@ private slots:
         QVERIFY(makeZip(zip, {{"docs/read.me.txt", QByteArray(4000, 'a')}, {"ver1.2/readme", "r"}, {"empty.dat", ""}}));
         ArchiveBrowser browser(m_options);
         QVERIFY(browser.openArchive(zip));
-        QCOMPARE(column(browser, ZVC_file), QStringList({u"empty.dat"_s, u"read.me.txt"_s, u"readme"_s}));
-        QCOMPARE(column(browser, ZVC_type), QStringList({QString(), u"dat"_s, u"txt"_s}));
-        QCOMPARE(column(browser, ZVC_path), QStringList({QString(), u"docs/"_s, u"ver1.2/"_s}));
-        QVERIFY(column(browser, ZVC_csum).contains(u"(无)"_s)); // the empty member's CRC is 0
+        QCOMPARE(column(browser, ArchiveColumn::File), QStringList({u"empty.dat"_s, u"read.me.txt"_s, u"readme"_s}));
+        QCOMPARE(column(browser, ArchiveColumn::Type), QStringList({QString(), u"dat"_s, u"txt"_s}));
+        QCOMPARE(column(browser, ArchiveColumn::Path), QStringList({QString(), u"docs/"_s, u"ver1.2/"_s}));
+        QVERIFY(column(browser, ArchiveColumn::Crc).contains(u"(无)"_s)); // the empty member's CRC is 0
         QCOMPARE(browser.findChild<QLabel*>(u"L_zipname"_s)->text(), zip);
         QVERIFY(!browser.isCab());
 
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(prompter.texts(), QStringList{u"没有文件被标记/选定来处理！"_s});
 
         // Without the Trash the members go for good, and the question says nothing more.
-        m_options.CB_recycle = false;
+        m_options.useTrash = false;
         prompter.clear();
         select(browser, {0, 1, 2});
         QVERIFY(deleteMarked(browser));
@@ -195,7 +195,7 @@ private slots:
         const QString zip = tree.path(u"x.zip"_s);
         QVERIFY(makeZip(zip, {{"keep.txt", "k"}, {"go.txt", "g"}}));
         ArchiveBrowser browser(m_options);
-        m_options.CB_warnzip = false;
+        m_options.warnArchive = false;
         QVERIFY(browser.openArchive(zip));
         browser.setRefusal([](const QString& full) -> std::optional<QString> {
             if (full.endsWith(u"keep.txt"_s))
@@ -218,7 +218,7 @@ private slots:
         // Two members of one name: which of them a row means cannot be told.
         tree.file(u"x.zip"_s, tree.read(u"x.zip"_s).replace("e.txt", "d.txt"));
         ArchiveBrowser browser(m_options);
-        m_options.CB_warnzip = false;
+        m_options.warnArchive = false;
         QVERIFY(browser.openArchive(zip));
         QStringList deleted;
         connect(&browser, &ArchiveBrowser::memberDeleted, this, [&](const QString& full) { deleted.append(full); });
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(deleted, (QStringList{zip + u"/a.txt"_s, zip + u"/b.txt"_s}));
         QCOMPARE(membersOf(zip), (QStringList{u"c.txt"_s, u"d.txt"_s, u"d.txt"_s}));
         QCOMPARE(prompter.texts(), QStringList{u"1 个文件没有被删除:\r\n\nd.txt: 存档文件中有 2 个同名的文件"_s});
-        QCOMPARE(column(browser, ZVC_file), (QStringList{u"c.txt"_s, u"d.txt"_s, u"d.txt"_s}));
+        QCOMPARE(column(browser, ArchiveColumn::File), (QStringList{u"c.txt"_s, u"d.txt"_s, u"d.txt"_s}));
         QCOMPARE(browser.model()->markedCount(), 2);
     }
 
@@ -252,8 +252,8 @@ private slots:
         QVERIFY(makeZip(zip, {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}, {"d.txt", "d"}}));
         const QByteArray before = tree.read(u"x.zip"_s);
         ArchiveBrowser browser(m_options);
-        m_options.CB_warnzip = false;
-        m_options.CB_recycle = false;
+        m_options.warnArchive = false;
+        m_options.useTrash = false;
         QVERIFY(browser.openArchive(zip));
         QStringList deleted;
         connect(&browser, &ArchiveBrowser::memberDeleted, this, [&](const QString& full) { deleted.append(full); });
@@ -270,7 +270,7 @@ private slots:
             QMetaObject::invokeMethod(
                 &browser,
                 [&] {
-                    const QModelIndex mark = browser.model()->index(3, ZVC_mark);
+                    const QModelIndex mark = browser.model()->index(3, ArchiveColumn::Mark);
                     commandsOff = browser.isBusy() && !browser.model()->setData(mark, Qt::Checked, Qt::CheckStateRole);
                     for (const QString& name : {u"TB_zipsel"_s, u"TB_zipclose"_s, u"TB_zipdelete"_s, u"ZV_delete"_s,
                                                 u"ZV_markall"_s, u"ZV_clearall"_s})
@@ -300,7 +300,7 @@ private slots:
         } else {
             QCOMPARE(membersOf(zip), QStringList{u"d.txt"_s});
             QCOMPARE(deleted, (QStringList{zip + u"/a.txt"_s, zip + u"/b.txt"_s, zip + u"/c.txt"_s}));
-            QCOMPARE(column(browser, ZVC_file), QStringList{u"d.txt"_s});
+            QCOMPARE(column(browser, ArchiveColumn::File), QStringList{u"d.txt"_s});
         }
         QCOMPARE(QDir(tree.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{u"x.zip"_s});
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(makeZip(zip, {{"a.txt", "a"}, {"b.txt", "b"}}));
         const QByteArray before = tree.read(u"x.zip"_s);
         ArchiveBrowser browser(m_options);
-        QVERIFY(m_options.CB_recycle);
+        QVERIFY(m_options.useTrash);
         QVERIFY(browser.openArchive(zip));
         for (int row = 0; row < browser.model()->rowCount(); ++row)
             browser.model()->setMark(row, marked.contains(browser.model()->member(row).stored));

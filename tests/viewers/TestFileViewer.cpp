@@ -64,7 +64,7 @@ private slots:
         QFETCH(bool, hexDump);
         QFETCH(QString, shown);
         QFETCH(QString, status);
-        m_options.CB_hexdump = hexDump;
+        m_options.showHexDump = hexDump;
         FileViewer viewer(m_options);
         TempTree tree;
         viewer.viewFile(tree.file(u"f.txt"_s, content));
@@ -104,7 +104,7 @@ private slots:
         const QString eight = tree.file(u"eight.jpg"_s, jpegWithOrientation(image, 8));
         viewer.viewFile(six);
         QCOMPARE(viewer.pictureSize(), QSize(40, 20)); // the option is off
-        m_options.CB_autorotate = true;
+        m_options.autoRotate = true;
         for (const auto& [path, redCorner] : {std::pair{six, QPoint(19, 0)}, std::pair{eight, QPoint(0, 39)}}) {
             viewer.viewFile(path);
             QCOMPARE(viewer.pictureSize(), QSize(20, 40));
@@ -123,7 +123,7 @@ private slots:
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
-        m_options.CB_hexdump = true;
+        m_options.showHexDump = true;
         FileViewer viewer(m_options);
         viewer.viewFile(tree.file(u"cut.png"_s, png.left(40)));
         QVERIFY(viewer.shown() == FileViewer::Shown::Text || viewer.shown() == FileViewer::Shown::Picture);
@@ -182,7 +182,7 @@ private slots:
     void limitsSameContentAndMissingFiles()
     {
         TempTree tree;
-        m_options.maxAutoview = u"1"_s;
+        m_options.maxAutoViewText = u"1"_s;
         FileViewer viewer(m_options);
         viewer.viewFile(tree.file(u"big.txt"_s, QByteArray(1025, 'x')));
         QCOMPARE(viewer.text(), u"此文件太大，无法用查看器查看 (见设置)"_s);
