@@ -7,7 +7,6 @@
 #include "common/PathAccess.h"
 #include "common/Prompter.h"
 #include "log/Log.h"
-#include "options/Options.h"
 #include "results/FileRemoval.h"
 #include "results/ResultsModel.h"
 #include "results/ZipMembers.h"
@@ -191,7 +190,7 @@ void FileCommands::workRow(Batch& batch, size_t index)
         m_host.onWindow([&] { showError(u"无法移动文件 "_s + r.fullPath); });
         m_moveAborted = true;
     } else if (failed && action == Action::Delete && !isFolder) {
-        const bool recycle = m_options.useTrash;
+        const bool recycle = m_settings.removal.useTrash;
         const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + r.fullPath;
         logDebug(u"异常"_s, text + u"   原因: "_s + outcome.error);
         m_host.onWindow([&] {
@@ -224,11 +223,11 @@ void FileCommands::deletePendingMembers(Batch& batch)
         asked.removeAll(QString());
         const HeldFile& held = members.front().proof.file;
         const Result<ArchiveRewrite> rewrite =
-            deleteMembers(archiveAt(held), asked, &m_deleteAborted, m_options.removeEmptyFolders, stamp,
-                          m_options.useTrash ? m_trash.get() : nullptr);
+            deleteMembers(archiveAt(held), asked, &m_deleteAborted, m_settings.removal.removeEmptyFolders, stamp,
+                          m_settings.removal.useTrash ? m_trash.get() : nullptr);
         const bool erased = rewrite && rewrite->erased;
         // The archive's folder, left empty by it, goes as an emptied file's folder does.
-        const bool folderRemoved = erased && m_options.removeEmptyFolders && removeFolderIfEmpty(held);
+        const bool folderRemoved = erased && m_settings.removal.removeEmptyFolders && removeFolderIfEmpty(held);
         qsizetype next = 0;
         QMutexLocker lock(&batch.mutex);
         for (size_t i = 0; i < members.size(); ++i) {
@@ -310,7 +309,7 @@ FileCommands::Outcome FileCommands::perform(const ResultRow& r, const QList<Resu
     const bool isFolder = r.type == folderType;
     // A link needs its target proven whatever keep-at-least-one says.
     const bool needCopy = !isFolder && ((action == Action::Delete && keepsACopy()) || action == Action::Link);
-    const bool recycle = m_options.useTrash;
+    const bool recycle = m_settings.removal.useTrash;
     Outcome outcome;
     // Every act goes through the folders its proof held; a folder of an empty-items list goes
     // only while rmdir finds it empty.
@@ -338,14 +337,14 @@ FileCommands::Outcome FileCommands::perform(const ResultRow& r, const QList<Resu
     if (r.isArchiveMember) {
         // In the Trash mode the archive as it was goes to the Trash: nothing is lost for good.
         const Result<ArchiveRewrite> rewrite =
-            deleteMembers(archiveAt(file), {memberOf(r).member}, &m_deleteAborted, m_options.removeEmptyFolders,
+            deleteMembers(archiveAt(file), {memberOf(r).member}, &m_deleteAborted, m_settings.removal.removeEmptyFolders,
                           outcome.proof.archiveStamp, recycle ? m_trash.get() : nullptr);
         const MemberDeletion* deletion = rewrite ? &rewrite->members.first() : nullptr;
         outcome.done = deletion && deletion->outcome == MemberDeletion::Outcome::Deleted;
         outcome.error = !rewrite ? rewrite.error() : outcome.done ? QString() : deletion->reason;
         outcome.archiveErased = outcome.done && rewrite->erased;
         // The archive's folder, left empty by it, goes as an emptied file's folder does.
-        if (outcome.archiveErased && m_options.removeEmptyFolders)
+        if (outcome.archiveErased && m_settings.removal.removeEmptyFolders)
             outcome.folderRemoved = removeFolderIfEmpty(file);
         return outcome;
     }
@@ -369,7 +368,7 @@ FileCommands::Outcome FileCommands::perform(const ResultRow& r, const QList<Resu
         outcome.error = removed.error();
         outcome.freed = links > 1 ? 0 : r.diskSize;
     }
-    if (outcome.done && m_options.removeEmptyFolders)
+    if (outcome.done && m_settings.removal.removeEmptyFolders)
         outcome.folderRemoved = removeFolderIfEmpty(file);
     return outcome;
 }

@@ -7,7 +7,6 @@
 #include "engine/CacheStore.h"
 #include "engine/Checksums.h"
 #include "log/Log.h"
-#include "options/Options.h"
 #include "results/FileCommandParts.h"
 #include "results/FileRemoval.h"
 #include "results/ResultsModel.h"
@@ -60,9 +59,9 @@ bool refuseWhileCommandRuns(const ProgramState& state)
     return true;
 }
 
-FileCommands::FileCommands(ResultsModel& model, const Options& options, ProgramState& state, CacheStore& cache,
-                           CommandHost& host)
-    : m_model(model), m_options(options), m_state(state), m_cache(cache), m_host(host),
+FileCommands::FileCommands(ResultsModel& model, std::function<CommandSettings()> settings, ProgramState& state,
+                           CacheStore& cache, CommandHost& host)
+    : m_model(model), m_settingsNow(std::move(settings)), m_state(state), m_cache(cache), m_host(host),
       m_tally(std::make_unique<Tally>())
 {}
 
@@ -81,7 +80,7 @@ void FileCommands::cancel()
 
 bool FileCommands::keepsACopy() const
 {
-    return m_options.removeOrphans && m_model.listKind() == ListKind::Duplicates;
+    return m_settings.removal.removeOrphans && m_model.listKind() == ListKind::Duplicates;
 }
 
 QList<ResultRow> FileCommands::keptCandidates(RowId id, const ResultRow& r, Action action) const
@@ -102,7 +101,7 @@ QList<ResultRow> FileCommands::keptCandidates(RowId id, const ResultRow& r, Acti
 bool FileCommands::isProgramOrSystem(const ResultRow& r) const
 {
     try {
-        return isProgramFile(r.fullPath, m_options.programFileMasks) || isSystemEntry(r.fullPath, r.attributes);
+        return isProgramFile(r.fullPath, m_settings.warnings.programFileMasks) || isSystemEntry(r.fullPath, r.attributes);
     } catch (...) {
         return isSystemEntry(r.fullPath, r.attributes); // a malformed mask matches nothing
     }
@@ -113,6 +112,7 @@ int FileCommands::startCommand(const QList<int>& selectedRows)
     // The to-all answers of the read-only question hold for one command, as do the Trash
     // and move folders it found.
     m_readOnlyYesToAll = m_readOnlyNoToAll = false;
+    m_settings = m_settingsNow();
     m_trash = std::make_unique<TrashFolders>();
     m_target.reset();
     *m_tally = Tally();
@@ -127,7 +127,7 @@ int FileCommands::startCommand(const QList<int>& selectedRows)
 QString FileCommands::destinationLine(int files, int members, int folders) const
 {
     QStringList parts;
-    const bool recycle = m_options.useTrash;
+    const bool recycle = m_settings.removal.useTrash;
     // One file: no count to give.
     if (files + members + folders == 1) {
         return folders ? u"\n(空文件夹将被移除)"_s
@@ -168,26 +168,26 @@ void FileCommands::deleteOne()
         showError(u"此文件不能被删除，因为此搜索路径是被保护的！"_s);
         return;
     }
-    if (go && !r.isArchiveMember && isProgramOrSystem(r) && m_options.warnProgramFiles) {
+    if (go && !r.isArchiveMember && isProgramOrSystem(r) && m_settings.warnings.programFiles) {
         asked = true;
         go = askWarning(about(name, u"此文件是程序或系统文件。你真的要删除它吗？"_s));
     }
     bool clearRo = false;
     if (go && !asked && !r.isArchiveMember && r.attributes.contains(u'R')) {
-        asked = m_options.warnReadOnly;
-        go = !m_options.warnReadOnly || askWarning(about(name, u"此文件只读。你真的要删除它吗？"_s));
+        asked = m_settings.warnings.readOnly;
+        go = !m_settings.warnings.readOnly || askWarning(about(name, u"此文件只读。你真的要删除它吗？"_s));
         clearRo = go;
     }
     const bool isFolder = r.type == folderType;
     const QString where =
         destinationLine(r.isArchiveMember || isFolder ? 0 : 1, r.isArchiveMember ? 1 : 0, isFolder ? 1 : 0);
     if (go && r.isArchiveMember) {
-        go = !(m_options.warnDelete || m_options.warnArchive) ||
+        go = !(m_settings.warnings.everyFile || m_settings.warnings.archive) ||
              askWarning(about(name, u"此文件存储在一个存档文件中。你仍然要删除它吗？"_s + where));
     } else if (go && isFolder) {
-        go = !m_options.warnDelete || asked || askWarning(about(name, u"你真的要移除此文件夹？"_s + where));
+        go = !m_settings.warnings.everyFile || asked || askWarning(about(name, u"你真的要移除此文件夹？"_s + where));
     } else if (go) {
-        go = !m_options.warnDelete || asked || askWarning(about(name, u"你真的要删除此文件？"_s + where));
+        go = !m_settings.warnings.everyFile || asked || askWarning(about(name, u"你真的要删除此文件？"_s + where));
     }
     if (go)
         act(id, Action::Delete, clearRo);
@@ -222,7 +222,7 @@ void FileCommands::deleteSeveral(int count)
     const int stayingFiles = std::min(files, staying);
     files -= stayingFiles;
     members -= std::min(members, staying - stayingFiles);
-    if (m_options.warnWholeSet) {
+    if (m_settings.warnings.wholeSet) {
         const QString prefix = keepsACopy() ? u"总共 "_s : QString();
         QString where = destinationLine(files, members, folders);
         const QString kept = QString::number(staying) + u" 个作为组中最后的副本保留"_s;
@@ -231,7 +231,7 @@ void FileCommands::deleteSeveral(int count)
         if (!askWarning(prefix + QString::number(count) + u" 个文件将被删除。你确定吗？"_s + where))
             return;
     }
-    if (members > 0 && m_options.warnArchive &&
+    if (members > 0 && m_settings.warnings.archive &&
         !askWarning(u"至少有一个选定的文件存储在一个存档文件中。你要继续吗？"_s))
         return;
     m_host.beginProgress(count);
@@ -242,7 +242,7 @@ void FileCommands::deleteSeveral(int count)
 
 bool FileCommands::readOnlyInBatch(const QString& text, bool& abort)
 {
-    bool go = (!m_options.warnReadOnly && !m_readOnlyNoToAll) || m_readOnlyYesToAll;
+    bool go = (!m_settings.warnings.readOnly && !m_readOnlyNoToAll) || m_readOnlyYesToAll;
     if (!go && !m_readOnlyNoToAll) {
         const QStringList buttons = {u"是(&Y)"_s, u"否(&N)"_s, u"取消"_s, u"全部否(&O)"_s, u"全部是(&A)"_s};
         switch (ReadOnlyAnswer(Prompter::current().choose(Prompter::Kind::Warning, text, buttons,
@@ -315,17 +315,17 @@ void FileCommands::moveOne()
         showError(about(name, u"不支持从存档文件中移动！"_s));
         go = false;
     }
-    if (go && isProgramOrSystem(r) && m_options.warnProgramFiles) {
+    if (go && isProgramOrSystem(r) && m_settings.warnings.programFiles) {
         asked = true;
         go = askWarning(about(name, u"此文件是程序或系统文件。你真的要移动它吗？"_s));
     }
     bool clearRo = false;
     if (go && !asked && r.attributes.contains(u'R')) {
-        asked = m_options.warnReadOnly;
-        go = !m_options.warnReadOnly || askWarning(about(name, u"此文件只读。你真的要移动它吗？"_s));
+        asked = m_settings.warnings.readOnly;
+        go = !m_settings.warnings.readOnly || askWarning(about(name, u"此文件只读。你真的要移动它吗？"_s));
         clearRo = go;
     }
-    if (go && m_options.warnDelete && !asked)
+    if (go && m_settings.warnings.everyFile && !asked)
         go = askWarning(about(name, u"你真的要移动此文件？"_s));
     if (go) {
         const QString folder = m_host.chooseMoveFolder(true);
@@ -336,7 +336,7 @@ void FileCommands::moveOne()
 
 void FileCommands::moveSeveral()
 {
-    if (m_options.warnWholeSet &&
+    if (m_settings.warnings.wholeSet &&
         !askWarning(QString::number(m_model.markedCount()) + u" 个文件将被移动。你确定吗？"_s))
         return;
     bool members = false;
@@ -388,7 +388,7 @@ void FileCommands::linkMarked(LinkKind kind, const QList<int>& selectedRows)
         return;
     }
     const QString what = kind == LinkKind::Hard ? u"硬链接"_s : u"reflink 副本"_s;
-    if (m_options.warnWholeSet &&
+    if (m_settings.warnings.wholeSet &&
         !askWarning(u"总共 "_s + QString::number(count) + u" 个文件将被替换为"_s + what + u"。你确定吗？"_s))
         return;
     if (members && !askWarning(u"存档文件中的文件不能被替换为链接。你要替换其它文件吗？"_s))
@@ -431,7 +431,7 @@ bool FileCommands::settle(RowId id, const ResultRow& r, Action action, const Out
         notDone(r, action, outcome.error);
         if (inBatch)
             return false;
-        const bool recycle = m_options.useTrash;
+        const bool recycle = m_settings.removal.useTrash;
         if (r.isArchiveMember) {
             logDebug(u"ZIP 错误"_s, r.fullPath + u"   原因: "_s + outcome.error);
             showError(u"无法从存档文件中删除文件！"_s);
@@ -544,7 +544,7 @@ void FileCommands::flushLeaving()
     if (m_leaving.isEmpty())
         return;
     // In one step, keep-at-least-one applied once to every set that lost a row.
-    if (m_model.removeIds(std::exchange(m_leaving, {}), m_options.removeOrphans).gap)
+    if (m_model.removeIds(std::exchange(m_leaving, {}), m_settings.removal.removeOrphans).gap)
         m_host.setRenumberPending();
 }
 

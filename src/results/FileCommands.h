@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ResultRow.h"
+#include "results/CommandSettings.h"
 #include "results/FileRemoval.h"
 
 #include <QList>
@@ -11,7 +12,6 @@
 
 class CacheStore;
 class ResultsModel;
-struct Options;
 struct ProgramState;
 struct Proof;
 
@@ -80,8 +80,9 @@ public:
         YesToAll
     };
 
-    FileCommands(ResultsModel& model, const Options& options, ProgramState& state, CacheStore& cache,
-                 CommandHost& host);
+    // settings gives the options as they are when a command starts.
+    FileCommands(ResultsModel& model, std::function<CommandSettings()> settings, ProgramState& state,
+                 CacheStore& cache, CommandHost& host);
     ~FileCommands();
 
     // Delete the marked rows' files (the selected ones when none is marked).
@@ -160,7 +161,8 @@ private:
     bool isProgramOrSystem(const ResultRow& r) const;
 
     ResultsModel& m_model;
-    const Options& m_options;
+    std::function<CommandSettings()> m_settingsNow;
+    CommandSettings m_settings; // of the command running
     ProgramState& m_state;
     CacheStore& m_cache;
     CommandHost& m_host;

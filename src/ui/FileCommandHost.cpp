@@ -2,6 +2,7 @@
 
 #include "common/BackgroundWork.h"
 #include "common/Prompter.h"
+#include "options/Options.h"
 #include "ui/FolderPicker.h"
 #include "ui/QtBridge.h"
 #include "ui/ResultsPage.h"
@@ -67,6 +68,15 @@ void DeleteProgress::closeEvent(QCloseEvent* event)
 void DeleteProgress::reject()
 {
     m_cancelled = true; // Esc
+}
+
+CommandSettings commandSettings(const Options& options)
+{
+    CommandSettings settings;
+    settings.removal = {options.useTrash, options.removeEmptyFolders, options.removeOrphans};
+    settings.warnings = {options.warnDelete,   options.warnWholeSet,     options.warnArchive,
+                         options.warnReadOnly, options.warnProgramFiles, options.programFileMasks};
+    return settings;
 }
 
 FileCommandHost::FileCommandHost(QWidget* window, ResultsPage& page, std::function<void()> enableButtons)

@@ -9,6 +9,10 @@
 class QLabel;
 class QProgressBar;
 class ResultsPage;
+struct Options;
+
+// The options the list's commands read, as they are now.
+CommandSettings commandSettings(const Options& options);
 
 // The delete progress window: the file being handled, the rows done, and Cancel. Closing it
 // counts as Cancel.

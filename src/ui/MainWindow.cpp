@@ -238,8 +238,8 @@ void MainWindow::buildPages()
         // The program's own batches are no outside deletions: the watch waits for their end.
         m_deletionWatch->setPaused(m_state.deleting || m_state.moving || m_state.searching);
     });
-    m_fileCommands =
-        std::make_unique<FileCommands>(*m_results->model(), m_options, m_state, m_cacheStore, *m_commandHost);
+    m_fileCommands = std::make_unique<FileCommands>(
+        *m_results->model(), [this] { return commandSettings(m_options); }, m_state, m_cacheStore, *m_commandHost);
     const ResultsActions& ra = m_results->actions();
     for (QAction* action : {ra.deleteMarked, ra.tbDelete})
         connect(action, &QAction::triggered, this, [this] { m_fileCommands->deleteMarked(m_results->selectedRows()); });

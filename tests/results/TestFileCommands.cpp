@@ -55,11 +55,13 @@ struct Fixture
     CacheStore cache;
     ResultsModel model{options};
     TestHost host;
-    FileCommands commands{model, options, state, cache, host};
+    CommandSettings settings;
+    FileCommands commands{model, [this] { return settings; }, state, cache, host};
 
     Fixture()
     {
-        options.useTrash = false;
+        settings.removal.useTrash = false;
+        settings.warnings.programFileMasks = Options::defaultProgramFileMasks();
         model.setListKind(ListKind::Duplicates);
     }
     // Files of one set with the same content; each row marked unless told otherwise.
@@ -123,7 +125,7 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(bool, gone);
         Fixture f;
-        f.options.warnDelete = warnDelete;
+        f.settings.warnings.everyFile = warnDelete;
         const QString path = f.tree.file(name, "same content");
         const QString copy = f.tree.file(u"copy/"_s + name, "same content");
         ResultRow row = rowFor(path, 1, 1);
@@ -159,7 +161,7 @@ private slots:
         QFETCH(QStringList, onDisk);
         QFETCH(QString, question);
         Fixture f;
-        f.options.removeOrphans = keepOne;
+        f.settings.removal.removeOrphans = keepOne;
         const QStringList paths = f.set(1, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
         ScriptedPrompter prompter({true});
         f.commands.deleteMarked({});
@@ -198,8 +200,8 @@ private slots:
     void membersOfABatchLeaveTheirArchiveInOneRewrite()
     {
         Fixture f;
-        f.options.warnWholeSet = false;
-        f.options.warnArchive = false;
+        f.settings.warnings.wholeSet = false;
+        f.settings.warnings.archive = false;
         const QString archive = f.tree.path(u"many.zip"_s);
         QList<ArchiveMember> members;
         QList<ResultRow> rows;
@@ -300,7 +302,7 @@ private slots:
         QFETCH(int, deleted);
         QFETCH(int, markedAfter);
         Fixture f;
-        f.options.removeOrphans = false; // every marked copy may go: only the read-only rule decides
+        f.settings.removal.removeOrphans = false; // every marked copy may go: only the read-only rule decides
         QList<ResultRow> rows;
         for (int i = 0; i < 3; ++i) {
             const QString path = f.tree.file(u"ro%1.txt"_s.arg(i), "read only");
@@ -451,8 +453,8 @@ private slots:
         Fixture f;
         qputenv("XDG_DATA_HOME", QFile::encodeName(f.tree.path(u"data"_s)));
         const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
-        f.options.useTrash = true;
-        f.options.warnReadOnly = false;
+        f.settings.removal.useTrash = true;
+        f.settings.warnings.readOnly = false;
         const QStringList paths = f.set(1, {u"ro.txt"_s, u"kept.txt"_s});
         f.tree.setMode(u"ro.txt"_s, 0444);
         ResultRow row = f.model.row(0);
