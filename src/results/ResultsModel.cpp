@@ -6,7 +6,6 @@
 #include "common/ZipPath.h"
 #include "engine/Filters.h"
 #include "log/Log.h"
-#include "options/Options.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -20,16 +19,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+ResultsModel::ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-QColor fromStored(int value)
+void ResultsModel::setLook(const ListLook& look)
 {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    m_look = look;
+    updateSetColors();
 }
-
-} // namespace
-
-ResultsModel::ResultsModel(const Options& options, QObject* parent) : QAbstractTableModel(parent), m_options(options) {}
 
 ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
 {
@@ -293,17 +289,17 @@ QColor ResultsModel::backgroundOf(int row) const
     if (m_setColorsOn) {
         switch (r.set % 4) {
         case 1:
-            return fromStored(m_options.setColor1);
+            return m_look.setColors[0];
         case 2:
-            return fromStored(m_options.setColor2);
+            return m_look.setColors[1];
         case 3:
-            return fromStored(m_options.setColor3);
+            return m_look.setColors[2];
         default:
-            return fromStored(m_options.setColor4);
+            return m_look.setColors[3];
         }
     }
-    if (m_options.alternateColors)
-        return fromStored(row % 2 == 0 ? m_options.setColor3 : m_options.setColor2);
+    if (m_look.alternateColors)
+        return row % 2 == 0 ? m_look.setColors[2] : m_look.setColors[1];
     return QColor();
 }
 
@@ -313,7 +309,7 @@ QColor ResultsModel::textColorOf(int row) const
         return QColor();
     const StoredRow& r = at(row);
     QColor color;
-    if (m_options.colorCompressed) {
+    if (m_look.colorCompressed) {
         if (r.isArchiveMember)
             color = QColor(0x80, 0x00, 0x00);
         else if (attrOf(r).contains(u'C'))
@@ -372,8 +368,8 @@ void ResultsModel::clear()
 
 void ResultsModel::updateSetColors()
 {
-    m_setColorsOn = m_kind == ListKind::Duplicates && m_options.colorSets &&
-                    (m_options.colorSetsInAnyOrder || m_sortColumn == ResultColumn::Set);
+    m_setColorsOn = m_kind == ListKind::Duplicates && m_look.colorSets &&
+                    (m_look.colorSetsInAnyOrder || m_sortColumn == ResultColumn::Set);
     if (!m_order.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, ResultColumn::Count - 1), {Qt::BackgroundRole});
 }
@@ -678,8 +674,7 @@ bool ResultsModel::removeOrphan(int set, bool keepOne)
     uint32_t only = chainEnd;
     const int left = listedOfSet(set, 2, &only);
     if (left == 1 && keepOne) {
-        if (m_options.logSearch)
-            logDebug(u"Keeping one"_s, fullOf(stored(only)));
+        logScanning(u"Keeping one"_s, fullOf(stored(only)));
         removeRow(m_position[only]);
     }
     return left <= 1;
@@ -706,8 +701,7 @@ ResultsModel::Removal ResultsModel::removeWithOrphans(std::vector<int> rows, std
         }
         std::sort(orphans.begin(), orphans.end());
         for (int r : orphans) {
-            if (m_options.logSearch)
-                logDebug(u"Keeping one"_s, fullName(r));
+            logScanning(u"Keeping one"_s, fullName(r));
             m_position[m_order[size_t(r)]] = -1;
         }
         const size_t middle = rows.size();

@@ -8,12 +8,11 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
-
-struct Options;
 
 // What the results list holds.
 enum class ListKind
@@ -24,12 +23,28 @@ enum class ListKind
 
 // The rows of the results list: fourteen typed cells each, marks, the set-aware sort and the
 // cell colours. A model, so the view stays fast with hundreds of thousands of rows.
+// How the list shows and sorts its rows, as a person set it.
+struct ListLook
+{
+    // The background of sets 1, 2, 3 and 4 (then again from 1); alternating rows take the
+    // third and the second.
+    std::array<QColor, 4> setColors = {QColor(0xFF, 0xFF, 0xD5), QColor(0xD5, 0xD5, 0xFF), QColor(0xFF, 0xFF, 0xFF),
+                                       QColor(0xE3, 0xF0, 0xE3)};
+    bool colorSets = true;
+    bool colorSetsInAnyOrder = false; // else only while sorted by set
+    bool alternateColors = true;
+    bool colorCompressed = true; // archive members and compressed files in their own text colour
+    bool advancedSort = true;    // numbers in names and paths sort by value
+};
+
 class ResultsModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    explicit ResultsModel(const Options& options, QObject* parent = nullptr);
+    explicit ResultsModel(QObject* parent = nullptr);
+
+    void setLook(const ListLook& look);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -216,7 +231,7 @@ private:
     uint32_t shortText(const QString& text);
     QString cellText(const StoredRow& r, int column) const;
 
-    const Options& m_options;
+    ListLook m_look;
     std::vector<std::unique_ptr<StoredRow[]>> m_blocks;
     uint32_t m_storedCount = 0;
     std::vector<uint32_t> m_order;  // list position -> stored row

@@ -1,7 +1,5 @@
 #include "results/ResultsModel.h"
 
-#include "options/Options.h"
-
 #include <algorithm>
 #include <numeric>
 #include <optional>
@@ -73,7 +71,7 @@ void ResultsModel::sortAscending(int column)
 {
     // Each row's key for the column is made once, then row numbers are sorted on the keys: a
     // text made for every comparison would keep the window waiting on 100,000 rows.
-    const bool advanced = m_options.advancedSort;
+    const bool advanced = m_look.advancedSort;
     const size_t n = m_order.size();
     std::vector<int64_t> numbers;
     std::vector<QString> texts;

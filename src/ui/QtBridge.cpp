@@ -1,5 +1,8 @@
 #include "ui/QtBridge.h"
 
+#include "options/Options.h"
+#include "results/ResultsModel.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
@@ -59,6 +62,19 @@ FontSpec fromFont(const QFont& font, const FontSpec& previous)
     if (font.strikeOut())
         stored.style << u"fsStrikeOut"_s;
     return stored;
+}
+
+ListLook listLook(const Options& options)
+{
+    ListLook look;
+    look.setColors = {toColor(options.setColor1), toColor(options.setColor2), toColor(options.setColor3),
+                      toColor(options.setColor4)};
+    look.colorSets = options.colorSets;
+    look.colorSetsInAnyOrder = options.colorSetsInAnyOrder;
+    look.alternateColors = options.alternateColors;
+    look.colorCompressed = options.colorCompressed;
+    look.advancedSort = options.advancedSort;
+    return look;
 }
 
 QString longHint(const QString& hint)

@@ -10,6 +10,8 @@
 
 class QAction;
 class QWidget;
+struct ListLook;
+struct Options;
 
 // Conversions at the edge between the stored forms and Qt's.
 namespace QtBridge {
@@ -22,6 +24,9 @@ int fromColor(const QColor& color);
 // installed falls back to it.
 QFont toFont(const FontSpec& stored);
 FontSpec fromFont(const QFont& font, const FontSpec& previous = {});
+
+// The results list's colours and sort rules from the options.
+ListLook listLook(const Options& options);
 
 // Hints are written "short|long": the short part is the tool tip, the long part the status
 // line's text; a hint without "|" is both.

@@ -41,7 +41,7 @@
 using namespace Qt::StringLiterals;
 
 ResultsPage::ResultsPage(Options& options, const ProgramState& state, QWidget* parent)
-    : QWidget(parent), m_options(options), m_state(state), m_model(new ResultsModel(options, this)),
+    : QWidget(parent), m_options(options), m_state(state), m_model(new ResultsModel(this)),
       m_view(new QTableView(this)), m_toolbar(new QToolBar(this)), m_filter(new QLineEdit(this)),
       m_filterTimer(new QTimer(this)), m_popup(new QMenu(this)), m_selectionTimer(new QTimer(this))
 {
@@ -583,6 +583,7 @@ void ResultsPage::applyColumnOptions()
                                                {ResultColumn::FullPath, m_options.showFullPathColumn}};
     for (const auto& [column, on] : shown)
         m_view->setColumnHidden(column, !on);
+    m_model->setLook(QtBridge::listLook(m_options));
     m_view->viewport()->update();
 }
 

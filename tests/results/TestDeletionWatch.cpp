@@ -1,4 +1,3 @@
-#include "options/Options.h"
 #include "results/DeletionWatch.h"
 #include "results/ResultsModel.h"
 #include "support/TempTree.h"
@@ -45,13 +44,11 @@ class TestDeletionWatch : public QObject
 {
     Q_OBJECT
 
-    Options m_options;
-
 private slots:
     void deletionsByOtherProgramsLeaveTheList()
     {
         TempTree tree;
-        ResultsModel model(m_options);
+        ResultsModel model;
         const QString archive = tree.file(u"z/old.zip"_s, "not read here");
         model.appendRows({diskRow(tree.file(u"a/x"_s), 1), diskRow(tree.file(u"b/x"_s), 1),
                           diskRow(tree.file(u"b/y"_s), 2), diskRow(tree.file(u"c/y"_s), 2),

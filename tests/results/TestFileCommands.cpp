@@ -53,7 +53,7 @@ struct Fixture
     Options options;
     ProgramState state;
     CacheStore cache;
-    ResultsModel model{options};
+    ResultsModel model;
     TestHost host;
     CommandSettings settings;
     FileCommands commands{model, [this] { return settings; }, state, cache, host};

@@ -1,6 +1,5 @@
 #include "common/FileName.h"
 #include "common/ZipPath.h"
-#include "options/Options.h"
 #include "options/SettingsStore.h"
 #include "results/ExportChoices.h"
 #include "results/ListExport.h"
@@ -120,8 +119,6 @@ class TestListExport : public QObject
 {
     Q_OBJECT
 
-    Options m_options;
-
 private slots:
     void initTestCase()
     {
@@ -188,7 +185,7 @@ private slots:
         QFETCH(bool, byName);
         QFETCH(QByteArray, oldFile);
         QFETCH(int, rows);
-        ResultsModel model(m_options);
+        ResultsModel model;
         fillMixedList(model);
         if (byName)
             model.sortByColumn(ResultColumn::File);
@@ -213,7 +210,7 @@ private slots:
     // ends the export there.
     void aLongListIsHandedOverInPieces()
     {
-        ResultsModel model(m_options);
+        ResultsModel model;
         QList<ResultRow> rows;
         for (int i = 1; i <= 3000; ++i)
             rows.append(row((i + 1) / 2, 2 - i % 2, u"/a/%1/file.txt"_s.arg(i), i));
@@ -253,7 +250,7 @@ private slots:
     {
         QFETCH(QByteArray, oldFile);
         QFETCH(bool, append);
-        ResultsModel model(m_options);
+        ResultsModel model;
         fillMixedList(model);
         TempTree tree;
         ExportSettings settings = framedSettings(ExportSettings::Html);
@@ -274,7 +271,7 @@ private slots:
 
     void theDefaultTextExportHasAHeaderAndPlainNumbers()
     {
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows({row(1, 1, u"/a/x, y.txt"_s, 126824), row(1, 2, u"/b/x, y.txt"_s, 126824),
                           row(2, 1, u"/a/z.txt"_s, 5), row(2, 2, u"/b/z.txt"_s, 5, true)});
         model.sortAscending(ResultColumn::Set);
@@ -308,7 +305,7 @@ private slots:
 
     void templatesGetRowClassesAndAlignment()
     {
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows({row(5, 1, u"/a/<b>&.txt"_s, 7), row(5, 2, u"/b/<b>&.txt"_s, 7), row(6, 1, u"/c/q.txt"_s, 9),
                           row(6, 2, u"/d/q.txt"_s, 9)});
         model.sortAscending(ResultColumn::Set);
@@ -326,19 +323,17 @@ private slots:
                  qPrintable(line));
 
         // Sorted by name, no colour for every order, alternating colours: by set number.
-        m_options.colorSetsInAnyOrder = false;
         html.altColors = true;
         model.sortByColumn(ResultColumn::File);
         QVERIFY(!model.setColorsOn());
         for (int r = 0; r < model.rowCount(); ++r)
             QVERIFY(exportLine(ModelExportRows(model), r, html)
                         .startsWith(model.setOf(r) % 2 == 0 ? u"<tr class=set2>"_s : u"<tr class=set3>"_s));
-        m_options = Options();
     }
 
     void xmlHasTaggedFieldsAndNoHeader()
     {
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows({row(1, 1, u"/a & b/x.txt"_s, 1), row(1, 2, u"/c/x.txt"_s, 1)});
         TempTree tree;
         ExportSettings xml;
@@ -356,7 +351,7 @@ private slots:
     {
         if (QStandardPaths::findExecutable(u"xmllint"_s).isEmpty())
             QSKIP("xmllint is not installed");
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows({row(1, 1, u"/a & <b>/\"q\".txt"_s, 1), row(1, 2, u"/c/'x'\u0001\u001b.txt"_s, 1)});
         TempTree tree;
         ExportChoices choices;
@@ -404,7 +399,7 @@ private slots:
         rows.append(listedRow(raw, set, 2));
         rows.last().mark = true;
         kept.append(tree.path(u"e/raw.bin"_s));
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows(rows);
 
         ExportChoices choices;
@@ -473,7 +468,7 @@ private slots:
             found.last().isProtected = file.isProtected;
             kept.push_back(file.kept);
         }
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows(found);
         model.setKept(kept);
 
@@ -512,7 +507,7 @@ private slots:
         QFile existing(mount + u"/list.txt"_s);
         QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write(old) == old.size());
         existing.close();
-        ResultsModel model(m_options);
+        ResultsModel model;
         QList<ResultRow> rows;
         for (int i = 1; i <= 400; ++i)
             rows.append(row(i, 1, u"/a/%1.txt"_s.arg(i), i));
@@ -580,7 +575,7 @@ private slots:
 
     void anEmptyFirstFieldStillTakesItsPlace()
     {
-        ResultsModel model(m_options);
+        ResultsModel model;
         ResultRow r = row(1, 1, u"/a/x.txt"_s, 1);
         r.attributes.clear();
         model.appendRows({r});
@@ -591,7 +586,7 @@ private slots:
 
     void aFileThatCannotBeWrittenIsReported()
     {
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows({row(1, 1, u"/a/x.txt"_s, 1), row(1, 2, u"/b/x.txt"_s, 1)});
         TempTree tree;
         ExportSettings text;

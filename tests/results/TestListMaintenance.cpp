@@ -1,5 +1,4 @@
 #include "log/Log.h"
-#include "options/Options.h"
 #include "results/ListMaintenance.h"
 #include "results/ResultsModel.h"
 
@@ -78,8 +77,6 @@ class TestListMaintenance : public QObject
 {
     Q_OBJECT
 
-    Options m_options;
-
 private slots:
     void rowsLeaveTheListWithKeepAtLeastOne_data()
     {
@@ -114,7 +111,7 @@ private slots:
         QFETCH(bool, keepOne);
         QFETCH(QStringList, left);
         QFETCH(bool, renumber);
-        ResultsModel model(m_options);
+        ResultsModel model;
         // Set 1: three marked rows; set 2: a disk file and an archive member; set 3: two files.
         const QList<ResultRow> rows = rowsOf({u"*1:/c/x/a"_s, u"*1:/c/xy/a"_s, u"*1:/c/x/sub/b"_s, u"2:/d/b"_s,
                                               u"2:/c/x/old.zip|m/b"_s, u"3:/d/c"_s, u"3:/e/c"_s});
@@ -159,10 +156,8 @@ private slots:
         QFETCH(QStringList, keptOne);
         QTemporaryDir dir;
         const QString log = dir.filePath(u"g.log"_s);
-        Log::setGate({true, false, false, false, log});
-        Options options;
-        options.logSearch = true;
-        ResultsModel model(options);
+        Log::setGate({true, false, false, true, log});
+        ResultsModel model;
         // Set 1 keeps one unmarked row, set 2 two, set 3 and 6 all, set 4 none, set 5 one.
         model.appendRows(rowsOf({u"*1:/1/a"_s, u"*1:/1/b"_s, u"1:/1/c"_s, u"*2:/2/a"_s, u"2:/2/b"_s, u"2:/2/c"_s,
                                  u"3:/3/a"_s, u"3:/3/b"_s, u"*4:/4/a"_s, u"*4:/4/b"_s, u"*5:/5/a"_s, u"5:/5/b"_s,

@@ -1,4 +1,3 @@
-#include "options/Options.h"
 #include "results/KeepRules.h"
 #include "results/Marking.h"
 #include "results/ResultsModel.h"
@@ -48,8 +47,6 @@ class TestMarking : public QObject
 {
     Q_OBJECT
 
-    Options m_options;
-
 private slots:
     void allButFirstKeepsOneRowOfEverySet_data()
     {
@@ -75,7 +72,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(int, sortColumn);
         QFETCH(QString, marked);
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows(rowsOf(rows));
         if (sortColumn >= 0) {
             model.sortByColumn(sortColumn);
@@ -115,7 +112,7 @@ private slots:
             row.date = QDateTime(QDate(2020, 1, row.memberNumber), QTime(12, 0));
             row.isArchiveMember = row.fullPath.contains(u".zip/"_s);
         }
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows(listed);
         Marking::byRules(model, *KeepRules::parse(rules));
         QCOMPARE(::marked(model), marked);
@@ -134,7 +131,7 @@ private slots:
 
     void markFolderComparesTheFolderExactly()
     {
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows(rowsOf({u"1.1:/c/a/x"_s, u"1.2:/c/a/b/x"_s, u"2.1:/c/A/y"_s, u"2.2:/c/a/y"_s}));
         Marking::markFolder(model, 0);
         QCOMPARE(marked(model), u"/c/a/x /c/a/y"_s);
@@ -147,7 +144,7 @@ private slots:
 
     void markAllAsksWhenEveryCopyMayGo()
     {
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows(rowsOf({u"1.1:/a/x"_s, u"1.2:/b/x"_s}));
         ScriptedPrompter prompter({false, true});
         QVERIFY(!Marking::markAll(model, false));

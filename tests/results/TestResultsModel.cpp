@@ -1,4 +1,3 @@
-#include "options/Options.h"
 #include "results/ResultsModel.h"
 #include "support/ScriptedPrompter.h"
 
@@ -37,10 +36,7 @@ class TestResultsModel : public QObject
 {
     Q_OBJECT
 
-    Options m_options;
-
 private slots:
-    void init() { m_options = Options(); }
 
     void sortingWithTieBreaks_data()
     {
@@ -68,8 +64,10 @@ private slots:
         QFETCH(bool, advanced);
         QFETCH(int, column);
         QFETCH(QStringList, ascending);
-        m_options.advancedSort = advanced;
-        ResultsModel model(m_options);
+        ResultsModel model;
+        ListLook look;
+        look.advancedSort = advanced;
+        model.setLook(look);
         const int64_t gib = int64_t(1) << 30;
         model.appendRows({row(1, 1, u"/b/Y.txt"_s, 3 * gib), row(1, 2, u"/a1/x.txt"_s, 3 * gib),
                           row(2, 1, u"/a/x.TXT"_s, gib), row(2, 2, u"/a/b.txt"_s, gib)});
@@ -97,8 +95,10 @@ private slots:
     {
         QFETCH(bool, advanced);
         QFETCH(QStringList, bySet);
-        m_options.advancedSort = advanced;
-        ResultsModel model(m_options);
+        ResultsModel model;
+        ListLook look;
+        look.advancedSort = advanced;
+        model.setLook(look);
         // In walk order, as a search lists them: a set's later files come after other sets.
         model.appendRows({row(1, 1, u"/h"_s), row(1, 2, u"/g"_s), row(2, 1, u"/f"_s), row(2, 2, u"/e"_s),
                           row(1, 3, u"/d"_s), row(3, 1, u"/c"_s), row(2, 3, u"/z"_s), row(3, 2, u"/a"_s)});
@@ -117,8 +117,7 @@ private slots:
 
     void setColoursFollowTheSortColumn()
     {
-        m_options.alternateColors = true;
-        ResultsModel model(m_options);
+        ResultsModel model; // alternating colours are on by default
         model.appendRows({row(5, 1, u"/x/a"_s), row(8, 1, u"/x/b"_s), row(8, 2, u"/x/c"_s)});
         model.sortAscending(ResultColumn::Set);
         QVERIFY(model.setColorsOn());
@@ -136,7 +135,7 @@ private slots:
 
     void textColours()
     {
-        ResultsModel model(m_options);
+        ResultsModel model;
         ResultRow member = row(1, 1, u"/a.zip/x"_s);
         member.isArchiveMember = true;
         ResultRow compressed = row(1, 2, u"/c/y"_s);
@@ -174,7 +173,7 @@ private slots:
 
     void totalMarkedMarksOrAsks()
     {
-        ResultsModel model(m_options);
+        ResultsModel model;
         for (int i = 0; i < 6; ++i)
             model.appendRows({row(i / 2 + 1, i % 2 + 1, u"/f%1"_s.arg(i))});
         ScriptedPrompter prompter({true, false});
@@ -226,7 +225,7 @@ private slots:
         folder.type = u"[folder]"_s;
         folder.checksum = QString();
         const QList<ResultRow> rows = {file, md5, member, folder};
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows(rows);
         for (int i = 0; i < rows.size(); ++i)
             QCOMPARE(model.row(i), rows[i]);
@@ -236,7 +235,7 @@ private slots:
 
     void savingsCountAllButTheFirstOfEachSet()
     {
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows({row(1, 1, u"/a"_s, 10), row(1, 2, u"/b"_s, 10), row(1, 3, u"/c"_s, 10), row(2, 1, u"/d"_s, 5),
                           row(2, 2, u"/e"_s, 5)});
         QCOMPARE(model.possibleDiskSpaceSavings(), 25);
@@ -250,7 +249,7 @@ private slots:
             r.links = 2;
             return r;
         };
-        ResultsModel links(m_options);
+        ResultsModel links;
         links.appendRows({named(1, 1, u"/a"_s, 7), named(1, 2, u"/a-link"_s, 7), named(1, 3, u"/b"_s, 8),
                           named(1, 4, u"/b-link"_s, 8), named(1, 5, u"/c"_s, 9)});
         QCOMPARE(links.possibleDiskSpaceSavings(), 20);
@@ -258,7 +257,7 @@ private slots:
 
     void cellTexts()
     {
-        ResultsModel model(m_options);
+        ResultsModel model;
         ResultRow r = row(1, 1, u"/a/b.txt"_s, 1234567);
         model.appendRows({r});
         QCOMPARE(model.data(model.index(0, ResultColumn::Size), Qt::DisplayRole).toString(),
@@ -274,8 +273,7 @@ private slots:
     // marks and come back in the list's order; set numbers stay unique across both.
     void theFilterKeepsSetsWhole()
     {
-        Options options;
-        ResultsModel model(options);
+        ResultsModel model;
         QList<ResultRow> rows;
         for (const auto& [set, full] : QList<std::pair<int, QString>>{{1, u"/photos/a.jpg"_s},
                                                                       {1, u"/backup/a.jpg"_s},
@@ -332,7 +330,7 @@ private slots:
     void rowsLeaveTogether()
     {
         QFETCH(int, every);
-        ResultsModel model(m_options);
+        ResultsModel model;
         QList<ResultRow> rows;
         for (int i = 0; i < 40; ++i) {
             rows.append(row(i / 4 + 1, i % 4 + 1, u"/d/%1"_s.arg(i)));

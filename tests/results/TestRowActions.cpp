@@ -1,4 +1,3 @@
-#include "options/Options.h"
 #include "results/ResultsModel.h"
 #include "results/RowActions.h"
 #include "support/ListedRow.h"
@@ -13,8 +12,6 @@ using namespace Qt::StringLiterals;
 class TestRowActions : public QObject
 {
     Q_OBJECT
-
-    Options m_options;
 
 private slots:
     void renamingNeverReplacesAFile_data()
@@ -44,7 +41,7 @@ private slots:
         TempTree tree;
         const QString path = tree.file(u"d/a.JPG"_s, "picture");
         tree.file(u"d/taken.txt"_s, "there before");
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows({listedRow(path, 1, 1), listedRow(tree.file(u"e/a.JPG"_s, "picture"), 1, 2)});
         ScriptedPrompter prompter;
         QStringList asked;
@@ -71,7 +68,7 @@ private slots:
     {
         TempTree tree;
         const QString path = tree.file(u"a.txt"_s, "text");
-        ResultsModel model(m_options);
+        ResultsModel model;
         model.appendRows({listedRow(path, 1, 1), listedRow(tree.file(u"b.txt"_s, "text"), 1, 2)});
         const auto never = [](const QString&) -> std::optional<QString> {
             QTest::qFail("the name box must not show", __FILE__, __LINE__);

@@ -132,7 +132,7 @@ private slots:
         m_tree->file(u"files/a"_s, "same");
         m_tree->file(u"files/b"_s, "same");
         m_options.minSizeText.clear();
-        ResultsModel model(m_options);
+        ResultsModel model;
         SearchController search(m_options, m_state, cache, model);
         for (int run = 0; run < 2; ++run) {
             QVERIFY(search.start({{m_tree->path(u"files"_s), CheckItem::Checked}}));

@@ -72,7 +72,7 @@ private slots:
         m_options.minSizeText.clear();
         m_options.cacheChecksums = false;
         m_state = ProgramState();
-        m_model = std::make_unique<ResultsModel>(m_options);
+        m_model = std::make_unique<ResultsModel>();
         m_search = std::make_unique<SearchController>(m_options, m_state, m_cache, *m_model);
     }
     void cleanup()
