@@ -1,15 +1,13 @@
 #include "results/DeletionWatch.h"
 
+#include "common/BackgroundWork.h"
 #include "common/FileName.h"
 #include "common/PathAccess.h"
 #include "log/Log.h"
 #include "results/ResultsModel.h"
 
 #include <QFileSystemWatcher>
-#include <QFutureWatcher>
 #include <QHash>
-#include <QPromise>
-#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <fcntl.h>
@@ -48,13 +46,13 @@ constexpr qint64 longestBurstMs = 1000;
 
 DeletionWatch::DeletionWatch(ResultsModel& model, std::function<bool()> keepOne, QObject* parent)
     : QObject(parent), m_model(model), m_keepOne(std::move(keepOne)), m_watcher(new QFileSystemWatcher(this)),
-      m_settle(new QTimer(this)), m_looking(new QFutureWatcher<void>(this))
+      m_settle(new QTimer(this)), m_looking(new BackgroundWork(this))
 {
     m_settle->setSingleShot(true);
     m_settle->setInterval(200);
     connect(m_settle, &QTimer::timeout, this, &DeletionWatch::lookAtChangedFolders);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &DeletionWatch::folderChanged);
-    connect(m_looking, &QFutureWatcherBase::finished, this, [this] {
+    connect(m_looking, &BackgroundWork::finished, this, [this] {
         const std::shared_ptr<Look> look = std::exchange(m_look, nullptr);
         if (look)
             dropGone(*look);
@@ -150,13 +148,7 @@ void DeletionWatch::lookAtChangedFolders()
         return;
     }
     m_look = look;
-    auto promise = std::make_shared<QPromise<void>>();
-    m_looking->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, look] {
-        promise->start();
-        lookAtDisk(*look);
-        promise->finish();
-    });
+    m_looking->start([look](BackgroundWork::Context&) { lookAtDisk(*look); });
 }
 
 void DeletionWatch::lookAtDisk(Look& look)

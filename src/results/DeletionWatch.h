@@ -10,7 +10,7 @@
 class QFileSystemWatcher;
 class QTimer;
 class ResultsModel;
-template <typename T> class QFutureWatcher;
+class BackgroundWork;
 
 // Notices files and folders of the results list that other programs delete or rename away.
 // inotify says only that a folder changed: the rows listed in the folders that changed are
@@ -46,7 +46,7 @@ private:
     QTimer* m_settle;
     QSet<QString> m_pending; // folders that changed and are not looked at yet
     QElapsedTimer m_burst;   // since the first of them
-    QFutureWatcher<void>* m_looking;
+    BackgroundWork* m_looking;
     std::shared_ptr<Look> m_look; // what the worker thread looks at now
     bool m_active = false;
     bool m_paused = false;
