@@ -209,6 +209,12 @@ private:
         bool dateValid = false;
     };
     StoredRow store(const ResultRow& row);
+    struct SortKeys;
+    SortKeys sortKeys(int column) const;
+    // Each row's rank by its path, by list position.
+    std::vector<int64_t> pathRanks(bool advanced) const;
+    // List positions in the keys' ascending order.
+    std::vector<uint32_t> sortedPositions(const SortKeys& keys) const;
     // Rows stay where they were stored, in blocks that never move, so a million rows never
     // get copied when more arrive; the list's order is a permutation over them, and a sort
     // moves four bytes a row.

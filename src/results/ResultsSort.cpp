@@ -67,14 +67,9 @@ void countingSort(const std::vector<int64_t>& keys, int64_t low, int64_t high, s
 
 } // namespace
 
-void ResultsModel::sortAscending(int column)
+// Each row's sort key for a column, by list position, and how keys compare.
+struct ResultsModel::SortKeys
 {
-    // Each row's key for the column is made once, then row numbers are sorted on the keys: a
-    // text made for every comparison would keep the window waiting on 100,000 rows.
-    const bool advanced = m_look.advancedSort;
-    const size_t n = m_order.size();
-    std::vector<int64_t> numbers;
-    std::vector<QString> texts;
     enum class Kind
     {
         Number,
@@ -82,86 +77,14 @@ void ResultsModel::sortAscending(int column)
         Folded,      // ASCII letters folded
         FoldedPath,  // and "\" read as "/"
         Insensitive, // Qt's case-insensitive comparison
-    } kind = Kind::Number;
-    bool tieBreak = advanced;
-    switch (column) {
-    case ResultColumn::Mark:
-    case ResultColumn::Set:
-    case ResultColumn::Size:
-    case ResultColumn::DiskSize:
-    case ResultColumn::Date:
-        numbers.reserve(n);
-        for (uint32_t i : m_order) {
-            const StoredRow& r = stored(i);
-            numbers.push_back(column == ResultColumn::Mark       ? int64_t(r.mark)
-                              : column == ResultColumn::Set      ? int64_t(r.set)
-                              : column == ResultColumn::Size     ? r.size
-                              : column == ResultColumn::DiskSize ? r.diskSize
-                              : r.dateValid                      ? r.dateMs
-                                                                 : std::numeric_limits<int64_t>::min());
-        }
-        tieBreak = column == ResultColumn::Date ? false : advanced;
-        break;
-    case ResultColumn::Path: {
-        // Rows share few paths, one per folder: the distinct paths are sorted once, and each
-        // row sorts by its path's rank; paths the order holds equal share one.
-        kind = advanced ? Kind::FoldedPath : Kind::Insensitive;
-        std::vector<int> slotOfFolder(m_paths.folderCount() * 2, -1);
-        std::vector<QString> distinct;
-        std::vector<int> slotOfRow;
-        slotOfRow.reserve(n);
-        for (uint32_t i : m_order) {
-            const StoredRow& r = stored(i);
-            int* slot =
-                r.names >= 0 ? nullptr : &slotOfFolder[size_t(r.fullPath.folder) * 2 + (r.isArchiveMember ? 1 : 0)];
-            if (!slot || *slot < 0) {
-                distinct.push_back(pathOf(r));
-                if (slot)
-                    *slot = int(distinct.size() - 1);
-            }
-            slotOfRow.push_back(slot ? *slot : int(distinct.size() - 1));
-        }
-        std::vector<int> byText(distinct.size());
-        std::iota(byText.begin(), byText.end(), 0);
-        const auto compare = [&](int a, int b) {
-            return kind == Kind::Insensitive
-                       ? QString::compare(distinct[size_t(a)], distinct[size_t(b)], Qt::CaseInsensitive)
-                       : compareText(distinct[size_t(a)], distinct[size_t(b)], true, true);
-        };
-        std::sort(byText.begin(), byText.end(), [&](int a, int b) { return compare(a, b) < 0; });
-        std::vector<int64_t> rank(distinct.size());
-        for (size_t i = 0; i < byText.size(); ++i)
-            rank[size_t(byText[i])] =
-                i > 0 && compare(byText[i - 1], byText[i]) == 0 ? rank[size_t(byText[i - 1])] : int64_t(i);
-        numbers.reserve(n);
-        for (int slot : slotOfRow)
-            numbers.push_back(rank[size_t(slot)]);
-        kind = Kind::Number;
-        break;
-    }
-    case ResultColumn::File:
-        // Without the advanced sort names compare case-insensitively: folded once here, they
-        // then compare as plain texts, several times faster than folding at every comparison.
-        texts.reserve(n);
-        for (uint32_t i : m_order)
-            texts.push_back(advanced ? fileOf(stored(i)) : fileOf(stored(i)).toCaseFolded());
-        kind = advanced ? Kind::Folded : Kind::Ordinal;
-        break;
-    case ResultColumn::FullPath:
-        texts.reserve(n);
-        for (uint32_t i : m_order)
-            texts.push_back(fullOf(stored(i)));
-        kind = Kind::FoldedPath;
-        tieBreak = false;
-        break;
-    default:
-        texts.reserve(n);
-        for (uint32_t i : m_order)
-            texts.push_back(cellText(stored(i), column));
-        kind = Kind::Ordinal;
-        break;
-    }
-    const auto compareKeys = [&](size_t a, size_t b) {
+    };
+    Kind kind = Kind::Number;
+    std::vector<int64_t> numbers;
+    std::vector<QString> texts;
+    bool tieBreak = false; // equal keys then go by set and item
+
+    int compare(size_t a, size_t b) const
+    {
         switch (kind) {
         case Kind::Number:
             return compareValues(numbers[a], numbers[b]);
@@ -175,38 +98,18 @@ void ResultsModel::sortAscending(int column)
             return QString::compare(texts[a], texts[b], Qt::CaseInsensitive);
         }
         return 0;
-    };
-    // Keys are by list position; the order found is one of positions too.
-    const auto setOrder = [this](size_t a) { return int64_t(at(int(a)).set) * 10000 + at(int(a)).memberNumber; };
-    const auto less = [&](uint32_t a, uint32_t b) {
-        int result = compareKeys(a, b);
-        if (result == 0 && tieBreak)
-            result = compareValues(setOrder(a), setOrder(b));
-        return result < 0;
-    };
-    std::vector<uint32_t> order(n);
-    const auto range = kind == Kind::Number ? countableRange(numbers) : std::nullopt;
-    if (range) {
-        // Set numbers, marks: few distinct values, counted into place in two passes (the end
-        // of every search sorts a million rows by set).
-        countingSort(numbers, range->first, range->second, order);
-        if (tieBreak) {
-            for (size_t begin = 0; begin < n;) {
-                size_t end = begin + 1;
-                while (end < n && numbers[order[end]] == numbers[order[begin]])
-                    ++end;
-                std::stable_sort(order.begin() + qsizetype(begin), order.begin() + qsizetype(end), less);
-                begin = end;
-            }
-        }
-    } else {
-        std::iota(order.begin(), order.end(), 0u);
-        std::stable_sort(order.begin(), order.end(), less);
     }
+};
 
+void ResultsModel::sortAscending(int column)
+{
+    // Each row's key for the column is made once, then row numbers are sorted on the keys: a
+    // text made for every comparison would keep the window waiting on 100,000 rows.
+    const SortKeys keys = sortKeys(column);
+    const std::vector<uint32_t> order = sortedPositions(keys);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<uint32_t> sorted;
-    sorted.reserve(n);
+    sorted.reserve(order.size());
     for (uint32_t position : order)
         sorted.push_back(m_order[position]);
     m_order = std::move(sorted);
@@ -215,6 +118,127 @@ void ResultsModel::sortAscending(int column)
     m_sortOrder = Qt::AscendingOrder;
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     updateSetColors();
+}
+
+ResultsModel::SortKeys ResultsModel::sortKeys(int column) const
+{
+    using Kind = SortKeys::Kind;
+    const bool advanced = m_look.advancedSort;
+    SortKeys keys;
+    keys.tieBreak = advanced;
+    switch (column) {
+    case ResultColumn::Mark:
+    case ResultColumn::Set:
+    case ResultColumn::Size:
+    case ResultColumn::DiskSize:
+    case ResultColumn::Date:
+        keys.numbers.reserve(m_order.size());
+        for (uint32_t i : m_order) {
+            const StoredRow& r = stored(i);
+            keys.numbers.push_back(column == ResultColumn::Mark       ? int64_t(r.mark)
+                                   : column == ResultColumn::Set      ? int64_t(r.set)
+                                   : column == ResultColumn::Size     ? r.size
+                                   : column == ResultColumn::DiskSize ? r.diskSize
+                                   : r.dateValid                      ? r.dateMs
+                                                                      : std::numeric_limits<int64_t>::min());
+        }
+        keys.tieBreak = column == ResultColumn::Date ? false : advanced;
+        break;
+    case ResultColumn::Path:
+        keys.numbers = pathRanks(advanced);
+        break;
+    case ResultColumn::File:
+        // Without the advanced sort names compare case-insensitively: folded once here, they
+        // then compare as plain texts, several times faster than folding at every comparison.
+        keys.texts.reserve(m_order.size());
+        for (uint32_t i : m_order)
+            keys.texts.push_back(advanced ? fileOf(stored(i)) : fileOf(stored(i)).toCaseFolded());
+        keys.kind = advanced ? Kind::Folded : Kind::Ordinal;
+        break;
+    case ResultColumn::FullPath:
+        keys.texts.reserve(m_order.size());
+        for (uint32_t i : m_order)
+            keys.texts.push_back(fullOf(stored(i)));
+        keys.kind = Kind::FoldedPath;
+        keys.tieBreak = false;
+        break;
+    default:
+        keys.texts.reserve(m_order.size());
+        for (uint32_t i : m_order)
+            keys.texts.push_back(cellText(stored(i), column));
+        keys.kind = Kind::Ordinal;
+        break;
+    }
+    return keys;
+}
+
+std::vector<int64_t> ResultsModel::pathRanks(bool advanced) const
+{
+    // Rows share few paths, one per folder: the distinct paths are sorted once, and each row
+    // sorts by its path's rank; paths the order holds equal share one.
+    std::vector<int> slotOfFolder(m_paths.folderCount() * 2, -1);
+    std::vector<QString> distinct;
+    std::vector<int> slotOfRow;
+    slotOfRow.reserve(m_order.size());
+    for (uint32_t i : m_order) {
+        const StoredRow& r = stored(i);
+        int* slot = r.names >= 0 ? nullptr : &slotOfFolder[size_t(r.fullPath.folder) * 2 + (r.isArchiveMember ? 1 : 0)];
+        if (!slot || *slot < 0) {
+            distinct.push_back(pathOf(r));
+            if (slot)
+                *slot = int(distinct.size() - 1);
+        }
+        slotOfRow.push_back(slot ? *slot : int(distinct.size() - 1));
+    }
+    std::vector<int> byText(distinct.size());
+    std::iota(byText.begin(), byText.end(), 0);
+    const auto compare = [&](int a, int b) {
+        return advanced ? compareText(distinct[size_t(a)], distinct[size_t(b)], true, true)
+                        : QString::compare(distinct[size_t(a)], distinct[size_t(b)], Qt::CaseInsensitive);
+    };
+    std::sort(byText.begin(), byText.end(), [&](int a, int b) { return compare(a, b) < 0; });
+    std::vector<int64_t> rank(distinct.size());
+    for (size_t i = 0; i < byText.size(); ++i)
+        rank[size_t(byText[i])] =
+            i > 0 && compare(byText[i - 1], byText[i]) == 0 ? rank[size_t(byText[i - 1])] : int64_t(i);
+    std::vector<int64_t> ranks;
+    ranks.reserve(slotOfRow.size());
+    for (int slot : slotOfRow)
+        ranks.push_back(rank[size_t(slot)]);
+    return ranks;
+}
+
+std::vector<uint32_t> ResultsModel::sortedPositions(const SortKeys& keys) const
+{
+    const size_t n = m_order.size();
+    // Keys are by list position; the order found is one of positions too.
+    const auto setOrder = [this](size_t a) { return int64_t(at(int(a)).set) * 10000 + at(int(a)).memberNumber; };
+    const auto less = [&](uint32_t a, uint32_t b) {
+        int result = keys.compare(a, b);
+        if (result == 0 && keys.tieBreak)
+            result = compareValues(setOrder(a), setOrder(b));
+        return result < 0;
+    };
+    std::vector<uint32_t> order(n);
+    const auto range = keys.kind == SortKeys::Kind::Number ? countableRange(keys.numbers) : std::nullopt;
+    if (!range) {
+        std::iota(order.begin(), order.end(), 0u);
+        std::stable_sort(order.begin(), order.end(), less);
+        return order;
+    }
+    // Set numbers, marks: few distinct values, counted into place in two passes (the end of
+    // every search sorts a million rows by set).
+    countingSort(keys.numbers, range->first, range->second, order);
+    if (keys.tieBreak) {
+        for (size_t begin = 0; begin < n;) {
+            size_t end = begin + 1;
+            while (end < n && keys.numbers[order[end]] == keys.numbers[order[begin]])
+                ++end;
+            std::stable_sort(order.begin() + qsizetype(begin), order.begin() + qsizetype(end), less);
+            begin = end;
+        }
+    }
+    return order;
 }
 
 void ResultsModel::sortByColumn(int column)
