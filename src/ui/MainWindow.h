@@ -111,7 +111,13 @@ protected:
 private:
     void connectActions();
     void connectTools();
+    // In MainWindowPages.cpp: the pages and the commands that work on them.
     void buildPages();
+    void buildFrame();
+    void buildResultsPage();
+    void buildFileCommands();
+    void buildViewer();
+    void buildExport();
     QWidget* buildZipPage();
     void connectSearch();
     // The View menu's items that show the pages after the first two.
