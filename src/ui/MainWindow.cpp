@@ -7,7 +7,6 @@
 #include "log/Log.h"
 #include "options/PropertyStore.h"
 #include "results/DeletionWatch.h"
-#include "results/ListMaintenance.h"
 #include "ui/AboutBox.h"
 #include "ui/ActivityReport.h"
 #include "ui/CacheKeeper.h"
@@ -41,6 +40,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -50,7 +50,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
-#include <QVBoxLayout>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -95,7 +94,7 @@ MainWindow::MainWindow(PropertyStore& store, ProgramState& state, CacheStore& ca
     m_scanTimer->setInterval(1000);
     connect(m_scanTimer, &QTimer::timeout, this, &MainWindow::scanTimerTick);
 
-    m_pages->setCurrentIndex(0);
+    showPage(Page::Criteria);
     m_criteria->setFolders(CheckLists::read(m_store, Sections::folderList, true));
 
     resize(792, 546);
@@ -136,7 +135,7 @@ void MainWindow::connectActions()
     onTrigger({a.listFont}, &MainWindow::chooseFileListFont);
     onTrigger({a.reportFont}, [this] { m_report->chooseFont(); });
     onTrigger({a.about}, &MainWindow::showAbout);
-    m_tools = std::make_unique<ToolCommands>(*this, m_options, m_state);
+    connectTools();
     m_site = std::make_unique<SiteCommands>(m_options, m_state, m_store, this);
     m_site->connectActions(a);
     for (QAction* toggle : {a.showZip, a.showTree, a.showReport, a.showViewer, a.gridLines, a.statusBar, a.showIcons,
@@ -146,13 +145,39 @@ void MainWindow::connectActions()
     connect(m_criteria, &CriteriaPage::moreOptionsRequested, this, [this] { showSettings(SettingsDialog::Search); });
     connect(m_criteria, &CriteriaPage::exclusionsRequested, this, [this] { showSettings(SettingsDialog::Exclude); });
     connect(m_criteria, &CriteriaPage::addFolderRequested, this, &MainWindow::addFolder);
-    connect(m_criteria, &CriteriaPage::showRequested, this, [this] { m_pages->setCurrentIndex(0); });
+    connect(m_criteria, &CriteriaPage::showRequested, this, [this] { showPage(Page::Criteria); });
     connect(m_criteria, &CriteriaPage::findRequested, this, &MainWindow::startSearch);
     connect(m_criteria, &CriteriaPage::gettingStartedLinkClicked, this, &MainWindow::openGettingStartedLink);
     connect(m_dialogs, &Dialogs::linkClicked, this, &MainWindow::openGettingStartedLink);
     connect(m_dialogs, &Dialogs::stopRequested, this, &MainWindow::stopSearch);
     m_criteria->setPicker([this]() -> FolderPicker& { return m_dialogs->folderPicker(); });
     m_criteria->setQuickPick([this]() -> QuickPickDialog& { return m_dialogs->quickPick(); });
+}
+
+void MainWindow::connectTools()
+{
+    m_tools = std::make_unique<ToolCommands>(*m_actions, *m_dialogs, *m_criteria, *m_results->model(), m_options,
+                                             m_state, this);
+    ToolCommands* tools = m_tools.get();
+    connect(tools, &ToolCommands::pageRequested, this, &MainWindow::showPage);
+    connect(tools, &ToolCommands::settingsRequested, this, &MainWindow::showSettings);
+    connect(tools, &ToolCommands::searchRequested, this, &MainWindow::startSearch);
+    connect(tools, &ToolCommands::emptySearchStarting, this, [this] {
+        m_viewer->closeWindow();
+        m_results->beginSearch();
+    });
+    connect(tools, &ToolCommands::emptySearchStarted, this, [this](const QDateTime& since) {
+        enableButtons();
+        startElapsedTime(since);
+        m_report->beginSection();
+    });
+    connect(tools, &ToolCommands::emptySearchEnded, this, [this](int rowCount) {
+        enableButtons();
+        m_results->endSearch(rowCount, currentPage() == Page::Results);
+        stopElapsedTime();
+    });
+    if (QMenu* menu = menuBar()->findChild<QMenu*>(u"M_tools"_s))
+        connect(menu, &QMenu::aboutToShow, tools, &ToolCommands::showToolEntries);
 }
 
 void MainWindow::connectSearch()
@@ -169,7 +194,7 @@ void MainWindow::connectSearch()
         m_deletionWatch->setPaused(true);
         m_criteria->rememberMaskText();
         m_results->beginSearch();
-        m_pages->setCurrentIndex(1);
+        showPage(Page::Results);
         enableButtons();
         m_report->beginSection();
         QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -185,7 +210,7 @@ void MainWindow::connectSearch()
         m_dialogs->scanProgress().end();
         enableButtons();
         QApplication::restoreOverrideCursor();
-        m_results->endSearch(setCount, m_pages->currentIndex() == 1);
+        m_results->endSearch(setCount, currentPage() == Page::Results);
         stopElapsedTime();
         m_deletionWatch->setPaused(false);
     });
@@ -197,165 +222,11 @@ void MainWindow::connectSearch()
             m_export->print();
     });
     connect(m_search, &SearchController::deletionWatchRequested, m_deletionWatch, &DeletionWatch::watchList);
-    connect(m_search, &SearchController::nothingFound, this, [this] { m_pages->setCurrentIndex(0); });
+    connect(m_search, &SearchController::nothingFound, this, [this] { showPage(Page::Criteria); });
     connect(m_search, &SearchController::closeRequested, this, [this] {
         if (!m_closing)
             close();
     });
-}
-
-void MainWindow::buildPages()
-{
-    auto* central = new QWidget(this);
-    central->setObjectName(u"Central"_s);
-    m_topline = new QFrame(central);
-    m_topline->setObjectName(u"Topline"_s);
-    m_topline->setFrameShape(QFrame::HLine);
-    m_topline->setFrameShadow(QFrame::Sunken);
-    m_topline->setFixedHeight(2);
-    m_pages = new QTabWidget(central);
-    m_pages->setObjectName(u"PageControl1"_s);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(4, 4, 4, 2);
-    layout->setSpacing(4);
-    layout->addWidget(m_topline);
-    layout->addWidget(m_pages, 1);
-    setCentralWidget(central);
-
-    m_criteria = new CriteriaPage;
-    m_results = new ResultsPage(m_options, m_state);
-    m_results->setSettingsStore(&m_store);
-    connect(m_results, &ResultsPage::folderBrowserRequested, this, &MainWindow::showInFolderBrowser);
-    m_deletionWatch = new DeletionWatch(
-        *m_results->model(), [this] { return m_options.removeOrphans; }, this);
-    connect(m_deletionWatch, &DeletionWatch::rowsRemoved, this, [this](bool renumber) {
-        if (renumber)
-            m_results->setRenumberPending(true);
-        m_results->startSelectionTimer();
-    });
-    m_commandHost = new FileCommandHost(this, *m_results, [this] {
-        enableButtons();
-        // The program's own batches are no outside deletions: the watch waits for their end.
-        m_deletionWatch->setPaused(m_state.deleting || m_state.moving || m_state.searching);
-    });
-    m_fileCommands = std::make_unique<FileCommands>(
-        *m_results->model(), [this] { return commandSettings(m_options); }, m_state, m_cacheStore, *m_commandHost);
-    const ResultsActions& ra = m_results->actions();
-    for (QAction* action : {ra.deleteMarked, ra.tbDelete})
-        connect(action, &QAction::triggered, this, [this] { m_fileCommands->deleteMarked(m_results->selectedRows()); });
-    for (QAction* action : {ra.moveMarked, ra.tbMove})
-        connect(action, &QAction::triggered, this, [this] { m_fileCommands->moveMarked(m_results->selectedRows()); });
-    connect(ra.linkMarked, &QAction::triggered, this,
-            [this] { m_fileCommands->linkMarked(LinkKind::Hard, m_results->selectedRows()); });
-    connect(ra.reflinkMarked, &QAction::triggered, this,
-            [this] { m_fileCommands->linkMarked(LinkKind::Reflink, m_results->selectedRows()); });
-    m_viewer = new FileViewer(m_options, this);
-    connect(m_results, &ResultsPage::viewRequested, this, [this](const QString& path, const QString& key, qint64 size) {
-        if (!m_viewer->isVisible()) {
-            // Shown beside the list, which keeps the keyboard: the viewer follows its row.
-            m_viewer->setAttribute(Qt::WA_ShowWithoutActivating, true);
-            m_viewer->show();
-            m_viewer->setAttribute(Qt::WA_ShowWithoutActivating, false);
-            m_actions->showViewer->setChecked(true);
-        }
-        m_viewer->viewFile(path, key, size);
-        activateWindow();
-        m_results->focusList();
-    });
-    connect(m_results, &ResultsPage::archiveRequested, this,
-            [this](const QString& archive) { m_archiveBrowser->openArchive(archive, true); });
-    connect(m_results, &ResultsPage::autoViewStopped, this, [this] {
-        m_viewer->closeWindow();
-        m_actions->showViewer->setChecked(false);
-    });
-    connect(m_commandHost, &FileCommandHost::removed, this, [this](const QString& path) {
-        if (m_viewer->viewedFile() == path)
-            m_viewer->clearViewer();
-        // The archive on show lost a member, or went itself.
-        const QString shown = QFileInfo(m_archiveBrowser->archive()).absoluteFilePath();
-        if (!m_archiveBrowser->archive().isEmpty() && path == shown)
-            m_archiveBrowser->closeArchive();
-        else if (!m_archiveBrowser->archive().isEmpty() && path.startsWith(shown + u'/'))
-            m_archiveBrowser->openArchive(m_archiveBrowser->archive());
-    });
-    // Asked for in the summary of a command: shown once the command has ended.
-    connect(
-        m_commandHost, &FileCommandHost::logRequested, this,
-        [this] {
-        m_actions->showReport->setChecked(true);
-        updateUserInterface();
-        m_pages->setCurrentIndex(4);
-        },
-        Qt::QueuedConnection);
-    connect(m_viewer, &FileViewer::settingsRequested, this, [this] { showSettings(SettingsDialog::Viewer); });
-    connect(m_viewer, &FileViewer::propertiesRequested, this, &ResultsPage::showFileProperties);
-    connect(m_viewer, &FileViewer::helpRequested, this, [] { showHelpTopic(u"Viewer"_s); });
-    connect(m_viewer, &FileViewer::closed, this, [this] { m_actions->showViewer->setChecked(false); });
-    m_export = std::make_unique<ExportCommand>(*m_results, m_options, m_state, m_store, this);
-    // A long list's export holds the list as a delete does.
-    m_export->setBusyChanged([this] {
-        enableButtons();
-        m_deletionWatch->setPaused(m_state.deleting || m_state.moving || m_state.searching);
-    });
-    for (QAction* action : {m_actions->exportList, m_actions->tbExport})
-        connect(action, &QAction::triggered, this, [this] { m_export->exportList(); });
-    for (QAction* action : {m_actions->print, m_actions->tbPrint, ra.print})
-        connect(action, &QAction::triggered, this, [this] { m_export->print(); });
-    // Export and print have nothing to write while the list is empty.
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(m_results->model(), signal, this, [this] { m_actions->enableListCommands(listIdle()); });
-    connect(m_results->model(), &QAbstractItemModel::modelReset, this,
-            [this] { m_actions->enableListCommands(listIdle()); });
-    m_report = new ActivityReport;
-    m_report->setObjectName(u"TS_report"_s);
-    connect(m_report, &ActivityReport::fontChanged, this, [this](const QFont& font) {
-        m_options.activityLogFont = QtBridge::fromFont(font, m_options.activityLogFont);
-    });
-
-    m_pages->addTab(m_criteria, u"搜索条件"_s);
-    m_pages->addTab(m_results, u"找到文件"_s);
-    m_pages->addTab(buildZipPage(), u"存档文件浏览器"_s);
-    m_folderBrowser = new FolderBrowserPage;
-    m_pages->addTab(m_folderBrowser, u"文件夹浏览器"_s);
-    m_pages->addTab(m_report, u"活动报告"_s);
-    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
-        m_results->allowToolbar(!m_state.searching);
-        // On the results page Ctrl+F filters the list; a new search there would empty it.
-        m_actions->find->setShortcut(page == 1 ? QKeySequence() : QKeySequence(u"Ctrl+F"_s));
-    });
-}
-
-QWidget* MainWindow::buildZipPage()
-{
-    m_archiveBrowser = new ArchiveBrowser(m_options);
-    m_zipViewer = m_archiveBrowser->view();
-    m_zipName = m_archiveBrowser->findChild<QLabel*>(u"L_zipname"_s);
-    // Opening an archive shows its page.
-    connect(m_archiveBrowser, &ArchiveBrowser::shown, this, [this] {
-        m_actions->showZip->setChecked(true);
-        updateUserInterface();
-        m_pages->setCurrentIndex(2);
-    });
-    connect(m_archiveBrowser, &ArchiveBrowser::propertiesRequested, this, &ResultsPage::showFileProperties);
-    connect(m_archiveBrowser, &ArchiveBrowser::memberDeleted, this, [this](const QString& full) {
-        bool renumber = false;
-        if (ListMaintenance::removeListed(*m_results->model(), full, m_options.removeOrphans, renumber)) {
-            if (renumber)
-                m_results->setRenumberPending(true);
-            // The status line is the browser's while its page shows.
-            if (m_pages->currentIndex() == 1)
-                m_results->startSelectionTimer();
-        }
-    });
-    // The browser's rewrite is a command on the disk as a delete is: the list's commands wait.
-    connect(m_archiveBrowser, &ArchiveBrowser::busyChanged, this, [this](bool busy) {
-        m_state.deleting = busy;
-        enableButtons();
-    });
-    m_archiveBrowser->setRefusal([this](const QString& full) {
-        return ListMaintenance::refusalToRemove(*m_results->model(), full, m_options.removeOrphans);
-    });
-    return m_archiveBrowser;
 }
 
 void MainWindow::restoreStoredState()
@@ -670,7 +541,24 @@ void MainWindow::showInFolderBrowser(const QString& folder)
         showError(u"路径不存在: "_s + folder);
     m_actions->showTree->setChecked(true);
     updateUserInterface();
-    m_pages->setCurrentIndex(3);
+    showPage(Page::FolderBrowser);
+}
+
+void MainWindow::showPage(Page page)
+{
+    m_pages->setCurrentIndex(int(page));
+}
+
+Page MainWindow::currentPage() const
+{
+    return Page(m_pages->currentIndex());
+}
+
+QList<std::pair<Page, QAction*>> MainWindow::pageToggles() const
+{
+    return {{Page::ArchiveBrowser, m_actions->showZip},
+            {Page::FolderBrowser, m_actions->showTree},
+            {Page::ActivityReport, m_actions->showReport}};
 }
 
 void MainWindow::viewToggled(QAction* toggle)
@@ -689,10 +577,13 @@ void MainWindow::viewToggled(QAction* toggle)
         }
         return;
     }
-    const int page = toggle == a.showZip ? 2 : toggle == a.showTree ? 3 : toggle == a.showReport ? 4 : -1;
     updateUserInterface();
-    if (page > 0 && toggle->isChecked())
-        m_pages->setCurrentIndex(page);
+    if (!toggle->isChecked())
+        return;
+    for (const auto& [page, pageToggle] : pageToggles()) {
+        if (pageToggle == toggle)
+            showPage(page);
+    }
 }
 
 void MainWindow::assignFonts()
@@ -711,9 +602,8 @@ void MainWindow::updateUserInterface()
     m_results->setShowGrid(a.gridLines->isChecked());
     m_zipViewer->setShowGrid(a.gridLines->isChecked());
 
-    m_pages->setTabVisible(2, a.showZip->isChecked());
-    m_pages->setTabVisible(3, a.showTree->isChecked());
-    m_pages->setTabVisible(4, a.showReport->isChecked());
+    for (const auto& [page, toggle] : pageToggles())
+        m_pages->setTabVisible(int(page), toggle->isChecked());
 
     const bool wide = a.wideFolder->isChecked();
     m_criteria->setWide(wide);
@@ -762,8 +652,8 @@ void MainWindow::enableButtons()
     m_results->setBusy(m_state.searching || m_state.deleting);
     // The archive browser's own rewrite leaves its page on show, with its Cancel.
     const bool browserBusy = m_archiveBrowser && m_archiveBrowser->isBusy();
-    for (int page : {0, 2, 3, 4})
-        m_pages->setTabEnabled(page, !busy || (page == 2 && browserBusy));
+    for (const Page page : {Page::Criteria, Page::ArchiveBrowser, Page::FolderBrowser, Page::ActivityReport})
+        m_pages->setTabEnabled(int(page), !busy || (page == Page::ArchiveBrowser && browserBusy));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -774,12 +664,12 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        // Help context 2000 + the active page + 1.
-        const int context = 2000 + m_pages->currentIndex() + 1;
-        showHelpTopic(context == 2001   ? u"Criteria"_s
-                      : context == 2002 ? u"FileReport"_s
-                      : context == 2003 ? u"ZipView"_s
-                                        : u"Introduction"_s);
+        // The first three pages have a topic of their own.
+        const Page page = currentPage();
+        showHelpTopic(page == Page::Criteria         ? u"Criteria"_s
+                      : page == Page::Results        ? u"FileReport"_s
+                      : page == Page::ArchiveBrowser ? u"ZipView"_s
+                                                     : u"Introduction"_s);
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -809,7 +699,7 @@ void MainWindow::startSearch()
     if (m_search->isSearching())
         return;
     m_criteria->storeFields(m_options);
-    m_pages->setCurrentIndex(0);
+    showPage(Page::Criteria);
     m_search->start(m_criteria->folders());
 }
 

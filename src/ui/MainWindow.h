@@ -1,6 +1,7 @@
 #pragma once
 
 #include "options/Options.h"
+#include "ui/Page.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -20,6 +21,7 @@ class FileCommandHost;
 class FolderBrowserPage;
 class FileCommands;
 class PropertyStore;
+class QAction;
 class QFrame;
 class QLabel;
 class QTabWidget;
@@ -70,6 +72,8 @@ public:
     void enableButtons();
     // Whether the list commands (export, print) have rows to work on and nothing else runs.
     bool listIdle() const;
+    void showPage(Page page);
+    Page currentPage() const;
     // Selects folder in the folder-browser page and shows that page.
     void showInFolderBrowser(const QString& folder);
     void assignFonts();
@@ -106,9 +110,18 @@ protected:
 
 private:
     void connectActions();
+    void connectTools();
+    // In MainWindowPages.cpp: the pages and the commands that work on them.
     void buildPages();
+    void buildFrame();
+    void buildResultsPage();
+    void buildFileCommands();
+    void buildViewer();
+    void buildExport();
     QWidget* buildZipPage();
     void connectSearch();
+    // The View menu's items that show the pages after the first two.
+    QList<std::pair<Page, QAction*>> pageToggles() const;
     void viewToggled(QAction* toggle);
     bool mayClose();
     void closeDown();

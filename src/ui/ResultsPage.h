@@ -129,6 +129,19 @@ protected:
     void setProgramWidth(int column, int width);
 
 private:
+    // The list itself, its columns and what clicks and marks set going.
+    void buildList();
+    void connectList();
+    void buildFilter();
+    void buildLayout();
+    // In ResultsPageCommands.cpp: the toolbar, the context menu and their commands.
+    void buildToolbar();
+    void buildPopup();
+    void connectMarking();
+    // The commands on the current row.
+    void connectRowCommands();
+    // Remove from the list, the help on selecting, the context menu itself.
+    void connectListCommands();
     QAction* addCommand(QToolBar* bar, const QString& name, const QString& caption, const QString& hint);
 
     Options& m_options;

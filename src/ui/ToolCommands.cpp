@@ -12,48 +12,34 @@
 #include "tools/FileManagerMenu.h"
 #include "tools/FindEmptyDialog.h"
 #include "tools/SearchWizard.h"
-#include "ui/ActivityReport.h"
 #include "ui/CriteriaPage.h"
 #include "ui/Dialogs.h"
 #include "ui/FolderPicker.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainActions.h"
-#include "ui/MainWindow.h"
 #include "ui/QuickPickDialog.h"
-#include "ui/ResultsPage.h"
 #include "ui/ScanProgressDialog.h"
 #include "ui/SettingsDialog.h"
-#include "ui/StatusBarSink.h"
-#include "viewers/FileViewer.h"
 
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMutex>
 #include <QProcess>
-#include <QTabWidget>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 
-ToolCommands::ToolCommands(MainWindow& window, Options& options, ProgramState& state)
-    : QObject(&window), m_window(window), m_options(options), m_state(state)
+ToolCommands::ToolCommands(const MainActions& actions, Dialogs& dialogs, CriteriaPage& criteria, ResultsModel& model,
+                           Options& options, ProgramState& state, QWidget* window)
+    : QObject(window), m_actions(actions), m_dialogs(dialogs), m_criteria(criteria), m_model(model), m_options(options),
+      m_state(state), m_window(window)
 {
-    const MainActions& a = window.actions();
-    connect(a.findEmpty, &QAction::triggered, this, &ToolCommands::findEmpty);
-    for (QAction* action : {a.wizard, a.tbWizard})
+    connect(actions.findEmpty, &QAction::triggered, this, &ToolCommands::findEmpty);
+    for (QAction* action : {actions.wizard, actions.tbWizard})
         connect(action, &QAction::triggered, this, &ToolCommands::runSearchWizard);
-    connect(a.checksum, &QAction::triggered, this, [this] {
-        // Made once: it keeps the file, the known value and the kind while the program runs.
-        if (!m_checksum) {
-            m_checksum = new ChecksumDialog(&m_window);
-            connect(m_checksum, &ChecksumDialog::helpRequested, this, [] { showHelpTopic(u"Checksum"_s); });
-        }
-        m_checksum->exec();
-    });
+    connect(actions.checksum, &QAction::triggered, this, &ToolCommands::showChecksumDialog);
     // The folder menu entry of the file managers: present while its file is there.
-    a.integrate->setChecked(FileManagerMenu::isIntegrated());
-    connect(a.integrate, &QAction::triggered, this, [](bool on) {
+    actions.integrate->setChecked(FileManagerMenu::isIntegrated());
+    connect(actions.integrate, &QAction::triggered, this, [](bool on) {
         if (on) {
             if (const Result<void> written = FileManagerMenu::integrate(QCoreApplication::applicationFilePath());
                 !written)
@@ -77,12 +63,22 @@ ToolCommands::ToolCommands(MainWindow& window, Options& options, ProgramState& s
                 showError(u"无法启动程序: "_s + command);
         });
     }
-    if (QMenu* tools = window.menuBar()->findChild<QMenu*>(u"M_tools"_s)) {
-        connect(tools, &QMenu::aboutToShow, this, [this] {
-            for (const auto& [action, program] : toolPrograms())
-                action->setVisible(!(m_options.*program).trimmed().isEmpty());
-        });
+}
+
+void ToolCommands::showToolEntries()
+{
+    for (const auto& [action, program] : toolPrograms())
+        action->setVisible(!(m_options.*program).trimmed().isEmpty());
+}
+
+void ToolCommands::showChecksumDialog()
+{
+    // Made once: it keeps the file, the known value and the kind while the program runs.
+    if (!m_checksum) {
+        m_checksum = new ChecksumDialog(m_window);
+        connect(m_checksum, &ChecksumDialog::helpRequested, this, [] { showHelpTopic(u"Checksum"_s); });
     }
+    m_checksum->exec();
 }
 
 void ToolCommands::stop()
@@ -92,14 +88,14 @@ void ToolCommands::stop()
 
 QString ToolCommands::pickFolder(const QString& preset)
 {
-    FolderPicker& picker = m_window.dialogs().folderPicker();
+    FolderPicker& picker = m_dialogs.folderPicker();
     picker.setFolder(preset);
     return picker.pick(u"选择要搜索的文件夹"_s, true, false) ? stripTrailingSeparator(picker.folder()) : QString();
 }
 
 QList<std::pair<QAction*, QString Options::*>> ToolCommands::toolPrograms() const
 {
-    const MainActions& a = m_window.actions();
+    const MainActions& a = m_actions;
     return {{a.toolBackup, &Options::backupProgram}, {a.toolBurn, &Options::burnProgram},
             {a.toolExplore, &Options::fileManager},  {a.toolView, &Options::viewerProgram},
             {a.toolEdit, &Options::textEditor},      {a.toolZip, &Options::archiveProgram}};
@@ -108,44 +104,55 @@ QList<std::pair<QAction*, QString Options::*>> ToolCommands::toolPrograms() cons
 void ToolCommands::runSearchWizard()
 {
     if (!m_wizard) {
-        m_wizard = new SearchWizard(&m_window);
+        m_wizard = new SearchWizard(m_window);
         m_wizard->pickFolder = [this](const QString& preset) { return pickFolder(preset); };
         m_wizard->pickFileGroup = [this]() -> QString {
-            QuickPickDialog& quick = m_window.dialogs().quickPick();
+            QuickPickDialog& quick = m_dialogs.quickPick();
             if (quick.exec() != QDialog::Accepted)
                 return QString();
             return quick.selectedGroup().value_or(QString());
         };
         connect(m_wizard, &SearchWizard::settingsRequested, this, [this](bool moreOptions) {
-            m_window.showSettings(moreOptions ? SettingsDialog::Search : SettingsDialog::Exclude);
+            emit settingsRequested(moreOptions ? SettingsDialog::Search : SettingsDialog::Exclude);
         });
         connect(m_wizard, &SearchWizard::helpRequested, this, [] { showHelpTopic(u"SearchWizard"_s); });
     }
-    m_window.criteria()->storeFields(m_options);
-    m_wizard->begin(m_window.criteria()->folders(), m_options);
+    m_criteria.storeFields(m_options);
+    m_wizard->begin(m_criteria.folders(), m_options);
     if (m_wizard->exec() != QDialog::Accepted)
         return;
-    CheckList folders = m_window.criteria()->folders();
+    CheckList folders = m_criteria.folders();
     m_wizard->answers().apply(folders, m_options, QDateTime::currentDateTime());
-    m_window.criteria()->setFolders(folders);
-    m_window.criteria()->loadFields(m_options);
-    m_window.startSearch();
+    m_criteria.setFolders(folders);
+    m_criteria.loadFields(m_options);
+    emit searchRequested();
 }
 
 void ToolCommands::findEmpty()
 {
+    const std::optional<EmptySearch> search = askEmptySearch();
+    if (!search)
+        return;
+    const QDateTime started = beginEmptySearch(*search);
+    const EmptyCounts counts = walkEmpty(*search);
+    endEmptySearch();
+    summarizeEmptySearch(counts, started);
+}
+
+std::optional<EmptySearch> ToolCommands::askEmptySearch()
+{
     if (!m_findEmpty) {
-        m_findEmpty = new FindEmptyDialog(&m_window);
+        m_findEmpty = new FindEmptyDialog(m_window);
         m_findEmpty->setPicker([this](const QString& preset) { return pickFolder(preset); });
         connect(m_findEmpty, &FindEmptyDialog::exclusionsRequested, this,
-                [this] { m_window.showSettings(SettingsDialog::Exclude); });
+                [this] { emit settingsRequested(SettingsDialog::Exclude); });
         connect(m_findEmpty, &FindEmptyDialog::helpRequested, this, [] { showHelpTopic(u"FindEmptyFiles"_s); });
     }
-    const CheckList folders = m_window.criteria()->folders();
+    const CheckList folders = m_criteria.folders();
     if (m_findEmpty->folder().isEmpty() && !folders.isEmpty())
         m_findEmpty->setFolder(folders.first().text);
     if (m_findEmpty->exec() != QDialog::Accepted || m_state.searching || m_state.deleting || m_state.moving)
-        return;
+        return std::nullopt;
 
     EmptySearch search;
     search.start = m_findEmpty->folder();
@@ -160,25 +167,30 @@ void ToolCommands::findEmpty()
                 search.skipFolders.append(stripTrailingSeparator(item.text));
         }
     }
+    return search;
+}
+
+QDateTime ToolCommands::beginEmptySearch(const EmptySearch& search)
+{
     m_abort.store(false);
-    m_window.viewer()->closeWindow();
-    ResultsModel* model = m_window.results()->model();
-    m_window.results()->beginSearch();
-    model->clear();
-    model->setListKind(ListKind::Empty);
-    m_window.pages()->setCurrentIndex(1);
+    emit emptySearchStarting();
+    m_model.clear();
+    m_model.setListKind(ListKind::Empty);
+    emit pageRequested(Page::Results);
     const QDateTime started = QDateTime::currentDateTime();
     m_state.searching = true;
-    m_window.enableButtons();
-    m_window.startElapsedTime(started);
-    m_window.report()->beginSection();
+    emit emptySearchStarted(started);
     logOperation(u"正在搜索文件夹"_s, search.start);
     setStatusAction(u"正在搜索文件夹"_s);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    ScanProgressDialog& progress = m_window.dialogs().scanProgress();
+    ScanProgressDialog& progress = m_dialogs.scanProgress();
     progress.begin();
     progress.setFoundLabel(u"找到空白文件/文件夹: "_s);
+    return started;
+}
 
+EmptyCounts ToolCommands::walkEmpty(const EmptySearch& search)
+{
     // The walk runs off the window thread; rows and counts come back through a queue the
     // window empties on a timer, so it keeps answering.
     struct Shared
@@ -190,7 +202,8 @@ void ToolCommands::findEmpty()
     };
     auto shared = std::make_shared<Shared>();
     const bool showFolders = m_options.showFolderProgress;
-    const auto deliver = [this, shared, model, &progress, showFolders] {
+    ScanProgressDialog& progress = m_dialogs.scanProgress();
+    const auto deliver = [this, shared, &progress, showFolders] {
         QList<ResultRow> rows;
         QString folder;
         EmptyCounts counts;
@@ -200,8 +213,8 @@ void ToolCommands::findEmpty()
             folder = shared->folder;
             counts = shared->counts;
         }
-        model->appendRows(rows);
-        progress.showProgress(counts.folders, model->rowCount());
+        m_model.appendRows(rows);
+        progress.showProgress(counts.folders, m_model.rowCount());
         setStatusText(showFolders ? folder : QString::number(counts.folders) + u' ');
     };
     QTimer pump;
@@ -225,18 +238,25 @@ void ToolCommands::findEmpty()
     });
     pump.stop();
     deliver();
+    return counts;
+}
 
+void ToolCommands::endEmptySearch()
+{
     m_state.searching = false;
-    progress.end();
+    m_dialogs.scanProgress().end();
     setStatusAction(u"清理"_s);
     setStatusText(QString());
     setStatusAction(QString());
-    m_window.enableButtons();
     QApplication::restoreOverrideCursor();
-    const int n = model->rowCount();
-    m_window.results()->endSearch(n, m_window.pages()->currentIndex() == 1);
+    const int n = m_model.rowCount();
+    emit emptySearchEnded(n);
     setStatusText(u"总计: "_s + QString::number(n) + u" 项目"_s);
-    m_window.stopElapsedTime();
+}
+
+void ToolCommands::summarizeEmptySearch(const EmptyCounts& counts, const QDateTime& started)
+{
+    const int n = m_model.rowCount();
     const QString elapsed = formatSeconds(secondsSince(started));
     const QString searched = u"已搜索 "_s + QString::number(counts.folders) + u" 个文件夹和 "_s +
                              QString::number(counts.found) + u" 个文件。"_s;
@@ -257,7 +277,7 @@ void ToolCommands::findEmpty()
         if (m_options.showResultBox && !m_state.cmdlineQuiet) {
             showInfo(u"没有找到空白文件/文件夹！"_s + u"\r\n\n"_s + searched + u"\r\n"_s + u"总计搜索时间: "_s +
                      u"  "_s + elapsed);
-            m_window.pages()->setCurrentIndex(0);
+            emit pageRequested(Page::Criteria);
         }
     }
 }

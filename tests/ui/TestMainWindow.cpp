@@ -669,6 +669,39 @@ private slots:
         QVERIFY(!m_state.searching);
     }
 
+    // The walk's end leaves the window as a search's does: the commands back on, the total in
+    // the status line, the list on show, or the criteria again once the box said nothing was found.
+    void findEmptyEndsOnThePageThatFits_data()
+    {
+        QTest::addColumn<bool>("withEmptyFile");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("an empty file found stays on show in the list") << true << 1 << u"总计找到 1 空 项目 被找到"_s;
+        QTest::newRow("nothing found goes back to the criteria") << false << 0 << u"没有找到空白文件/文件夹！"_s;
+    }
+    void findEmptyEndsOnThePageThatFits()
+    {
+        QFETCH(bool, withEmptyFile);
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->options().showResultBox = true;
+        ScriptedPrompter prompter;
+        TempTree tree;
+        tree.file(u"one.txt"_s, "1");
+        if (withEmptyFile)
+            tree.file(u"zero.txt"_s);
+        findEmptyIn(*form, tree.root());
+        QCOMPARE(form->pages()->currentIndex(), page);
+        QCOMPARE(prompter.boxes().size(), 1);
+        QVERIFY2(prompter.boxes().first().text.startsWith(box), qPrintable(prompter.boxes().first().text));
+        const int rows = withEmptyFile ? 1 : 0;
+        QCOMPARE(form->status()->panel(2), u" 总计: "_s + QString::number(rows) + u" 项目"_s);
+        QVERIFY(action(*form, u"M_find"_s)->isEnabled() && action(*form, u"M_findempty"_s)->isEnabled());
+        QCOMPARE(form->results()->toolbar()->isEnabled(), withEmptyFile);
+    }
+
     // While find-empty walks, status panel 0 counts the seconds as it does for a search.
     void findEmptyShowsItsElapsedTime_data()
     {
