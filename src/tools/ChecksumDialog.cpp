@@ -45,6 +45,22 @@ ChecksumDialog::ChecksumDialog(QWidget* parent)
 {
     setObjectName(u"TChecksumDialog"_s);
     setWindowTitle(u"计算或验证文件的校验"_s);
+    setUpValueFields();
+    QGridLayout* fields = buildFieldGrid();
+    QGroupBox* kinds = buildKindBox();
+    QHBoxLayout* buttons = buildButtonRow();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(kinds);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+ChecksumDialog::~ChecksumDialog() = default; // the runner stops the read and waits for it
+
+void ChecksumDialog::setUpValueFields()
+{
     m_file->setObjectName(u"Flabel"_s);
     m_known->setObjectName(u"Fverify"_s);
     m_computed->setObjectName(u"Fchecksum"_s);
@@ -67,7 +83,10 @@ ChecksumDialog::ChecksumDialog(QWidget* parent)
         m_known->setCursorPosition(cursor);
     });
     connect(m_file, &QLineEdit::editingFinished, this, &ChecksumDialog::lookForKnownValue);
+}
 
+QGridLayout* ChecksumDialog::buildFieldGrid()
+{
     QToolButton* select = sideButton(u"SB_select"_s, u"..."_s, u"选择文件"_s);
     QToolButton* pasteButton = sideButton(u"SB_paste"_s, u"粘贴"_s, u"从剪贴板粘贴"_s);
     QToolButton* copy = sideButton(u"SB_copy"_s, u"复制"_s, u"复制到剪贴板"_s);
@@ -103,7 +122,11 @@ ChecksumDialog::ChecksumDialog(QWidget* parent)
     fields->addWidget(m_computed, 2, 1);
     fields->addWidget(copy, 2, 2);
     fields->setColumnStretch(1, 1);
+    return fields;
+}
 
+QGroupBox* ChecksumDialog::buildKindBox()
+{
     auto* kinds = new QGroupBox(u"校验类型"_s);
     kinds->setObjectName(u"RG_checksum"_s);
     auto* kindsLayout = new QVBoxLayout(kinds);
@@ -117,7 +140,11 @@ ChecksumDialog::ChecksumDialog(QWidget* parent)
         kindsLayout->addWidget(button);
     }
     m_kinds->button(Md5)->setChecked(true);
+    return kinds;
+}
 
+QHBoxLayout* ChecksumDialog::buildButtonRow()
+{
     m_calculate->setObjectName(u"B_calculate"_s);
     m_calculate->setDefault(true);
     auto* close = new QPushButton(u"关闭"_s);
@@ -129,15 +156,8 @@ ChecksumDialog::ChecksumDialog(QWidget* parent)
     buttons->addStretch(1);
     buttons->addWidget(m_calculate);
     buttons->addWidget(close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(kinds);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return buttons;
 }
-
-ChecksumDialog::~ChecksumDialog() = default; // the runner stops the read and waits for it
 
 void ChecksumDialog::setFile(const QString& path)
 {

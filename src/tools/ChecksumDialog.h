@@ -8,6 +8,9 @@
 
 class BackgroundWork;
 class QButtonGroup;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +52,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The file, known and computed values: their names, fonts and what editing them does.
+    void setUpValueFields();
+    // The three fields with their labels and the buttons beside them.
+    QGridLayout* buildFieldGrid();
+    QGroupBox* buildKindBox();
+    QHBoxLayout* buildButtonRow();
     void finish(const Result<QString>& result, qint64 elapsedMs, ChecksumTool::Kind kind);
 
     QLineEdit* m_file;

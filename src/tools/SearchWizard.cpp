@@ -68,6 +68,19 @@ SearchWizard::SearchWizard(QWidget* parent)
     setObjectName(u"TSearchWizard"_s);
     setWindowTitle(u"搜索向导"_s);
 
+    QWidget* header = buildHeader();
+    buildFolderPage();
+    buildMaskPage();
+    buildSizeAndAgePages();
+    buildReadyPage();
+    QHBoxLayout* buttons = buildButtonRow();
+    layOutWindow(header, buttons);
+    m_folder->setMinimumWidth(fontMetrics().averageCharWidth() * 55);
+    showPage(0);
+}
+
+QWidget* SearchWizard::buildHeader()
+{
     // The question of each step on a white band, bold.
     auto* header = new QWidget;
     header->setObjectName(u"Panel"_s);
@@ -81,9 +94,12 @@ SearchWizard::SearchWizard(QWidget* parent)
     bold.setPointSize(std::max(10, bold.pointSize()));
     m_question->setFont(bold);
     (new QHBoxLayout(header))->addWidget(m_question);
+    return header;
+}
 
+void SearchWizard::buildFolderPage()
+{
     QVBoxLayout* layout = nullptr;
-    // 0: where and how.
     m_pages->addWidget(wizardPage(u"TS_folder"_s, layout));
     m_folder->setObjectName(u"Sfolder"_s);
     QToolButton* select =
@@ -108,8 +124,11 @@ SearchWizard::SearchWizard(QWidget* parent)
         u"LB_folder"_s, u"选择一个文件夹。搜索子文件夹时，其中所有的文件夹都会被搜索；搜索 ZIP 存档文件时，"
                         u"也比较存档文件中的文件。搜索条件页上的其它文件夹这次不会被搜索 (受保护的文件夹除外)。"_s));
     layout->addStretch(1);
+}
 
-    // 1: file types.
+void SearchWizard::buildMaskPage()
+{
+    QVBoxLayout* layout = nullptr;
     m_pages->addWidget(wizardPage(u"TS_mask"_s, layout));
     m_masks->setObjectName(u"Smask"_s);
     QToolButton* group =
@@ -125,16 +144,22 @@ SearchWizard::SearchWizard(QWidget* parent)
     layout->addWidget(explanation(u"LB_mask"_s, u"留空则搜索所有文件。多个类型用分号隔开，例如 *.jpg;*.png；"
                                                 u"按 ... 从常用的文件组中选择。"_s));
     layout->addStretch(1);
+}
 
-    // 2 and 3: size and age.
+void SearchWizard::buildSizeAndAgePages()
+{
+    QVBoxLayout* layout = nullptr;
     m_pages->addWidget(wizardPage(u"TS_size"_s, layout));
     layout->addWidget(radioGroup(u"RG_size"_s, u"指定要搜索的文件大小:"_s, WizardAnswers::sizeClasses(), m_size));
     layout->addStretch(1);
     m_pages->addWidget(wizardPage(u"TS_date"_s, layout));
     layout->addWidget(radioGroup(u"RG_date"_s, u"指定要搜索的文件日期:"_s, WizardAnswers::ageClasses(), m_age));
     layout->addStretch(1);
+}
 
-    // 4: ready.
+void SearchWizard::buildReadyPage()
+{
+    QVBoxLayout* layout = nullptr;
     m_pages->addWidget(wizardPage(u"TS_done"_s, layout));
     layout->addWidget(explanation(u"LB_ready"_s, u"所有的答案都已记下。按下面的按钮，搜索条件页将按你的答案设置，"
                                                  u"然后开始搜索重复文件。"_s));
@@ -154,13 +179,20 @@ SearchWizard::SearchWizard(QWidget* parent)
     findRow->addWidget(find);
     layout->addStretch(1);
     layout->addLayout(findRow);
+}
 
+QHBoxLayout* SearchWizard::buildButtonRow()
+{
     auto* cancel = new QPushButton(u"取消(&C)"_s);
     QHBoxLayout* buttons = WizardParts::buttonRow(m_back, m_next, cancel);
     connect(m_back, &QPushButton::clicked, this, &SearchWizard::back);
     connect(m_next, &QPushButton::clicked, this, &SearchWizard::next);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    return buttons;
+}
 
+void SearchWizard::layOutWindow(QWidget* header, QHBoxLayout* buttons)
+{
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 8);
     main->addWidget(header);
@@ -170,8 +202,6 @@ SearchWizard::SearchWizard(QWidget* parent)
     body->addLayout(buttons);
     main->addLayout(body, 1);
     main->setSizeConstraint(QLayout::SetFixedSize);
-    m_folder->setMinimumWidth(fontMetrics().averageCharWidth() * 55);
-    showPage(0);
 }
 
 void SearchWizard::begin(const CheckList& folders, const Options& options)

@@ -8,6 +8,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +44,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The steps that build the window: the header, each page in its order of showing, the buttons, the frame.
+    QWidget* buildHeader();
+    void buildFolderPage();
+    void buildMaskPage();
+    void buildSizeAndAgePages();
+    void buildReadyPage();
+    QHBoxLayout* buildButtonRow();
+    void layOutWindow(QWidget* header, QHBoxLayout* buttons);
     void showPage(int page);
 
     QStackedWidget* m_pages;

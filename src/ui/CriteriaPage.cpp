@@ -48,6 +48,33 @@ const QString gettingStarted = uR"(<h3>入门：</h3>
 
 constexpr int left = 12;
 constexpr int listTop = 42;
+
+QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// The size and date fields: the page watches them for Enter, the date fields for a double click.
+QLineEdit* filteredField(const QString& name, const QString& hint, QWidget* parent, QObject* filter)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    QtBridge::setHint(field, hint);
+    field->installEventFilter(filter);
+    return field;
+}
+
+// A label that opens more options on a double click, which the page's event filter sees.
+QLabel* linkLabel(const QString& name, const QString& text, const QString& hint, QWidget* parent, QObject* filter)
+{
+    auto* label = namedLabel(name, text, parent);
+    QtBridge::setHint(label, hint);
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(filter);
+    return label;
+}
 } // namespace
 
 CriteriaPage::CriteriaPage(QWidget* parent)
@@ -59,18 +86,31 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_group);
 
-    const auto label = [this](const QString& name, const QString& text) {
-        auto* l = new QLabel(text, m_group);
-        l->setObjectName(name);
-        return l;
-    };
-    m_labels[0] = label(u"L_folders"_s, u"要搜索的文件夹: "_s);
-    m_labels[1] = label(u"L_masks"_s, u"文件类型: "_s);
-    m_labels[2] = label(u"L_size"_s, u"文件大小范围(&S): "_s);
-    m_labels[3] = label(u"L_date"_s, u"最后修改日期(&D):  "_s);
-    m_labels[4] = label(u"L_sizesep"_s, u" _ "_s);
-    m_labels[5] = label(u"L_datesep"_s, u" _ "_s);
+    // The order of the steps is the tab order and the stacking order of the controls.
+    buildLabels();
+    buildFolderList();
+    buildFields();
+    buildFolderButtons();
+    buildFolderPopup();
+    connectFolderList();
+    buildStartColumn();
 
+    m_group->installEventFilter(this);
+    m_fmasks->setCurrentText(QString());
+}
+
+void CriteriaPage::buildLabels()
+{
+    m_labels[0] = namedLabel(u"L_folders"_s, u"要搜索的文件夹: "_s, m_group);
+    m_labels[1] = namedLabel(u"L_masks"_s, u"文件类型: "_s, m_group);
+    m_labels[2] = namedLabel(u"L_size"_s, u"文件大小范围(&S): "_s, m_group);
+    m_labels[3] = namedLabel(u"L_date"_s, u"最后修改日期(&D):  "_s, m_group);
+    m_labels[4] = namedLabel(u"L_sizesep"_s, u" _ "_s, m_group);
+    m_labels[5] = namedLabel(u"L_datesep"_s, u" _ "_s, m_group);
+}
+
+void CriteriaPage::buildFolderList()
+{
     m_folderList = new QListWidget(m_group);
     m_folderList->setObjectName(u"FolderList"_s);
     QtBridge::setHint(m_folderList, u"右键点击弹出选项"_s);
@@ -78,7 +118,10 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     // The protected folders' lock keeps to the line's height, so every line is as high.
     m_folderList->setIconSize(QSize(16, 16));
     m_labels[0]->setBuddy(m_folderList);
+}
 
+void CriteriaPage::buildFields()
+{
     m_fmasks = new QComboBox(m_group);
     m_fmasks->setObjectName(u"Fmasks"_s);
     m_fmasks->setEditable(true);
@@ -86,20 +129,13 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     QtBridge::setHint(m_fmasks, u"定义要处理的文件类型，像文档或图片"_s);
     m_labels[1]->setBuddy(m_fmasks);
 
-    const auto edit = [this](const QString& name, const QString& hint) {
-        auto* e = new QLineEdit(m_group);
-        e->setObjectName(name);
-        QtBridge::setHint(e, hint);
-        e->installEventFilter(this);
-        return e;
-    };
-    m_fminsize = edit(u"Fminsize"_s, u"定义要处理的最小文件大小"_s);
-    m_fmaxsize = edit(u"Fmaxsize"_s, u"定义要处理的最大文件大小"_s);
-    m_fmindat = edit(u"Fmindat"_s, u"定义要处理的最早日期 (双击选择)"_s);
-    m_fmaxdat = edit(u"Fmaxdat"_s, u"定义要处理的最晚日期 (双击选择)"_s);
+    m_fminsize = filteredField(u"Fminsize"_s, u"定义要处理的最小文件大小"_s, m_group, this);
+    m_fmaxsize = filteredField(u"Fmaxsize"_s, u"定义要处理的最大文件大小"_s, m_group, this);
+    m_fmindat = filteredField(u"Fmindat"_s, u"定义要处理的最早日期 (双击选择)"_s, m_group, this);
+    m_fmaxdat = filteredField(u"Fmaxdat"_s, u"定义要处理的最晚日期 (双击选择)"_s, m_group, this);
     m_labels[2]->setBuddy(m_fminsize);
     m_labels[3]->setBuddy(m_fmindat);
-    auto* kb = label(u"L_kb"_s, u" KB"_s);
+    auto* kb = namedLabel(u"L_kb"_s, u" KB"_s, m_group);
     kb->setProperty("sizeUnit", true);
 
     m_subfolders = new QCheckBox(u"搜索子文件夹"_s, m_group);
@@ -108,7 +144,10 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     m_zips = new QCheckBox(u"搜索 ZIP 存档文件"_s, m_group);
     m_zips->setObjectName(u"CB_zips"_s);
     m_zips->installEventFilter(this);
+}
 
+void CriteriaPage::buildFolderButtons()
+{
     const QList<std::tuple<const char16_t*, const char16_t*, const char16_t*>> buttons = {
         {u"SB_select", u"folder-new", u"添加文件夹|添加要搜索的新文件夹"},
         {u"SB_edit", u"edit", u"编辑文件夹|编辑已选中要搜索的文件夹"},
@@ -131,7 +170,10 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     connect(m_buttons[3], &QToolButton::clicked, this, &CriteriaPage::moveFolderUp);
     connect(m_buttons[4], &QToolButton::clicked, this, &CriteriaPage::moveFolderDown);
     connect(m_buttons[5], &QToolButton::clicked, this, &CriteriaPage::pickFileGroup);
+}
 
+void CriteriaPage::buildFolderPopup()
+{
     m_popup = new QMenu(this);
     m_popup->setObjectName(u"FolderPopup"_s);
     const QList<std::tuple<const char16_t*, const char16_t*, void (CriteriaPage::*)()>> entries = {
@@ -164,6 +206,10 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     QtBridge::setHint(m_popup->findChild<QAction*>(u"FP_edit"_s), u"编辑文件夹|编辑已选中要搜索的文件夹"_s);
     QtBridge::setHint(m_popup->findChild<QAction*>(u"FP_protect"_s),
                       u"保护/不保护在选定文件夹中找到的文件以免被删除"_s);
+}
+
+void CriteriaPage::connectFolderList()
+{
     connect(m_folderList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         updateFolderPopup();
         m_popup->exec(m_folderList->viewport()->mapToGlobal(at));
@@ -180,17 +226,12 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     m_fmaxdat->installEventFilter(this);
     if (m_fmasks->lineEdit())
         m_fmasks->lineEdit()->installEventFilter(this);
+}
 
-    const auto link = [this](const QString& name, const QString& text, const QString& hint) {
-        auto* l = new QLabel(text, m_group);
-        l->setObjectName(name);
-        QtBridge::setHint(l, hint);
-        l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(this);
-        return l;
-    };
-    m_exclude = link(u"L_exclude"_s, u">> 排除..."_s, u"定义要排除的文件夹"_s);
-    m_moreOpts = link(u"L_moreopts"_s, u">> 更多的搜索选项..."_s, u"点击打开设置对话框"_s);
+void CriteriaPage::buildStartColumn()
+{
+    m_exclude = linkLabel(u"L_exclude"_s, u">> 排除..."_s, u"定义要排除的文件夹"_s, m_group, this);
+    m_moreOpts = linkLabel(u"L_moreopts"_s, u">> 更多的搜索选项..."_s, u"点击打开设置对话框"_s, m_group, this);
 
     m_find = new QPushButton(u"开始搜索重复文件"_s, m_group);
     m_find->setObjectName(u"B_find"_s);
@@ -205,9 +246,6 @@ CriteriaPage::CriteriaPage(QWidget* parent)
     m_firstHelp->setMaximumWidth(420);
     m_firstHelp->setHtml(gettingStarted);
     connect(m_firstHelp, &QTextBrowser::anchorClicked, this, &CriteriaPage::gettingStartedLinkClicked);
-
-    m_group->installEventFilter(this);
-    m_fmasks->setCurrentText(QString());
 }
 
 bool CriteriaPage::eventFilter(QObject* watched, QEvent* event)

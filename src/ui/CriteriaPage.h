@@ -111,6 +111,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildLabels();
+    void buildFolderList();
+    // The mask, size and date fields and the two check boxes.
+    void buildFields();
+    void buildFolderButtons();
+    void buildFolderPopup();
+    void connectFolderList();
+    // The links to more options, the start button and the getting-started panel.
+    void buildStartColumn();
     void layoutControls();
     // Positions and sizes that follow the font: at the program's default font they are the
     // page's classic geometry, at larger fonts they grow with the texts.

@@ -44,6 +44,24 @@ KeepRulesDialog::KeepRulesDialog(QWidget* parent) : QDialog(parent)
     intro->setObjectName(u"L_intro"_s);
     intro->setWordWrap(true);
 
+    QHBoxLayout* listRow = buildRuleList();
+    connectRuleList();
+    QGroupBox* addBox = buildAddBox();
+    QDialogButtonBox* buttons = buildButtons();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(listRow, 1);
+    layout->addWidget(addBox);
+    layout->addWidget(buttons);
+    kindChosen();
+    showRules(-1);
+    keepMinimumHeightForWidth(this);
+    resize(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 90), sizeHint().height());
+}
+
+QHBoxLayout* KeepRulesDialog::buildRuleList()
+{
     m_list = new QListWidget;
     m_list->setObjectName(u"LB_rules"_s);
     m_up = new QPushButton(u"上移(&U)"_s);
@@ -63,6 +81,11 @@ KeepRulesDialog::KeepRulesDialog(QWidget* parent) : QDialog(parent)
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(m_list, 1);
     listRow->addLayout(side);
+    return listRow;
+}
+
+void KeepRulesDialog::connectRuleList()
+{
     connect(m_up, &QPushButton::clicked, this, [this] { moveCurrent(-1); });
     connect(m_down, &QPushButton::clicked, this, [this] { moveCurrent(1); });
     connect(m_turn, &QPushButton::clicked, this, [this] {
@@ -85,7 +108,10 @@ KeepRulesDialog::KeepRulesDialog(QWidget* parent) : QDialog(parent)
         m_turn->setEnabled(row >= 0);
         m_remove->setEnabled(row >= 0);
     });
+}
 
+QGroupBox* KeepRulesDialog::buildAddBox()
+{
     auto* addBox = new QGroupBox(u"添加规则"_s);
     addBox->setObjectName(u"GB_add"_s);
     m_kind = new QComboBox;
@@ -105,14 +131,7 @@ KeepRulesDialog::KeepRulesDialog(QWidget* parent) : QDialog(parent)
     add->setAutoDefault(false);
     connect(m_kind, &QComboBox::currentIndexChanged, this, &KeepRulesDialog::kindChosen);
     connect(add, &QPushButton::clicked, this, &KeepRulesDialog::addRule);
-    connect(m_browse, &QToolButton::clicked, this, [this] {
-        QFileDialog dialog(this, u"选择文件夹"_s, m_value->text());
-        dialog.setIconProvider(FileIconProvider::shared());
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            m_value->setText(dialog.selectedFiles().first());
-    });
+    connect(m_browse, &QToolButton::clicked, this, &KeepRulesDialog::browseForFolder);
     auto* grid = new QGridLayout(addBox);
     grid->addWidget(new QLabel(u"规则:"_s), 0, 0);
     grid->addWidget(m_kind, 0, 1);
@@ -128,7 +147,11 @@ KeepRulesDialog::KeepRulesDialog(QWidget* parent) : QDialog(parent)
     grid->addLayout(addRow, 2, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
+    return addBox;
+}
 
+QDialogButtonBox* KeepRulesDialog::buildButtons()
+{
     auto* buttons = new QDialogButtonBox;
     m_ok = buttons->addButton(u"标记(&M)"_s, QDialogButtonBox::AcceptRole);
     m_ok->setObjectName(u"B_ok"_s);
@@ -136,16 +159,17 @@ KeepRulesDialog::KeepRulesDialog(QWidget* parent) : QDialog(parent)
     cancel->setObjectName(u"B_cancel"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
-    layout->addLayout(listRow, 1);
-    layout->addWidget(addBox);
-    layout->addWidget(buttons);
-    kindChosen();
-    showRules(-1);
-    keepMinimumHeightForWidth(this);
-    resize(std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 90), sizeHint().height());
+void KeepRulesDialog::browseForFolder()
+{
+    QFileDialog dialog(this, u"选择文件夹"_s, m_value->text());
+    dialog.setIconProvider(FileIconProvider::shared());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        m_value->setText(dialog.selectedFiles().first());
 }
 
 void KeepRulesDialog::setRules(const KeepRules& rules)

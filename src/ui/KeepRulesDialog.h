@@ -6,6 +6,9 @@
 
 class PropertyStore;
 class QComboBox;
+class QDialogButtonBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -35,6 +38,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The list of rules with its buttons beside it.
+    QHBoxLayout* buildRuleList();
+    void connectRuleList();
+    // The row that describes a rule to add.
+    QGroupBox* buildAddBox();
+    QDialogButtonBox* buildButtons();
+    // The folder a folder rule keeps, chosen in a folder dialog.
+    void browseForFolder();
     void showRules(int current);
     void kindChosen();
     void moveCurrent(int by);

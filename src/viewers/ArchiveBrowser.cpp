@@ -251,6 +251,23 @@ ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
       m_work(new BackgroundWork(this))
 {
     setObjectName(u"TS_zipview"_s);
+    buildToolbar();
+    buildMemberList();
+    buildPopup();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_name);
+    layout->addWidget(m_view, 1);
+
+    connect(m_work, &BackgroundWork::finished, this, &ArchiveBrowser::finishDeletion);
+    updateActions();
+}
+
+void ArchiveBrowser::buildToolbar()
+{
     m_toolbar->setObjectName(u"ZV_toolbar"_s);
     m_toolbar->setIconSize(QSize(16, 16));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -275,7 +292,10 @@ ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
             chooseArchive();
     });
     connect(m_delete, &QAction::triggered, this, &ArchiveBrowser::deleteMarked);
+}
 
+void ArchiveBrowser::buildMemberList()
+{
     m_name->setObjectName(u"L_zipname"_s);
     m_name->setText(u"(无存档文件选中)"_s);
     m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -308,7 +328,10 @@ ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
             m_model->setMark(index.row(), !m_model->isMarked(index.row()));
     });
     connect(m_model, &ArchiveMembersModel::marksChanged, this, &ArchiveBrowser::updateStatus);
+}
 
+void ArchiveBrowser::buildPopup()
+{
     // The popup's shortcuts work in this list only, as the results list's do in theirs.
     m_popup->setObjectName(u"ZVpopup"_s);
     const auto item = [this](const QString& name, const QString& text, const QString& keys) {
@@ -342,16 +365,6 @@ ArchiveBrowser::ArchiveBrowser(Options& options, QWidget* parent)
         m_deleteItem->setEnabled(selected || m_model->markedCount() > 0);
         m_popup->exec(m_view->viewport()->mapToGlobal(at));
     });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(m_toolbar);
-    layout->addWidget(m_name);
-    layout->addWidget(m_view, 1);
-
-    connect(m_work, &BackgroundWork::finished, this, &ArchiveBrowser::finishDeletion);
-    updateActions();
 }
 
 bool ArchiveBrowser::isBusy() const

@@ -135,6 +135,12 @@ signals:
 
 private:
     struct Deletion;
+    // The toolbar's buttons and what they do.
+    void buildToolbar();
+    // The archive's name above the list of its members.
+    void buildMemberList();
+    // The member list's popup menu and its shortcuts.
+    void buildPopup();
     // Shows the archive's members; openArchive() without its log line and signal.
     bool readArchive(const QString& path, bool tell);
     void updateStatus();

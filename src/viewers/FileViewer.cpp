@@ -81,6 +81,24 @@ FileViewer::FileViewer(Options& options, QWidget* parent)
     setMinimumSize(300, 200);
     resize(std::max(640, fontMetrics().averageCharWidth() * 110), std::max(480, fontMetrics().height() * 30));
 
+    buildToolbar();
+    buildViews();
+    QStatusBar* status = buildStatusBar();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_views, 1);
+    layout->addWidget(status);
+
+    buildMenus();
+    updateUserInterface();
+    m_baseFontSize = std::clamp(m_textView->font().pointSize(), 6, 32);
+    clearViewer();
+}
+
+void FileViewer::buildToolbar()
+{
     m_toolbar->setObjectName(u"FV_toolbar"_s);
     m_toolbar->setIconSize(QSize(16, 16));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -128,7 +146,10 @@ FileViewer::FileViewer(Options& options, QWidget* parent)
     connect(m_rotateCounter, &QAction::triggered, this, [this] { rotate(false); });
     connect(settings, &QAction::triggered, this, &FileViewer::settingsRequested);
     connect(closeWindowButton, &QAction::triggered, this, &FileViewer::closeWindow);
+}
 
+void FileViewer::buildViews()
+{
     m_pictureArea->setObjectName(u"PictureView"_s);
     m_pictureArea->setAlignment(Qt::AlignCenter);
     m_pictureArea->setWidget(m_pictureLabel);
@@ -153,7 +174,10 @@ FileViewer::FileViewer(Options& options, QWidget* parent)
                           static_cast<QWidget*>(m_zipView), static_cast<QWidget*>(m_textView)})
         m_views->addWidget(view);
     m_views->addWidget(new QWidget); // nothing on show
+}
 
+QStatusBar* FileViewer::buildStatusBar()
+{
     auto* status = new QStatusBar(this);
     status->setObjectName(u"StatusBar"_s);
     status->setSizeGripEnabled(true);
@@ -164,17 +188,7 @@ FileViewer::FileViewer(Options& options, QWidget* parent)
         m_status[i]->setMinimumWidth(widths[i]);
         status->addWidget(m_status[i], i == 2 ? 1 : 0);
     }
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_toolbar);
-    layout->addWidget(m_views, 1);
-    layout->addWidget(status);
-
-    buildMenus();
-    updateUserInterface();
-    m_baseFontSize = std::clamp(m_textView->font().pointSize(), 6, 32);
-    clearViewer();
+    return status;
 }
 
 QAction* FileViewer::addButton(const QString& name, const QString& text, const QString& hint, const QString& icon)

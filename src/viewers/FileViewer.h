@@ -12,6 +12,7 @@ class QMenu;
 class QPlainTextEdit;
 class QScrollArea;
 class QStackedWidget;
+class QStatusBar;
 class QTableWidget;
 class QTextEdit;
 class QToolBar;
@@ -84,6 +85,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The toolbar's buttons and what they do.
+    void buildToolbar();
+    // The picture, rich text, member list and text views, one on show at a time.
+    void buildViews();
+    // The three panels of the status bar.
+    QStatusBar* buildStatusBar();
     void zoomStep(bool in);
     QAction* addButton(const QString& name, const QString& text, const QString& hint, const QString& icon = {});
     void buildMenus();
