@@ -153,14 +153,7 @@ void FileCommands::workRow(Batch& batch, size_t index)
         }
         clearRo = true;
     }
-    // The copies that stay: the other rows of the set the batch has not taken.
-    QList<ResultRow> kept;
-    for (size_t other : batch.rows[index].others) {
-        const ResultRow& candidate = batch.rows[other].row;
-        if (!batch.gone[other] &&
-            !(action == Action::Link && (candidate.isArchiveMember || candidate.type == folderType)))
-            kept.append(candidate);
-    }
+    const QList<ResultRow> kept = keptInBatch(batch, index);
     // Keep at least one: the last copy of its set leaves the list, its file stays.
     if (action == Action::Delete && keepsACopy() && !isFolder && kept.isEmpty())
         return;
@@ -181,15 +174,34 @@ void FileCommands::workRow(Batch& batch, size_t index)
         return;
     }
     Outcome outcome = perform(r, kept, action, clearRo, batch.linkKind);
-    const bool failed = !outcome.done && !outcome.readOnlyFailed && outcome.proof.verdict == Proof::Proven;
     if (outcome.done && action != Action::Link)
         batch.gone[index] = true;
+    if (!outcome.done && !outcome.readOnlyFailed && outcome.proof.verdict == Proof::Proven)
+        reportFailureInBatch(r, action, outcome, isFolder);
+    post(Done::Acted, std::move(outcome));
+}
+
+QList<ResultRow> FileCommands::keptInBatch(const Batch& batch, size_t index) const
+{
+    // The copies that stay: the other rows of the set the batch has not taken.
+    QList<ResultRow> kept;
+    for (size_t other : batch.rows[index].others) {
+        const ResultRow& candidate = batch.rows[other].row;
+        if (!batch.gone[other] &&
+            !(batch.action == Action::Link && (candidate.isArchiveMember || candidate.type == folderType)))
+            kept.append(candidate);
+    }
+    return kept;
+}
+
+void FileCommands::reportFailureInBatch(const ResultRow& r, Action action, const Outcome& outcome, bool isFolder)
+{
     // A failure stops for the person: a move ends there, a delete asks.
-    if (failed && action == Action::Move) {
+    if (action == Action::Move) {
         logDebug(u"异常"_s, u"无法移动文件 "_s + r.fullPath + u"   原因: "_s + outcome.error);
         m_host.onWindow([&] { showError(u"无法移动文件 "_s + r.fullPath); });
         m_moveAborted = true;
-    } else if (failed && action == Action::Delete && !isFolder) {
+    } else if (action == Action::Delete && !isFolder) {
         const bool recycle = m_settings.removal.useTrash;
         const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + r.fullPath;
         logDebug(u"异常"_s, text + u"   原因: "_s + outcome.error);
@@ -198,10 +210,9 @@ void FileCommands::workRow(Batch& batch, size_t index)
             if (!recycle && askWarning(u"你要终止删除操作吗？"_s))
                 m_deleteAborted = true;
         });
-    } else if (failed && action == Action::Link) {
+    } else if (action == Action::Link) {
         logDebug(u"异常"_s, r.fullPath + u"   原因: "_s + outcome.error);
     }
-    post(Done::Acted, std::move(outcome));
 }
 
 void FileCommands::deletePendingMembers(Batch& batch)

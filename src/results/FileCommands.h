@@ -122,6 +122,9 @@ private:
     void runBatch(Action action, LinkKind linkKind = LinkKind::Hard);
     void workBatch(Batch& batch);
     void workRow(Batch& batch, size_t index);
+    QList<ResultRow> keptInBatch(const Batch& batch, size_t index) const;
+    // A file the batch could not act on: logged, and said in a box where the person decides.
+    void reportFailureInBatch(const ResultRow& r, Action action, const Outcome& outcome, bool isFolder);
     // Members of a batch are proven at their turn and deleted once the batch is done, one
     // rewrite per archive.
     void deletePendingMembers(Batch& batch);
