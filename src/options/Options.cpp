@@ -265,6 +265,17 @@ void Options::saveMainWindowState(PropertyStore& store)
     visitMainWindowState(writer);
 }
 
+std::optional<int64_t> Options::autoViewLimitBytes() const
+{
+    if (!limitAutoView)
+        return std::nullopt;
+    bool ok = false;
+    const int64_t kilobytes = maxAutoViewText.trimmed().toLongLong(&ok);
+    if (!ok || kilobytes <= 0)
+        return std::nullopt;
+    return kilobytes * 1024;
+}
+
 QString stripTrailingSeparator(const QString& folder)
 {
     if (folder.size() > 1 && folder.endsWith(u'/'))

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 
 class PropertyStore;
 class StateVisitor;
@@ -54,6 +56,7 @@ struct Options
     bool cacheInMemoryOnly = true;
     bool cacheInFile = false;
     bool cacheInDatabase = false;
+    // The field's first text, which settings files hold; it stands for no connection set.
     QString databaseConnection = QStringLiteral("DB_connect");
     QString cacheFileOverride;
     bool logSearch = false;
@@ -107,7 +110,10 @@ struct Options
     bool viewerOnTop = true;
     bool showHexDump = false;
     bool limitAutoView = true;
-    QString maxAutoViewText = QStringLiteral("3000");
+    QString maxAutoViewText = QStringLiteral("3000"); // kilobytes, as typed
+    // The largest file the viewer shows by itself, in bytes; nothing when any size is shown
+    // (the limit is off, or its text is not a number above 0).
+    std::optional<int64_t> autoViewLimitBytes() const;
     bool smoothZoom = true;
     bool autoRotate = false;
     bool wordWrap = false;
@@ -150,7 +156,7 @@ struct Options
     QString maxDateText;
     bool includeSubfolders = true;
     bool searchArchives = false;
-    QString installationId = QStringLiteral("Installed");
+    QString installationId = QStringLiteral("Installed"); // the field's first text: no installation named
     bool autoView = false;
     QMap<QString, ColumnLayout> columns; // "FRC_path" -> position and width ...
 

@@ -317,7 +317,7 @@ void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
 
     if (!same) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (ViewerContent::overLimit(m_options.limitAutoView, m_options.maxAutoViewText, size)) {
+        if (const auto limit = m_options.autoViewLimitBytes(); limit && size > *limit) {
             m_textView->setPlainText(u"此文件太大，无法用查看器查看 (见设置)"_s);
             showOnly(Shown::Text);
         } else {

@@ -154,16 +154,6 @@ QStringList hexDump(const QString& path)
     return lines;
 }
 
-bool overLimit(bool limitOn, const QString& maxKilobytes, int64_t size)
-{
-    if (!limitOn)
-        return false;
-    bool ok = false;
-    const int64_t kilobytes = maxKilobytes.trimmed().toLongLong(&ok);
-    const int64_t limit = ok ? kilobytes * 1024 : 0;
-    return limit > 0 && size > limit;
-}
-
 bool sameContent(const QString& shownKey, int64_t shownSize, const QString& key, int64_t size)
 {
     return !shownKey.isEmpty() && shownKey == key && shownSize > 0 && shownSize == size;

@@ -32,10 +32,6 @@ bool isTextFile(const QString& path);
 QStringList hexDump(const QString& path);
 constexpr int hexDumpLines = 512;
 
-// Whether a file of size is too big to show: the limit is on and maxKilobytes (as typed; not
-// a number counts as 0) times 1024 is above 0 and below size.
-bool overLimit(bool limitOn, const QString& maxKilobytes, int64_t size);
-
 // The same content is not loaded again: a key (the list's checksum text) and a size both known
 // and both the same.
 bool sameContent(const QString& shownKey, int64_t shownSize, const QString& key, int64_t size);

@@ -1,3 +1,4 @@
+#include "options/Options.h"
 #include "support/TempTree.h"
 #include "viewers/ViewerContent.h"
 
@@ -96,7 +97,11 @@ private slots:
         QFETCH(QString, max);
         QFETCH(qint64, size);
         QFETCH(bool, over);
-        QCOMPARE(overLimit(on, max, size), over);
+        Options options;
+        options.limitAutoView = on;
+        options.maxAutoViewText = max;
+        const std::optional<int64_t> limit = options.autoViewLimitBytes();
+        QCOMPARE(limit && size > *limit, over);
     }
 
     void zoomStepsRoundAndCatch_data()
