@@ -31,6 +31,189 @@ QString verb(const SetActionPlan& plan)
     return QString();
 }
 
+// A member proven for deletion, waiting for its archive's one rewrite.
+struct ProvenMember
+{
+    ResultRow row;
+    Proof proof;
+    QString what;
+};
+using ProvenMembers = std::map<QString, std::vector<ProvenMember>>;
+
+// What one command holds while it runs, owned by runSetActions.
+struct SetActionRun
+{
+    const SetActionPlan& plan;
+    const std::function<void(const QString&)>& report;
+    SetActionSummary& summary;
+    const bool moving;
+    TrashFolders& trash;
+    std::optional<TargetFolder>& target;
+    ProvenMembers& members;
+};
+
+// The index in set of the copy the keep rules choose; -1 without rules.
+int rankedCopy(const QList<ResultRow>& set, const SetActionPlan& plan)
+{
+    int ranked = -1;
+    if (plan.keep) {
+        QList<KeepFacts> facts;
+        for (const ResultRow& row : set)
+            facts.append(KeepFacts::of(row));
+        ranked = plan.keep->keptIn(facts);
+    }
+    return ranked;
+}
+
+void splitSet(const QList<ResultRow>& set, int ranked, bool anyProtected, QList<ResultRow>& kept,
+              QList<ResultRow>& acted)
+{
+    // The copy the rules chose comes first: the others are proven against it first.
+    if (ranked >= 0)
+        kept.append(set[ranked]);
+    for (qsizetype i = 0; i < set.size(); ++i) {
+        if (i == ranked)
+            continue;
+        const ResultRow& row = set[i];
+        const bool keep = row.isProtected || (ranked < 0 && !anyProtected && kept.isEmpty());
+        (keep ? kept : acted).append(row);
+    }
+}
+
+// True when the file is reported without a proof: a member the plan cannot act on, or a dry run.
+bool reportedUnproven(SetActionRun& run, const ResultRow& row, const QList<ResultRow>& kept, const QString& what)
+{
+    if (row.isArchiveMember && run.plan.kind != SetActionPlan::Kind::Delete &&
+        run.plan.kind != SetActionPlan::Kind::Trash) {
+        run.report(what + u"  (跳过: 存档文件中的文件只能删除)"_s);
+        ++run.summary.refused;
+        return true;
+    }
+    if (run.plan.dryRun) {
+        run.report(what + (run.moving
+                               ? u"  (需要: 文件未改变)"_s
+                               : u"  (需要: 文件未改变，并与保留的 "_s + kept.first().fullPath + u" 内容完全相同)"_s));
+        ++run.summary.done;
+        return true;
+    }
+    return false;
+}
+
+// True when the proof settles the file without an act: it is gone, or it was refused.
+bool settledByProof(SetActionRun& run, const Proof& proof, const QString& what)
+{
+    if (proof.verdict == Proof::Gone) {
+        run.report(what + u"  (已不存在)"_s);
+        ++run.summary.done;
+        return true;
+    }
+    if (proof.verdict != Proof::Proven) {
+        // A folder that could not be held, or an archive that could not be read, says so
+        // itself; the file may be as it was.
+        const bool folderOnly = proof.verdict == Proof::Changed && !proof.reason.isEmpty();
+        run.report(what + u"  拒绝: "_s +
+                   (folderOnly                        ? proof.reason
+                    : proof.verdict == Proof::Changed ? u"此文件在搜索后已被修改"_s
+                                                      : u"无法证明保留的副本与此文件完全相同"_s) +
+                   (proof.reason.isEmpty() || folderOnly ? QString() : u" ("_s + proof.reason + u')'));
+        ++run.summary.refused;
+        return true;
+    }
+    return false;
+}
+
+// Deletes, trashes, moves or links the proven file; movedTo gets where a move put it.
+Result<void> applyPlan(SetActionRun& run, const HeldFile& file, const Proof& proof, QString& movedTo)
+{
+    Result<void> outcome;
+    switch (run.plan.kind) {
+    case SetActionPlan::Kind::Delete:
+        outcome = removeFile(file);
+        break;
+    case SetActionPlan::Kind::Trash:
+        outcome = run.trash.trash(file);
+        break;
+    case SetActionPlan::Kind::Move: {
+        const Result<QString> moved = moveFileInto(file, *run.target);
+        outcome = moved ? Result<void>() : Result<void>::failure(moved.error());
+        movedTo = moved ? *moved : QString();
+        break;
+    }
+    case SetActionPlan::Kind::Link:
+        outcome = proof.keptIsSameFile ? Result<void>() : replaceWithLink(file, proof.kept, run.plan.link);
+        break;
+    }
+    return outcome;
+}
+
+// Acts on one file of a set against the copies kept; a member waits for its archive's rewrite.
+void actOnFile(SetActionRun& run, const ResultRow& row, const QList<ResultRow>& kept)
+{
+    // A member is deleted from its archive; with the Trash, the archive as it was goes there.
+    const QString what = (row.isArchiveMember ? u"删除"_s : verb(run.plan)) + u": "_s + row.fullPath;
+    if (reportedUnproven(run, row, kept, what))
+        return;
+    // A move keeps the data: only the file itself must be as listed.
+    const Proof proof = proveRemoval(row, kept, !run.moving);
+    if (settledByProof(run, proof, what))
+        return;
+    const HeldFile& file = proof.file;
+    struct stat st
+    {
+    };
+    const bool lastLink = row.isArchiveMember ||
+                          ::fstatat(file.folder(), file.name().constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                          st.st_nlink <= 1;
+    if (row.isArchiveMember) {
+        // Deleted with the other members of its archive, in one rewrite at the end.
+        run.members[row.archive].push_back({row, proof, what});
+        return;
+    }
+    QString movedTo;
+    const Result<void> outcome = applyPlan(run, file, proof, movedTo);
+    if (!outcome) {
+        run.report(what + u"  失败: "_s + outcome.error());
+        ++run.summary.failed;
+        return;
+    }
+    run.report(movedTo.isEmpty() ? what : what + u" --> "_s + movedTo);
+    ++run.summary.done;
+    if (!run.moving && lastLink && !proof.keptIsSameFile)
+        run.summary.freed += row.diskSize;
+}
+
+// Rewrites each archive once without its proven members.
+void deleteProvenMembers(SetActionRun& run)
+{
+    for (const auto& [archive, proven] : run.members) {
+        // Only members proven against the archive file as it is now go in its one rewrite.
+        const std::optional<ArchiveStamp> stamp = proven.front().proof.archiveStamp;
+        QStringList names;
+        for (const ProvenMember& member : proven) {
+            if (member.proof.archiveStamp == stamp)
+                names.append(memberOf(member.row).member);
+        }
+        const Result<ArchiveRewrite> rewrite =
+            deleteMembers(archiveAt(proven.front().proof.file), names, nullptr, true, stamp,
+                          run.plan.kind == SetActionPlan::Kind::Trash ? &run.trash : nullptr);
+        qsizetype next = 0;
+        for (const ProvenMember& member : proven) {
+            QString error = u"存档文件在证明时被修改"_s;
+            if (member.proof.archiveStamp == stamp) {
+                const MemberDeletion* deletion = rewrite ? &rewrite->members[next++] : nullptr;
+                if (deletion && deletion->outcome == MemberDeletion::Outcome::Deleted) {
+                    run.report(member.what + (rewrite->trashed ? u"  (原来的存档文件已移到回收站)"_s : QString()));
+                    ++run.summary.done;
+                    continue;
+                }
+                error = deletion ? deletion->reason : rewrite.error();
+            }
+            run.report(member.what + u"  失败: "_s + error);
+            ++run.summary.failed;
+        }
+    }
+}
+
 } // namespace
 
 SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan& plan,
@@ -44,139 +227,19 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
     // The Trash and the move folder are found once and held for the whole command.
     TrashFolders trash;
     std::optional<TargetFolder> target;
-    struct ProvenMember
-    {
-        ResultRow row;
-        Proof proof;
-        QString what;
-    };
-    std::map<QString, std::vector<ProvenMember>> members;
+    ProvenMembers members;
     if (moving && !plan.dryRun)
         target.emplace(plan.folder);
+    SetActionRun run{plan, report, summary, moving, trash, target, members};
     for (const QList<ResultRow>& set : std::as_const(sets)) {
         const bool anyProtected = std::any_of(set.begin(), set.end(), [](const ResultRow& r) { return r.isProtected; });
-        int ranked = -1;
-        if (plan.keep) {
-            QList<KeepFacts> facts;
-            for (const ResultRow& row : set)
-                facts.append(KeepFacts::of(row));
-            ranked = plan.keep->keptIn(facts);
-        }
+        const int ranked = rankedCopy(set, plan);
         QList<ResultRow> kept;
         QList<ResultRow> acted;
-        // The copy the rules chose comes first: the others are proven against it first.
-        if (ranked >= 0)
-            kept.append(set[ranked]);
-        for (qsizetype i = 0; i < set.size(); ++i) {
-            if (i == ranked)
-                continue;
-            const ResultRow& row = set[i];
-            const bool keep = row.isProtected || (ranked < 0 && !anyProtected && kept.isEmpty());
-            (keep ? kept : acted).append(row);
-        }
-        for (const ResultRow& row : std::as_const(acted)) {
-            // A member is deleted from its archive; with the Trash, the archive as it was goes there.
-            const QString what = (row.isArchiveMember ? u"删除"_s : verb(plan)) + u": "_s + row.fullPath;
-            if (row.isArchiveMember && plan.kind != SetActionPlan::Kind::Delete &&
-                plan.kind != SetActionPlan::Kind::Trash) {
-                report(what + u"  (跳过: 存档文件中的文件只能删除)"_s);
-                ++summary.refused;
-                continue;
-            }
-            if (plan.dryRun) {
-                report(what +
-                       (moving ? u"  (需要: 文件未改变)"_s
-                               : u"  (需要: 文件未改变，并与保留的 "_s + kept.first().fullPath + u" 内容完全相同)"_s));
-                ++summary.done;
-                continue;
-            }
-            // A move keeps the data: only the file itself must be as listed.
-            const Proof proof = proveRemoval(row, kept, !moving);
-            if (proof.verdict == Proof::Gone) {
-                report(what + u"  (已不存在)"_s);
-                ++summary.done;
-                continue;
-            }
-            if (proof.verdict != Proof::Proven) {
-                // A folder that could not be held, or an archive that could not be read, says so
-                // itself; the file may be as it was.
-                const bool folderOnly = proof.verdict == Proof::Changed && !proof.reason.isEmpty();
-                report(what + u"  拒绝: "_s +
-                       (folderOnly                        ? proof.reason
-                        : proof.verdict == Proof::Changed ? u"此文件在搜索后已被修改"_s
-                                                          : u"无法证明保留的副本与此文件完全相同"_s) +
-                       (proof.reason.isEmpty() || folderOnly ? QString() : u" ("_s + proof.reason + u')'));
-                ++summary.refused;
-                continue;
-            }
-            const HeldFile& file = proof.file;
-            struct stat st
-            {
-            };
-            const bool lastLink = row.isArchiveMember ||
-                                  ::fstatat(file.folder(), file.name().constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-                                  st.st_nlink <= 1;
-            if (row.isArchiveMember) {
-                // Deleted with the other members of its archive, in one rewrite at the end.
-                members[row.archive].push_back({row, proof, what});
-                continue;
-            }
-            Result<void> outcome;
-            QString movedTo;
-            switch (plan.kind) {
-            case SetActionPlan::Kind::Delete:
-                outcome = removeFile(file);
-                break;
-            case SetActionPlan::Kind::Trash:
-                outcome = trash.trash(file);
-                break;
-            case SetActionPlan::Kind::Move: {
-                const Result<QString> moved = moveFileInto(file, *target);
-                outcome = moved ? Result<void>() : Result<void>::failure(moved.error());
-                movedTo = moved ? *moved : QString();
-                break;
-            }
-            case SetActionPlan::Kind::Link:
-                outcome = proof.keptIsSameFile ? Result<void>() : replaceWithLink(file, proof.kept, plan.link);
-                break;
-            }
-            if (!outcome) {
-                report(what + u"  失败: "_s + outcome.error());
-                ++summary.failed;
-                continue;
-            }
-            report(movedTo.isEmpty() ? what : what + u" --> "_s + movedTo);
-            ++summary.done;
-            if (!moving && lastLink && !proof.keptIsSameFile)
-                summary.freed += row.diskSize;
-        }
+        splitSet(set, ranked, anyProtected, kept, acted);
+        for (const ResultRow& row : std::as_const(acted))
+            actOnFile(run, row, kept);
     }
-    for (const auto& [archive, proven] : members) {
-        // Only members proven against the archive file as it is now go in its one rewrite.
-        const std::optional<ArchiveStamp> stamp = proven.front().proof.archiveStamp;
-        QStringList names;
-        for (const ProvenMember& member : proven) {
-            if (member.proof.archiveStamp == stamp)
-                names.append(memberOf(member.row).member);
-        }
-        const Result<ArchiveRewrite> rewrite =
-            deleteMembers(archiveAt(proven.front().proof.file), names, nullptr, true, stamp,
-                          plan.kind == SetActionPlan::Kind::Trash ? &trash : nullptr);
-        qsizetype next = 0;
-        for (const ProvenMember& member : proven) {
-            QString error = u"存档文件在证明时被修改"_s;
-            if (member.proof.archiveStamp == stamp) {
-                const MemberDeletion* deletion = rewrite ? &rewrite->members[next++] : nullptr;
-                if (deletion && deletion->outcome == MemberDeletion::Outcome::Deleted) {
-                    report(member.what + (rewrite->trashed ? u"  (原来的存档文件已移到回收站)"_s : QString()));
-                    ++summary.done;
-                    continue;
-                }
-                error = deletion ? deletion->reason : rewrite.error();
-            }
-            report(member.what + u"  失败: "_s + error);
-            ++summary.failed;
-        }
-    }
+    deleteProvenMembers(run);
     return summary;
 }

@@ -94,6 +94,138 @@ bool readZip64Fields(const QByteArray& t, DirectoryEntry& entry)
     return false;
 }
 
+// The end record at layout.endPos with its comment, kept in layout; the bytes read from there
+// for its fields.
+Result<QByteArray> readEndRecord(int fd, ZipLayout& layout)
+{
+    const Result<QByteArray> end =
+        readAt(fd, layout.endPos, std::min<int64_t>(layout.fileSize - layout.endPos, 22 + 0xFFFF));
+    if (!end)
+        return Result<QByteArray>::failure(end.error());
+    if (end->size() < 22)
+        return Result<QByteArray>::failure(zipDamagedText);
+    const qsizetype commentLength = qsizetype(readLe(*end, 20, 2));
+    if (22 + commentLength > end->size())
+        return Result<QByteArray>::failure(zipDamagedText);
+    layout.endRecord = end->left(22 + commentLength);
+    layout.trailingStart = layout.endPos + layout.endRecord.size();
+    return end;
+}
+
+// Where the end records say the directory lies, as recorded, not yet checked.
+struct DirectoryFields
+{
+    uint64_t disk = 0;
+    uint64_t directoryDisk = 0;
+    uint64_t entriesHere = 0;
+    uint64_t entryCount = 0;
+    uint64_t directorySize = 0;
+    uint64_t directoryOffset = 0;
+    int64_t directoryEnd = 0;
+    std::optional<uint64_t> recordOffset;
+};
+
+DirectoryFields fieldsOfEndRecord(const QByteArray& end, int64_t endPos)
+{
+    DirectoryFields f;
+    f.disk = readLe(end, 4, 2);
+    f.directoryDisk = readLe(end, 6, 2);
+    f.entriesHere = readLe(end, 8, 2);
+    f.entryCount = readLe(end, 10, 2);
+    f.directorySize = readLe(end, 12, 4);
+    f.directoryOffset = readLe(end, 16, 4);
+    f.directoryEnd = endPos;
+    return f;
+}
+
+// The zip64 records before the end record, when there are any: kept in layout, their fields
+// taking the place of the end record's.
+Result<void> readZip64Records(int fd, ZipLayout& layout, DirectoryFields& f)
+{
+    const int64_t endPos = layout.endPos;
+    // A zip64 end record stands right before its locator, and the locator right before the
+    // end record; libzip takes the locator's signature there as a zip64 archive, and so do we.
+    if (endPos >= 20) {
+        const Result<QByteArray> locator = readAt(fd, endPos - 20, 20);
+        if (!locator)
+            return Result<void>::failure(locator.error());
+        if (readLe(*locator, 0, 4) == zip64LocatorSignature) {
+            const int64_t recordPos = endPos - 20 - zip64RecordSize;
+            const Result<QByteArray> record =
+                recordPos >= 0 ? readAt(fd, recordPos, zip64RecordSize) : Result<QByteArray>::failure(QString());
+            if (!record || readLe(*record, 0, 4) != zip64RecordSignature ||
+                readLe(*record, 4, 8) != uint64_t(zip64RecordSize - 12))
+                return Result<void>::failure(u"存档文件的 zip64 记录无法识别"_s);
+            layout.zip64Record = *record;
+            layout.zip64Locator = *locator;
+            f.disk = readLe(*record, 16, 4);
+            f.directoryDisk = readLe(*record, 20, 4);
+            f.entriesHere = readLe(*record, 24, 8);
+            f.entryCount = readLe(*record, 32, 8);
+            f.directorySize = readLe(*record, 40, 8);
+            f.directoryOffset = readLe(*record, 48, 8);
+            f.recordOffset = readLe(*locator, 8, 8);
+            f.directoryEnd = recordPos;
+        }
+    }
+    return {};
+}
+
+// Checks the recorded directory against the file and the counts against its size, and sets
+// where it starts and how far the archive has moved.
+Result<void> placeDirectory(ZipLayout& layout, const DirectoryFields& f)
+{
+    if (f.disk != 0 || f.directoryDisk != 0 || f.entriesHere != f.entryCount)
+        return Result<void>::failure(u"不支持分卷的存档文件"_s);
+    // Compared unsigned, before any arithmetic: a recorded value of 2^63 or more is no position.
+    if (f.directorySize > uint64_t(f.directoryEnd) || f.directoryOffset > uint64_t(f.directoryEnd) - f.directorySize)
+        return Result<void>::failure(beyondFileText);
+    layout.directoryStart = f.directoryEnd - int64_t(f.directorySize);
+    layout.shift = layout.directoryStart - int64_t(f.directoryOffset);
+    if (f.recordOffset &&
+        (*f.recordOffset > uint64_t(f.directoryEnd) || int64_t(*f.recordOffset) + layout.shift != f.directoryEnd))
+        return Result<void>::failure(zipDamagedText);
+    if (f.entryCount > f.directorySize / 46 ||
+        (f.directorySize + largestDirectoryRecord - 1) / largestDirectoryRecord > f.entryCount)
+        return Result<void>::failure(zipDamagedText);
+    return {};
+}
+
+// Reads the directory and its entryCount records, which must fill it exactly.
+Result<void> readDirectory(int fd, ZipLayout& layout, uint64_t entryCount, uint64_t directorySize)
+{
+    const Result<QByteArray> directory = readAt(fd, layout.directoryStart, int64_t(directorySize));
+    if (!directory)
+        return Result<void>::failure(directory.error());
+    layout.directory = *directory;
+    const QByteArray& t = layout.directory;
+    layout.entries.reserve(qsizetype(entryCount));
+    qsizetype at = 0;
+    for (uint64_t i = 0; i < entryCount; ++i) {
+        if (at + 46 > t.size() || readLe(t, at, 4) != directorySignature)
+            return Result<void>::failure(zipDamagedText);
+        DirectoryEntry entry;
+        entry.at = at;
+        entry.length = 46 + qsizetype(readLe(t, at + 28, 2) + readLe(t, at + 30, 2) + readLe(t, at + 32, 2));
+        if (at + entry.length > t.size() || !readZip64Fields(t, entry))
+            return Result<void>::failure(zipDamagedText);
+        const uint64_t recorded = readLe(t, entry.offsetField, entry.offsetSize);
+        if (recorded > uint64_t(layout.directoryStart))
+            return Result<void>::failure(beyondFileText);
+        entry.local = int64_t(recorded) + layout.shift;
+        if (entry.local > layout.directoryStart - 30)
+            return Result<void>::failure(beyondFileText);
+        entry.crc = uint32_t(readLe(t, at + 16, 4));
+        if (entry.packedSize > uint64_t(layout.directoryStart))
+            return Result<void>::failure(beyondFileText);
+        layout.entries.append(entry);
+        at += entry.length;
+    }
+    if (at != t.size())
+        return Result<void>::failure(zipDamagedText);
+    return {};
+}
+
 // The archive whose end record starts at endPos, every recorded position and size checked
 // against the file before it is used.
 Result<ZipLayout> layoutAt(int fd, int64_t fileSize, int64_t endPos)
@@ -102,93 +234,16 @@ Result<ZipLayout> layoutAt(int fd, int64_t fileSize, int64_t endPos)
     ZipLayout layout;
     layout.fileSize = fileSize;
     layout.endPos = endPos;
-    const Result<QByteArray> end = readAt(fd, endPos, std::min<int64_t>(fileSize - endPos, 22 + 0xFFFF));
+    const Result<QByteArray> end = readEndRecord(fd, layout);
     if (!end)
         return R::failure(end.error());
-    if (end->size() < 22)
-        return R::failure(zipDamagedText);
-    const qsizetype commentLength = qsizetype(readLe(*end, 20, 2));
-    if (22 + commentLength > end->size())
-        return R::failure(zipDamagedText);
-    layout.endRecord = end->left(22 + commentLength);
-    layout.trailingStart = endPos + layout.endRecord.size();
-
-    uint64_t disk = readLe(*end, 4, 2);
-    uint64_t directoryDisk = readLe(*end, 6, 2);
-    uint64_t entriesHere = readLe(*end, 8, 2);
-    uint64_t entryCount = readLe(*end, 10, 2);
-    uint64_t directorySize = readLe(*end, 12, 4);
-    uint64_t directoryOffset = readLe(*end, 16, 4);
-    int64_t directoryEnd = endPos;
-    std::optional<uint64_t> recordOffset;
-    // A zip64 end record stands right before its locator, and the locator right before the
-    // end record; libzip takes the locator's signature there as a zip64 archive, and so do we.
-    if (endPos >= 20) {
-        const Result<QByteArray> locator = readAt(fd, endPos - 20, 20);
-        if (!locator)
-            return R::failure(locator.error());
-        if (readLe(*locator, 0, 4) == zip64LocatorSignature) {
-            const int64_t recordPos = endPos - 20 - zip64RecordSize;
-            const Result<QByteArray> record =
-                recordPos >= 0 ? readAt(fd, recordPos, zip64RecordSize) : Result<QByteArray>::failure(QString());
-            if (!record || readLe(*record, 0, 4) != zip64RecordSignature ||
-                readLe(*record, 4, 8) != uint64_t(zip64RecordSize - 12))
-                return R::failure(u"存档文件的 zip64 记录无法识别"_s);
-            layout.zip64Record = *record;
-            layout.zip64Locator = *locator;
-            disk = readLe(*record, 16, 4);
-            directoryDisk = readLe(*record, 20, 4);
-            entriesHere = readLe(*record, 24, 8);
-            entryCount = readLe(*record, 32, 8);
-            directorySize = readLe(*record, 40, 8);
-            directoryOffset = readLe(*record, 48, 8);
-            recordOffset = readLe(*locator, 8, 8);
-            directoryEnd = recordPos;
-        }
-    }
-    if (disk != 0 || directoryDisk != 0 || entriesHere != entryCount)
-        return R::failure(u"不支持分卷的存档文件"_s);
-    // Compared unsigned, before any arithmetic: a recorded value of 2^63 or more is no position.
-    if (directorySize > uint64_t(directoryEnd) || directoryOffset > uint64_t(directoryEnd) - directorySize)
-        return R::failure(beyondFileText);
-    layout.directoryStart = directoryEnd - int64_t(directorySize);
-    layout.shift = layout.directoryStart - int64_t(directoryOffset);
-    if (recordOffset &&
-        (*recordOffset > uint64_t(directoryEnd) || int64_t(*recordOffset) + layout.shift != directoryEnd))
-        return R::failure(zipDamagedText);
-    if (entryCount > directorySize / 46 ||
-        (directorySize + largestDirectoryRecord - 1) / largestDirectoryRecord > entryCount)
-        return R::failure(zipDamagedText);
-
-    const Result<QByteArray> directory = readAt(fd, layout.directoryStart, int64_t(directorySize));
-    if (!directory)
-        return R::failure(directory.error());
-    layout.directory = *directory;
-    const QByteArray& t = layout.directory;
-    layout.entries.reserve(qsizetype(entryCount));
-    qsizetype at = 0;
-    for (uint64_t i = 0; i < entryCount; ++i) {
-        if (at + 46 > t.size() || readLe(t, at, 4) != directorySignature)
-            return R::failure(zipDamagedText);
-        DirectoryEntry entry;
-        entry.at = at;
-        entry.length = 46 + qsizetype(readLe(t, at + 28, 2) + readLe(t, at + 30, 2) + readLe(t, at + 32, 2));
-        if (at + entry.length > t.size() || !readZip64Fields(t, entry))
-            return R::failure(zipDamagedText);
-        const uint64_t recorded = readLe(t, entry.offsetField, entry.offsetSize);
-        if (recorded > uint64_t(layout.directoryStart))
-            return R::failure(beyondFileText);
-        entry.local = int64_t(recorded) + layout.shift;
-        if (entry.local > layout.directoryStart - 30)
-            return R::failure(beyondFileText);
-        entry.crc = uint32_t(readLe(t, at + 16, 4));
-        if (entry.packedSize > uint64_t(layout.directoryStart))
-            return R::failure(beyondFileText);
-        layout.entries.append(entry);
-        at += entry.length;
-    }
-    if (at != t.size())
-        return R::failure(zipDamagedText);
+    DirectoryFields fields = fieldsOfEndRecord(*end, endPos);
+    if (const Result<void> zip64 = readZip64Records(fd, layout, fields); !zip64)
+        return R::failure(zip64.error());
+    if (const Result<void> placed = placeDirectory(layout, fields); !placed)
+        return R::failure(placed.error());
+    if (const Result<void> read = readDirectory(fd, layout, fields.entryCount, fields.directorySize); !read)
+        return R::failure(read.error());
     layout.firstLocal = layout.directoryStart;
     for (const DirectoryEntry& entry : std::as_const(layout.entries))
         layout.firstLocal = std::min(layout.firstLocal, entry.local);

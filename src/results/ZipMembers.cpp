@@ -308,20 +308,21 @@ Result<void> writeBytes(int target, const QByteArray& bytes)
     return {};
 }
 
-// Writes the archive without the members dropped: the program part, the kept members' local
-// records copied as they are, a directory of their records with the offsets moved, the end
-// records with the counts and positions of the new directory, and what followed the archive.
-// Every value written is no larger than the one it replaces, so each fits where it was.
-Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>& drop, int target,
-                          const std::atomic<bool>* cancel, const RewriteProgress& progress)
+// The entries' indexes in the order their local records lie in the file.
+QList<qsizetype> membersByPosition(const ZipLayout& layout)
 {
     QList<qsizetype> byPosition(layout.entries.size());
     for (qsizetype i = 0; i < byPosition.size(); ++i)
         byPosition[i] = i;
     std::sort(byPosition.begin(), byPosition.end(),
               [&](qsizetype a, qsizetype b) { return layout.entries[a].local < layout.entries[b].local; });
-    // Each member's local record, its data with it, must lie wholly before the next one: what
-    // overlaps another member cannot be kept or dropped alone.
+    return byPosition;
+}
+
+// Each member's local record, its data with it, must lie wholly before the next one: what
+// overlaps another member cannot be kept or dropped alone.
+Result<void> checkMembersApart(int source, const ZipLayout& layout, const QList<qsizetype>& byPosition)
+{
     for (qsizetype i = 0; i < byPosition.size(); ++i) {
         const DirectoryEntry& entry = layout.entries[byPosition[i]];
         const int64_t next =
@@ -333,17 +334,31 @@ Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>
         if (readLe(*header, 0, 4) != 0x04034b50 || dataStart > next || int64_t(entry.packedSize) > next - dataStart)
             return Result<void>::failure(zipDamagedText);
     }
+    return {};
+}
 
-    Written copied{progress};
+// The bytes the rewrite copies from the old file: the program part, the kept members and what
+// follows the archive.
+void countBytesToCopy(const ZipLayout& layout, const QList<bool>& drop, const QList<qsizetype>& byPosition,
+                      Written& copied)
+{
     copied.total = layout.firstLocal + (layout.fileSize - layout.trailingStart);
     for (qsizetype i = 0; i < byPosition.size(); ++i) {
         const int64_t to = i + 1 < byPosition.size() ? layout.entries[byPosition[i + 1]].local : layout.directoryStart;
         if (!drop[byPosition[i]])
             copied.total += to - layout.entries[byPosition[i]].local;
     }
+}
+
+// Copies the program part and the kept members' local records; newLocal gets where each kept
+// record now starts, written where the copy ends.
+Result<void> copyKeptMembers(int source, const ZipLayout& layout, const QList<bool>& drop,
+                             const QList<qsizetype>& byPosition, int target, const std::atomic<bool>* cancel,
+                             Written& copied, int64_t& written, QList<int64_t>& newLocal)
+{
     Result<void> done = copyRange(source, 0, layout.firstLocal, target, cancel, copied);
-    int64_t written = layout.firstLocal;
-    QList<int64_t> newLocal(layout.entries.size());
+    written = layout.firstLocal;
+    newLocal = QList<int64_t>(layout.entries.size());
     for (qsizetype i = 0; done && i < byPosition.size(); ++i) {
         const qsizetype entry = byPosition[i];
         // A member's local record runs up to the next one, or to the directory.
@@ -355,13 +370,16 @@ Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>
         done = copyRange(source, from, to, target, cancel, copied);
         written += to - from;
     }
-    if (!done)
-        return done;
+    return done;
+}
 
-    const int64_t directoryStart = written;
+// The kept members' directory records, their offsets moved to newLocal; kept gets their count.
+QByteArray keptDirectory(const ZipLayout& layout, const QList<bool>& drop, const QList<int64_t>& newLocal,
+                         uint64_t& kept)
+{
     QByteArray directory;
     directory.reserve(layout.directory.size());
-    uint64_t kept = 0;
+    kept = 0;
     for (qsizetype i = 0; i < layout.entries.size(); ++i) {
         if (drop[i])
             continue;
@@ -371,7 +389,13 @@ Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>
         writeLe(directory, at + entry.offsetField - entry.at, entry.offsetSize, uint64_t(newLocal[i] - layout.shift));
         ++kept;
     }
-    written += directory.size();
+    return directory;
+}
+
+// The zip64 records, when the archive has them, for the new directory; written is where they go.
+QByteArray zip64RecordsFor(const ZipLayout& layout, uint64_t kept, const QByteArray& directory, int64_t directoryStart,
+                           int64_t written)
+{
     QByteArray records;
     if (!layout.zip64Record.isEmpty()) {
         QByteArray record = layout.zip64Record;
@@ -383,6 +407,12 @@ Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>
         writeLe(locator, 8, 8, uint64_t(written - layout.shift));
         records = record + locator;
     }
+    return records;
+}
+
+// The end record, with its comment, for the new directory.
+QByteArray endRecordFor(const ZipLayout& layout, uint64_t kept, const QByteArray& directory, int64_t directoryStart)
+{
     // Fields that say "see the zip64 record" keep saying so.
     QByteArray end = layout.endRecord;
     const auto update = [&](qsizetype at, int size, uint64_t value) {
@@ -393,6 +423,34 @@ Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>
     update(10, 2, kept);
     update(12, 4, uint64_t(directory.size()));
     update(16, 4, uint64_t(directoryStart - layout.shift));
+    return end;
+}
+
+// Writes the archive without the members dropped: the program part, the kept members' local
+// records copied as they are, a directory of their records with the offsets moved, the end
+// records with the counts and positions of the new directory, and what followed the archive.
+// Every value written is no larger than the one it replaces, so each fits where it was.
+Result<void> writeWithout(int source, const ZipLayout& layout, const QList<bool>& drop, int target,
+                          const std::atomic<bool>* cancel, const RewriteProgress& progress)
+{
+    const QList<qsizetype> byPosition = membersByPosition(layout);
+    if (const Result<void> apart = checkMembersApart(source, layout, byPosition); !apart)
+        return apart;
+
+    Written copied{progress};
+    countBytesToCopy(layout, drop, byPosition, copied);
+    int64_t written = 0;
+    QList<int64_t> newLocal;
+    Result<void> done = copyKeptMembers(source, layout, drop, byPosition, target, cancel, copied, written, newLocal);
+    if (!done)
+        return done;
+
+    const int64_t directoryStart = written;
+    uint64_t kept = 0;
+    const QByteArray directory = keptDirectory(layout, drop, newLocal, kept);
+    written += directory.size();
+    const QByteArray records = zip64RecordsFor(layout, kept, directory, directoryStart, written);
+    const QByteArray end = endRecordFor(layout, kept, directory, directoryStart);
 
     if (!(done = writeBytes(target, directory + records + end)))
         return done;
@@ -572,6 +630,95 @@ void runHook()
         archiveRewriteHook();
 }
 
+using IsTheArchive = std::function<bool(const struct stat&)>;
+
+// Marks in drop each member to delete that the archive holds under its name alone, and records
+// in rewrite what becomes of every member asked for.
+void chooseDropped(const QStringList& members, const QHash<QString, QList<qsizetype>>& byName, QList<bool>& drop,
+                   ArchiveRewrite& rewrite)
+{
+    for (const QString& member : members) {
+        const QList<qsizetype> found = byName.value(member);
+        MemberDeletion deletion{member, MemberDeletion::Outcome::Deleted, QString()};
+        if (found.isEmpty())
+            deletion = {member, MemberDeletion::Outcome::Missing, missingText};
+        else if (found.size() > 1)
+            deletion = {member, MemberDeletion::Outcome::Refused, sameNameText(found.size())};
+        else
+            drop[found.first()] = true;
+        rewrite.members.append(deletion);
+    }
+}
+
+// An archive left without members goes as a whole, to the Trash or away, while it is still the
+// file that was read.
+Result<void> eraseEmptyArchive(const ArchiveAt& archive, const ArchiveStamp& stamp, TrashFolders* trash,
+                               const IsTheArchive& isTheArchive, ArchiveRewrite& rewrite)
+{
+    runHook();
+    if (!stillTheSame(archive.folderFd, archive.name, stamp))
+        return Result<void>::failure(changedText);
+    if (trash) {
+        const Result<void> moved = trash->trashAt(archive.folderFd, archive.name, archive.path, isTheArchive);
+        if (!moved)
+            return Result<void>::failure(moved.error());
+        rewrite.trashed = true;
+    } else if (::unlinkat(archive.folderFd, archive.name.constData(), 0) != 0) {
+        return Result<void>::failure(errnoText(errno));
+    }
+    rewrite.erased = true;
+    return {};
+}
+
+// Writes the new archive and gives it the old one's owner and mode, on the disk before it takes
+// the old one's name.
+Result<void> writeNewArchive(int source, const ZipLayout& layout, const QList<bool>& drop, const NewArchive& target,
+                             const struct stat& before, const std::atomic<bool>* cancel,
+                             const RewriteProgress& progress)
+{
+    Result<void> done = writeWithout(source, layout, drop, target.fd(), cancel, progress);
+    if (!done)
+        return Result<void>::failure(done.error());
+    // A new file belongs to whoever writes it: it takes the archive's owner where that is allowed
+    // (ownership first, since a change of owner clears the set-id bits), and its mode.
+    if ((before.st_uid != ::geteuid() || before.st_gid != ::getegid()) &&
+        ::fchown(target.fd(), before.st_uid, before.st_gid) != 0) {
+        // Only root may give a file away: otherwise the archive is its rewriter's, as any saved file.
+    }
+    if (::fchmod(target.fd(), before.st_mode & 07777) != 0 || ::fsync(target.fd()) != 0)
+        return Result<void>::failure(errnoText(errno));
+    return {};
+}
+
+// Puts the written archive in the old one's place, while that is still the file that was read;
+// with the Trash, the old one stays restorable there.
+Result<void> replaceArchive(const ArchiveAt& archive, const ArchiveStamp& stamp, NewArchive& target,
+                            const std::atomic<bool>* cancel, TrashFolders* trash, const IsTheArchive& isTheArchive,
+                            ArchiveRewrite& rewrite)
+{
+    runHook();
+    if (cancelled(cancel))
+        return Result<void>::failure(cancelledText);
+    if (!stillTheSame(archive.folderFd, archive.name, stamp))
+        return Result<void>::failure(changedText);
+    // The original goes to the Trash as a second name of itself, so the new archive still takes
+    // its place in one rename and no copy of it is written.
+    std::optional<TrashEntry> kept;
+    if (trash) {
+        Result<TrashEntry> linked = trash->linkIntoTrash(archive.folderFd, archive.name, archive.path, isTheArchive);
+        if (!linked)
+            return Result<void>::failure(linked.error());
+        kept = *linked;
+    }
+    if (const Result<void> done = target.replace(archive.name); !done) {
+        if (kept)
+            trash->dropFromTrash(*kept);
+        return Result<void>::failure(done.error());
+    }
+    rewrite.trashed = kept.has_value();
+    return {};
+}
+
 } // namespace
 
 Result<ArchiveRewrite> deleteMembers(const ArchiveAt& archive, const QStringList& members,
@@ -598,17 +745,7 @@ Result<ArchiveRewrite> deleteMembers(const ArchiveAt& archive, const QStringList
     ArchiveRewrite rewrite;
     const qsizetype count = layout->entries.size();
     QList<bool> drop(count, false);
-    for (const QString& member : members) {
-        const QList<qsizetype> found = byName.value(member);
-        MemberDeletion deletion{member, MemberDeletion::Outcome::Deleted, QString()};
-        if (found.isEmpty())
-            deletion = {member, MemberDeletion::Outcome::Missing, missingText};
-        else if (found.size() > 1)
-            deletion = {member, MemberDeletion::Outcome::Refused, sameNameText(found.size())};
-        else
-            drop[found.first()] = true;
-        rewrite.members.append(deletion);
-    }
+    chooseDropped(members, byName, drop, rewrite);
     const qsizetype dropped = std::count(drop.cbegin(), drop.cend(), true);
     rewrite.left = int(count - dropped);
     if (dropped == 0)
@@ -617,55 +754,19 @@ Result<ArchiveRewrite> deleteMembers(const ArchiveAt& archive, const QStringList
     removeLeftovers(archive.folderFd);
     const auto isTheArchive = [&](const struct stat& st) { return S_ISREG(st.st_mode) && stampOf(st) == stamp; };
     if (rewrite.left == 0 && eraseEmpty) {
-        runHook();
-        if (!stillTheSame(archive.folderFd, archive.name, stamp))
-            return R::failure(changedText);
-        if (trash) {
-            const Result<void> moved = trash->trashAt(archive.folderFd, archive.name, archive.path, isTheArchive);
-            if (!moved)
-                return R::failure(moved.error());
-            rewrite.trashed = true;
-        } else if (::unlinkat(archive.folderFd, archive.name.constData(), 0) != 0) {
-            return R::failure(errnoText(errno));
-        }
-        rewrite.erased = true;
+        if (const Result<void> erased = eraseEmptyArchive(archive, stamp, trash, isTheArchive, rewrite); !erased)
+            return R::failure(erased.error());
         return rewrite;
     }
 
     NewArchive target(archive.folderFd, archive.name);
     if (!target)
         return R::failure(errnoText(errno));
-    Result<void> done = writeWithout(source, *layout, drop, target.fd(), cancel, progress);
-    if (!done)
-        return R::failure(done.error());
-    // A new file belongs to whoever writes it: it takes the archive's owner where that is allowed
-    // (ownership first, since a change of owner clears the set-id bits), and its mode.
-    if ((before.st_uid != ::geteuid() || before.st_gid != ::getegid()) &&
-        ::fchown(target.fd(), before.st_uid, before.st_gid) != 0) {
-        // Only root may give a file away: otherwise the archive is its rewriter's, as any saved file.
-    }
-    if (::fchmod(target.fd(), before.st_mode & 07777) != 0 || ::fsync(target.fd()) != 0)
-        return R::failure(errnoText(errno));
-    runHook();
-    if (cancelled(cancel))
-        return R::failure(cancelledText);
-    if (!stillTheSame(archive.folderFd, archive.name, stamp))
-        return R::failure(changedText);
-    // The original goes to the Trash as a second name of itself, so the new archive still takes
-    // its place in one rename and no copy of it is written.
-    std::optional<TrashEntry> kept;
-    if (trash) {
-        Result<TrashEntry> linked = trash->linkIntoTrash(archive.folderFd, archive.name, archive.path, isTheArchive);
-        if (!linked)
-            return R::failure(linked.error());
-        kept = *linked;
-    }
-    if (!(done = target.replace(archive.name))) {
-        if (kept)
-            trash->dropFromTrash(*kept);
-        return R::failure(done.error());
-    }
-    rewrite.trashed = kept.has_value();
+    if (const Result<void> written = writeNewArchive(source, *layout, drop, target, before, cancel, progress); !written)
+        return R::failure(written.error());
+    if (const Result<void> replaced = replaceArchive(archive, stamp, target, cancel, trash, isTheArchive, rewrite);
+        !replaced)
+        return R::failure(replaced.error());
     return rewrite;
 }
 
