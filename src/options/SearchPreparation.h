@@ -76,7 +76,7 @@ SearchRequest searchRequestOf(const Options& options);
 bool loadCriteriaFile(const QString& path, SearchRequest& request, CheckList& folders);
 
 // folderList: the checked and protected entries are searched. The hashing policy's threads
-// and cache are left for the caller to set.
+// and cache are left for the caller to set (setUpHashing).
 PreparedSearch prepareSearch(const SearchRequest& request, const CheckList& folderList, const QDateTime& now);
 PreparedSearch prepareSearch(const Options& options, const CheckList& folderList, const QDateTime& now);
 
