@@ -1,12 +1,11 @@
 // gemelloscan-cli: the duplicate search without windows, for servers, scripts and benchmarks.
-#include "cli/CliOptions.h"
+#include "cli/CliRequest.h"
 #include "common/FileFacts.h"
 #include "common/FileName.h"
 #include "common/Formats.h"
 #include "common/Prompter.h"
 #include "engine/CacheDatabase.h"
 #include "engine/CrcCache.h"
-#include "engine/Filters.h"
 #include "engine/PathStore.h"
 #include "engine/SearchEngine.h"
 #include "options/SearchPreparation.h"
@@ -31,7 +30,6 @@
 #include <functional>
 #include <numeric>
 #include <optional>
-#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -279,11 +277,11 @@ private:
 
 // The window's export formats with their ready-made templates and first-use fields; csv is the
 // delimited text with commas and quoting. Handed to write a piece at a time.
-void writeExportText(const QList<ResultRow>& rows, CliOptions::Format format, const ExportSink& write)
+void writeExportText(const QList<ResultRow>& rows, CliRequest::Format format, const ExportSink& write)
 {
     ExportSettings settings;
-    settings.format = format == CliOptions::Format::Html  ? ExportSettings::Html
-                      : format == CliOptions::Format::Xml ? ExportSettings::Xml
+    settings.format = format == CliRequest::Format::Html  ? ExportSettings::Html
+                      : format == CliRequest::Format::Xml ? ExportSettings::Xml
                                                           : ExportSettings::Text;
     const ExportTemplate chosen = exportTemplate(settings.format);
     settings.prefix = chosen.prefix;
@@ -292,7 +290,7 @@ void writeExportText(const QList<ResultRow>& rows, CliOptions::Format format, co
     settings.delimiter = chosen.delimiter;
     settings.header = chosen.header;
     settings.fields = defaultExportFields();
-    if (format == CliOptions::Format::Csv) {
+    if (format == CliRequest::Format::Csv) {
         settings.delimiter = u","_s;
         settings.quoted = true;
     }
@@ -300,18 +298,16 @@ void writeExportText(const QList<ResultRow>& rows, CliOptions::Format format, co
 }
 
 // The empty files and folders of each folder, one path a line (a folder's with "/").
-int runEmptySearch(const CliOptions& cli)
+int runEmptySearch(const CliRequest& request)
 {
+    std::signal(SIGINT, onInterrupt);
     EmptySearch search;
-    search.hiddenFiles = cli.options.includeHiddenFiles;
-    search.hiddenFolders = cli.options.includeHiddenFolders;
-    search.systemFolders = cli.options.includeSystemFolders;
-    for (const CheckItem& item : cli.options.skipFolders) {
-        if (item.state == CheckItem::Checked)
-            search.skipFolders.append(item.text);
-    }
+    search.hiddenFiles = request.search.criteria.hiddenFiles;
+    search.hiddenFolders = request.search.criteria.hiddenFolders;
+    search.systemFolders = request.search.criteria.systemFolders;
+    search.skipFolders = request.search.skipFolders;
     int status = 0;
-    for (const CheckItem& folder : cli.folders) {
+    for (const CheckItem& folder : request.folders) {
         if (!QFileInfo(folder.text).isDir()) {
             std::fprintf(stderr, "gemelloscan-cli: 不是文件夹: %s\n", qPrintable(displayName(folder.text)));
             status = 1;
@@ -328,45 +324,53 @@ int runEmptySearch(const CliOptions& cli)
     return g_abort.load() ? 3 : status;
 }
 
-// The sums of files as md5sum writes them, or the check of a sums file as md5sum -c does it.
-int runChecksums(const CliOptions& cli)
+// A file's checksum as the sums tools write it: the calculator's "(无)", a CRC-32 of 0, has its
+// digits there.
+Result<QString> sumOf(const QString& path, ChecksumTool::Kind kind)
+{
+    Result<QString> value = ChecksumTool::compute(path, kind);
+    if (value && *value == u"(无)"_s)
+        return Result<QString>(u"00000000"_s);
+    return value;
+}
+
+// The sums of files as md5sum writes them.
+int runChecksums(const CliRequest& request)
+{
+    bool allGood = true;
+    for (const QString& path : request.checksumFiles) {
+        const Result<QString> value = sumOf(path, *request.checksum);
+        if (!value) {
+            std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(displayName(path)), qPrintable(value.error()));
+            allGood = false;
+            continue;
+        }
+        const QByteArray line = ChecksumTool::sumsLine(*value, path);
+        std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    }
+    return allGood ? 0 : 1;
+}
+
+// The check of a sums file as md5sum -c does it.
+int runCheck(const CliRequest& request)
 {
     using namespace ChecksumTool;
-    const auto valueOf = [](const QString& path, Kind kind) {
-        Result<QString> value = compute(path, kind);
-        if (value && *value == u"(无)"_s)
-            return Result<QString>(u"00000000"_s);
-        return value;
-    };
-    bool allGood = true;
-    if (cli.checkFile.isEmpty()) {
-        for (const QString& path : cli.checksumFiles) {
-            const Result<QString> value = valueOf(path, *cli.checksum);
-            if (!value) {
-                std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(displayName(path)),
-                             qPrintable(value.error()));
-                allGood = false;
-                continue;
-            }
-            const QByteArray line = sumsLine(*value, path);
-            std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-        }
-        return allGood ? 0 : 1;
-    }
-    QFile sums(cli.checkFile);
+    QFile sums(request.checkFile);
     if (!sums.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.checkFile), qPrintable(sums.errorString()));
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(request.checkFile),
+                     qPrintable(sums.errorString()));
         return 2;
     }
     // Names in a sums file are relative to the folder it was written in: the current one.
     const QList<SumsEntry> entries = parseSums(sums.readAll());
     if (entries.isEmpty()) {
-        std::fprintf(stderr, "gemelloscan-cli: %s: 没有找到正确格式的校验行\n", qPrintable(cli.checkFile));
+        std::fprintf(stderr, "gemelloscan-cli: %s: 没有找到正确格式的校验行\n", qPrintable(request.checkFile));
         return 1;
     }
+    bool allGood = true;
     for (const SumsEntry& entry : entries) {
-        const Kind kind = cli.checksum.value_or(*kindOfLength(entry.value.size()));
-        const Result<QString> value = valueOf(entry.path, kind);
+        const Kind kind = request.checksum.value_or(*kindOfLength(entry.value.size()));
+        const Result<QString> value = sumOf(entry.path, kind);
         const bool ok = value && *value == entry.value;
         allGood = allGood && ok;
         // Names as md5sum -c shows them: escaped, and the line marked, when they need it.
@@ -435,28 +439,19 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
     return QJsonDocument(QJsonObject{{u"sets"_s, sets}, {u"statistics"_s, statistics}}).toJson();
 }
 
-} // namespace
-
 // Deletes, trashes, moves or links every file but the kept ones of each set; true when every
 // file was handled.
-bool actOnSets(const CliOptions& cli, const QList<ResultRow>& rows)
+bool actOnSets(const CliRequest& request, const QList<ResultRow>& rows)
 {
-    SetActionPlan plan;
-    plan.kind = cli.action == CliOptions::Action::Trash  ? SetActionPlan::Kind::Trash
-                : cli.action == CliOptions::Action::Move ? SetActionPlan::Kind::Move
-                : cli.action == CliOptions::Action::Link ? SetActionPlan::Kind::Link
-                                                         : SetActionPlan::Kind::Delete;
-    plan.folder = cli.moveTo;
-    plan.link = cli.link;
+    SetActionPlan plan = *request.setAction;
     plan.dryRun = true;
-    plan.keep = cli.keep;
     const auto print = [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(displayName(line))); };
-    if (cli.dryRun) {
+    if (request.dryRun) {
         const SetActionSummary planned = runSetActions(rows, plan, print);
         std::fprintf(stderr, "将处理 %d 个文件 (--dry-run: 什么也没有做)\n", planned.done);
         return planned.refused == 0;
     }
-    if (!cli.yes) {
+    if (!request.yes) {
         const SetActionSummary planned = runSetActions(rows, plan, [](const QString&) {});
         if (planned.done + planned.refused == 0)
             return true;
@@ -475,6 +470,163 @@ bool actOnSets(const CliOptions& cli, const QList<ResultRow>& rows)
     return summary.refused == 0 && summary.failed == 0;
 }
 
+// The checks of the criteria on standard error, a window's questions as warnings; false when
+// they refuse the search.
+bool criteriaPass(const PreparedSearch& prepared)
+{
+    for (const CriteriaCheck& check : prepared.checks) {
+        const char* kind = check.kind == CriteriaCheck::Error ? "错误" : "警告";
+        QString text = check.text;
+        text.replace(u"\r\n"_s, u"\n"_s);
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", kind, qPrintable(text));
+    }
+    return !prepared.refused();
+}
+
+// Standard output, or the -o file.
+bool openOutput(QFile& out, const QString& output)
+{
+    const bool opened = output.isEmpty() ? out.open(stdout, QIODevice::WriteOnly) : out.open(QIODevice::WriteOnly);
+    if (!opened)
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(output), qPrintable(out.errorString()));
+    return opened;
+}
+
+// Nothing is removed without a person's yes: asked on a terminal, given as --yes otherwise. A
+// move needs its folder.
+bool actionAllowed(const CliRequest& request)
+{
+    if (!request.setAction)
+        return true;
+    if (!request.dryRun && !request.yes && !::isatty(STDIN_FILENO)) {
+        std::fprintf(stderr, "gemelloscan-cli: 标准输入不是终端: 删除、移动或链接文件需要 --yes (或先用 --dry-run)\n");
+        return false;
+    }
+    if (request.setAction->kind == SetActionPlan::Kind::Move && !QFileInfo(request.setAction->folder).isDir()) {
+        std::fprintf(stderr, "gemelloscan-cli: 不是文件夹: %s\n", qPrintable(request.setAction->folder));
+        return false;
+    }
+    return true;
+}
+
+// One connection for the whole run, opened before the search so that a table out of reach ends
+// the run at once: connecting costs as much as searching a small folder.
+bool openCacheDatabase(CacheDatabase& database, const QString& connection, CollectingObserver& observer)
+{
+    if (const Result<void> opened = database.open(connection); !opened) {
+        std::fprintf(stderr, "gemelloscan-cli: %s %s\n", database.connected() ? "数据库出错！" : "无法连接到数据库！",
+                     qPrintable(opened.error()));
+        return false;
+    }
+    database.setStoreErrorHandler([&observer](const QString& text) { observer.warning(u"Database error: "_s + text); });
+    return true;
+}
+
+// An unchanged cache is not written again. A cache that could not be saved is reported and
+// makes the exit status non-zero; the sets are written all the same.
+bool saveCacheFile(const CrcCacheDict& cache, const QString& path)
+{
+    if (path.isEmpty() || (!cache.changed() && QFile::exists(path)))
+        return true;
+    if (const Result<void> saved = cache.save(path); !saved) {
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(path), qPrintable(saved.error()));
+        return false;
+    }
+    return true;
+}
+
+// The sets in the chosen format. The exports go out as they are made, never whole in memory.
+bool writeListing(QFile& out, const CliRequest& request, const CollectingObserver& observer,
+                  const QJsonObject& statistics)
+{
+    bool written = true;
+    const auto write = [&](const QByteArray& piece) {
+        written = written && out.write(piece) == piece.size();
+        return written;
+    };
+    switch (request.format) {
+    case CliRequest::Format::Fdupes:
+        observer.paths.write(write, request.nullSeparated ? '\0' : '\n');
+        break;
+    case CliRequest::Format::Tsv:
+        write(tsvText(observer.rows));
+        break;
+    case CliRequest::Format::Json:
+        write(jsonText(observer.rows, statistics));
+        break;
+    default:
+        writeExportText(observer.rows, request.format, write);
+        break;
+    }
+    written = written && out.flush();
+    if (!written) {
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n",
+                     qPrintable(request.output.isEmpty() ? u"stdout"_s : request.output),
+                     qPrintable(out.errorString()));
+    }
+    return written;
+}
+
+void printSummary(const QJsonObject& statistics)
+{
+    for (auto it = statistics.constBegin(); it != statistics.constEnd(); ++it)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(it.key()),
+                     qPrintable(it.value().isBool() ? (it.value().toBool() ? u"true"_s : u"false"_s)
+                                                    : QString::number(it.value().toInteger())));
+}
+
+// The duplicate search: the sets listed in the chosen format, then acted on when asked.
+int runSearch(const CliRequest& request)
+{
+    PreparedSearch prepared = prepareSearch(request.search, request.folders, QDateTime::currentDateTime());
+    if (!criteriaPass(prepared))
+        return 1;
+    // An output file that cannot be written is found before the search, not after it.
+    QFile out(request.output);
+    if (!openOutput(out, request.output) || !actionAllowed(request))
+        return 2;
+
+    std::signal(SIGINT, onInterrupt);
+    CollectingObserver observer(!request.quiet && ::isatty(STDERR_FILENO), request.format == CliRequest::Format::Fdupes,
+                                request.quiet);
+    observer.keepRows = request.setAction.has_value();
+    CrcCacheDict cache;
+    ChecksumCache* checksums = nullptr;
+    if (!request.cacheFile.isEmpty()) {
+        cache.startLoading(request.cacheFile);
+        checksums = &cache;
+    }
+    CacheDatabase database;
+    if (!request.cacheDatabase.isEmpty()) {
+        if (!openCacheDatabase(database, request.cacheDatabase, observer))
+            return 1;
+        checksums = &database;
+    }
+    setUpHashing(prepared.criteria.hashing, request.threads, request.headDecisionMinSize, checksums);
+    SearchEngine engine(prepared.criteria, observer, g_abort);
+    QElapsedTimer timer;
+    timer.start();
+    const SearchCounts run = engine.run();
+    database.close(); // the rows still gathered are written now
+    if (const Result<void> loaded = cache.finishLoading(); !loaded)
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(request.cacheFile), qPrintable(loaded.error()));
+    const int64_t elapsed = timer.elapsed();
+    observer.finish();
+    const bool stopped = g_abort.load();
+    const bool cacheSaved = saveCacheFile(cache, request.cacheFile);
+    const QJsonObject statistics = statisticsOf(run, engine.stats(), elapsed, stopped, observer.skipped);
+    if (!writeListing(out, request, observer, statistics))
+        return 2;
+    if (request.summary)
+        printSummary(statistics);
+    bool allDone = true;
+    if (request.setAction && !stopped)
+        allDone = actOnSets(request, observer.rows);
+    return stopped ? 3 : !cacheSaved ? 2 : allDone ? 0 : 4;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     settleTimeZone();
@@ -486,142 +638,31 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(nameFromBytes(argv[i])); // a folder named in bytes that are not UTF-8 too
-    const CliOptions cli = CliOptions::parse(arguments);
+    const CliRequest request = CliRequest::parse(arguments);
     std::optional<QCoreApplication> app;
-    if (!cli.cacheDatabase.isEmpty())
+    if (!request.cacheDatabase.isEmpty())
         app.emplace(argc, argv);
     QCoreApplication::setApplicationName(u"gemelloscan-cli"_s);
-    if (cli.help) {
-        std::fputs(qPrintable(CliOptions::usage()), stdout);
+    if (request.mode == CliRequest::Mode::Help) {
+        std::fputs(qPrintable(CliRequest::usage()), stdout);
         return 0;
     }
-    if (cli.version) {
+    if (request.mode == CliRequest::Mode::Version) {
         std::printf("gemelloscan-cli %s\n", GEMELLOSCAN_VERSION);
         return 0;
     }
-    if (!cli.error.isEmpty()) {
-        std::fprintf(stderr, "gemelloscan-cli: %s\n%s", qPrintable(cli.error), "用 --help 查看用法。\n");
+    if (!request.error.isEmpty()) {
+        std::fprintf(stderr, "gemelloscan-cli: %s\n%s", qPrintable(request.error), "用 --help 查看用法。\n");
         return 2;
     }
-    if (cli.checksum || !cli.checkFile.isEmpty())
-        return runChecksums(cli);
-    if (cli.empty) {
-        std::signal(SIGINT, onInterrupt);
-        return runEmptySearch(cli);
-    }
-
-    PreparedSearch prepared = prepareSearch(cli.options, cli.folders, QDateTime::currentDateTime());
-    for (const CriteriaCheck& check : prepared.checks) {
-        const char* kind = check.kind == CriteriaCheck::Error ? "错误" : "警告";
-        QString text = check.text;
-        text.replace(u"\r\n"_s, u"\n"_s);
-        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", kind, qPrintable(text));
-    }
-    if (prepared.refused())
-        return 1;
-
-    // An output file that cannot be written is found before the search, not after it.
-    QFile out(cli.output);
-    const bool opened = cli.output.isEmpty() ? out.open(stdout, QIODevice::WriteOnly) : out.open(QIODevice::WriteOnly);
-    if (!opened) {
-        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.output), qPrintable(out.errorString()));
-        return 2;
-    }
-
-    // Nothing is removed without a person's yes: asked on a terminal, given as --yes otherwise.
-    const bool acting = cli.action != CliOptions::Action::None;
-    if (acting && !cli.dryRun && !cli.yes && !::isatty(STDIN_FILENO)) {
-        std::fprintf(stderr, "gemelloscan-cli: 标准输入不是终端: 删除、移动或链接文件需要 --yes (或先用 --dry-run)\n");
-        return 2;
-    }
-    if (cli.action == CliOptions::Action::Move && !QFileInfo(cli.moveTo).isDir()) {
-        std::fprintf(stderr, "gemelloscan-cli: 不是文件夹: %s\n", qPrintable(cli.moveTo));
-        return 2;
-    }
-
-    std::signal(SIGINT, onInterrupt);
-    CollectingObserver observer(!cli.quiet && ::isatty(STDERR_FILENO), cli.format == CliOptions::Format::Fdupes,
-                                cli.quiet);
-    observer.keepRows = acting;
-    HashPolicy& hashing = prepared.criteria.hashing;
-    hashing.threads = cli.threads > 0 ? cli.threads : std::max(1, int(std::thread::hardware_concurrency()));
-    if (cli.headDecisionMinSize >= 0)
-        hashing.headDecisionMinSize = cli.headDecisionMinSize;
-    CrcCacheDict cache;
-    if (!cli.cacheFile.isEmpty()) {
-        cache.startLoading(cli.cacheFile);
-        hashing.useCache = true;
-        hashing.cache = &cache;
-    }
-    // One connection for the whole run, opened here so that a table out of reach ends the run
-    // before the search: connecting costs as much as searching a small folder.
-    CacheDatabase database;
-    if (!cli.cacheDatabase.isEmpty()) {
-        if (const Result<void> opened = database.open(cli.cacheDatabase); !opened) {
-            std::fprintf(stderr, "gemelloscan-cli: %s %s\n",
-                         database.connected() ? "数据库出错！" : "无法连接到数据库！", qPrintable(opened.error()));
-            return 1;
-        }
-        database.setStoreErrorHandler(
-            [&observer](const QString& text) { observer.warning(u"Database error: "_s + text); });
-        hashing.useCache = true;
-        hashing.cache = &database;
-    }
-    SearchEngine engine(prepared.criteria, observer, g_abort);
-    QElapsedTimer timer;
-    timer.start();
-    const SearchCounts run = engine.run();
-    database.close(); // the rows still gathered are written now
-    if (const Result<void> loaded = cache.finishLoading(); !loaded)
-        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(loaded.error()));
-    const int64_t elapsed = timer.elapsed();
-    observer.finish();
-    const bool stopped = g_abort.load();
-    // An unchanged cache is not written again. A cache that could not be saved is reported and
-    // makes the exit status non-zero; the sets are written all the same.
-    bool cacheSaved = true;
-    if (!cli.cacheFile.isEmpty() && (cache.changed() || !QFile::exists(cli.cacheFile))) {
-        if (const Result<void> saved = cache.save(cli.cacheFile); !saved) {
-            std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.cacheFile), qPrintable(saved.error()));
-            cacheSaved = false;
-        }
-    }
-    const QJsonObject statistics = statisticsOf(run, engine.stats(), elapsed, stopped, observer.skipped);
-
-    bool written = true;
-    // The exports go out as they are made, never whole in memory.
-    const auto write = [&](const QByteArray& piece) {
-        written = written && out.write(piece) == piece.size();
-        return written;
-    };
-    switch (cli.format) {
-    case CliOptions::Format::Fdupes:
-        observer.paths.write(write, cli.nullSeparated ? '\0' : '\n');
-        break;
-    case CliOptions::Format::Tsv:
-        write(tsvText(observer.rows));
-        break;
-    case CliOptions::Format::Json:
-        write(jsonText(observer.rows, statistics));
-        break;
+    switch (request.mode) {
+    case CliRequest::Mode::Checksum:
+        return runChecksums(request);
+    case CliRequest::Mode::Check:
+        return runCheck(request);
+    case CliRequest::Mode::Empty:
+        return runEmptySearch(request);
     default:
-        writeExportText(observer.rows, cli.format, write);
-        break;
+        return runSearch(request);
     }
-    written = written && out.flush();
-    if (!written) {
-        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(cli.output.isEmpty() ? u"stdout"_s : cli.output),
-                     qPrintable(out.errorString()));
-        return 2;
-    }
-    if (cli.summary) {
-        for (auto it = statistics.constBegin(); it != statistics.constEnd(); ++it)
-            std::fprintf(stderr, "%s: %s\n", qPrintable(it.key()),
-                         qPrintable(it.value().isBool() ? (it.value().toBool() ? u"true"_s : u"false"_s)
-                                                        : QString::number(it.value().toInteger())));
-    }
-    bool allDone = true;
-    if (acting && !stopped)
-        allDone = actOnSets(cli, observer.rows);
-    return stopped ? 3 : !cacheSaved ? 2 : allDone ? 0 : 4;
 }

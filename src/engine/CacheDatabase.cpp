@@ -91,6 +91,81 @@ QString textArray(const QStringList& keys)
     return array;
 }
 
+// The connection of that name, set up but not yet open.
+QSqlDatabase addConnection(const QString& name, const CacheDatabase::Connection& connection)
+{
+    QSqlDatabase db;
+    if (connection.backend == CacheDatabase::Connection::Backend::Sqlite) {
+        db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        const QFileInfo file(connection.file);
+        QDir().mkpath(file.absolutePath());
+        db.setDatabaseName(file.absoluteFilePath());
+    } else {
+        db = QSqlDatabase::addDatabase(u"QPSQL"_s, name);
+        db.setHostName(connection.host);
+        db.setPort(connection.port);
+        db.setDatabaseName(connection.database);
+        db.setUserName(connection.user);
+        db.setConnectOptions(u"connect_timeout=5"_s);
+    }
+    return db;
+}
+
+// PostgreSQL folds unquoted names to lower case: the table is asked by the name it has. Empty
+// when there is none.
+QString tableName(const QSqlDatabase& db)
+{
+    const QStringList tables = db.tables();
+    const auto table = std::find_if(tables.cbegin(), tables.cend(), [](const QString& name) {
+        return name.compare(u"CRCcache"_s, Qt::CaseInsensitive) == 0;
+    });
+    return table == tables.cend() ? QString() : *table;
+}
+
+// Runs started at once on an empty database each find no table: the first makes it while the
+// others wait (PostgreSQL: a lock held to the end of the transaction; SQLite: its writer lock),
+// and the others then find it made.
+Result<void> createTable(QSqlDatabase& db, bool postgresql)
+{
+    QSqlQuery create(db);
+    const bool locked = !postgresql || (db.transaction() && create.exec(advisoryLock));
+    const bool made =
+        locked && (!tableName(db).isEmpty() ||
+                   (create.exec(u"CREATE TABLE IF NOT EXISTS CRCcache (Name TEXT NOT NULL, CRC INTEGER NOT NULL, "
+                                "Added TEXT, Hash128 TEXT)"_s) &&
+                    create.exec(u"CREATE UNIQUE INDEX IF NOT EXISTS CRCcache_Name ON CRCcache (Name)"_s)));
+    if (!made || (postgresql && !db.commit())) {
+        const QString error = create.lastError().text().trimmed();
+        if (postgresql)
+            db.rollback();
+        return Result<void>::failure(u"无法创建表 CRCcache: "_s +
+                                     (error.isEmpty() ? db.lastError().text().trimmed() : error));
+    }
+    return {};
+}
+
+// A table made elsewhere may lack a column this program writes: say which, once, rather than
+// fail on every file. Without Hash128 it is a table of CRCs alone: false.
+Result<bool> hasHashColumn(const QSqlDatabase& db)
+{
+    const QSqlRecord columns = db.record(tableName(db));
+    const auto hasColumn = [&columns](const QString& name) {
+        for (int i = 0; i < columns.count(); ++i) {
+            if (columns.fieldName(i).compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    QStringList missing;
+    for (const QString& name : {u"Name"_s, u"CRC"_s, u"Added"_s}) {
+        if (!hasColumn(name))
+            missing.append(name);
+    }
+    if (!missing.isEmpty())
+        return Result<bool>::failure(u"表 CRCcache 缺少列: "_s + missing.join(u", "_s));
+    return hasColumn(u"Hash128"_s);
+}
+
 } // namespace
 
 Result<CacheDatabase::Connection> CacheDatabase::parse(const QString& text)
@@ -169,73 +244,21 @@ Result<void> CacheDatabase::open(const QString& text)
 
 Result<void> CacheDatabase::connect(const Connection& connection)
 {
-    QSqlDatabase db;
     m_added = true;
-    if (connection.backend == Connection::Backend::Sqlite) {
-        db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
-        const QFileInfo file(connection.file);
-        QDir().mkpath(file.absolutePath());
-        db.setDatabaseName(file.absoluteFilePath());
-    } else {
-        db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_name);
-        db.setHostName(connection.host);
-        db.setPort(connection.port);
-        db.setDatabaseName(connection.database);
-        db.setUserName(connection.user);
-        db.setConnectOptions(u"connect_timeout=5"_s);
-    }
+    QSqlDatabase db = addConnection(m_name, connection);
     if (!db.isValid() || !db.open()) {
         const QString error = db.isValid() ? db.lastError().text() : u"没有可用的数据库驱动"_s;
         return Result<void>::failure(error);
     }
-    // PostgreSQL folds unquoted names to lower case: the table is asked by the name it has.
-    const auto tableName = [&db]() -> QString {
-        const QStringList tables = db.tables();
-        const auto table = std::find_if(tables.cbegin(), tables.cend(), [](const QString& name) {
-            return name.compare(u"CRCcache"_s, Qt::CaseInsensitive) == 0;
-        });
-        return table == tables.cend() ? QString() : *table;
-    };
     m_connected = true;
-    const bool postgresql = connection.backend == Connection::Backend::Postgresql;
-    if (tableName().isEmpty()) {
-        // Runs started at once on an empty database each find no table: the first makes it while
-        // the others wait (PostgreSQL: a lock held to the end of the transaction; SQLite: its
-        // writer lock), and the others then find it made.
-        QSqlQuery create(db);
-        const bool locked = !postgresql || (db.transaction() && create.exec(advisoryLock));
-        const bool made =
-            locked && (!tableName().isEmpty() ||
-                       (create.exec(u"CREATE TABLE IF NOT EXISTS CRCcache (Name TEXT NOT NULL, CRC INTEGER NOT NULL, "
-                                    "Added TEXT, Hash128 TEXT)"_s) &&
-                        create.exec(u"CREATE UNIQUE INDEX IF NOT EXISTS CRCcache_Name ON CRCcache (Name)"_s)));
-        if (!made || (postgresql && !db.commit())) {
-            const QString error = create.lastError().text().trimmed();
-            if (postgresql)
-                db.rollback();
-            return Result<void>::failure(u"无法创建表 CRCcache: "_s +
-                                         (error.isEmpty() ? db.lastError().text().trimmed() : error));
-        }
+    if (tableName(db).isEmpty()) {
+        if (const Result<void> made = createTable(db, connection.backend == Connection::Backend::Postgresql); !made)
+            return made;
     }
-    // A table made elsewhere may lack a column this program writes: say which, once, rather
-    // than fail on every file. Without Hash128 it is a table of CRCs alone.
-    const QSqlRecord columns = db.record(tableName());
-    const auto hasColumn = [&columns](const QString& name) {
-        for (int i = 0; i < columns.count(); ++i) {
-            if (columns.fieldName(i).compare(name, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    };
-    QStringList missing;
-    for (const QString& name : {u"Name"_s, u"CRC"_s, u"Added"_s}) {
-        if (!hasColumn(name))
-            missing.append(name);
-    }
-    if (!missing.isEmpty()) {
-        return Result<void>::failure(u"表 CRCcache 缺少列: "_s + missing.join(u", "_s));
-    }
-    m_hasHashColumn = hasColumn(u"Hash128"_s);
+    const Result<bool> hashColumn = hasHashColumn(db);
+    if (!hashColumn)
+        return Result<void>::failure(hashColumn.error());
+    m_hasHashColumn = *hashColumn;
     if (connection.backend == Connection::Backend::Sqlite) {
         // A cache row lost to a power cut is only computed again: no waiting for the disk at
         // every batch. Set for this connection only; the file keeps its own settings.

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class ChecksumCache;
 
@@ -47,6 +48,13 @@ struct HashPolicy
     ChecksumCache* cache = nullptr;
     QString cacheDatabase;
 };
+
+// What the machine and the caller give a search's hashing, the same from the window and the CLI:
+// threads (0: one per core), the head-and-tail bound when one is asked for, and the checksum
+// cache, either one the caller holds or a connection text; with neither, no checksum is looked
+// up or stored.
+void setUpHashing(HashPolicy& hashing, int threads, std::optional<int64_t> headDecisionMinSize, ChecksumCache* cache,
+                  const QString& cacheDatabase = QString());
 
 // Everything a search needs to know, in the engine's own terms: nothing here is a form's
 // text or a window's option.

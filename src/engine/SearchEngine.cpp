@@ -6,7 +6,21 @@
 #include "engine/SearchState.h"
 #include "engine/Walk.h"
 
+#include <algorithm>
+#include <thread>
+
 using namespace Qt::StringLiterals;
+
+void setUpHashing(HashPolicy& hashing, int threads, std::optional<int64_t> headDecisionMinSize, ChecksumCache* cache,
+                  const QString& cacheDatabase)
+{
+    hashing.threads = threads > 0 ? threads : std::max(1, int(std::thread::hardware_concurrency()));
+    if (headDecisionMinSize)
+        hashing.headDecisionMinSize = *headDecisionMinSize;
+    hashing.useCache = cache || !cacheDatabase.isEmpty();
+    hashing.cache = cache;
+    hashing.cacheDatabase = cacheDatabase;
+}
 
 SearchEngine::SearchEngine(const SearchCriteria& criteria, SearchObserver& observer, const std::atomic<bool>& abort)
     : m_criteria(criteria), m_observer(observer), m_abort(abort)

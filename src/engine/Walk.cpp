@@ -115,11 +115,43 @@ bool statTaken(const SearchCriteria& criteria, const QString& path, const QByteA
     return true;
 }
 
+// The stat of an entry that is no folder by its type. While most files are read, a regular file
+// the walk would hash is opened here (openForHashing) and its stat taken from the descriptor,
+// which spares the hashing thread a second lookup by path. False when the entry leaves the walk:
+// its stat failed (logged), or it is a link.
+bool statEntry(SearchState& state, int folderFd, const DirEntry& entry, const QString& path, bool openForHashing,
+               struct statx& st, OpenedFile& opened)
+{
+    constexpr unsigned fields =
+        STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO | STATX_NLINK | STATX_BLOCKS;
+    if (openForHashing) {
+        opened.fd = openEntry(folderFd, entry.name.constData(), path);
+        if (opened.fd && (::statx(opened.fd.get(), "", AT_EMPTY_PATH, fields, &st) != 0 || !S_ISREG(st.stx_mode)))
+            opened.fd.reset();
+    }
+    if (!opened.fd && ::statx(folderFd, entry.name.constData(), AT_SYMLINK_NOFOLLOW, fields, &st) != 0) {
+        state.logError(u"Fsiz 错误"_s, path + u"  "_s + u"原因: "_s + QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return !S_ISLNK(st.stx_mode);
+}
+
 // Threads that list folders ahead of the walk: they mostly wait for the disk, so more of them
 // than cores keeps more reads in flight.
 constexpr int prefetchThreads = 4;
 
 } // namespace
+
+// A folder that scanFolder has listed, as the steps of its scan need it.
+struct Walk::FolderScan
+{
+    QString path; // with a trailing "/"
+    const UniqueFd& fd;
+    std::vector<DirEntry> entries;
+    PathStore::Place place;
+    bool isProtected;
+    bool inPseudo;
+};
 
 Walk::~Walk() = default;
 
@@ -255,9 +287,14 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
     if (m_protectedFolders.count({self.st_dev, self.st_ino}))
         isProtected = true;
     const PathStore::Place place{uint64_t(self.st_dev), uint64_t(self.st_ino), int32_t(m_root)};
+    scanEntries({std::move(folder), open, std::move(entries), place, isProtected, inPseudo});
+}
 
+void Walk::scanEntries(const FolderScan& folder)
+{
+    const SearchCriteria& criteria = m_state.criteria;
     int counter = 0;
-    for (const DirEntry& entry : entries) {
+    for (const DirEntry& entry : folder.entries) {
         if (m_state.aborted())
             break;
         // Links met inside a walk are never followed and never candidates: a link is no copy.
@@ -265,7 +302,7 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
             continue;
         // A name that is not valid UTF-8 is a real file too; its text keeps the raw bytes.
         const QString name = nameFromBytes(entry.name);
-        const QString path = folder + name;
+        const QString path = folder.path + name;
         if (++counter % 100 == 0)
             m_state.progress(QString());
         const bool hidden = name.startsWith(u'.');
@@ -274,117 +311,105 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
         // its name alone rules out; the others need one for their size.
         bool isDir = entry.type == DT_DIR;
         const NameVerdict verdict = isDir ? NameVerdict() : judgeName(criteria, name, path, hidden);
-        const QString& ext = verdict.ext;
-        const bool isZip = verdict.isZip;
-        const bool archive = verdict.archive;
-        const bool byName = verdict.byName;
-        if (entry.type == DT_REG && !byName && !archive)
+        if (entry.type == DT_REG && !verdict.byName && !verdict.archive)
             continue;
         struct statx st
         {
         };
         OpenedFile opened;
         if (!isDir) {
-            constexpr unsigned fields = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO |
-                                        STATX_NLINK | STATX_BLOCKS;
-            // While most files are read, opening one here and taking its stat from the
-            // descriptor spares the hashing thread a second lookup by path.
-            if (entry.type == DT_REG && byName && !inPseudo && m_candidates.openInWalk() && criteria.hashing.crc) {
-                opened.fd = openEntry(open.get(), entry.name.constData(), path);
-                if (opened.fd &&
-                    (::statx(opened.fd.get(), "", AT_EMPTY_PATH, fields, &st) != 0 || !S_ISREG(st.stx_mode)))
-                    opened.fd.reset();
-            }
-            if (!opened.fd && ::statx(open.get(), entry.name.constData(), AT_SYMLINK_NOFOLLOW, fields, &st) != 0) {
-                m_state.logError(u"Fsiz 错误"_s,
-                                 path + u"  "_s + u"原因: "_s + QString::fromLocal8Bit(std::strerror(errno)));
-                continue;
-            }
-            if (S_ISLNK(st.stx_mode))
+            const bool openForHashing = entry.type == DT_REG && verdict.byName && !folder.inPseudo &&
+                                        m_candidates.openInWalk() && criteria.hashing.crc;
+            if (!statEntry(m_state, folder.fd.get(), entry, path, openForHashing, st, opened))
                 continue;
             isDir = S_ISDIR(st.stx_mode);
         }
-
         if (isDir) {
-            if (hidden && !criteria.hiddenFolders)
+            if ((hidden && !criteria.hiddenFolders) || !criteria.subfolders)
                 continue;
-            if (!criteria.subfolders)
-                continue;
-            // Opened relative to this folder and never through a link, so a folder swapped for a
-            // link after this listing never leads the walk elsewhere; its file system type says
-            // whether it is a system folder, wherever it is mounted.
-            UniqueFd child(
-                ::openat(open.get(), entry.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            const int childError = child ? 0 : errno;
-            const bool pseudo = (child && onPseudoFileSystem(child.get())) || m_pseudoMounts.contains(path);
-            if (pseudo && !criteria.systemFolders)
-                continue;
-            m_state.progress(path);
-            ++m_state.counts.folderCount;
-            const qsizetype orderLength = m_order.size();
-            m_order += entry.name;
-            m_order += '\0';
-            scanFolder(path, std::move(child), childError, isProtected, inPseudo || pseudo);
-            m_order.truncate(orderLength);
-            m_state.progress(folder);
+            enterSubfolder(folder, entry.name, path);
             continue;
         }
         // Devices, FIFOs and sockets are never opened, and nothing on a kernel pseudo file
         // system is read.
-        if (!S_ISREG(st.stx_mode) || inPseudo)
+        if (!S_ISREG(st.stx_mode) || folder.inPseudo)
             continue;
-
-        FileFactsOfWalk facts;
-        facts.size = int64_t(st.stx_size);
-        facts.onDisk = std::min<int64_t>(facts.size, int64_t(st.stx_blocks) * 512);
-        facts.inode = st.stx_ino;
-        facts.device = makedev(st.stx_dev_major, st.stx_dev_minor);
-        facts.links = st.stx_nlink;
-        facts.mtimeNs = int64_t(st.stx_mtime.tv_sec) * 1000000000 + st.stx_mtime.tv_nsec;
-        facts.ctimeNs = int64_t(st.stx_ctime.tv_sec) * 1000000000 + st.stx_ctime.tv_nsec;
-        const int64_t size = facts.size;
-        bool candidate = byName && size != 0;
-        if (candidate && criteria.sizeFilter())
-            candidate = size > 0 && criteria.minSize <= size && size <= criteria.maxSize;
-        QDateTime date;
-        bool dateRead = false;
-        if (candidate && criteria.dateFilter()) {
-            date = localTime(st);
-            dateRead = true;
-            candidate = criteria.inDateRange(date);
-        }
-        // The system test of a regular file has nothing left to find: on Linux only special
-        // files carry it, and they never get here.
-
-        if (candidate) {
-            ++m_state.counts.fileCount;
-            // The time stays a number: local time is made only when the key or a listed row
-            // needs it.
-            if (!dateRead && (criteria.keys.date || criteria.keys.time))
-                date = localTime(st);
-            facts.attributes =
-                uint16_t((hidden ? faHidden : 0) | ((st.stx_mode & S_IWUSR) ? 0 : faReadOnly) |
-                         ((st.stx_attributes_mask & st.stx_attributes & STATX_ATTR_COMPRESSED) ? faCompressed : 0));
-            const bool protectedFile = isProtected;
-            opened.size = size;
-            opened.mtimeSec = st.stx_mtime.tv_sec;
-            opened.mtimeNsec = st.stx_mtime.tv_nsec;
-            // On a cold cache the read starts now, while the walk goes on: the hashing thread
-            // then finds the bytes in memory, and many reads are in flight at once. While the
-            // disk is not read every 16th file still gets the advice, so that files whose
-            // folders are cached but whose bytes are not are found out. Larger files wait for
-            // their key's other files before they are read at all.
-            if (opened.fd && size < criteria.hashing.headDecisionMinSize && (m_coldFolder || ++m_adviceProbe % 16 == 0))
-                ::posix_fadvise(opened.fd.get(), 0, size, POSIX_FADV_WILLNEED);
-            m_candidates.add(path, place, facts, modifiedMs(st),
-                             criteria.keys.sizeOnly() ? QString() : matchKey(path, size, date, criteria.keys),
-                             protectedFile, 0, 0, std::move(opened));
-        }
+        addFile(folder, path, st, opened, hidden, verdict.byName);
         opened.fd.reset();
 
-        if (archive && (isZip || isSelfExtracting(path))) {
-            scanArchive(path, place, ext, isProtected);
-            m_state.progress(folder);
+        if (verdict.archive && (verdict.isZip || isSelfExtracting(path))) {
+            scanArchive(path, folder.place, verdict.ext, folder.isProtected);
+            m_state.progress(folder.path);
         }
     }
+}
+
+// Opened relative to its folder and never through a link, so a folder swapped for a link after
+// the listing never leads the walk elsewhere; its file system type says whether it is a system
+// folder, wherever it is mounted.
+void Walk::enterSubfolder(const FolderScan& folder, const QByteArray& name, const QString& path)
+{
+    UniqueFd child(::openat(folder.fd.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const int childError = child ? 0 : errno;
+    const bool pseudo = (child && onPseudoFileSystem(child.get())) || m_pseudoMounts.contains(path);
+    if (pseudo && !m_state.criteria.systemFolders)
+        return;
+    m_state.progress(path);
+    ++m_state.counts.folderCount;
+    const qsizetype orderLength = m_order.size();
+    m_order += name;
+    m_order += '\0';
+    scanFolder(path, std::move(child), childError, folder.isProtected, folder.inPseudo || pseudo);
+    m_order.truncate(orderLength);
+    m_state.progress(folder.path);
+}
+
+// A regular file: its facts from the one stat, the size and date bounds, and on to the candidates.
+void Walk::addFile(const FolderScan& folder, const QString& path, const struct statx& st, OpenedFile& opened,
+                   bool hidden, bool byName)
+{
+    const SearchCriteria& criteria = m_state.criteria;
+    FileFactsOfWalk facts;
+    facts.size = int64_t(st.stx_size);
+    facts.onDisk = std::min<int64_t>(facts.size, int64_t(st.stx_blocks) * 512);
+    facts.inode = st.stx_ino;
+    facts.device = makedev(st.stx_dev_major, st.stx_dev_minor);
+    facts.links = st.stx_nlink;
+    facts.mtimeNs = int64_t(st.stx_mtime.tv_sec) * 1000000000 + st.stx_mtime.tv_nsec;
+    facts.ctimeNs = int64_t(st.stx_ctime.tv_sec) * 1000000000 + st.stx_ctime.tv_nsec;
+    const int64_t size = facts.size;
+    bool candidate = byName && size != 0;
+    if (candidate && criteria.sizeFilter())
+        candidate = size > 0 && criteria.minSize <= size && size <= criteria.maxSize;
+    QDateTime date;
+    bool dateRead = false;
+    if (candidate && criteria.dateFilter()) {
+        date = localTime(st);
+        dateRead = true;
+        candidate = criteria.inDateRange(date);
+    }
+    // The system test of a regular file has nothing left to find: on Linux only special
+    // files carry it, and they never get here.
+    if (!candidate)
+        return;
+
+    ++m_state.counts.fileCount;
+    // The time stays a number: local time is made only when the key or a listed row needs it.
+    if (!dateRead && (criteria.keys.date || criteria.keys.time))
+        date = localTime(st);
+    facts.attributes =
+        uint16_t((hidden ? faHidden : 0) | ((st.stx_mode & S_IWUSR) ? 0 : faReadOnly) |
+                 ((st.stx_attributes_mask & st.stx_attributes & STATX_ATTR_COMPRESSED) ? faCompressed : 0));
+    opened.size = size;
+    opened.mtimeSec = st.stx_mtime.tv_sec;
+    opened.mtimeNsec = st.stx_mtime.tv_nsec;
+    // On a cold cache the read starts now, while the walk goes on: the hashing thread then finds
+    // the bytes in memory, and many reads are in flight at once. While the disk is not read every
+    // 16th file still gets the advice, so that files whose folders are cached but whose bytes are
+    // not are found out. Larger files wait for their key's other files before they are read at all.
+    if (opened.fd && size < criteria.hashing.headDecisionMinSize && (m_coldFolder || ++m_adviceProbe % 16 == 0))
+        ::posix_fadvise(opened.fd.get(), 0, size, POSIX_FADV_WILLNEED);
+    m_candidates.add(path, folder.place, facts, modifiedMs(st),
+                     criteria.keys.sizeOnly() ? QString() : matchKey(path, size, date, criteria.keys),
+                     folder.isProtected, 0, 0, std::move(opened));
 }

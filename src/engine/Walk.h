@@ -13,6 +13,8 @@
 class CandidateList;
 class FolderPrefetch;
 class SearchState;
+struct OpenedFile;
+struct statx;
 
 // The first stage: walks every folder of the criteria in order, entries of a folder in byte
 // order of their names, and hands each file that passes the filters to the candidate list;
@@ -26,8 +28,13 @@ public:
     void run();
 
 private:
+    struct FolderScan;
     // open: the folder, opened by the caller; when it could not be, openError says why.
     void scanFolder(const QString& folder, UniqueFd open, int openError, bool isProtected, bool inPseudo);
+    void scanEntries(const FolderScan& folder);
+    void enterSubfolder(const FolderScan& folder, const QByteArray& name, const QString& path);
+    void addFile(const FolderScan& folder, const QString& path, const struct statx& st, OpenedFile& opened, bool hidden,
+                 bool byName);
     void scanArchive(const QString& archive, const PathStore::Place& place, const QString& ext, bool isProtected);
     bool isSelfExtracting(const QString& path);
     bool insideProtectedFolder(const QString& path) const;

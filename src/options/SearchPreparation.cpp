@@ -1,5 +1,6 @@
 #include "options/SearchPreparation.h"
 
+#include "options/CriteriaFile.h"
 #include "options/Options.h"
 
 #include <QFileInfo>
@@ -69,10 +70,7 @@ QDateTime parseDateField(const QString& text)
     return value;
 }
 
-namespace {
-
-// A size field in bytes: empty is 0; nothing when the text is no whole number of kilobytes.
-std::optional<int64_t> kilobytes(const QString& text)
+std::optional<int64_t> parseSizeField(const QString& text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -86,6 +84,8 @@ std::optional<int64_t> kilobytes(const QString& text)
     return std::min<qint64>(value, maxFileSize + 1) * 1024;
 }
 
+namespace {
+
 QStringList checkedTexts(const CheckList& list)
 {
     QStringList texts;
@@ -96,103 +96,35 @@ QStringList checkedTexts(const CheckList& list)
     return texts;
 }
 
-} // namespace
-
-PreparedSearch prepareSearch(const Options& options, const CheckList& folderList, const QDateTime& now)
+// A size field as the request keeps it: its bytes, or no bound and the text that holds none.
+void takeSize(const QString& text, CriteriaField field, int64_t& bytes, QMap<CriteriaField, QString>& unread)
 {
-    PreparedSearch prepared;
-    SearchCriteria& criteria = prepared.criteria;
-    const auto fail = [&](const QString& text, CriteriaField field) {
-        prepared.checks.append({CriteriaCheck::Error, text, field});
-        return prepared;
-    };
+    const std::optional<int64_t> value = parseSizeField(text);
+    bytes = value.value_or(0);
+    if (value)
+        unread.remove(field);
+    else
+        unread.insert(field, text);
+}
 
-    // A field that holds no number or no date bounds nothing, as if it were empty; the user is
-    // told, so that a typing error or a damaged criteria file never widens a search unseen.
-    const auto notUnderstood = [&](const QString& field, const QString& text, CriteriaField which) {
-        prepared.checks.append({CriteriaCheck::Notice, field + u" 无法识别，不作限制: "_s + text.trimmed(), which});
-    };
-    const std::optional<int64_t> minSize = kilobytes(options.minSizeText);
-    if (!minSize)
-        notUnderstood(u"最小文件大小 (Fminsize)"_s, options.minSizeText, CriteriaField::MinSize);
-    const std::optional<int64_t> maxSize = kilobytes(options.maxSizeText);
-    if (!maxSize)
-        notUnderstood(u"最大文件大小 (Fmaxsize)"_s, options.maxSizeText, CriteriaField::MaxSize);
-    criteria.minSize = minSize.value_or(0);
-    criteria.maxSize = maxSize.value_or(0);
-    if (criteria.maxSize == 0)
-        criteria.maxSize = maxFileSize;
-    // An empty latest date is tomorrow, so a date range stays closed; a latest date without a
-    // time takes in its whole day.
-    QDateTime minDate = parseDateField(options.minDateText);
-    if (!minDate.isValid() && !options.minDateText.trimmed().isEmpty())
-        notUnderstood(u"最早日期 (Fmindat)"_s, options.minDateText, CriteriaField::MinDate);
-    QDateTime maxDate = parseDateField(options.maxDateText);
-    if (!maxDate.isValid() && !options.maxDateText.trimmed().isEmpty())
-        notUnderstood(u"最晚日期 (Fmaxdat)"_s, options.maxDateText, CriteriaField::MaxDate);
-    if (!maxDate.isValid())
-        maxDate = now.addDays(1);
-    else if (maxDate.time() == QTime(0, 0))
-        maxDate = maxDate.addMSecs(24 * 3600 * 1000 - 1); // the day's last second, to its end
+void takeDate(const QString& text, CriteriaField field, QDateTime& date, QMap<CriteriaField, QString>& unread)
+{
+    date = parseDateField(text);
+    if (!date.isValid() && !text.trimmed().isEmpty())
+        unread.insert(field, text);
+    else
+        unread.remove(field);
+}
 
-    QStringList folderTexts;
-    for (const CheckItem& item : folderList) {
-        if (item.state == CheckItem::Unchecked)
-            continue;
-        const QFileInfo folder(item.text);
-        if (!folder.isDir()) {
-            return fail((folder.exists() ? u"不是文件夹: "_s : u"路径不存在: "_s) + item.text,
-                        CriteriaField::FolderList);
-        }
-        criteria.folders.append({item.text, item.state == CheckItem::Protected});
-        folderTexts.append(item.text);
-    }
-    prepared.folderText = folderTexts.join(u';');
-
-    if (criteria.folders.isEmpty())
-        return fail(u"没有选择要搜索的文件夹！"_s, CriteriaField::FolderList);
-    if (criteria.minSize > criteria.maxSize)
-        return fail(u"最小的文件大小大于最大的文件大小！"_s, CriteriaField::MinSize);
-    if (criteria.minSize > maxFileSize || criteria.maxSize > maxFileSize)
-        return fail(u"此程序能处理的最大文件大小是 100 Gb"_s, CriteriaField::MaxSize);
-    if (minDate.isValid() && minDate > maxDate)
-        return fail(u"开始日期大于结束日期！"_s, CriteriaField::MinDate);
-    if (!options.compareChecksums && !options.matchSize && !options.matchName && !options.matchType &&
-        !options.matchDate && !options.matchTime)
-        return fail(u"没有项目已选定用于文件搜索！"_s, CriteriaField::None);
-
-    if (options.warnCriteria) {
-        if (!options.matchSize)
-            prepared.checks.append({CriteriaCheck::AskError, u"文件大小是列出真实重复必需的。你真的要继续吗？"_s});
-        if (!options.compareChecksums && !options.useMd5 &&
-            !(options.matchName && options.matchType && options.matchDate && options.matchTime))
-            prepared.checks.append(
-                {CriteriaCheck::AskWarning, u"禁用 CRC/MD5 计算后比较条件是相当模糊的。\r\n你确定要继续吗？"_s});
-    }
-
-    HashPolicy& hashing = criteria.hashing;
-    hashing.crc = options.compareChecksums;
-    hashing.md5 = options.useMd5;
-    hashing.useCache = options.cacheChecksums;
-    if (hashing.md5 && (options.searchArchives || options.searchSelfExtracting)) {
-        prepared.checks.append(
-            {CriteriaCheck::Warning, u"当搜索存档文件时无法使用 MD5 校验。\r\n这次搜索操作中被禁用！"_s});
-        hashing.md5 = false;
-    }
-
-    // A malformed mask is an error the user sees before anything is walked.
-    try {
-        criteria.masks = MaskList(parseMasks(options.fileMasks));
-        criteria.exclusions = Exclusions(checkedTexts(options.skipFolders), checkedTexts(options.skipFileMasks));
-    } catch (const FileMaskError& error) {
-        return fail(QString::fromUtf8(error.what()), CriteriaField::Masks);
-    }
-
-    // A date field with text, even text that is no date, closes the range.
-    if (!options.minDateText.trimmed().isEmpty() || !options.maxDateText.trimmed().isEmpty()) {
-        criteria.minDate = minDate;
-        criteria.maxDate = maxDate;
-    }
+// The criteria page's fields and the matching and scope options: what a criteria file carries.
+void takeCriteriaOptions(const Options& options, SearchRequest& request)
+{
+    SearchCriteria& criteria = request.criteria;
+    request.masks = options.fileMasks;
+    takeSize(options.minSizeText, CriteriaField::MinSize, criteria.minSize, request.unread);
+    takeSize(options.maxSizeText, CriteriaField::MaxSize, criteria.maxSize, request.unread);
+    takeDate(options.minDateText, CriteriaField::MinDate, criteria.minDate, request.unread);
+    takeDate(options.maxDateText, CriteriaField::MaxDate, criteria.maxDate, request.unread);
     criteria.subfolders = options.includeSubfolders;
     criteria.hiddenFiles = options.includeHiddenFiles;
     criteria.systemFiles = options.includeSystemFiles;
@@ -201,5 +133,199 @@ PreparedSearch prepareSearch(const Options& options, const CheckList& folderList
     criteria.zipArchives = options.searchArchives;
     criteria.selfExtracting = options.searchSelfExtracting;
     criteria.keys = {options.matchSize, options.matchName, options.matchType, options.matchDate, options.matchTime};
+    criteria.hashing.crc = options.compareChecksums;
+    criteria.hashing.md5 = options.useMd5;
+}
+
+// A date as a date field holds it, in a form parseDateField reads whatever the locale.
+QString dateFieldText(const QDateTime& date)
+{
+    return date.isValid() ? date.toString(u"yyyy-MM-dd HH:mm:ss"_s) : QString();
+}
+
+// The other way round, so that a criteria file read over a request leaves what it lacks as it was.
+void putCriteriaOptions(const SearchRequest& request, Options& options)
+{
+    const SearchCriteria& criteria = request.criteria;
+    const QMap<CriteriaField, QString>& unread = request.unread;
+    options.fileMasks = request.masks;
+    options.minSizeText = unread.value(CriteriaField::MinSize, QString::number(criteria.minSize / 1024));
+    options.maxSizeText = unread.value(CriteriaField::MaxSize, QString::number(criteria.maxSize / 1024));
+    options.minDateText = unread.value(CriteriaField::MinDate, dateFieldText(criteria.minDate));
+    options.maxDateText = unread.value(CriteriaField::MaxDate, dateFieldText(criteria.maxDate));
+    options.includeSubfolders = criteria.subfolders;
+    options.includeHiddenFiles = criteria.hiddenFiles;
+    options.includeSystemFiles = criteria.systemFiles;
+    options.includeHiddenFolders = criteria.hiddenFolders;
+    options.includeSystemFolders = criteria.systemFolders;
+    options.searchArchives = criteria.zipArchives;
+    options.searchSelfExtracting = criteria.selfExtracting;
+    options.matchSize = criteria.keys.size;
+    options.matchName = criteria.keys.name;
+    options.matchType = criteria.keys.type;
+    options.matchDate = criteria.keys.date;
+    options.matchTime = criteria.keys.time;
+    options.compareChecksums = criteria.hashing.crc;
+    options.useMd5 = criteria.hashing.md5;
+}
+
+QString fieldLabel(CriteriaField field)
+{
+    switch (field) {
+    case CriteriaField::MinSize:
+        return u"最小文件大小 (Fminsize)"_s;
+    case CriteriaField::MaxSize:
+        return u"最大文件大小 (Fmaxsize)"_s;
+    case CriteriaField::MinDate:
+        return u"最早日期 (Fmindat)"_s;
+    case CriteriaField::MaxDate:
+        return u"最晚日期 (Fmaxdat)"_s;
+    default:
+        return QString();
+    }
+}
+
+// Fields that hold no value come first, in the order of the page.
+void tellUnreadFields(const SearchRequest& request, PreparedSearch& prepared)
+{
+    for (auto it = request.unread.cbegin(); it != request.unread.cend(); ++it) {
+        prepared.checks.append({CriteriaCheck::Notice,
+                                fieldLabel(it.key()) + u" 无法识别，不作限制: "_s + it.value().trimmed(), it.key()});
+    }
+}
+
+// An empty latest date is tomorrow, so a date range stays closed; a latest date without a time
+// takes in its whole day.
+QDateTime latestDate(const QDateTime& maxDate, const QDateTime& now)
+{
+    if (!maxDate.isValid())
+        return now.addDays(1);
+    if (maxDate.time() == QTime(0, 0))
+        return maxDate.addMSecs(24 * 3600 * 1000 - 1); // the day's last second, to its end
+    return maxDate;
+}
+
+bool refuse(PreparedSearch& prepared, const QString& text, CriteriaField field)
+{
+    prepared.checks.append({CriteriaCheck::Error, text, field});
+    return false;
+}
+
+bool takeFolders(const CheckList& folderList, PreparedSearch& prepared)
+{
+    QStringList folderTexts;
+    for (const CheckItem& item : folderList) {
+        if (item.state == CheckItem::Unchecked)
+            continue;
+        const QFileInfo folder(item.text);
+        if (!folder.isDir()) {
+            return refuse(prepared, (folder.exists() ? u"不是文件夹: "_s : u"路径不存在: "_s) + item.text,
+                          CriteriaField::FolderList);
+        }
+        prepared.criteria.folders.append({item.text, item.state == CheckItem::Protected});
+        folderTexts.append(item.text);
+    }
+    prepared.folderText = folderTexts.join(u';');
+    return true;
+}
+
+// The criteria that cannot make a search; latest: the latest date as the search takes it.
+bool passesChecks(const SearchCriteria& criteria, const QDateTime& latest, PreparedSearch& prepared)
+{
+    if (criteria.folders.isEmpty())
+        return refuse(prepared, u"没有选择要搜索的文件夹！"_s, CriteriaField::FolderList);
+    if (criteria.minSize > criteria.maxSize)
+        return refuse(prepared, u"最小的文件大小大于最大的文件大小！"_s, CriteriaField::MinSize);
+    if (criteria.minSize > maxFileSize || criteria.maxSize > maxFileSize)
+        return refuse(prepared, u"此程序能处理的最大文件大小是 100 Gb"_s, CriteriaField::MaxSize);
+    if (criteria.minDate.isValid() && criteria.minDate > latest)
+        return refuse(prepared, u"开始日期大于结束日期！"_s, CriteriaField::MinDate);
+    const MatchKeys& keys = criteria.keys;
+    if (!criteria.hashing.crc && !keys.size && !keys.name && !keys.type && !keys.date && !keys.time)
+        return refuse(prepared, u"没有项目已选定用于文件搜索！"_s, CriteriaField::None);
+    return true;
+}
+
+void askAboutVagueCriteria(const SearchRequest& request, PreparedSearch& prepared)
+{
+    if (!request.warnCriteria)
+        return;
+    const MatchKeys& keys = request.criteria.keys;
+    const HashPolicy& hashing = request.criteria.hashing;
+    if (!keys.size)
+        prepared.checks.append({CriteriaCheck::AskError, u"文件大小是列出真实重复必需的。你真的要继续吗？"_s});
+    if (!hashing.crc && !hashing.md5 && !(keys.name && keys.type && keys.date && keys.time))
+        prepared.checks.append(
+            {CriteriaCheck::AskWarning, u"禁用 CRC/MD5 计算后比较条件是相当模糊的。\r\n你确定要继续吗？"_s});
+}
+
+void dropMd5InArchives(PreparedSearch& prepared)
+{
+    SearchCriteria& criteria = prepared.criteria;
+    if (criteria.hashing.md5 && (criteria.zipArchives || criteria.selfExtracting)) {
+        prepared.checks.append(
+            {CriteriaCheck::Warning, u"当搜索存档文件时无法使用 MD5 校验。\r\n这次搜索操作中被禁用！"_s});
+        criteria.hashing.md5 = false;
+    }
+}
+
+// A malformed mask is an error the user sees before anything is walked.
+bool compileFilters(const SearchRequest& request, PreparedSearch& prepared)
+{
+    try {
+        prepared.criteria.masks = MaskList(parseMasks(request.masks));
+        prepared.criteria.exclusions = Exclusions(request.skipFolders, request.skipMasks);
+    } catch (const FileMaskError& error) {
+        return refuse(prepared, QString::fromUtf8(error.what()), CriteriaField::Masks);
+    }
+    return true;
+}
+
+} // namespace
+
+SearchRequest searchRequestOf(const Options& options)
+{
+    SearchRequest request;
+    takeCriteriaOptions(options, request);
+    request.skipFolders = checkedTexts(options.skipFolders);
+    request.skipMasks = checkedTexts(options.skipFileMasks);
+    request.warnCriteria = options.warnCriteria;
+    return request;
+}
+
+bool loadCriteriaFile(const QString& path, SearchRequest& request, CheckList& folders)
+{
+    Options options;
+    putCriteriaOptions(request, options);
+    const bool readable = CriteriaFile::load(path, options, folders);
+    takeCriteriaOptions(options, request);
+    return readable;
+}
+
+PreparedSearch prepareSearch(const SearchRequest& request, const CheckList& folderList, const QDateTime& now)
+{
+    PreparedSearch prepared;
+    prepared.criteria = request.criteria;
+    SearchCriteria& criteria = prepared.criteria;
+    tellUnreadFields(request, prepared);
+    if (criteria.maxSize == 0)
+        criteria.maxSize = maxFileSize;
+    const QDateTime latest = latestDate(criteria.maxDate, now);
+    if (!takeFolders(folderList, prepared) || !passesChecks(criteria, latest, prepared))
+        return prepared;
+    askAboutVagueCriteria(request, prepared);
+    dropMd5InArchives(prepared);
+    if (!compileFilters(request, prepared))
+        return prepared;
+    // A date field with text, even text that is no date, closes the range.
+    const bool dateRange = criteria.minDate.isValid() || criteria.maxDate.isValid() ||
+                           request.unread.contains(CriteriaField::MinDate) ||
+                           request.unread.contains(CriteriaField::MaxDate);
+    criteria.maxDate = dateRange ? latest : QDateTime();
     return prepared;
+}
+
+PreparedSearch prepareSearch(const Options& options, const CheckList& folderList, const QDateTime& now)
+{
+    return prepareSearch(searchRequestOf(options), folderList, now);
 }

@@ -12,7 +12,6 @@
 #include "ui/SearchRunner.h"
 
 #include <algorithm>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -96,14 +95,10 @@ bool SearchController::start(const CheckList& folders)
         }
     }
 
-    HashPolicy& hashing = criteria.hashing;
-    hashing.threads = std::max(1, int(std::thread::hardware_concurrency()));
-    if (m_state.headCrcMinSize)
-        hashing.headDecisionMinSize = *m_state.headCrcMinSize;
-    hashing.cache = m_cache.forSearch(m_options.cacheChecksums);
     // The worker opens its own connection: one belongs to the thread that opened it.
-    if (m_options.cacheChecksums && m_cache.inDatabase())
-        hashing.cacheDatabase = m_options.databaseConnection;
+    const bool inDatabase = m_options.cacheChecksums && m_cache.inDatabase();
+    setUpHashing(criteria.hashing, 0, m_state.headCrcMinSize, m_cache.forSearch(m_options.cacheChecksums),
+                 inDatabase ? m_options.databaseConnection : QString());
     m_runner->start(criteria);
     return true;
 }

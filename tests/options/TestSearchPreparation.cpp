@@ -2,6 +2,7 @@
 #include "options/SearchPreparation.h"
 
 #include "support/BadCriteriaValues.h"
+#include "support/TempTree.h"
 
 #include <QTest>
 
@@ -189,6 +190,63 @@ private slots:
         prepared = prepareSearch(options, {{u"/tmp"_s, CheckItem::Checked}}, now);
         QVERIFY(prepared.criteria.inDateRange(QDateTime(QDate(2026, 1, 5), QTime(23, 59, 59, 999))));
         QVERIFY(!prepared.criteria.inDateRange(QDateTime(QDate(2026, 1, 6), QTime(0, 0))));
+    }
+
+    void valuesAskForTheSameSearchAsTheFieldsTexts()
+    {
+        const QDateTime now(QDate(2026, 1, 10), QTime(12, 0));
+        const CheckList folders = {{u"/tmp"_s, CheckItem::Checked}};
+        Options options = plainOptions();
+        options.fileMasks = u"*.txt"_s;
+        options.minSizeText = u"3"_s;
+        options.maxDateText = u"2026-01-05"_s;
+        options.matchName = options.useMd5 = options.searchArchives = true;
+        SearchRequest request;
+        request.masks = u"*.txt"_s;
+        request.criteria.minSize = 3 * 1024;
+        request.criteria.maxDate = QDateTime(QDate(2026, 1, 5), QTime(0, 0));
+        request.criteria.keys.name = request.criteria.hashing.md5 = request.criteria.zipArchives = true;
+
+        const PreparedSearch fromTexts = prepareSearch(options, folders, now);
+        const PreparedSearch fromValues = prepareSearch(request, folders, now);
+        QCOMPARE(fromValues.checks.size(), 1); // MD5 is off in archives
+        QCOMPARE(fromValues.checks.first().text, fromTexts.checks.first().text);
+        const SearchCriteria& got = fromValues.criteria;
+        const SearchCriteria& expected = fromTexts.criteria;
+        QCOMPARE(got.minSize, int64_t(3 * 1024));
+        QCOMPARE(got.minSize, expected.minSize);
+        QCOMPARE(got.maxSize, maxFileSize);
+        QCOMPARE(got.minDate, expected.minDate);
+        QCOMPARE(got.maxDate, expected.maxDate);
+        QVERIFY(got.keys.name && got.zipArchives && !got.hashing.md5);
+        QVERIFY(got.masks.matches(u"a.txt"_s) && !got.masks.matches(u"a.jpg"_s));
+    }
+
+    void aCriteriaFileReadOverARequestReplacesOnlyWhatItHolds()
+    {
+        TempTree tree;
+        const QString file = tree.file(u"c.ini"_s, "[Criteria]\nFmaxsize.Text=20\nFmindat.Text=abc\n"
+                                                   "[Settings]\nCB_name.Checked=True\n"
+                                                   "[Folderlist.Items]\nCount=1\nItem0=/tmp\nItem0s=Checked\n");
+        SearchRequest request;
+        request.masks = u"*.jpg"_s;
+        request.criteria.maxSize = 50 * 1024;
+        request.criteria.maxDate = QDateTime(QDate(2026, 1, 5), QTime(0, 0));
+        request.criteria.keys.type = true;
+        request.unread.insert(CriteriaField::MinSize, u"5 KB"_s);
+        CheckList folders;
+        QVERIFY(loadCriteriaFile(file, request, folders));
+
+        QCOMPARE(folders, (CheckList{{u"/tmp"_s, CheckItem::Checked}}));
+        QCOMPARE(request.criteria.maxSize, int64_t(20 * 1024));
+        QVERIFY(request.criteria.keys.name);
+        QVERIFY(!request.criteria.minDate.isValid());
+        QCOMPARE(request.unread.value(CriteriaField::MinDate), u"abc"_s);
+        // What the file does not hold stays as it was, a text that held no value too.
+        QCOMPARE(request.masks, u"*.jpg"_s);
+        QCOMPARE(request.unread.value(CriteriaField::MinSize), u"5 KB"_s);
+        QCOMPARE(request.criteria.maxDate, QDateTime(QDate(2026, 1, 5), QTime(0, 0)));
+        QVERIFY(request.criteria.keys.type && request.criteria.keys.size && request.criteria.hashing.crc);
     }
 };
 
