@@ -266,6 +266,7 @@ struct TrashFolders::Can
     dev_t device = 0;
     UniqueFd files;
     UniqueFd info;
+    QByteArray top; // a volume's Trash: its top folder with "/", which records' paths are relative to
 };
 
 TrashFolders::TrashFolders() = default;
@@ -280,12 +281,53 @@ const TrashFolders::Can* TrashFolders::canOf(dev_t device) const
     return nullptr;
 }
 
+namespace {
+
+// The user's folder uid in a folder of trashes, made when missing; nothing unless it is a folder
+// the user owns on device.
+UniqueFd ownTrashIn(int parent, const QByteArray& name, dev_t device)
+{
+    if (::mkdirat(parent, name.constData(), 0700) != 0 && errno != EEXIST)
+        return UniqueFd();
+    UniqueFd trash(::openat(parent, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st
+    {
+    };
+    // Never a folder someone else put there: the Trash must be the user's own.
+    if (!trash || ::fstat(trash.get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+        st.st_dev != device)
+        return UniqueFd();
+    return trash;
+}
+
+// The Trash of the volume whose top folder is open as top: "$topdir/.Trash/$uid" when the
+// administrator made "$topdir/.Trash" for everyone (a folder with the sticky bit, no link),
+// else "$topdir/.Trash-$uid".
+UniqueFd volumeTrash(int top, dev_t device)
+{
+    const QByteArray uid = QByteArray::number(::getuid());
+    struct stat shared
+    {
+    };
+    if (::fstatat(top, ".Trash", &shared, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(shared.st_mode) &&
+        (shared.st_mode & S_ISVTX) && shared.st_dev == device) {
+        const UniqueFd sharedFolder(::openat(top, ".Trash", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (sharedFolder) {
+            if (UniqueFd trash = ownTrashIn(sharedFolder.get(), uid, device))
+                return trash;
+        }
+    }
+    return ownTrashIn(top, ".Trash-" + uid, device);
+}
+
+} // namespace
+
 const TrashFolders::Can* TrashFolders::canFor(const QString& path, dev_t device, QString& error)
 {
     if (const Can* can = canOf(device))
         return can;
-    // The user's own Trash when it lies on the file's volume, else the volume's
-    // "$topdir/.Trash-$uid"; each is resolved once, as the user's own paths name it.
+    // The user's own Trash when it lies on the file's volume, else the volume's; each is
+    // resolved once, as the user's own paths name it.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString home = data + u"/Trash"_s;
     QDir().mkpath(data);
@@ -295,8 +337,8 @@ const TrashFolders::Can* TrashFolders::canFor(const QString& path, dev_t device,
     struct stat st
     {
     };
-    bool own = trash && ::fstat(trash.get(), &st) == 0 && st.st_dev == device;
-    if (!own) {
+    QByteArray volume;
+    if (!(trash && ::fstat(trash.get(), &st) == 0 && st.st_dev == device)) {
         // The volume's top folder: the last folder up the path on the same device.
         QString top = folderOf(path);
         for (;;) {
@@ -305,23 +347,17 @@ const TrashFolders::Can* TrashFolders::canFor(const QString& path, dev_t device,
                 break;
             top = up;
         }
-        const QByteArray volume = bytesOfName(top == u"/"_s ? top : top + u'/');
-        const QByteArray name = ".Trash-" + QByteArray::number(::getuid());
-        trash = openFolder(volume);
-        if (trash && ::mkdirat(trash.get(), name.constData(), 0700) != 0 && errno != EEXIST)
-            trash.reset();
-        if (trash)
-            trash = UniqueFd(::openat(trash.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        // Never a folder someone else put there: the Trash must be the user's own.
-        own = trash && ::fstat(trash.get(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
-              st.st_dev == device;
-        if (!own) {
+        volume = bytesOfName(top == u"/"_s ? top : top + u'/');
+        const UniqueFd topFolder = openFolder(volume);
+        trash = topFolder ? volumeTrash(topFolder.get(), device) : UniqueFd();
+        if (!trash) {
             error = u"这个卷上没有回收站"_s;
             return nullptr;
         }
     }
     auto can = std::make_unique<Can>();
     can->device = device;
+    can->top = volume;
     for (const char* sub : {"files", "info"}) {
         if (::mkdirat(trash.get(), sub, 0700) != 0 && errno != EEXIST)
             break;
@@ -347,7 +383,11 @@ Result<QByteArray> TrashFolders::putInCan(const Can& can, const QByteArray& name
 {
     using R = Result<QByteArray>;
     const QByteArray absolute = bytesOfName(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
-    const QByteArray record = "[Trash Info]\nPath=" + absolute.toPercentEncoding("/") + "\nDeletionDate=" +
+    // A volume's Trash records the path from the volume's top, so it still restores when the
+    // volume is mounted elsewhere.
+    const QByteArray recorded =
+        !can.top.isEmpty() && absolute.startsWith(can.top) ? absolute.mid(can.top.size()) : absolute;
+    const QByteArray record = "[Trash Info]\nPath=" + recorded.toPercentEncoding("/") + "\nDeletionDate=" +
                               QDateTime::currentDateTime().toString(u"yyyy-MM-ddThh:mm:ss"_s).toLatin1() + "\n";
     for (int k = 1; k < 10000; ++k) {
         const QByteArray trashName = numberedName(name, k);

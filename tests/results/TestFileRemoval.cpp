@@ -314,6 +314,44 @@ private slots:
         QVERIFY(trashFolders.trash(HeldFile(gone)).ok());
     }
 
+    void anotherVolumesTrashIsTheSharedOneOnlyWhenItIsSafe_data()
+    {
+        QTest::addColumn<QString>("shared"); // what "$topdir/.Trash" is: "", "sticky", "plain" or "link"
+        QTest::addColumn<QString>("trash");  // where the file goes, below the volume's top
+        const QString uid = QString::number(::getuid());
+        QTest::newRow("no shared Trash: the user's own folder on the volume") << u""_s << u".Trash-"_s + uid;
+        QTest::newRow("a shared Trash with the sticky bit: the user's folder in it")
+            << u"sticky"_s << u".Trash/"_s + uid;
+        QTest::newRow("a shared Trash without the sticky bit is not used") << u"plain"_s << u".Trash-"_s + uid;
+        QTest::newRow("a shared Trash that is a link is not followed") << u"link"_s << u".Trash-"_s + uid;
+    }
+    void anotherVolumesTrashIsTheSharedOneOnlyWhenItIsSafe()
+    {
+        QFETCH(QString, shared);
+        QFETCH(QString, trash);
+        TempTree tree;
+        const QString mount = tree.smallDisk(u"other"_s, u"1m"_s);
+        if (mount.isEmpty())
+            QSKIP("no tmpfs can be mounted here");
+        if (shared == u"sticky"_s || shared == u"plain"_s) {
+            tree.folder(u"other/.Trash"_s);
+            tree.setMode(u"other/.Trash"_s, shared == u"sticky"_s ? 01777 : 0777);
+        } else if (shared == u"link"_s) {
+            tree.folder(u"other/elsewhere"_s);
+            tree.setMode(u"other/elsewhere"_s, 01777);
+            tree.link(u"other/.Trash"_s, mount + u"/elsewhere"_s);
+        }
+        const QString path = tree.file(u"other/photos/a.jpg"_s, "picture");
+        TrashFolders trashFolders;
+        const Result<void> trashed = trashFolders.trash(held(path));
+        QVERIFY2(trashed.ok(), qPrintable(trashed.error()));
+        QVERIFY(!exists(path));
+        QCOMPARE(tree.read(u"other/"_s + trash + u"/files/a.jpg"_s), QByteArray("picture"));
+        // The record names the file from the volume's top, so it restores wherever the volume is.
+        const QByteArray record = tree.read(u"other/"_s + trash + u"/info/a.jpg.trashinfo"_s);
+        QVERIFY2(record.startsWith("[Trash Info]\nPath=photos/a.jpg\n"), record);
+    }
+
     void aFileIsReplacedByAHardLinkToItsCopy()
     {
         TempTree tree;
