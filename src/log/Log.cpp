@@ -1,6 +1,7 @@
 #include "log/Log.h"
 
 #include "common/Prompter.h"
+#include "common/SideFiles.h"
 
 #include <QFile>
 #include <QLocale>
@@ -129,7 +130,11 @@ void logDebug(const QString& label, const QString& data)
         const QString line = logTimestamp() + u"  "_s + Log::fileLineBody(label, data) + u'\n';
         // Opened and closed for every line, so nothing is lost when the program ends abnormally.
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        // The log's folder is made with its first line, never at start.
+        bool opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
+        if (!opened && makeFolderFor(path))
+            opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
+        if (!opened) {
             error = file.errorString();
         } else {
             const QByteArray bytes = line.toUtf8();
