@@ -291,6 +291,7 @@ int MainWindow::pixelsPerInch() const
 
 void MainWindow::applyLogGate()
 {
+    Log::setOwnFolder(m_state.folders.log);
     Log::setGate(
         {m_state.cmdlineDebug, m_options.logToFile, m_options.logOperations, m_options.logSearch, m_state.logFilePath});
 }

@@ -521,6 +521,7 @@ private slots:
         if (portable)
             m_side->file(u"bin/portable"_s);
         m_side->file(dataAt + u"Gemelloscan_tips.txt"_s, "installed tip\n");
+        QVERIFY(QDir().mkpath(m_side->path(u"kept"_s))); // a folder the person names is there already
         m_state = ProgramState();
         deriveSideFilePaths(m_state, sideFolders(program));
         m_state.cmdlineDebug = true; // the first show writes a line to the log
@@ -542,10 +543,13 @@ private slots:
         const QFileDevice::Permissions othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                                    QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                                    QFileDevice::WriteOther | QFileDevice::ExeOther;
-        if (!portable) {
-            QCOMPARE(QFile::permissions(QFileInfo(m_side->path(logAt)).path()) & othersMay, QFileDevice::Permissions());
-            QCOMPARE(QDir(program).entryList(QDir::Files), programFiles);
+        for (const QString& made : {logAt, cacheAt}) {
+            if (made.startsWith(u"xdg/"_s))
+                QCOMPARE(QFile::permissions(QFileInfo(m_side->path(made)).path()) & othersMay,
+                         QFileDevice::Permissions());
         }
+        if (!portable)
+            QCOMPARE(QDir(program).entryList(QDir::Files), programFiles);
         QVERIFY(!QFileInfo::exists(m_side->path(u"xdg/data"_s))); // kept for later, made by nothing yet
     }
 
