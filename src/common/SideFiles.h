@@ -20,7 +20,7 @@ struct SideFolders
 // (../share/gemelloscan); in a portable install (a file named "portable" beside the program)
 // the program's folder for all of them. Nothing is created here.
 SideFolders sideFolders(const QString& programDir);
-// Every folder the program's own folder: a portable install.
+// The program's own folder for every one of them: a portable install.
 SideFolders portableFolders(const QString& programDir);
 
 // Sets the folders and the default side-file paths.
