@@ -18,7 +18,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -150,8 +149,7 @@ int runProgram(int argc, char** argv)
         unattendedBoxes.emplace();
     else
         boxes.emplace();
-    deriveSideFilePaths(state, QCoreApplication::applicationDirPath(),
-                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    deriveSideFilePaths(state, sideFolders(QCoreApplication::applicationDirPath()));
 
     SettingsStore store;
     CacheStore cache;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SideFiles.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -19,7 +21,7 @@ struct ProgramState
     QString cmdlineCriteriaFile;
     QString cmdlineFolderPath;
 
-    QString programFolder; // with a trailing "/"
+    SideFolders folders;
     QString logFilePath;
     QString cacheFilePath;
     QString filegroupsFilePath;

@@ -5,36 +5,81 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringDecoder>
-#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
-QString sideFileFolder(const QString& programDir, const QString& userDataDir)
-{
-    const QByteArray native = QFile::encodeName(programDir);
-    if (!programDir.isEmpty() && ::access(native.constData(), W_OK) == 0)
-        return programDir;
-    QDir().mkpath(userDataDir);
-    return userDataDir;
-}
+namespace {
 
-void deriveSideFilePaths(ProgramState& state, const QString& programDir, const QString& userDataDir)
+QString asFolder(const QString& path)
 {
-    QString folder = QDir::cleanPath(sideFileFolder(programDir, userDataDir));
+    QString folder = QDir::cleanPath(path);
     if (!folder.endsWith(u'/'))
         folder += u'/';
-    state.programFolder = folder;
-    state.logFilePath = folder + u"Gemelloscan.log"_s;
-    state.cacheFilePath = folder + u"Gemelloscan_cache.dat"_s;
-    state.filegroupsFilePath = folder + u"Gemelloscan_filegroups.txt"_s;
-    state.hintsFilePath = folder + u"Gemelloscan_hints.txt"_s;
-    state.tipsFilePath = folder + u"Gemelloscan_tips.txt"_s;
+    return folder;
 }
 
-QString sideFilePath(const ProgramState& state, const QString& text)
+// Qt 6.4 has no StateLocation. The XDG rule: a relative value is ignored.
+QString stateHome()
 {
-    return QFileInfo(text).isAbsolute() ? text : state.programFolder + text;
+    const QString set = qEnvironmentVariable("XDG_STATE_HOME");
+    return QDir::isAbsolutePath(set) ? set : QDir::homePath() + u"/.local/state"_s;
+}
+
+} // namespace
+
+SideFolders portableFolders(const QString& programDir)
+{
+    const QString folder = asFolder(programDir);
+    return {folder, folder, folder, folder};
+}
+
+SideFolders sideFolders(const QString& programDir)
+{
+    if (QFileInfo::exists(programDir + u"/portable"_s))
+        return portableFolders(programDir);
+    const QString own = u"/gemelloscan"_s;
+    return {asFolder(stateHome() + own),
+            asFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + own),
+            asFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + own),
+            asFolder(programDir + u"/../share"_s + own)};
+}
+
+void deriveSideFilePaths(ProgramState& state, const SideFolders& folders)
+{
+    state.folders = folders;
+    state.logFilePath = folders.log + u"Gemelloscan.log"_s;
+    state.cacheFilePath = folders.cache + u"Gemelloscan_cache.dat"_s;
+    state.filegroupsFilePath = folders.data + u"Gemelloscan_filegroups.txt"_s;
+    state.hintsFilePath = folders.data + u"Gemelloscan_hints.txt"_s;
+    state.tipsFilePath = folders.data + u"Gemelloscan_tips.txt"_s;
+}
+
+QString sideFilePath(const QString& folder, const QString& text)
+{
+    return QFileInfo(text).isAbsolute() ? text : folder + text;
+}
+
+Result<void> makeFolderFor(const QString& filePath)
+{
+    QStringList missing;
+    for (QString at = QFileInfo(filePath).absolutePath(); !QFileInfo(at).isDir();) {
+        missing.prepend(at);
+        const QString up = QFileInfo(at).path();
+        if (up == at)
+            break;
+        at = up;
+    }
+    for (const QString& folder : std::as_const(missing)) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            return Result<void>::failure(folder + u": "_s + QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    return {};
 }
 
 QString readTextFile(const QString& path)

@@ -1,5 +1,5 @@
 #include "engine/CacheDatabase.h"
-
+#include "common/SideFiles.h"
 #include "engine/Filters.h"
 
 #include <QDateTime>
@@ -98,7 +98,8 @@ QSqlDatabase addConnection(const QString& name, const CacheDatabase::Connection&
     if (connection.backend == CacheDatabase::Connection::Backend::Sqlite) {
         db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
         const QFileInfo file(connection.file);
-        QDir().mkpath(file.absolutePath());
+        // Opening fails below if the folder cannot be made, and says why.
+        makeFolderFor(file.absoluteFilePath());
         db.setDatabaseName(file.absoluteFilePath());
     } else {
         db = QSqlDatabase::addDatabase(u"QPSQL"_s, name);

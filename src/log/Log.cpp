@@ -1,6 +1,7 @@
 #include "log/Log.h"
 
 #include "common/Prompter.h"
+#include "common/SideFiles.h"
 
 #include <QFile>
 #include <QLocale>
@@ -12,8 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QMutex g_mutex; // guards g_gate; also serialises writes to the log file
+QMutex g_mutex; // guards g_gate and g_ownFolder; also serialises writes to the log file
 LogGate g_gate;
+QString g_ownFolder;
 // Read for every file of a search: a flag spares the lock while the scanning log is off.
 std::atomic<bool> g_scanning{false};
 std::atomic<ActivityReportSink*> g_report{nullptr};
@@ -38,6 +40,12 @@ void setGate(const LogGate& gate)
     QMutexLocker lock(&g_mutex);
     g_gate = gate;
     g_scanning = gate.logSearch;
+}
+
+void setOwnFolder(const QString& folder)
+{
+    QMutexLocker lock(&g_mutex);
+    g_ownFolder = folder;
 }
 
 LogGate gate()
@@ -129,7 +137,11 @@ void logDebug(const QString& label, const QString& data)
         const QString line = logTimestamp() + u"  "_s + Log::fileLineBody(label, data) + u'\n';
         // Opened and closed for every line, so nothing is lost when the program ends abnormally.
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        // The log's folder is made with its first line, never at start.
+        bool opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
+        if (!opened && !g_ownFolder.isEmpty() && path.startsWith(g_ownFolder) && makeFolderFor(path))
+            opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
+        if (!opened) {
             error = file.errorString();
         } else {
             const QByteArray bytes = line.toUtf8();

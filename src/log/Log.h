@@ -34,6 +34,9 @@ public:
 namespace Log {
 void setGate(const LogGate& gate);
 LogGate gate();
+// The program's own log folder, made with the first line written into it; a folder the person
+// named must be there already.
+void setOwnFolder(const QString& folder);
 // Whether the scanning steps are logged: callers skip building their texts when not.
 bool scanning();
 // Sinks are not owned; null detaches.

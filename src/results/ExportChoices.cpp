@@ -1,11 +1,12 @@
 #include "results/ExportChoices.h"
 
+#include "common/SideFiles.h"
 #include "engine/ResultRow.h"
 #include "options/PropertyCodec.h"
 #include "options/PropertyStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -49,7 +50,7 @@ QString ExportChoices::sectionOf(int format)
 
 QString ExportChoices::defaultPrintFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/打印列表.htm"_s;
+    return sideFolders(QCoreApplication::applicationDirPath()).cache + u"打印列表.htm"_s;
 }
 
 void ExportChoices::restoreOptions(const PropertyStore& store)

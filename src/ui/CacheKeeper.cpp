@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
+#include "common/SideFiles.h"
 #include "engine/CacheStore.h"
 #include "log/Log.h"
 #include "options/Options.h"
@@ -57,7 +58,14 @@ void CacheKeeper::save()
         logScanning(u"CRC 缓存"_s, u"正在保存到文件 "_s + m_state.cacheFilePath);
         if (m_cache.onDisk()) {
             // A file that cannot be written must not keep the program from closing.
-            if (const Result<void> saved = m_cache.dict().save(m_state.cacheFilePath); !saved)
+            // The program's cache folder is made with its first file; a folder the person named
+            // must be there already.
+            Result<void> saved;
+            if (m_state.cacheFilePath.startsWith(m_state.folders.cache))
+                saved = makeFolderFor(m_state.cacheFilePath);
+            if (saved)
+                saved = m_cache.dict().save(m_state.cacheFilePath);
+            if (!saved)
                 logDebug(u"CRC 缓存"_s, m_state.cacheFilePath + u"   "_s + u"原因: "_s + saved.error());
         }
         showHourglass(false);

@@ -1,9 +1,11 @@
 #include "ui/ConnectionDialog.h"
+#include "common/SideFiles.h"
 
 #include "ui/FileIconProvider.h"
 #include "ui/WindowSizing.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -14,7 +16,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -106,7 +107,7 @@ void ConnectionDialog::setFile(const QString& path)
 
 QString ConnectionDialog::defaultSqliteFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/Gemelloscan_cache.db"_s;
+    return sideFolders(QCoreApplication::applicationDirPath()).cache + u"Gemelloscan_cache.db"_s;
 }
 
 void ConnectionDialog::setConnection(const QString& text)

@@ -19,7 +19,7 @@ class ConnectionDialog : public QDialog
 public:
     explicit ConnectionDialog(QWidget* parent = nullptr);
     // Fills the fields from a connection text; an unconfigured text proposes an SQLite file in
-    // the per-user data folder.
+    // the program's cache folder.
     void setConnection(const QString& text);
     QString connection() const;
     static QString defaultSqliteFile();

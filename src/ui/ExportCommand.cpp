@@ -4,6 +4,7 @@
 #include "common/Formats.h"
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
+#include "common/SideFiles.h"
 #include "log/Log.h"
 #include "options/Options.h"
 #include "results/ExportChoices.h"
@@ -11,9 +12,6 @@
 #include "ui/ExportWizard.h"
 #include "ui/ResultsPage.h"
 #include "ui/Shell.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -85,7 +83,7 @@ bool ExportCommand::printUnattended()
 bool ExportCommand::write(const ExportSettings& settings, int after)
 {
     if (settings.path == ExportChoices::defaultPrintFile())
-        QDir().mkpath(QFileInfo(settings.path).absolutePath());
+        makeFolderFor(settings.path);
     showHourglass(true);
     const ExportOutcome outcome = writeFile(settings);
     showHourglass(false);

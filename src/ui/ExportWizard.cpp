@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -84,6 +85,13 @@ QStringList linesOf(const QPlainTextEdit* edit)
 {
     const QString text = edit->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+// The documents folder, or the home folder where the person has none.
+QString defaultExportFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 } // namespace
@@ -322,10 +330,9 @@ void ExportWizard::next()
             return;
         }
         m_choices.restoreFormat(m_store);
-        // The folder the save dialog opens; the data folder the program keeps its files in is
-        // hidden, so the home folder stands in for it.
+        // The folder the save dialog opens: the person's documents, not a folder of the program's.
         if (m_choices.initialFolder.isEmpty() || !QFileInfo(m_choices.initialFolder).isDir())
-            m_choices.initialFolder = QDir::homePath();
+            m_choices.initialFolder = defaultExportFolder();
         showChoices();
         showPage(Fields);
         return;
@@ -417,7 +424,7 @@ void ExportWizard::takeChoices()
     QString path = m_path->text().trimmed();
     // A bare name goes where the save dialog would put it.
     if (!path.isEmpty() && QFileInfo(path).isRelative())
-        path = QDir(m_choices.initialFolder.isEmpty() ? QDir::homePath() : m_choices.initialFolder).filePath(path);
+        path = QDir(m_choices.initialFolder.isEmpty() ? defaultExportFolder() : m_choices.initialFolder).filePath(path);
     m_choices.path = path;
     m_choices.existing = m_existing->checkedId();
     m_choices.after = m_after->checkedId();

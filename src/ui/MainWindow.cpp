@@ -291,6 +291,7 @@ int MainWindow::pixelsPerInch() const
 
 void MainWindow::applyLogGate()
 {
+    Log::setOwnFolder(m_state.folders.log);
     Log::setGate(
         {m_state.cmdlineDebug, m_options.logToFile, m_options.logOperations, m_options.logSearch, m_state.logFilePath});
 }
@@ -316,9 +317,9 @@ void MainWindow::firstShow()
 
     // The side files the options name, then the logger that writes to one of them.
     if (!m_options.logFileName.isEmpty())
-        m_state.logFilePath = sideFilePath(m_state, m_options.logFileName);
+        m_state.logFilePath = sideFilePath(m_state.folders.log, m_options.logFileName);
     if (!m_options.cacheFileOverride.isEmpty())
-        m_state.cacheFilePath = sideFilePath(m_state, m_options.cacheFileOverride);
+        m_state.cacheFilePath = sideFilePath(m_state.folders.cache, m_options.cacheFileOverride);
     applyLogGate();
 
     const QFileInfo log(m_state.logFilePath);
@@ -472,7 +473,7 @@ void MainWindow::showSettings(int page)
         settings.selectPage(page);
     settings.run(m_store);
     if (!m_options.logFileName.isEmpty())
-        m_state.logFilePath = sideFilePath(m_state, m_options.logFileName);
+        m_state.logFilePath = sideFilePath(m_state.folders.log, m_options.logFileName);
     applyLogGate();
     updateUserInterface();
 }

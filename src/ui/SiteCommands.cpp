@@ -37,7 +37,7 @@ void SiteCommands::connectActions(const MainActions& a)
                 [this, site = site, page = page, withId = withId] { openSitePage(site, page, withId); });
     }
     connect(a.readme, &QAction::triggered, this, [this] {
-        const QString local = m_state.programFolder + u"Readme.htm"_s;
+        const QString local = m_state.folders.data + u"Readme.htm"_s;
         if (QFileInfo::exists(local))
             openDocument(local);
         else

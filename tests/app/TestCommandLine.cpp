@@ -3,6 +3,9 @@
 
 #include "support/TempTree.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -73,6 +76,36 @@ private slots:
         QCOMPARE(program.exitCode(), status);
         QVERIFY2(errors.contains(message), errors.constData());
         QCOMPARE(errors.count(message.isEmpty() ? QByteArray("错误") : message), message.isEmpty() ? 0 : 1);
+    }
+
+    void aSearchWritesItsFilesToTheUsersFoldersNotBesideTheProgram()
+    {
+        TempTree tree;
+        tree.file(u"data/a"_s, "same");
+        tree.file(u"data/b"_s, "same");
+        tree.file(u"config/Tovrel/Gemelloscan.conf"_s,
+                  "[Settings]\nCB_logfile.Checked=True\nCB_cachecrc.Checked=True\nCB_keepcrc.Checked=True\n");
+        // A copy, so that the program's folder is one this test can look into.
+        const QString program = tree.path(u"bin/gemelloscan"_s);
+        QVERIFY(QDir().mkpath(tree.path(u"bin"_s)));
+        QVERIFY(QFile::copy(QStringLiteral(GEMELLOSCAN_APP), program));
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"XDG_CONFIG_HOME"_s, tree.path(u"config"_s));
+        environment.insert(u"XDG_STATE_HOME"_s, tree.path(u"state"_s));
+        environment.insert(u"XDG_CACHE_HOME"_s, tree.path(u"cache"_s));
+        environment.insert(u"XDG_DATA_HOME"_s, tree.path(u"share"_s));
+        run.setProcessEnvironment(environment);
+        run.start(program, {u"/F"_s, u"/S"_s, u"/Q"_s, u"/C"_s, u"/D"_s, tree.path(u"data"_s)});
+        QVERIFY2(run.waitForFinished(30000), "the run waited");
+        QCOMPARE(run.exitCode(), 0);
+        QFile log(tree.path(u"state/gemelloscan/Gemelloscan.log"_s));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Starting Gemelloscan"));
+        QVERIFY(QFileInfo::exists(tree.path(u"cache/gemelloscan/Gemelloscan_cache.dat"_s)));
+        QCOMPARE(QDir(tree.path(u"bin"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{u"gemelloscan"_s});
     }
 
     void switchesAndPaths_data()

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     ProgramState state;
     CacheStore cache;
-    deriveSideFilePaths(state, config.path(), config.path());
+    deriveSideFilePaths(state, portableFolders(config.path()));
 
     MessageBoxPrompter prompter;
     SettingsStore store;

@@ -5,6 +5,7 @@
 #include "engine/CacheStore.h"
 #include "engine/Checksums.h"
 #include "engine/ResultRow.h"
+#include "log/Log.h"
 #include "options/SettingsStore.h"
 #include "results/FileCommands.h"
 #include "results/ModelExportRows.h"
@@ -37,6 +38,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -116,7 +118,7 @@ private slots:
         m_side = std::make_unique<TempTree>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->root());
         m_state = ProgramState();
-        deriveSideFilePaths(m_state, m_side->root(), m_side->path(u"data"_s));
+        deriveSideFilePaths(m_state, portableFolders(m_side->root()));
     }
 
     void firstStartShowsTheDefaults()
@@ -473,6 +475,84 @@ private slots:
         QCOMPARE(form->tips(), (QStringList{u"第一条提示"_s, u"<b>第二条</b>"_s}));
     }
 
+    void sideFilesGoToTheirFolders_data()
+    {
+        QTest::addColumn<bool>("portable");
+        QTest::addColumn<QString>("logName");
+        QTest::addColumn<QString>("cacheName");
+        QTest::addColumn<QString>("logAt");
+        QTest::addColumn<QString>("cacheAt");
+        QTest::addColumn<QString>("dataAt");
+        const QString state = u"xdg/state/gemelloscan/"_s;
+        const QString cache = u"xdg/cache/gemelloscan/"_s;
+        const QString data = u"share/gemelloscan/"_s;
+        QTest::newRow("an installed program logs to the state folder and caches in the cache folder")
+            << false << u"Gemelloscan.log"_s << QString() << state + u"Gemelloscan.log"_s
+            << cache + u"Gemelloscan_cache.dat"_s << data;
+        QTest::newRow("bare names in the options are taken in the state and cache folders")
+            << false << u"run.log"_s << u"crc.dat"_s << state + u"run.log"_s << cache + u"crc.dat"_s << data;
+        QTest::newRow("absolute paths in the options stay as they are")
+            << false << u"@/kept/run.log"_s << u"@/kept/crc.dat"_s << u"kept/run.log"_s << u"kept/crc.dat"_s << data;
+        QTest::newRow("a portable install keeps everything beside the program")
+            << true << u"run.log"_s << QString() << u"bin/run.log"_s << u"bin/Gemelloscan_cache.dat"_s << u"bin/"_s;
+        QTest::newRow("a portable install keeps absolute paths as they are")
+            << true << u"@/kept/run.log"_s << u"@/kept/crc.dat"_s << u"kept/run.log"_s << u"kept/crc.dat"_s
+            << u"bin/"_s;
+    }
+    void sideFilesGoToTheirFolders()
+    {
+        QFETCH(bool, portable);
+        QFETCH(QString, logName);
+        QFETCH(QString, cacheName);
+        QFETCH(QString, logAt);
+        QFETCH(QString, cacheAt);
+        QFETCH(QString, dataAt);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_side->path(u"xdg/state"_s)));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_side->path(u"xdg/cache"_s)));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_side->path(u"xdg/data"_s)));
+        const auto restore = qScopeGuard([] {
+            Log::setGate({});
+            qunsetenv("XDG_STATE_HOME");
+            qunsetenv("XDG_CACHE_HOME");
+            qunsetenv("XDG_DATA_HOME");
+        });
+        const QString program = m_side->path(u"bin"_s);
+        QVERIFY(QDir().mkpath(program));
+        if (portable)
+            m_side->file(u"bin/portable"_s);
+        m_side->file(dataAt + u"Gemelloscan_tips.txt"_s, "installed tip\n");
+        QVERIFY(QDir().mkpath(m_side->path(u"kept"_s))); // a folder the person names is there already
+        m_state = ProgramState();
+        deriveSideFilePaths(m_state, sideFolders(program));
+        m_state.cmdlineDebug = true; // the first show writes a line to the log
+        m_state.tipsPending = false;
+        SettingsStore store;
+        auto form = makeForm(store);
+        form->options().logFileName = QString(logName).replace(u"@"_s, m_side->root());
+        form->options().cacheFileOverride = QString(cacheName).replace(u"@"_s, m_side->root());
+        form->options().cacheChecksums = true;
+        form->options().cacheInFile = true;
+        const QStringList programFiles = QDir(program).entryList(QDir::Files);
+        QVERIFY2(!QFileInfo::exists(m_side->path(u"xdg"_s)), "nothing is made before a file is written");
+
+        form->firstShow();
+        QVERIFY(form->close());
+        QVERIFY2(QFile(m_side->path(logAt)).size() > 0, qPrintable(logAt));
+        QVERIFY2(QFileInfo::exists(m_side->path(cacheAt)), qPrintable(cacheAt));
+        QCOMPARE(form->tips(), QStringList{u"installed tip"_s});
+        const QFileDevice::Permissions othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                   QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                   QFileDevice::WriteOther | QFileDevice::ExeOther;
+        for (const QString& made : {logAt, cacheAt}) {
+            if (made.startsWith(u"xdg/"_s))
+                QCOMPARE(QFile::permissions(QFileInfo(m_side->path(made)).path()) & othersMay,
+                         QFileDevice::Permissions());
+        }
+        if (!portable)
+            QCOMPARE(QDir(program).entryList(QDir::Files), programFiles);
+        QVERIFY(!QFileInfo::exists(m_side->path(u"xdg/data"_s))); // kept for later, made by nothing yet
+    }
+
     void placementIsRestoredOnlyAtTheSamePixelDensity_data()
     {
         QTest::addColumn<int>("ppiOffset");
@@ -793,7 +873,7 @@ private slots:
              {"M_support", "M_onlinehelp", "M_feedback", "M_manual", "M_faqpage", "M_producer", "M_recommended"})
             QTest::addRow("%s says the build has no site address", name)
                 << QString::fromLatin1(name) << false << noSite;
-        QTest::newRow("M_readme opens the Readme.htm beside the program") << u"M_readme"_s << true << QString();
+        QTest::newRow("M_readme opens the installed Readme.htm") << u"M_readme"_s << true << QString();
         QTest::newRow("M_readme without a Readme.htm turns to the site") << u"M_readme"_s << false << noSite;
         QTest::newRow("M_checkupdates opens the version dialog, and its check says it cannot check")
             << u"M_checkupdates"_s << false << u"这个版本没有设置网站地址，无法检查更新。"_s;
@@ -803,7 +883,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(bool, readmeBeside);
         QFETCH(QString, said);
-        const QString readme = m_state.programFolder + u"Readme.htm"_s;
+        const QString readme = m_state.folders.data + u"Readme.htm"_s;
         if (readmeBeside) {
             QFile file(readme);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write("<html></html>") > 0);

@@ -44,7 +44,7 @@ private slots:
         m_config = std::make_unique<TempTree>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->root());
         m_state = ProgramState();
-        deriveSideFilePaths(m_state, m_config->root(), m_config->root());
+        deriveSideFilePaths(m_state, portableFolders(m_config->root()));
         m_store = std::make_unique<SettingsStore>();
         m_form = std::make_unique<MainWindow>(*m_store, m_state, m_cache);
         m_form->restoreStoredState();
