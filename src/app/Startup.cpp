@@ -117,6 +117,8 @@ int runProgram(int argc, char** argv)
     Application app(argc, argv);
     QApplication::setOrganizationName(u"Tovrel"_s);
     QApplication::setApplicationName(u"Gemelloscan"_s);
+    // The desktop entry's name: Wayland compositors and task bars match windows to it.
+    QGuiApplication::setDesktopFileName(u"net.tovrel.Gemelloscan"_s);
     // No display name: Qt would add it to every title, which already names the program.
     QApplication::setApplicationVersion(QString::fromLatin1(GEMELLOSCAN_VERSION));
     useChineseTexts(app);
