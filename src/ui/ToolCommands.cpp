@@ -39,16 +39,19 @@ ToolCommands::ToolCommands(const MainActions& actions, Dialogs& dialogs, Criteri
     connect(actions.checksum, &QAction::triggered, this, &ToolCommands::showChecksumDialog);
     // The folder menu entry of the file managers: present while its file is there.
     actions.integrate->setChecked(FileManagerMenu::isIntegrated());
-    connect(actions.integrate, &QAction::triggered, this, [](bool on) {
-        if (on) {
-            if (const Result<void> written = FileManagerMenu::integrate(QCoreApplication::applicationFilePath());
-                !written)
-                logDebug(u"异常"_s, written.error());
-            showInfo(u"Gemelloscan 现在已集成到文件管理器的文件夹弹出菜单"_s);
+    connect(actions.integrate, &QAction::triggered, this, [integrate = actions.integrate](bool on) {
+        const Result<void> done =
+            on ? FileManagerMenu::integrate(QCoreApplication::applicationFilePath()) : FileManagerMenu::remove();
+        // The check mark says what is on disk, whatever the person asked for.
+        integrate->setChecked(FileManagerMenu::isIntegrated());
+        if (!done) {
+            logDebug(u"异常"_s, done.error());
+            showError((on ? u"无法集成到文件管理器的文件夹弹出菜单:\r\n"_s
+                          : u"无法从文件管理器的文件夹弹出菜单中移除:\r\n"_s) +
+                      done.error());
         } else {
-            if (const Result<void> removed = FileManagerMenu::remove(); !removed)
-                logDebug(u"异常"_s, removed.error());
-            showInfo(u"Gemelloscan 不再集成在文件管理器的文件夹弹出菜单中了"_s);
+            showInfo(on ? u"Gemelloscan 现在已集成到文件管理器的文件夹弹出菜单"_s
+                        : u"Gemelloscan 不再集成在文件管理器的文件夹弹出菜单中了"_s);
         }
     });
     // The external tools: each started with no arguments, never through a shell.

@@ -839,6 +839,29 @@ private slots:
         QCOMPARE(prompter.texts(), QStringList{u"没有定义程序作为此功能！请看设置中的工具项。"_s});
     }
 
+    // The folder-menu entry: the box says what happened on disk, and so does the check mark.
+    void integratingSaysWhenItCannotWrite()
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_side->path(u"data"_s)));
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        m_side->file(u"data/kio"_s, "a plain file where the folder would go");
+        SettingsStore store;
+        auto form = makeForm(store);
+        QAction* integrate = form->actions().integrate;
+        ScriptedPrompter prompter;
+        integrate->trigger();
+        QCOMPARE(prompter.texts().size(), 1);
+        QVERIFY2(prompter.texts().first().startsWith(u"无法集成到文件管理器的文件夹弹出菜单:\r\n"_s),
+                 qPrintable(prompter.texts().first()));
+        QVERIFY(!integrate->isChecked());
+
+        QFile::remove(m_side->path(u"data/kio"_s));
+        integrate->trigger();
+        QCOMPARE(prompter.texts().last(), u"Gemelloscan 现在已集成到文件管理器的文件夹弹出菜单"_s);
+        QVERIFY(integrate->isChecked());
+        QVERIFY(QFileInfo::exists(m_side->path(u"data/kio/servicemenus/gemelloscan-search.desktop"_s)));
+    }
+
     // A build without site addresses sends nothing: links and the check say so. The check
     // dialog's choices are kept however it closes.
     void withoutSiteAddressesNothingIsSent()
