@@ -372,12 +372,13 @@ QString CliRequest::usage()
   --format FORMAT               fdupes|tsv|json|html|xml|csv|text，默认 fdupes
                                 fdupes: 每组的完整路径，每行一个，组之间空一行
                                 (文件名中不是 UTF-8 的字节照原样写出)
-                                tsv/json: 每个文件一行，含 protected (受保护)、archive 和 member
+                                tsv/csv/json: 每个文件一行，含 protected (受保护)、archive 和 member
                                 (压缩包成员: 按压缩包目录中记录的 CRC 比较，未读取其数据)、
                                 device/inode/links (device 和 inode 相同的行是同一文件的硬链接);
                                 不是 UTF-8 的字节写成 \xNN (json 中该行有 "not_utf8": true)
                                 html/xml/text: 与窗口中 "导出列表" 的网页、XML 和分隔的文本格式相同
                                 (默认的字段，按组号排序，每行以 CR LF 结束);
+                                tsv/csv 的第一行是列名，大小以字节计，日期为 ISO 8601;
                                 csv: 逗号分隔，含有逗号、引号或换行的值加上引号 (RFC 4180)
   -o FILE                       写入文件而不是标准输出
   -0, --null                    fdupes 格式: 每个路径和每组之后是 NUL 而不是换行

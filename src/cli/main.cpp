@@ -191,35 +191,57 @@ QString tsvCell(const QString& text)
     return displayName(cell);
 }
 
-QByteArray tsvText(const QList<ResultRow>& rows)
+// The machine formats' columns: their keys, then each row's values, sizes in bytes and the
+// date in ISO 8601.
+const char* const machineHeader[] = {"set",      "path",     "file",       "type",      "size",       "disk_size",
+                                     "modified", "checksum", "attributes", "full_path", "in_archive", "protected",
+                                     "item",     "archive",  "member",     "device",    "inode",      "links"};
+
+QStringList machineCells(const ResultRow& r)
 {
-    QByteArray out = "set\tpath\tfile\ttype\tsize\tdisk_size\tmodified\tchecksum\tattributes\tfull_path\t"
-                     "in_archive\tprotected\titem\tarchive\tmember\tdevice\tinode\tlinks\n";
-    const auto sets = setsOf(rows);
-    for (const auto& members : sets) {
+    return {QString::number(r.set),
+            r.path,
+            r.file,
+            r.type,
+            QString::number(r.size),
+            QString::number(r.diskSize),
+            r.date.toString(Qt::ISODate),
+            r.checksum,
+            r.attributes,
+            r.fullPath,
+            r.isArchiveMember ? u"1"_s : u"0"_s,
+            r.isProtected ? u"1"_s : u"0"_s,
+            QString::number(r.memberNumber),
+            r.archive,
+            r.isArchiveMember ? r.fullPath.mid(r.archive.size() + 1) : QString(),
+            r.isArchiveMember ? QString() : QString::number(r.device),
+            r.isArchiveMember ? QString() : QString::number(r.inode),
+            r.isArchiveMember ? QString() : QString::number(r.links)};
+}
+
+// A CSV cell as RFC 4180 has it: quoted when it holds a comma, a quote or a line break, its
+// quotes doubled. A byte of a name that is not valid UTF-8 is written \xNN, as in the TSV.
+QString csvCell(const QString& text)
+{
+    const QString cell = displayName(text);
+    if (!cell.contains(u',') && !cell.contains(u'"') && !cell.contains(u'\n') && !cell.contains(u'\r'))
+        return cell;
+    return u'"' + QString(cell).replace(u'"', u"\"\""_s) + u'"';
+}
+
+// The machine formats: one header line of column keys, then a line a row in set order.
+QByteArray machineText(const QList<ResultRow>& rows, QChar separator, QString (*cellOf)(const QString&))
+{
+    QStringList header;
+    for (const char* key : machineHeader)
+        header.append(QString::fromLatin1(key));
+    QByteArray out = header.join(separator).toUtf8() + '\n';
+    for (const auto& members : setsOf(rows)) {
         for (const ResultRow* r : members) {
-            const QStringList cells = {QString::number(r->set),
-                                       r->path,
-                                       r->file,
-                                       r->type,
-                                       QString::number(r->size),
-                                       QString::number(r->diskSize),
-                                       r->date.toString(Qt::ISODate),
-                                       r->checksum,
-                                       r->attributes,
-                                       r->fullPath,
-                                       r->isArchiveMember ? u"1"_s : u"0"_s,
-                                       r->isProtected ? u"1"_s : u"0"_s,
-                                       QString::number(r->memberNumber),
-                                       r->archive,
-                                       r->isArchiveMember ? r->fullPath.mid(r->archive.size() + 1) : QString(),
-                                       r->isArchiveMember ? QString() : QString::number(r->device),
-                                       r->isArchiveMember ? QString() : QString::number(r->inode),
-                                       r->isArchiveMember ? QString() : QString::number(r->links)};
-            QStringList escaped;
-            for (const QString& cell : cells)
-                escaped.append(tsvCell(cell));
-            out += escaped.join(u'\t').toUtf8() + '\n';
+            QStringList cells = machineCells(*r);
+            for (QString& cell : cells)
+                cell = cellOf(cell);
+            out += cells.join(separator).toUtf8() + '\n';
         }
     }
     return out;
@@ -275,8 +297,8 @@ private:
     QList<const ResultRow*> m_rows;
 };
 
-// The window's export formats with their ready-made templates and first-use fields; csv is the
-// delimited text with commas and quoting. Handed to write a piece at a time.
+// The window's export formats with their ready-made templates and first-use fields. Handed to
+// write a piece at a time.
 void writeExportText(const QList<ResultRow>& rows, CliRequest::Format format, const ExportSink& write)
 {
     ExportSettings settings;
@@ -290,10 +312,6 @@ void writeExportText(const QList<ResultRow>& rows, CliRequest::Format format, co
     settings.delimiter = chosen.delimiter;
     settings.header = chosen.header;
     settings.fields = defaultExportFields();
-    if (format == CliRequest::Format::Csv) {
-        settings.delimiter = u","_s;
-        settings.quoted = true;
-    }
     streamExport(FoundRows(rows), settings, write);
 }
 
@@ -549,7 +567,10 @@ bool writeListing(QFile& out, const CliRequest& request, const CollectingObserve
         observer.paths.write(write, request.nullSeparated ? '\0' : '\n');
         break;
     case CliRequest::Format::Tsv:
-        write(tsvText(observer.rows));
+        write(machineText(observer.rows, u'\t', tsvCell));
+        break;
+    case CliRequest::Format::Csv:
+        write(machineText(observer.rows, u',', csvCell));
         break;
     case CliRequest::Format::Json:
         write(jsonText(observer.rows, statistics));

@@ -177,19 +177,23 @@ private slots:
         QCOMPARE(root[u"statistics"_s].toObject()[u"files"_s].toInt(), 3);
     }
 
-    // The window's export formats; csv quotes what would break its columns.
+    // csv is a machine format like tsv: column keys, bytes, ISO dates, and quotes only around
+    // what would break its columns. The window's export formats write the same rows.
     void exportFormatsWriteTheSameRows()
     {
         TempTree tree;
         tree.file(u"a/x, \"y\".txt"_s, "same");
         tree.file(u"b/x, \"y\".txt"_s, "same");
+        tree.setModified(u"a/x, \"y\".txt"_s, QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8)));
         const Run csv = cli({u"--format"_s, u"csv"_s, tree.root()});
         QList<QByteArray> lines = csv.out.split('\n');
         QCOMPARE(lines.takeLast(), QByteArray());
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], u"组,路径,文件名称,类型,大小(KB),占用空间(KB),修改时间,CRC\r"_s.toUtf8());
+        QCOMPARE(lines[0], cli({u"--format"_s, u"tsv"_s, tree.root()}).out.split('\n').first().replace('\t', ','));
+        QVERIFY(lines[0].startsWith("set,path,file,type,size,disk_size,modified,checksum,"));
         QVERIFY2(lines[1].startsWith("1," + QFile::encodeName(tree.root()) + "/a/,\"x, \"\"y\"\".txt\",txt,4,"),
                  lines[1].constData());
+        QVERIFY2(lines[1].contains(",2024-03-05T06:07:08,"), lines[1].constData());
         const Run html = cli({u"--format"_s, u"html"_s, tree.root()});
         QVERIFY(html.out.startsWith("<!DOCTYPE html>\r\n"));
         QVERIFY(html.out.contains("<td>x, &quot;y&quot;.txt</td>"));
