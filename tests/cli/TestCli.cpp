@@ -770,6 +770,43 @@ private slots:
         QCOMPARE(run.exitCode, status);
         QVERIFY2(run.err.contains(message), run.err.constData());
     }
+
+    // The bash completion, run in bash as it completes a command line: each reply on a line.
+    void completionOffersWhatTheWordCanBe_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("replies");
+        QTest::newRow("a rule after others keeps the ones before it")
+            << QStringList{u"--keep"_s, u"protected,old"_s} << QStringList{u"protected,oldest"_s};
+        QTest::newRow("a folder with a blank is one reply") << QStringList{u"my"_s} << QStringList{u"my photos"_s};
+        QTest::newRow("the checksum calculator is offered files")
+            << QStringList{u"--checksum"_s, u"md5"_s, u"fi"_s} << QStringList{u"file.txt"_s};
+        QTest::newRow("a search is offered folders only") << QStringList{u"fi"_s} << QStringList{};
+        QTest::newRow("a format by its first letters") << QStringList{u"--format"_s, u"j"_s} << QStringList{u"json"_s};
+        QTest::newRow("an option by its first letters") << QStringList{u"--su"_s} << QStringList{u"--summary"_s};
+    }
+    void completionOffersWhatTheWordCanBe()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, replies);
+        if (QStandardPaths::findExecutable(u"bash"_s).isEmpty())
+            QSKIP("bash is not installed");
+        TempTree tree;
+        tree.folder(u"my photos"_s);
+        tree.folder(u"music"_s);
+        tree.file(u"file.txt"_s);
+        QProcess bash;
+        bash.setWorkingDirectory(tree.root());
+        const QString script = u"source \"$0\"; COMP_WORDS=(gemelloscan-cli \"$@\"); COMP_CWORD=$#; "
+                               u"_gemelloscan_cli; printf '%s\\n' \"${COMPREPLY[@]}\""_s;
+        bash.start(u"bash"_s, QStringList{u"-c"_s, script, QStringLiteral(GEMELLOSCAN_COMPLETION)} + words);
+        QVERIFY(bash.waitForFinished());
+        QCOMPARE(bash.exitCode(), 0);
+        QStringList got = QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        got.sort();
+        QCOMPARE(got, replies);
+        QCOMPARE(bash.readAllStandardError(), QByteArray());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCli)
