@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
@@ -806,6 +807,40 @@ private slots:
         got.sort();
         QCOMPARE(got, replies);
         QCOMPARE(bash.readAllStandardError(), QByteArray());
+    }
+
+    // The manual page names every option --help names, and no other.
+    void theManualPageListsTheOptionsOfTheHelp()
+    {
+        static const QRegularExpression option(u"(?<![\\w-])--?[a-z0-9][a-z0-9-]*"_s);
+        const auto optionsIn = [](const QStringList& lines) {
+            QSet<QString> found;
+            for (const QString& line : lines) {
+                for (const QRegularExpressionMatch& m : option.globalMatch(line))
+                    found.insert(m.captured());
+            }
+            return found;
+        };
+        // The help's option lines start with two blanks and the option; the text beside may
+        // name other tools' options (md5sum's -c), the option column never does.
+        QStringList helpLines;
+        for (const QString& line : QString::fromUtf8(cli({u"--help"_s}).out).split(u'\n')) {
+            if (line.startsWith(u"  -"_s))
+                helpLines.append(line.section(u"   "_s, 0, 0));
+        }
+        // The page's option headings: the macro line after each .TP.
+        QFile page(QStringLiteral(GEMELLOSCAN_MANPAGE));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QStringList pageLines = QString::fromUtf8(page.readAll()).replace(u"\\-"_s, u"-"_s).split(u'\n');
+        QStringList headings;
+        for (qsizetype n = 1; n < pageLines.size(); ++n) {
+            if (pageLines[n - 1] == u".TP"_s && pageLines[n].startsWith(u".B"_s) &&
+                !pageLines[n].startsWith(u".B gemelloscan-cli"_s))
+                headings.append(pageLines[n]);
+        }
+        const QSet<QString> help = optionsIn(helpLines);
+        QVERIFY(help.contains(u"--summary"_s) && help.contains(u"-q"_s));
+        QCOMPARE(optionsIn(headings), help);
     }
 };
 
