@@ -51,7 +51,7 @@ struct ExportChoices
     int format = ExportSettings::Text; // RG_format
     int sort = 0;                      // RG_exsort, kept for its stored value only
     QList<bool> fields;                // by exportFields()
-    bool fieldNames = true;            // CB_exfieldnames
+    bool fieldNames = true;            // stored as "CB_exfieldnames"
     int delimiter = Tab;
     QString otherDelimiter;                          // Fdelother
     QStringList prefix;                              // Mexprefix

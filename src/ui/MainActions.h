@@ -10,7 +10,7 @@ class QToolBar;
 struct Options;
 
 // Every command of the main window's menus and toolbar, made in one place with its caption,
-// shortcut, icon and hint. Each action's objectName is its command name (M_find, TB_find ...).
+// shortcut, icon and hint. Each action's objectName is its command name ("M_find", "TB_find" ...).
 struct MainActions
 {
     explicit MainActions(QObject* owner);
