@@ -1,10 +1,16 @@
 #include "cli/CliRequest.h"
 
+#include "cli/CliOptions.h"
+#include "common/FileName.h"
 #include "engine/CacheDatabase.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdio>
 
 #include <algorithm>
 
@@ -21,11 +27,9 @@ QString absoluteFolder(const QString& path)
 // what is settled only at the end waits here.
 struct ArgumentReader
 {
-    ArgumentReader(const QStringList& arguments, CliRequest& request) : arguments(arguments), request(request) {}
+    explicit ArgumentReader(CliRequest& request) : request(request) {}
 
-    const QStringList& arguments;
     CliRequest& request;
-    qsizetype at = 0;       // the argument being read
     QStringList positional; // the names after the options, before they are known as folders or files
     std::optional<SetActionPlan::Kind> action;
     QString moveTo;
@@ -37,269 +41,393 @@ struct ArgumentReader
     bool help = false;
     bool version = false;
 
-    // The argument after the option being read, or nothing (and the error) when there is none.
-    std::optional<QString> value()
-    {
-        if (at + 1 >= arguments.size()) {
-            request.error = arguments[at] + u" 需要一个值"_s;
-            return std::nullopt;
-        }
-        return arguments[++at];
-    }
+    void refuse(const CliOption& option, const QString& text) { request.error = option.name + u": "_s + text; }
 };
 
+using Id = CliOption::Id;
+
 // The switches of the search's matching and scope.
-bool readSwitch(const QString& a, SearchCriteria& criteria)
+bool* switchTarget(Id id, SearchCriteria& criteria, bool& value)
 {
-    const struct
-    {
-        QStringView name;
-        bool* target;
-        bool value;
-    } switches[] = {{u"--name", &criteria.keys.name, true},
-                    {u"--type", &criteria.keys.type, true},
-                    {u"--date", &criteria.keys.date, true},
-                    {u"--time", &criteria.keys.time, true},
-                    {u"--md5", &criteria.hashing.md5, true},
-                    {u"--zips", &criteria.zipArchives, true},
-                    {u"--sfx", &criteria.selfExtracting, true},
-                    {u"--hidden", &criteria.hiddenFiles, true},
-                    {u"--system", &criteria.systemFiles, true},
-                    {u"--hidden-folders", &criteria.hiddenFolders, true},
-                    {u"--system-folders", &criteria.systemFolders, true},
-                    {u"--no-size", &criteria.keys.size, false},
-                    {u"--no-crc", &criteria.hashing.crc, false},
-                    {u"--no-subfolders", &criteria.subfolders, false}};
-    for (const auto& s : switches) {
-        if (a == s.name) {
-            *s.target = s.value;
-            return true;
-        }
+    value = true;
+    switch (id) {
+    case Id::Name:
+        return &criteria.keys.name;
+    case Id::Type:
+        return &criteria.keys.type;
+    case Id::Date:
+        return &criteria.keys.date;
+    case Id::Time:
+        return &criteria.keys.time;
+    case Id::Md5:
+        return &criteria.hashing.md5;
+    case Id::Zips:
+        return &criteria.zipArchives;
+    case Id::Sfx:
+        return &criteria.selfExtracting;
+    case Id::Hidden:
+        return &criteria.hiddenFiles;
+    case Id::System:
+        return &criteria.systemFiles;
+    case Id::HiddenFolders:
+        return &criteria.hiddenFolders;
+    case Id::SystemFolders:
+        return &criteria.systemFolders;
+    case Id::Recursive:
+        return &criteria.subfolders;
+    default:
+        break;
     }
-    return false;
+    value = false;
+    switch (id) {
+    case Id::NoSize:
+        return &criteria.keys.size;
+    case Id::NoCrc:
+        return &criteria.hashing.crc;
+    case Id::NoSubfolders:
+        return &criteria.subfolders;
+    default:
+        return nullptr;
+    }
 }
 
-// --min-size and --max-size: a whole number of kilobytes, not below 0.
-void readSize(ArgumentReader& reader, const QString& a, int64_t& bytes, CriteriaField field)
+// A size: a whole number of kilobytes, or a number with a unit of bytes, kilobytes, megabytes,
+// gigabytes or terabytes (powers of 1024; "10M", "10MB", "10MiB"). Past the largest file the
+// program handles it stays just past it, for the criteria's check to refuse.
+std::optional<int64_t> cliSize(const QString& text)
 {
-    const std::optional<QString> v = reader.value();
-    if (!v)
-        return;
+    static const QRegularExpression form(u"^(\\d{1,20})([KMGT]?)(I?B)?$"_s);
+    const QRegularExpressionMatch m = form.match(text.trimmed().toUpper());
+    if (!m.hasMatch() || (m.captured(3) == u"IB"_s && m.captured(2).isEmpty()))
+        return std::nullopt;
     bool ok = false;
-    const qint64 kilobytes = v->toLongLong(&ok);
-    if (!ok || kilobytes < 0) {
-        reader.request.error = a + u" 需要一个不小于 0 的整数 (KB): "_s + *v;
-        return;
-    }
-    bytes = parseSizeField(*v).value_or(0);
+    const qulonglong number = m.captured(1).toULongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    const QString unit = m.captured(2);
+    int shift = unit.isEmpty() ? (m.captured(3).isEmpty() ? 10 : 0) : 10 * (1 + int(u"KMGT"_s.indexOf(unit)));
+    const qulonglong limit = qulonglong(maxFileSize + 1);
+    return int64_t(number > (limit >> shift) ? limit : std::min(number << shift, limit));
+}
+
+void readSize(ArgumentReader& reader, const CliOption& option, const QString& value, int64_t& bytes,
+              CriteriaField field)
+{
+    const std::optional<int64_t> size = cliSize(value);
+    if (!size)
+        return reader.refuse(option, u"需要一个大小 (KB，或带单位 B、K、M、G、T): "_s + value);
+    bytes = *size;
     reader.request.search.unread.remove(field);
 }
 
 // --min-date and --max-date: a day as YYYY-MM-DD.
-void readDate(ArgumentReader& reader, const QString& a, QDateTime& date, CriteriaField field)
+void readDate(ArgumentReader& reader, const CliOption& option, const QString& value, QDateTime& date,
+              CriteriaField field)
 {
-    const std::optional<QString> v = reader.value();
-    if (!v)
-        return;
-    const QDate day = QDate::fromString(*v, u"yyyy-MM-dd"_s);
-    if (!day.isValid()) {
-        reader.request.error = a + u": 日期应为 YYYY-MM-DD: "_s + *v;
-        return;
-    }
+    const QDate day = QDate::fromString(value, u"yyyy-MM-dd"_s);
+    if (!day.isValid())
+        return reader.refuse(option, u"日期应为 YYYY-MM-DD: "_s + value);
     date = QDateTime(day, QTime(0, 0));
     reader.request.search.unread.remove(field);
 }
 
 // The file's items replace what the flags before it set; its folders join those named on the
 // command line, before or after it.
-void readCriteriaFile(ArgumentReader& reader, const QString& path)
+void readCriteriaFile(ArgumentReader& reader, const CliOption& option, const QString& path)
 {
     CheckList fromFile;
     if (!QFileInfo(path).isFile())
-        reader.request.error = u"搜索条件文件不存在: "_s + path;
+        reader.refuse(option, u"搜索条件文件不存在: "_s + path);
     else
         loadCriteriaFile(path, reader.request.search, fromFile);
     reader.request.folders.append(fromFile);
 }
 
-// What is searched: masks, sizes, dates, exclusions, protected folders, a criteria file.
-bool readScope(ArgumentReader& reader, const QString& a)
+// Names each ended by a NUL byte, as find -print0 writes them: from a file, or "-" for standard
+// input. They join the names given as arguments.
+void readNameList(ArgumentReader& reader, const CliOption& option, const QString& path)
+{
+    QFile list;
+    const bool opened = path == u"-"_s ? list.open(stdin, QIODevice::ReadOnly)
+                                       : (list.setFileName(path), list.open(QIODevice::ReadOnly));
+    const QByteArray bytes = opened ? list.readAll() : QByteArray();
+    if (!opened || list.error() != QFileDevice::NoError)
+        return reader.refuse(option, u"无法读取 "_s + path + u": "_s + list.errorString());
+    for (const QByteArray& name : bytes.split('\0')) {
+        if (!name.isEmpty())
+            reader.positional.append(nameFromBytes(name));
+    }
+}
+
+// What is searched: masks, sizes, dates, exclusions, protected folders, names from a list.
+void readScope(ArgumentReader& reader, const CliOption& option, const QString& value)
 {
     SearchRequest& search = reader.request.search;
-    if (a == u"--masks"_s) {
-        if (const auto v = reader.value())
-            search.masks = *v;
-    } else if (a == u"--min-size"_s) {
-        readSize(reader, a, search.criteria.minSize, CriteriaField::MinSize);
-    } else if (a == u"--max-size"_s) {
-        readSize(reader, a, search.criteria.maxSize, CriteriaField::MaxSize);
-    } else if (a == u"--min-date"_s) {
-        readDate(reader, a, search.criteria.minDate, CriteriaField::MinDate);
-    } else if (a == u"--max-date"_s) {
-        readDate(reader, a, search.criteria.maxDate, CriteriaField::MaxDate);
-    } else if (a == u"--exclude-folder"_s) {
-        if (const auto v = reader.value())
-            search.skipFolders.append(absoluteFolder(*v));
-    } else if (a == u"--exclude-mask"_s) {
-        if (const auto v = reader.value())
-            search.skipMasks.append(*v);
-    } else if (a == u"--protect"_s) {
-        if (const auto v = reader.value())
-            reader.request.folders.append({absoluteFolder(*v), CheckItem::Protected});
-    } else if (a == u"--criteria"_s) {
-        if (const auto v = reader.value())
-            readCriteriaFile(reader, *v);
-    } else {
-        return false;
+    switch (option.id) {
+    case Id::Masks:
+        search.masks = value;
+        break;
+    case Id::MinSize:
+        return readSize(reader, option, value, search.criteria.minSize, CriteriaField::MinSize);
+    case Id::MaxSize:
+        return readSize(reader, option, value, search.criteria.maxSize, CriteriaField::MaxSize);
+    case Id::MinDate:
+        return readDate(reader, option, value, search.criteria.minDate, CriteriaField::MinDate);
+    case Id::MaxDate:
+        return readDate(reader, option, value, search.criteria.maxDate, CriteriaField::MaxDate);
+    case Id::ExcludeFolder:
+        search.skipFolders.append(absoluteFolder(value));
+        break;
+    case Id::ExcludeMask:
+        search.skipMasks.append(value);
+        break;
+    case Id::Protect:
+        reader.request.folders.append({absoluteFolder(value), CheckItem::Protected});
+        break;
+    case Id::Files0From:
+        return readNameList(reader, option, value);
+    default:
+        break;
     }
-    return true;
 }
 
-void readFormat(CliRequest& request, const QString& name)
+// Output, the checksum cache and criteria, the hashing threads and the head-and-tail bound.
+void readOutput(ArgumentReader& reader, const CliOption& option, const QString& value)
 {
-    using Format = CliRequest::Format;
-    static const QList<std::pair<QString, Format>> formats = {
-        {u"fdupes"_s, Format::Fdupes}, {u"tsv"_s, Format::Tsv}, {u"json"_s, Format::Json}, {u"html"_s, Format::Html},
-        {u"xml"_s, Format::Xml},       {u"csv"_s, Format::Csv}, {u"text"_s, Format::Text}};
-    const auto known =
-        std::find_if(formats.begin(), formats.end(), [&](const auto& format) { return format.first == name; });
-    if (known != formats.end())
+    CliRequest& request = reader.request;
+    switch (option.id) {
+    case Id::Criteria:
+        return readCriteriaFile(reader, option, value);
+    case Id::Help:
+        reader.help = true;
+        break;
+    case Id::Version:
+        reader.version = true;
+        break;
+    case Id::Format: {
+        const auto& formats = CliRequest::formats();
+        const auto known =
+            std::find_if(formats.begin(), formats.end(), [&](const auto& format) { return format.first == value; });
+        if (known == formats.end())
+            return reader.refuse(option, u"未知的输出格式: "_s + value);
         request.format = known->second;
-    else
-        request.error = u"未知的输出格式: "_s + name;
-}
-
-bool readOutput(ArgumentReader& reader, const QString& a)
-{
-    CliRequest& request = reader.request;
-    if (a == u"--format"_s) {
-        if (const auto v = reader.value())
-            readFormat(request, *v);
-    } else if (a == u"-o"_s) {
-        if (const auto v = reader.value())
-            request.output = *v;
-    } else if (a == u"-q"_s) {
-        request.quiet = true;
-    } else if (a == u"-0"_s || a == u"--null"_s) {
+        break;
+    }
+    case Id::Output:
+        request.output = value;
+        break;
+    case Id::Null:
         request.nullSeparated = true;
-    } else if (a == u"--summary"_s) {
+        break;
+    case Id::Quiet:
+        request.quiet = true;
+        break;
+    case Id::Summary:
         request.summary = true;
-    } else {
-        return false;
+        break;
+    case Id::CacheFile:
+        request.cacheFile = value;
+        break;
+    case Id::CacheDb:
+        if (const auto connection = CacheDatabase::parse(value); !connection)
+            return reader.refuse(option, connection.error());
+        request.cacheDatabase = value;
+        break;
+    case Id::Threads: {
+        bool ok = false;
+        const int threads = value.toInt(&ok);
+        if (!ok || threads < 1)
+            return reader.refuse(option, u"需要一个正整数: "_s + value);
+        // More hashing threads than this only wait for the disk, and each costs memory.
+        request.threads = std::min(threads, CliRequest::maxThreads);
+        break;
     }
-    return true;
-}
-
-// The checksum cache, the hashing threads and the head-and-tail bound.
-bool readHashing(ArgumentReader& reader, const QString& a)
-{
-    CliRequest& request = reader.request;
-    if (a == u"--cache-file"_s) {
-        if (const auto v = reader.value())
-            request.cacheFile = *v;
-    } else if (a == u"--cache-db"_s) {
-        if (const auto v = reader.value()) {
-            if (const auto connection = CacheDatabase::parse(*v); !connection)
-                request.error = connection.error();
-            request.cacheDatabase = *v;
-        }
-    } else if (a == u"--threads"_s) {
-        if (const auto v = reader.value()) {
-            bool ok = false;
-            const int threads = v->toInt(&ok);
-            if (!ok || threads < 1)
-                request.error = u"--threads 需要一个正整数"_s;
-            // More hashing threads than this only wait for the disk, and each costs memory.
-            request.threads = std::min(threads, CliRequest::maxThreads);
-        }
-    } else if (a == u"--head-decision-min"_s) {
-        // For measurements: the smallest file told apart by its head and tail first (KB).
-        if (const auto v = reader.value()) {
-            bool ok = false;
-            const int64_t bytes = v->toLongLong(&ok) * 1024;
-            if (!ok || bytes < 0)
-                request.error = u"--head-decision-min 需要一个数字 (KB)"_s;
-            request.headDecisionMinSize = bytes;
-        }
-    } else {
-        return false;
+    case Id::HeadDecisionMin:
+        if (const std::optional<int64_t> bytes = cliSize(value))
+            request.headDecisionMinSize = *bytes;
+        else
+            reader.refuse(option, u"需要一个大小 (KB): "_s + value);
+        break;
+    default:
+        break;
     }
-    return true;
 }
 
 // What is done with the copies found, and whether to ask first.
-bool readAction(ArgumentReader& reader, const QString& a)
+void readAction(ArgumentReader& reader, const CliOption& option, const QString& value)
 {
     using Kind = SetActionPlan::Kind;
-    if (a == u"--delete"_s) {
-        if (const auto v = reader.value()) {
-            if (*v != u"all-but-first"_s)
-                reader.request.error = u"--delete 只接受 all-but-first: "_s + *v;
-            else if (!reader.action)
-                reader.action = Kind::Delete;
-        }
-    } else if (a == u"--trash"_s) {
+    switch (option.id) {
+    case Id::Delete:
+        if (value != u"all-but-first"_s)
+            return reader.refuse(option, u"只接受 all-but-first: "_s + value);
+        if (!reader.action)
+            reader.action = Kind::Delete;
+        break;
+    case Id::Trash:
         if (!reader.action || *reader.action == Kind::Delete)
             reader.action = Kind::Trash;
         reader.trash = true;
-    } else if (a == u"--move-to"_s) {
-        if (const auto v = reader.value()) {
-            reader.movesAndLinks += 1;
-            reader.action = Kind::Move;
-            reader.moveTo = absoluteFolder(*v);
-        }
-    } else if (a == u"--link"_s) {
-        if (const auto v = reader.value()) {
-            reader.movesAndLinks += 1;
-            reader.action = Kind::Link;
-            if (*v == u"hard"_s)
-                reader.link = LinkKind::Hard;
-            else if (*v == u"reflink"_s)
-                reader.link = LinkKind::Reflink;
-            else
-                reader.request.error = u"--link 需要 hard 或 reflink: "_s + *v;
-        }
-    } else if (a == u"--keep"_s) {
-        if (const auto v = reader.value()) {
-            const Result<KeepRules> rules = KeepRules::parse(*v);
-            if (rules)
-                reader.keep = *rules;
-            else
-                reader.request.error = u"--keep: "_s + rules.error();
-        }
-    } else if (a == u"--dry-run"_s) {
+        break;
+    case Id::MoveTo:
+        reader.movesAndLinks += 1;
+        reader.action = Kind::Move;
+        reader.moveTo = absoluteFolder(value);
+        break;
+    case Id::Link:
+        reader.movesAndLinks += 1;
+        reader.action = Kind::Link;
+        if (value == u"hard"_s)
+            reader.link = LinkKind::Hard;
+        else if (value == u"reflink"_s)
+            reader.link = LinkKind::Reflink;
+        else
+            reader.refuse(option, u"需要 hard 或 reflink: "_s + value);
+        break;
+    case Id::Keep:
+        if (const Result<KeepRules> rules = KeepRules::parse(value))
+            reader.keep = *rules;
+        else
+            reader.refuse(option, rules.error());
+        break;
+    case Id::DryRun:
         reader.request.dryRun = true;
-    } else if (a == u"--yes"_s) {
+        break;
+    case Id::Yes:
         reader.request.yes = true;
-    } else {
-        return false;
+        break;
+    default:
+        break;
     }
-    return true;
 }
 
 // The modes that are no duplicate search.
-bool readMode(ArgumentReader& reader, const QString& a)
+void readMode(ArgumentReader& reader, const CliOption& option, const QString& value)
 {
     CliRequest& request = reader.request;
-    if (a == u"--checksum"_s) {
-        if (const auto v = reader.value()) {
-            request.checksum = ChecksumTool::kindNamed(*v);
-            if (!request.checksum)
-                request.error = u"未知的校验类型: "_s + *v;
-        }
-    } else if (a == u"--empty"_s) {
+    switch (option.id) {
+    case Id::Checksum:
+        request.checksum = ChecksumTool::kindNamed(value);
+        if (!request.checksum)
+            reader.refuse(option, u"未知的校验类型: "_s + value);
+        break;
+    case Id::Empty:
         reader.empty = true;
-    } else if (a == u"--check"_s) {
-        if (const auto v = reader.value())
-            request.checkFile = *v;
-    } else if (a == u"--help"_s || a == u"-h"_s) {
-        reader.help = true;
-    } else if (a == u"--version"_s) {
-        reader.version = true;
-    } else {
-        return false;
+        break;
+    case Id::Check:
+        request.checkFile = value;
+        break;
+    default:
+        break;
     }
-    return true;
+}
+
+void apply(ArgumentReader& reader, const CliOption& option, const QString& value)
+{
+    bool on = false;
+    if (bool* target = switchTarget(option.id, reader.request.search.criteria, on)) {
+        *target = on;
+        return;
+    }
+    switch (option.group) {
+    case CliOption::Group::Matching:
+    case CliOption::Group::Scope:
+        return readScope(reader, option, value);
+    case CliOption::Group::Cache:
+    case CliOption::Group::Output:
+        return readOutput(reader, option, value);
+    case CliOption::Group::Acting:
+        return readAction(reader, option, value);
+    case CliOption::Group::Modes:
+        return readMode(reader, option, value);
+    }
+}
+
+// A long option by its name, or by the start of its name when no other starts so.
+const CliOption* longOption(ArgumentReader& reader, const QString& name)
+{
+    QList<const CliOption*> starting;
+    for (const CliOption& option : CliOption::all()) {
+        if (option.name == name)
+            return &option;
+        if (option.name.startsWith(name) && !option.hidden)
+            starting.append(&option);
+    }
+    if (starting.size() == 1)
+        return starting.front();
+    if (starting.isEmpty()) {
+        reader.request.error = u"未知的选项: "_s + name;
+    } else {
+        QStringList names;
+        for (const CliOption* option : std::as_const(starting))
+            names.append(option->name);
+        reader.request.error = u"选项不明确: "_s + name + u" (可以是 "_s + names.join(u"、"_s) + u')';
+    }
+    return nullptr;
+}
+
+const CliOption* shortOption(ArgumentReader& reader, QChar letter)
+{
+    for (const CliOption& option : CliOption::all()) {
+        if (option.shortName == letter)
+            return &option;
+    }
+    reader.request.error = u"未知的选项: -"_s + letter;
+    return nullptr;
+}
+
+// The arguments as getopt_long reads them: "--name value" or "--name=value", a long name cut
+// short while it stays clear, one-letter options together ("-q0") with a value in the same
+// argument or the next ("-ofile", "-o file"), names among the options, and every argument after
+// "--" a name.
+void readArguments(ArgumentReader& reader, const QStringList& arguments)
+{
+    CliRequest& request = reader.request;
+    const auto valueAfter = [&](qsizetype& at, const CliOption& option) -> std::optional<QString> {
+        if (at + 1 >= arguments.size()) {
+            request.error = option.name + u" 需要一个值"_s;
+            return std::nullopt;
+        }
+        return arguments[++at];
+    };
+    bool optionsEnded = false;
+    for (qsizetype at = 0; at < arguments.size() && request.error.isEmpty(); ++at) {
+        const QString& a = arguments[at];
+        if (optionsEnded || a == u"-"_s || !a.startsWith(u'-')) {
+            reader.positional.append(a);
+        } else if (a == u"--"_s) {
+            optionsEnded = true;
+        } else if (a.startsWith(u"--"_s)) {
+            const qsizetype equals = a.indexOf(u'=');
+            const CliOption* option = longOption(reader, a.left(equals));
+            if (!option)
+                break;
+            if (equals >= 0 && !option->takesValue()) {
+                request.error = option->name + u" 不接受值"_s;
+                break;
+            }
+            const std::optional<QString> value = !option->takesValue() ? QString()
+                                                 : equals >= 0         ? a.mid(equals + 1)
+                                                                       : valueAfter(at, *option);
+            if (value)
+                apply(reader, *option, *value);
+        } else {
+            for (qsizetype letter = 1; letter < a.size() && request.error.isEmpty(); ++letter) {
+                const CliOption* option = shortOption(reader, a[letter]);
+                if (!option)
+                    break;
+                if (!option->takesValue()) {
+                    apply(reader, *option, QString());
+                    continue;
+                }
+                const std::optional<QString> value =
+                    letter + 1 < a.size() ? std::optional(a.mid(letter + 1)) : valueAfter(at, *option);
+                if (value)
+                    apply(reader, *option, *value);
+                break;
+            }
+        }
+    }
 }
 
 // What only all the arguments together decide: the mode, what the names are, the action, and
@@ -324,7 +452,7 @@ void finishRequest(ArgumentReader& reader)
     refuse(request.checksum && request.checkFile.isEmpty() && request.checksumFiles.isEmpty(),
            u"--checksum 需要至少一个文件"_s);
     refuse(reader.keep && !reader.action, u"--keep 只用于 --delete、--trash、--move-to 和 --link"_s);
-    refuse(!reader.help && !reader.version && request.folders.isEmpty() && !sums, u"没有给出要搜索的文件夹"_s);
+    refuse(!reader.help && !reader.version && request.folders.isEmpty() && !sums, u"没有给出要搜索的文件夹或文件"_s);
 
     if (reader.action) {
         SetActionPlan plan;
@@ -345,98 +473,21 @@ void finishRequest(ArgumentReader& reader)
 
 } // namespace
 
-QString CliRequest::usage()
+const QList<std::pair<QString, CliRequest::Format>>& CliRequest::formats()
 {
-    return uR"(用法: gemelloscan-cli [选项] [--] 文件夹...
-
-在给出的文件夹中查找重复文件，把重复文件组写到标准输出。
-
-匹配 (默认: 大小和 CRC):
-  --name --type --date --time   文件名、扩展名、修改日期、修改时间也必须相同
-  --md5                         最后再比较 MD5
-  --no-size --no-crc            不比较大小 / 不比较 CRC
-范围:
-  --masks TEXT                  文件类型，例如 "*.jpg;*.png"
-  --min-size KB  --max-size KB  文件大小范围
-  --min-date YYYY-MM-DD  --max-date YYYY-MM-DD
-  --no-subfolders  --zips  --sfx
-  --hidden  --system  --hidden-folders  --system-folders
-  --exclude-folder PATH  --exclude-mask MASK   (可重复)
-  --protect FOLDER              搜索此文件夹，但其中的文件受保护
-校验缓存:
-  --cache-file FILE             启动时载入 CRC 缓存文件，结束时保存
-  --cache-db CONNECTION         CRC 缓存数据库: sqlite:/path/cache.db 或
-                                postgresql://user@host:port/dbname (密码来自 ~/.pgpass 或 PGPASSWORD)
-  --criteria FILE               载入搜索条件文件 (其中的文件夹与命令行上的一起搜索)
-输出:
-  --format FORMAT               fdupes|tsv|json|html|xml|csv|text，默认 fdupes
-                                fdupes: 每组的完整路径，每行一个，组之间空一行
-                                (文件名中不是 UTF-8 的字节照原样写出)
-                                tsv/csv/json: 每个文件一行，含 protected (受保护)、archive 和 member
-                                (压缩包成员: 按压缩包目录中记录的 CRC 比较，未读取其数据)、
-                                device/inode/links (device 和 inode 相同的行是同一文件的硬链接);
-                                不是 UTF-8 的字节写成 \xNN (json 中该行有 "not_utf8": true)
-                                html/xml/text: 与窗口中 "导出列表" 的网页、XML 和分隔的文本格式相同
-                                (默认的字段，按组号排序，每行以 CR LF 结束);
-                                tsv/csv 的第一行是列名，大小以字节计，日期为 ISO 8601;
-                                csv: 逗号分隔，含有逗号、引号或换行的值加上引号 (RFC 4180)
-  -o FILE                       写入文件而不是标准输出
-  -0, --null                    fdupes 格式: 每个路径和每组之后是 NUL 而不是换行
-  -q                            不显示进度
-  --threads N                   计算校验的线程数 (默认: 处理器核心数，最多 256)
-  --summary                     在标准错误上显示统计
-  --help  --version
-处理重复文件 (每组保留第一个文件；组中有受保护的文件时，保留所有受保护的文件，
-其余文件都被处理: 受保护的文件夹里放的是原件):
-  --delete all-but-first        永久删除其余的文件
-  --trash                       把其余的文件移到回收站
-  --move-to FOLDER              把其余的文件移到 FOLDER (不覆盖: 重名时加编号)
-  --link hard|reflink           用硬链接或 reflink 副本替换其余的文件
-  --keep RULES                  每组保留按规则排在最前面的文件 (以及所有受保护的文件)，
-                                而不是第一个文件。RULES 是用逗号分隔的规则，依次比较，
-                                例如 protected,oldest,shortest-path。规则 (每个都有相反的方向):
-                                %KEEPWORDS%
-  --dry-run                     只显示将要做的事和每个文件需要的证明
-  --yes                         不提问；标准输入不是终端时必须给出
-每个文件只在证明之后才处理: 它在搜索后未被修改，并且 (移动除外) 保留的副本
-未被修改且内容逐字节相同。
-
-空白文件和文件夹 (不搜索重复文件):
-  --empty 文件夹...             列出空白文件 (大小为 0) 和空文件夹 (文件夹以 / 结尾)，每行一个;
-                                --hidden、--hidden-folders、--system-folders、--exclude-folder 有效
-校验 (不搜索):
-  --checksum md5|sha1|sha256|crc32 文件...
-                                像 md5sum/sha256sum 一样写出每个文件的校验 (可用 -c 验证)
-  --check 校验文件              验证校验文件中的每一行 (类型由 --checksum 给出，否则按长度);
-                                有不符或无法读取的文件时退出状态为 1
-
-退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝，2 用法错误或输出、
-缓存文件无法写入，3 被中断 (SIGINT)，4 有文件被拒绝或无法处理。
-)"_s.replace(u"%KEEPWORDS%"_s, KeepRules::wordHelp());
+    static const QList<std::pair<QString, Format>> formats = {
+        {u"fdupes"_s, Format::Fdupes}, {u"tsv"_s, Format::Tsv}, {u"json"_s, Format::Json}, {u"html"_s, Format::Html},
+        {u"xml"_s, Format::Xml},       {u"csv"_s, Format::Csv}, {u"text"_s, Format::Text}};
+    return formats;
 }
 
 CliRequest CliRequest::parse(const QStringList& arguments)
 {
     CliRequest request;
-    ArgumentReader reader(arguments, request);
-    bool optionsEnded = false;
-    for (; reader.at < arguments.size() && request.error.isEmpty(); ++reader.at) {
-        const QString& a = arguments[reader.at];
-        // After "--" every argument is a folder, even one that begins with "-".
-        if (optionsEnded || a == u"--"_s) {
-            if (optionsEnded)
-                reader.positional.append(a);
-            optionsEnded = true;
-            continue;
-        }
-        if (readSwitch(a, request.search.criteria) || readScope(reader, a) || readOutput(reader, a) ||
-            readHashing(reader, a) || readAction(reader, a) || readMode(reader, a))
-            continue;
-        if (a.startsWith(u'-') && a != u"-"_s)
-            request.error = u"未知的选项: "_s + a;
-        else
-            reader.positional.append(a);
-    }
+    // Files may be named beside folders: each is searched alone.
+    request.search.namedFiles = true;
+    ArgumentReader reader(request);
+    readArguments(reader, arguments);
     finishRequest(reader);
     return request;
 }

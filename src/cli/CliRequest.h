@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 // What gemelloscan-cli was asked to do, as values: the flags applied left to right over an empty
 // criteria page and the settings dialog's defaults.
@@ -62,5 +63,6 @@ struct CliRequest
     QString checkFile;
 
     static CliRequest parse(const QStringList& arguments);
-    static QString usage();
+    // The --format names.
+    static const QList<std::pair<QString, Format>>& formats();
 };

@@ -1,4 +1,5 @@
 // gemelloscan-cli: the duplicate search without windows, for servers, scripts and benchmarks.
+#include "cli/CliOptions.h"
 #include "cli/CliRequest.h"
 #include "common/FileFacts.h"
 #include "common/FileName.h"
@@ -665,7 +666,7 @@ int main(int argc, char** argv)
         app.emplace(argc, argv);
     QCoreApplication::setApplicationName(u"gemelloscan-cli"_s);
     if (request.mode == CliRequest::Mode::Help) {
-        std::fputs(qPrintable(CliRequest::usage()), stdout);
+        std::fputs(qPrintable(CliOption::usage()), stdout);
         return 0;
     }
     if (request.mode == CliRequest::Mode::Version) {

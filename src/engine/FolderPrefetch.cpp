@@ -68,8 +68,11 @@ FolderPrefetch::~FolderPrefetch()
 void FolderPrefetch::addRoots(const QStringList& paths)
 {
     std::vector<Task> tasks;
-    for (int i = 0; i < int(paths.size()) && i < 0x10000; ++i)
+    for (int i = 0; i < int(paths.size()) && i < 0x10000; ++i) {
+        if (paths[i].isEmpty())
+            continue;
         tasks.push_back({rootOrder(i), paths[i].endsWith(u'/') ? paths[i] : paths[i] + u'/'});
+    }
     push(std::move(tasks));
 }
 

@@ -30,7 +30,7 @@ public:
     FolderPrefetch(int threads, Wanted wanted);
     ~FolderPrefetch();
 
-    // The selected folders, in the order the walk takes them.
+    // The selected folders, in the order the walk takes them; an empty path is a root not to warm.
     void addRoots(const QStringList& paths);
     // Where the walk is, in its order: the folder of the root-th selected folder reached through
     // the names in order (each followed by a zero byte), which it has just listed, with this many

@@ -13,11 +13,14 @@ class ChecksumCache;
 // The largest file the program handles: 100 GB.
 inline constexpr int64_t maxFileSize = 107374182400;
 
-// A folder the search walks, and whether the files found through it are protected.
+// A folder the search walks, and whether the files found through it are protected. With files,
+// only those of its entries are taken (files named one by one rather than a whole folder), and
+// nothing below it.
 struct SearchFolder
 {
     QString path;
     bool isProtected = false;
+    QList<QByteArray> files = {};
 };
 
 // Which properties two files must share to be compared by content.

@@ -151,6 +151,7 @@ struct Walk::FolderScan
     PathStore::Place place;
     bool isProtected;
     bool inPseudo;
+    bool named = false; // files named one by one, not the whole folder
 };
 
 Walk::~Walk() = default;
@@ -159,7 +160,8 @@ Walk::Walk(SearchState& state, CandidateList& candidates) : m_state(state), m_ca
 {
     m_pseudoMounts = pseudoMountPoints();
     for (const SearchFolder& folder : state.criteria.folders) {
-        if (!folder.isProtected)
+        // Protecting files named one by one protects them, not the folder that holds them.
+        if (!folder.isProtected || !folder.files.isEmpty())
             continue;
         struct stat st
         {
@@ -174,9 +176,10 @@ void Walk::run()
     m_prefetch = std::make_unique<FolderPrefetch>(
         prefetchThreads,
         [this](const QString& path, const QByteArray& name, bool isFolder) { return wanted(path, name, isFolder); });
+    // Files named one by one are no tree to warm ahead.
     QStringList roots;
     for (const SearchFolder& folder : m_state.criteria.folders)
-        roots.push_back(folder.path);
+        roots.push_back(folder.files.isEmpty() ? folder.path : QString());
     m_prefetch->addRoots(roots);
     // The prefetch stops with the walk: what it would warm now is no longer asked for.
     const auto stopPrefetch = qScopeGuard([this] { m_prefetch.reset(); });
@@ -200,8 +203,32 @@ void Walk::run()
         UniqueFd dir(::open(bytesOfName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         const int openError = dir ? 0 : errno;
         const bool pseudo = (dir && onPseudoFileSystem(dir.get())) || m_pseudoMounts.contains(QDir::cleanPath(path));
-        scanFolder(path, std::move(dir), openError, folder.isProtected || insideProtectedFolder(path), pseudo);
+        if (!folder.files.isEmpty() && dir)
+            scanNamedFiles(folder, path, std::move(dir), pseudo);
+        else
+            scanFolder(path, std::move(dir), openError, folder.isProtected || insideProtectedFolder(path), pseudo);
     }
+}
+
+// The named files of a folder, each taken once in the run: none when the folder was walked whole
+// before, and none twice.
+void Walk::scanNamedFiles(const SearchFolder& root, const QString& folder, UniqueFd open, bool inPseudo)
+{
+    struct stat self
+    {
+    };
+    if (::fstat(open.get(), &self) != 0 || m_visited.count({self.st_dev, self.st_ino}))
+        return;
+    std::vector<DirEntry> entries;
+    for (const QByteArray& name : root.files) {
+        if (m_namedTaken.insert({self.st_dev, self.st_ino, name}).second)
+            entries.push_back({name, DT_UNKNOWN});
+    }
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+    const bool isProtected =
+        root.isProtected || m_protectedFolders.count({self.st_dev, self.st_ino}) || insideProtectedFolder(folder);
+    const PathStore::Place place{uint64_t(self.st_dev), uint64_t(self.st_ino), int32_t(m_root)};
+    scanEntries({folder, open, std::move(entries), place, isProtected, inPseudo, true});
 }
 
 bool Walk::wanted(const QString& path, const QByteArray& name, bool isFolder) const
@@ -300,6 +327,9 @@ void Walk::scanEntries(const FolderScan& folder)
         // Links met inside a walk are never followed and never candidates: a link is no copy.
         if (entry.type == DT_LNK)
             continue;
+        if (!folder.named && !m_namedTaken.empty() &&
+            m_namedTaken.count({dev_t(folder.place.device), ino_t(folder.place.inode), entry.name}))
+            continue;
         // A name that is not valid UTF-8 is a real file too; its text keeps the raw bytes.
         const QString name = nameFromBytes(entry.name);
         const QString path = folder.path + name;
@@ -325,7 +355,7 @@ void Walk::scanEntries(const FolderScan& folder)
             isDir = S_ISDIR(st.stx_mode);
         }
         if (isDir) {
-            if ((hidden && !criteria.hiddenFolders) || !criteria.subfolders)
+            if ((hidden && !criteria.hiddenFolders) || !criteria.subfolders || folder.named)
                 continue;
             enterSubfolder(folder, entry.name, path);
             continue;

@@ -9,10 +9,12 @@
 #include <memory>
 #include <set>
 #include <sys/types.h>
+#include <tuple>
 
 class CandidateList;
 class FolderPrefetch;
 class SearchState;
+struct SearchFolder;
 struct OpenedFile;
 struct statx;
 
@@ -31,6 +33,7 @@ private:
     struct FolderScan;
     // open: the folder, opened by the caller; when it could not be, openError says why.
     void scanFolder(const QString& folder, UniqueFd open, int openError, bool isProtected, bool inPseudo);
+    void scanNamedFiles(const SearchFolder& root, const QString& folder, UniqueFd open, bool inPseudo);
     void scanEntries(const FolderScan& folder);
     void enterSubfolder(const FolderScan& folder, const QByteArray& name, const QString& path);
     void addFile(const FolderScan& folder, const QString& path, const struct statx& st, OpenedFile& opened, bool hidden,
@@ -45,6 +48,9 @@ private:
     CandidateList& m_candidates;
     std::set<std::pair<dev_t, ino_t>> m_visited;
     std::set<std::pair<dev_t, ino_t>> m_protectedFolders;
+    // Files named one by one that the walk has taken, by folder and name: a folder walked whole
+    // later skips them, so a file named and also inside a named folder is listed once.
+    std::set<std::tuple<dev_t, ino_t, QByteArray>> m_namedTaken;
     QSet<QString> m_pseudoMounts;
     std::unique_ptr<FolderPrefetch> m_prefetch;
     int m_root = 0;           // which selected folder is walked

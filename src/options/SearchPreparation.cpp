@@ -1,5 +1,6 @@
 #include "options/SearchPreparation.h"
 
+#include "common/FileName.h"
 #include "options/CriteriaFile.h"
 #include "options/Options.h"
 
@@ -211,18 +212,37 @@ bool refuse(PreparedSearch& prepared, const QString& text, CriteriaField field)
     return false;
 }
 
-bool takeFolders(const CheckList& folderList, PreparedSearch& prepared)
+// A file named in the list is searched alone: its folder is the root, and files of one folder
+// named one after another share it.
+void takeNamedFile(const QFileInfo& file, bool isProtected, QList<SearchFolder>& folders)
+{
+    const QString folder = file.absolutePath();
+    const QByteArray name = bytesOfName(file.fileName());
+    if (!folders.isEmpty() && !folders.last().files.isEmpty() && folders.last().path == folder &&
+        folders.last().isProtected == isProtected) {
+        folders.last().files.append(name);
+        return;
+    }
+    folders.append({folder, isProtected, {name}});
+}
+
+bool takeFolders(const CheckList& folderList, bool namedFiles, PreparedSearch& prepared)
 {
     QStringList folderTexts;
     for (const CheckItem& item : folderList) {
         if (item.state == CheckItem::Unchecked)
             continue;
         const QFileInfo folder(item.text);
-        if (!folder.isDir()) {
-            return refuse(prepared, (folder.exists() ? u"不是文件夹: "_s : u"路径不存在: "_s) + item.text,
+        const bool isProtected = item.state == CheckItem::Protected;
+        if (namedFiles && folder.isFile() && !folder.isDir()) {
+            takeNamedFile(folder, isProtected, prepared.criteria.folders);
+        } else if (!folder.isDir()) {
+            const QString notFolder = namedFiles ? u"不是文件或文件夹: "_s : u"不是文件夹: "_s;
+            return refuse(prepared, (folder.exists() ? notFolder : u"路径不存在: "_s) + item.text,
                           CriteriaField::FolderList);
+        } else {
+            prepared.criteria.folders.append({item.text, isProtected});
         }
-        prepared.criteria.folders.append({item.text, item.state == CheckItem::Protected});
         folderTexts.append(item.text);
     }
     prepared.folderText = folderTexts.join(u';');
@@ -311,7 +331,7 @@ PreparedSearch prepareSearch(const SearchRequest& request, const CheckList& fold
     if (criteria.maxSize == 0)
         criteria.maxSize = maxFileSize;
     const QDateTime latest = latestDate(criteria.maxDate, now);
-    if (!takeFolders(folderList, prepared) || !passesChecks(criteria, latest, prepared))
+    if (!takeFolders(folderList, request.namedFiles, prepared) || !passesChecks(criteria, latest, prepared))
         return prepared;
     askAboutVagueCriteria(request, prepared);
     dropMd5InArchives(prepared);

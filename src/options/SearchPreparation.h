@@ -64,6 +64,7 @@ struct SearchRequest
     QStringList skipFolders; // the checked entries of the two exclusion lists
     QStringList skipMasks;
     bool warnCriteria = true; // ask before a search without sizes or without contents
+    bool namedFiles = false;  // the folder list may name files too, each searched alone
     // The text of a size or date field that holds no value, by field: the field bounds nothing
     // and is told, so that a typing error or a damaged criteria file never widens a search unseen.
     QMap<CriteriaField, QString> unread;

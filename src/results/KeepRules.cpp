@@ -181,6 +181,16 @@ QStringList KeepRules::words() const
     return list;
 }
 
+QStringList KeepRules::allWords()
+{
+    QStringList list;
+    for (const Word& w : ruleWords) {
+        const QString value = w.takesValue ? u":"_s : QString();
+        list << QString::fromUtf16(w.first) + value << QString::fromUtf16(w.last) + value;
+    }
+    return list;
+}
+
 QString KeepRules::wordHelp()
 {
     QStringList list;
@@ -189,6 +199,5 @@ QString KeepRules::wordHelp()
             w.takesValue ? (&w == &ruleWords[KeepRule::Folder] ? u":文件夹"_s : u":文件名掩码"_s) : QString();
         list.append(QString::fromUtf16(w.first) + value + u" 或 "_s + QString::fromUtf16(w.last) + value);
     }
-    // One rule a line, under the option's text.
-    return list.join(u'\n' + QString(32, u' '));
+    return list.join(u'\n');
 }

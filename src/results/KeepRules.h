@@ -63,4 +63,6 @@ struct KeepRules
     QStringList words() const;
     // The words --help lists, a kind a line.
     static QString wordHelp();
+    // Every word in both directions, a word that takes a value with its ":", for the completion.
+    static QStringList allWords();
 };

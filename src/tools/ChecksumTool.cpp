@@ -224,16 +224,13 @@ QList<SumsEntry> parseSums(const QByteArray& text)
 
 std::optional<Kind> kindNamed(const QString& name)
 {
-    const QString n = name.toLower();
-    if (n == u"md5"_s)
-        return Md5;
-    if (n == u"sha1"_s)
-        return Sha1;
-    if (n == u"sha256"_s)
-        return Sha256;
-    if (n == u"crc32"_s)
-        return Crc32;
-    return std::nullopt;
+    const qsizetype at = kindNames().indexOf(name.toLower());
+    return at < 0 ? std::nullopt : std::optional(Kind(at));
+}
+
+QStringList kindNames()
+{
+    return {u"md5"_s, u"sha1"_s, u"crc32"_s, u"sha256"_s};
 }
 
 } // namespace ChecksumTool

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <optional>
 
@@ -55,5 +56,6 @@ struct SumsEntry
 // are left out.
 QList<SumsEntry> parseSums(const QByteArray& text);
 std::optional<Kind> kindNamed(const QString& name); // md5, sha1, sha256, crc32
+QStringList kindNames();                            // in the order of Kind: md5, sha1, crc32, sha256
 
 } // namespace ChecksumTool

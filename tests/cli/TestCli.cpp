@@ -38,17 +38,19 @@ struct Run
     QByteArray err;
 };
 
-Run runProgram(const QString& program, const QStringList& arguments)
+Run runProgram(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray())
 {
     QProcess process;
     process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     process.waitForFinished(120000);
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-Run cli(const QStringList& arguments)
+Run cli(const QStringList& arguments, const QByteArray& input = QByteArray())
 {
-    return runProgram(QStringLiteral(GEMELLOSCAN_CLI), arguments);
+    return runProgram(QStringLiteral(GEMELLOSCAN_CLI), arguments, input);
 }
 
 // Sets of an fdupes-style listing, paths relative to root, each set sorted.
@@ -68,6 +70,29 @@ SetList setsOf(const QByteArray& listing, const QString& root)
         current.append(QString::fromUtf8(line).mid(root.size() + 1));
     }
     return sets;
+}
+
+// The sets of an fdupes listing (NUL or newline separated) or a JSON one, as one line: paths
+// relative to root, "|" between sets, each sorted.
+QString setLine(const QByteArray& out, const QString& root)
+{
+    QStringList sets;
+    if (out.startsWith('{')) {
+        for (const QJsonValue set : QJsonDocument::fromJson(out).object()[u"sets"_s].toArray()) {
+            QStringList paths;
+            for (const QJsonValue row : set.toObject()[u"rows"_s].toArray())
+                paths.append(row.toObject()[u"path"_s].toString().mid(root.size() + 1));
+            paths.sort();
+            sets.append(paths.join(u' '));
+        }
+    } else {
+        for (QStringList set : setsOf(QByteArray(out).replace('\0', '\n'), root)) {
+            set.sort();
+            sets.append(set.join(u' '));
+        }
+    }
+    sets.sort();
+    return sets.join(u'|');
 }
 
 // A tree of small files where most sizes are shared by files that differ, a quarter of the
@@ -720,6 +745,86 @@ private slots:
         QCOMPARE(setsOf(run.out, tree.path(u"d"_s)), (SetList{{u"a"_s, u"b"_s}}));
     }
 
+    // The argument forms of other command-line tools: values after "=", one-letter options
+    // together, long names, sizes with units, files beside folders, names from find -print0.
+    void argumentFormsAreReadAsOtherToolsRead_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("feedFind"); // find's -print0 listing of the tree on standard input
+        QTest::addColumn<QString>("sets");
+        QTest::addColumn<QByteArray>("error");
+        const QString all = u"a b sub/c|big big2|small1 small2"_s;
+        QTest::newRow("--format=json") << QStringList{u"--format=json"_s, u"-q"_s, u"@d"_s} << false << all
+                                       << QByteArray();
+        QTest::newRow("-q0: quiet and NUL-separated") << QStringList{u"-q0"_s, u"@d"_s} << false << all << QByteArray();
+        QTest::newRow("--quiet, 1K") << QStringList{u"--quiet"_s, u"--min-size"_s, u"1K"_s, u"@d"_s} << false
+                                     << u"a b sub/c|big big2"_s << QByteArray();
+        QTest::newRow("a plain number is kilobytes")
+            << QStringList{u"-q"_s, u"--max-size=2"_s, u"@d"_s} << false << u"small1 small2"_s << QByteArray();
+        QTest::newRow("10M, 2G") << QStringList{u"-q"_s, u"--min-size=1M"_s, u"--max-size"_s, u"2G"_s, u"@d"_s} << false
+                                 << u"big big2"_s << QByteArray();
+        QTest::newRow("10M leaves nothing")
+            << QStringList{u"-q"_s, u"--min-size=10M"_s, u"@d"_s} << false << QString() << QByteArray();
+        QTest::newRow("files named one by one")
+            << QStringList{u"-q"_s, u"@d/sub/c"_s, u"@d/a"_s, u"@d/big"_s} << false << u"a sub/c"_s << QByteArray();
+        QTest::newRow("a file named and inside a folder named is listed once")
+            << QStringList{u"-q"_s, u"@d/a"_s, u"@d"_s, u"@d/b"_s} << false << all << QByteArray();
+        QTest::newRow("--files0-from - fed by find -print0")
+            << QStringList{u"-q"_s, u"--files0-from"_s, u"-"_s} << true << all << QByteArray();
+        QTest::newRow("-r after --no-subfolders searches below")
+            << QStringList{u"--no-subfolders"_s, u"-rq"_s, u"@d"_s} << false << all << QByteArray();
+        QTest::newRow("--no-subfolders after -r does not") << QStringList{u"-r"_s, u"--no-sub"_s, u"-q"_s, u"@d"_s}
+                                                           << false << u"a b|big big2|small1 small2"_s << QByteArray();
+        QTest::newRow("an unknown option is named") << QStringList{u"--frobnicate=1"_s, u"@d"_s} << false << QString()
+                                                    << QByteArray("未知的选项: --frobnicate");
+        QTest::newRow("an unknown letter is named")
+            << QStringList{u"-qx"_s, u"@d"_s} << false << QString() << QByteArray("未知的选项: -x");
+        QTest::newRow("a name cut short that fits several")
+            << QStringList{u"--no"_s, u"@d"_s} << false << QString()
+            << QByteArray("选项不明确: --no (可以是 --no-size、--no-crc、--no-subfolders)");
+        QTest::newRow("a switch given a value")
+            << QStringList{u"--quiet=yes"_s, u"@d"_s} << false << QString() << QByteArray("--quiet 不接受值");
+        QTest::newRow("a value missing at the end")
+            << QStringList{u"@d"_s, u"--format"_s} << false << QString() << QByteArray("--format 需要一个值");
+        QTest::newRow("an unknown format is named with its option")
+            << QStringList{u"--format=yaml"_s, u"@d"_s} << false << QString()
+            << QByteArray("--format: 未知的输出格式: yaml");
+    }
+    void argumentFormsAreReadAsOtherToolsRead()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, feedFind);
+        QFETCH(QString, sets);
+        QFETCH(QByteArray, error);
+        TempTree tree;
+        QByteArray large(2000000, 'x');
+        large[0] = 'L';
+        for (const auto& [name, data] :
+             {std::pair{u"d/a"_s, QByteArray(3000, 'a')}, std::pair{u"d/b"_s, QByteArray(3000, 'a')},
+              std::pair{u"d/sub/c"_s, QByteArray(3000, 'a')}, std::pair{u"d/big"_s, large},
+              std::pair{u"d/big2"_s, large}, std::pair{u"d/small1"_s, QByteArray(500, 's')},
+              std::pair{u"d/small2"_s, QByteArray(500, 's')}})
+            tree.file(name, data);
+        arguments.replaceInStrings(u"@d"_s, tree.path(u"d"_s));
+        QByteArray input;
+        if (feedFind) {
+            QProcess find;
+            find.start(u"find"_s, {tree.path(u"d"_s), u"-type"_s, u"f"_s, u"-print0"_s});
+            QVERIFY(find.waitForFinished());
+            input = find.readAllStandardOutput();
+        }
+        const Run run = cli(arguments, input);
+        if (!error.isEmpty()) {
+            QCOMPARE(run.exitCode, 2);
+            QVERIFY2(run.err.contains(error), run.err.constData());
+            return;
+        }
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.err, QByteArray()); // quiet
+        QCOMPARE(setLine(run.out, tree.path(u"d"_s)), sets);
+        QCOMPARE(run.out.contains('\0'), arguments.contains(u"-q0"_s));
+    }
+
     void exitStatus_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -728,8 +833,8 @@ private slots:
         QTest::newRow("no folder is bad usage") << QStringList{u"-q"_s} << 2 << QByteArray("没有给出要搜索的文件夹");
         QTest::newRow("an unknown option is bad usage")
             << QStringList{u"--frobnicate"_s, u"/tmp"_s} << 2 << QByteArray("未知的选项");
-        QTest::newRow("a file is no folder")
-            << QStringList{QStringLiteral(GEMELLOSCAN_CLI)} << 1 << QByteArray("不是文件夹: ");
+        QTest::newRow("a device is neither file nor folder")
+            << QStringList{u"/dev/null"_s} << 1 << QByteArray("不是文件或文件夹: /dev/null");
         QTest::newRow("a folder that does not exist is refused")
             << QStringList{u"/nonexistent/gemello"_s} << 1 << QByteArray("路径不存在: /nonexistent/gemello");
         QTest::newRow("an output file that cannot be written is found before the search")
@@ -737,13 +842,14 @@ private slots:
             << QByteArray("/nonexistent/dir/out.txt");
         QTest::newRow("a minimum size that is no number is bad usage")
             << QStringList{u"--min-size"_s, u"abc"_s, u"@tree"_s} << 2
-            << QByteArray("--min-size 需要一个不小于 0 的整数 (KB): abc");
+            << QByteArray("--min-size: 需要一个大小 (KB，或带单位 B、K、M、G、T): abc");
         QTest::newRow("a negative maximum size is bad usage")
-            << QStringList{u"--max-size"_s, u"-1"_s, u"@tree"_s} << 2
-            << QByteArray("--max-size 需要一个不小于 0 的整数 (KB): -1");
+            << QStringList{u"--max-size"_s, u"-1"_s, u"@tree"_s} << 2 << QByteArray("--max-size: 需要一个大小");
         QTest::newRow("a size of 23 digits is bad usage")
             << QStringList{u"--min-size"_s, u"12345678901234567890123"_s, u"@tree"_s} << 2
-            << QByteArray("--min-size 需要一个不小于 0 的整数 (KB): 12345678901234567890123");
+            << QByteArray("--min-size: 需要一个大小 (KB，或带单位 B、K、M、G、T): 12345678901234567890123");
+        QTest::newRow("a size with an unknown unit is bad usage")
+            << QStringList{u"--min-size=10X"_s, u"@tree"_s} << 2 << QByteArray("--min-size: 需要一个大小");
         QTest::newRow("a minimum date in another form is bad usage")
             << QStringList{u"--min-date"_s, u"2024/13/45"_s, u"@tree"_s} << 2
             << QByteArray("--min-date: 日期应为 YYYY-MM-DD: 2024/13/45");
@@ -752,6 +858,9 @@ private slots:
             << QByteArray("--max-date: 日期应为 YYYY-MM-DD: 2024-13-45");
         QTest::newRow("a size too large for a number is refused")
             << QStringList{u"--max-size"_s, u"9223372036854775807"_s, u"@tree"_s} << 1
+            << QByteArray("此程序能处理的最大文件大小是 100 Gb");
+        QTest::newRow("a size too large with its unit is refused")
+            << QStringList{u"--max-size"_s, u"99999999T"_s, u"@tree"_s} << 1
             << QByteArray("此程序能处理的最大文件大小是 100 Gb");
         QTest::newRow("a cache table out of reach ends the run before the search")
             << QStringList{u"--cache-db"_s, u"postgresql://nobody@127.0.0.1:1/none"_s, u"@tree"_s} << 1
@@ -782,8 +891,11 @@ private slots:
         QTest::newRow("a folder with a blank is one reply") << QStringList{u"my"_s} << QStringList{u"my photos"_s};
         QTest::newRow("the checksum calculator is offered files")
             << QStringList{u"--checksum"_s, u"md5"_s, u"fi"_s} << QStringList{u"file.txt"_s};
-        QTest::newRow("a search is offered folders only") << QStringList{u"fi"_s} << QStringList{};
+        QTest::newRow("a search is offered files too") << QStringList{u"fi"_s} << QStringList{u"file.txt"_s};
+        QTest::newRow("the empty search is offered folders only")
+            << QStringList{u"--empty"_s, u"fi"_s} << QStringList{};
         QTest::newRow("a format by its first letters") << QStringList{u"--format"_s, u"j"_s} << QStringList{u"json"_s};
+        QTest::newRow("a format after =") << QStringList{u"--format"_s, u"="_s, u"j"_s} << QStringList{u"json"_s};
         QTest::newRow("an option by its first letters") << QStringList{u"--su"_s} << QStringList{u"--summary"_s};
     }
     void completionOffersWhatTheWordCanBe()
@@ -828,14 +940,16 @@ private slots:
             if (line.startsWith(u"  -"_s))
                 helpLines.append(line.section(u"   "_s, 0, 0));
         }
-        // The page's option headings: the macro line after each .TP.
+        // The page's option headings: the line after each .TP of its OPTIONS section.
         QFile page(QStringLiteral(GEMELLOSCAN_MANPAGE));
         QVERIFY(page.open(QIODevice::ReadOnly));
-        const QStringList pageLines = QString::fromUtf8(page.readAll()).replace(u"\\-"_s, u"-"_s).split(u'\n');
+        static const QRegularExpression font(u"\\\\f[BIRP]"_s);
+        QString text = QString::fromUtf8(page.readAll()).replace(u"\\-"_s, u"-"_s).remove(font);
+        text = text.section(u"\n.SH OPTIONS\n"_s, 1).section(u"\n.SH "_s, 0, 0);
+        const QStringList pageLines = text.split(u'\n');
         QStringList headings;
         for (qsizetype n = 1; n < pageLines.size(); ++n) {
-            if (pageLines[n - 1] == u".TP"_s && pageLines[n].startsWith(u".B"_s) &&
-                !pageLines[n].startsWith(u".B gemelloscan-cli"_s))
+            if (pageLines[n - 1] == u".TP"_s)
                 headings.append(pageLines[n]);
         }
         const QSet<QString> help = optionsIn(helpLines);
