@@ -8,6 +8,8 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     # Qt 6 and its plugins
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
+    # the translations: lupdate, lrelease and their CMake functions
+    qt6-l10n-tools qt6-tools-dev
     qt6-image-formats-plugins qt6-translations-l10n libqt6svg6
     # engine libraries
     libzip-dev libdeflate-dev libssl-dev libarchive-dev libxxhash-dev libsqlite3-dev

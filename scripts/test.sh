@@ -7,4 +7,6 @@ rm -rf build-test
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGEMELLOSCAN_WERROR=ON
 cmake --build build-test
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# The tests compare the Chinese texts; the harness says so for each test too.
+export GEMELLOSCAN_LANGUAGE=zh
 ctest --test-dir build-test --output-on-failure

@@ -5,8 +5,10 @@
 #include "app/UnattendedPrompter.h"
 #include "common/FileFacts.h"
 #include "common/Formats.h"
+#include "common/Language.h"
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
+#include "common/Text.h"
 #include "engine/CacheStore.h"
 #include "options/SettingsStore.h"
 #include "ui/MainWindow.h"
@@ -52,34 +54,29 @@ QIcon programIcon()
     return icon;
 }
 
-const char* usage()
+QString usage()
 {
-    return "用法: gemelloscan [开关...] [文件夹 | 搜索条件文件.ini]\n"
-           "\n"
-           "查找重复文件。\n"
-           "\n"
-           "  /F        搜索命令行上给出的文件夹\n"
-           "  /S        启动后立即开始搜索\n"
-           "  /Q        不显示结果和摘要对话框\n"
-           "  /P        搜索完成后打印列表\n"
-           "  /C        搜索完成后关闭程序\n"
-           "  /D        调试日志\n"
-           "  /Mn       n KB 及以上的文件先计算首尾快速校验\n"
-           "  --version 显示版本并退出\n"
-           "  --help    显示此帮助并退出\n";
+    return Text::tr("用法: gemelloscan [开关...] [文件夹 | 搜索条件文件.ini]\n"
+                    "\n"
+                    "查找重复文件。\n"
+                    "\n"
+                    "  /F        搜索命令行上给出的文件夹\n"
+                    "  /S        启动后立即开始搜索\n"
+                    "  /Q        不显示结果和摘要对话框\n"
+                    "  /P        搜索完成后打印列表\n"
+                    "  /C        搜索完成后关闭程序\n"
+                    "  /D        调试日志\n"
+                    "  /Mn       n KB 及以上的文件先计算首尾快速校验\n"
+                    "  --version 显示版本并退出\n"
+                    "  --help    显示此帮助并退出\n");
 }
 
-// The program speaks Chinese, and so do Qt's own dialogs and menus (file dialogs, colour and
-// font choosers, text fields' context menus).
-void useChineseTexts(QApplication& app)
+// The language chosen in the settings, else the desktop's. Read before the application object and
+// before Qt first looks at the locale, which follows the language.
+Language chosenLanguage(const SettingsStore& store)
 {
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C)
-        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), u"qt"_s, u"_"_s,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    const Language stored = languageOfWord(store.read(Sections::settings, u"M_language.Value"_s).value_or(QString()));
+    return useLanguage(stored == Language::System ? languageOfEnvironment(true) : stored);
 }
 
 } // namespace
@@ -93,7 +90,7 @@ bool handleInfoArguments(const QStringList& arguments, int& exitCode)
             return true;
         }
         if (argument == u"--help"_s) {
-            std::fputs(usage(), stdout);
+            std::fputs(qPrintable(usage()), stdout);
             exitCode = 0;
             return true;
         }
@@ -103,6 +100,9 @@ bool handleInfoArguments(const QStringList& arguments, int& exitCode)
 
 int runProgram(int argc, char** argv)
 {
+    settleTimeZone();
+    SettingsStore store;
+    const Language language = chosenLanguage(store);
     QStringList raw;
     for (int i = 1; i < argc; ++i)
         raw.append(QString::fromLocal8Bit(argv[i]));
@@ -110,8 +110,6 @@ int runProgram(int argc, char** argv)
     if (handleInfoArguments(raw, exitCode))
         return exitCode;
 
-    settleTimeZone();
-    chineseLocaleOnCSystems();
     // Made before the application object, whose exception handler reads it to the end.
     ProgramState state;
     Application app(argc, argv);
@@ -121,7 +119,7 @@ int runProgram(int argc, char** argv)
     QGuiApplication::setDesktopFileName(u"net.tovrel.Gemelloscan"_s);
     // No display name: Qt would add it to every title, which already names the program.
     QApplication::setApplicationVersion(QString::fromLatin1(GEMELLOSCAN_VERSION));
-    useChineseTexts(app);
+    useQtCatalogue(language);
     QApplication::setWindowIcon(programIcon());
 
     auto* splash = new SplashScreen;
@@ -153,7 +151,6 @@ int runProgram(int argc, char** argv)
         boxes.emplace();
     deriveSideFilePaths(state, sideFolders(QCoreApplication::applicationDirPath()));
 
-    SettingsStore store;
     CacheStore cache;
     auto form = std::make_unique<MainWindow>(store, state, cache);
     form->restoreStoredState();

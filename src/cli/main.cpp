@@ -4,6 +4,7 @@
 #include "common/FileFacts.h"
 #include "common/FileName.h"
 #include "common/Formats.h"
+#include "common/Language.h"
 #include "common/Prompter.h"
 #include "engine/CacheDatabase.h"
 #include "engine/CrcCache.h"
@@ -652,8 +653,8 @@ int runSearch(const CliRequest& request)
 int main(int argc, char** argv)
 {
     settleTimeZone();
-    // The exports' dates as the window writes them.
-    chineseLocaleOnCSystems();
+    // The language of the environment, before anything reads the locale.
+    useLanguage(Language::System);
     // The application object costs milliseconds of every run: only the database drivers need
     // it. The locale it would set is set here.
     std::setlocale(LC_ALL, "");

@@ -158,20 +158,6 @@ int64_t secondsSince(const QDateTime& stamp)
     return secondsBetween(stamp, QDateTime::currentDateTime());
 }
 
-void chineseLocaleOnCSystems()
-{
-    if (!qgetenv("LC_ALL").isEmpty())
-        return;
-    const auto isC = [](const QByteArray& name) {
-        return name.isEmpty() || name == "C" || name == "POSIX" || name.startsWith("C.");
-    };
-    for (const char* category : {"LC_TIME", "LC_NUMERIC", "LC_MESSAGES"}) {
-        const QByteArray own = qgetenv(category);
-        if (isC(own.isEmpty() ? qgetenv("LANG") : own))
-            qputenv(category, "zh_CN.UTF-8");
-    }
-}
-
 std::optional<QString> decodeCodePage(const QByteArray& raw, const char* codePage)
 {
     iconv_t cd = iconv_open("UTF-8", codePage);

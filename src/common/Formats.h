@@ -35,13 +35,6 @@ QString formatAttributes(uint16_t bits);
 int64_t secondsSince(const QDateTime& stamp);
 int64_t secondsBetween(const QDateTime& from, const QDateTime& to);
 
-// Dates, weekdays and digit groups on a C/POSIX system follow a Chinese locale, so no date is
-// written with blanks for separators, and the window and the command line write the same
-// dates. Qt's own dialogs ask the system locale: the date, number and messages categories are
-// named Chinese for this process before Qt first reads them (the file dialog's sizes then say
-// "字节", not "bytes"). An explicit LC_ALL is left as the user set it.
-void chineseLocaleOnCSystems();
-
 // Text in a legacy code page ("CP936", "CP1252" ...), through iconv; nothing when the code page
 // is unknown or the bytes are not valid in it.
 std::optional<QString> decodeCodePage(const QByteArray& raw, const char* codePage);

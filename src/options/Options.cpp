@@ -208,6 +208,7 @@ void Options::visitMainWindowState(StateVisitor& v)
     v.font(u"FileReport.Font"_s, fileReportFont);
     v.item(u"FirstRun.Checked"_s, firstRun);
     v.item(u"DailyTipsDialog.ShowNextTime"_s, showDailyTips);
+    v.item(u"M_language.Value"_s, language);
     v.item(u"Fmasks.Text"_s, fileMasks);
     v.list(u"Fmasks.Items"_s, recentFileMasks);
     v.item(u"Fminsize.Text"_s, minSizeText);

@@ -148,6 +148,8 @@ struct Options
     FontSpec fileReportFont;
     bool firstRun = true;
     bool showDailyTips = true;
+    // The interface's language as stored: "system", "zh" or "en"; taken at the next start.
+    QString language = QStringLiteral("system");
     QString fileMasks;
     QStringList recentFileMasks;
     QString minSizeText = QStringLiteral("10");

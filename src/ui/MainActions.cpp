@@ -114,7 +114,6 @@ void makeOptionsActions(MainActions& a, QObject* owner)
     a.reportFont = add(u"M_fontar"_s, u"活动报告字体(&A)..."_s, {}, u"font"_s);
     a.integrate = checkable(add(u"M_integrate"_s, u"集成到文件管理器"_s));
     a.language = add(u"M_language"_s, u"用户界面语言..."_s);
-    a.language->setVisible(false);
 }
 
 // The Tools menu.
@@ -181,7 +180,7 @@ MainActions::MainActions(QObject* owner)
     makeToolsActions(*this, owner);
     makeHelpActions(*this, owner);
     makeToolbarActions(*this, owner);
-    inert = {preview, printer, language, tbPreview};
+    inert = {preview, printer, tbPreview};
 }
 
 void MainActions::enableListCommands(bool on)

@@ -16,6 +16,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FolderPicker.h"
 #include "ui/HelpWindow.h"
+#include "ui/LanguageDialog.h"
 #include "ui/MainActions.h"
 #include "ui/QuickPickDialog.h"
 #include "ui/ScanProgressDialog.h"
@@ -54,6 +55,7 @@ ToolCommands::ToolCommands(const MainActions& actions, Dialogs& dialogs, Criteri
                         : u"Gemelloscan 不再集成在文件管理器的文件夹弹出菜单中了"_s);
         }
     });
+    connect(actions.language, &QAction::triggered, this, &ToolCommands::chooseLanguage);
     // The external tools: each started with no arguments, never through a shell.
     for (const auto& [action, program] : toolPrograms()) {
         connect(action, &QAction::triggered, this, [this, member = program] {
@@ -66,6 +68,13 @@ ToolCommands::ToolCommands(const MainActions& actions, Dialogs& dialogs, Criteri
                 showError(u"无法启动程序: "_s + command);
         });
     }
+}
+
+void ToolCommands::chooseLanguage()
+{
+    LanguageDialog dialog(languageOfWord(m_options.language), m_window);
+    if (dialog.exec() == QDialog::Accepted)
+        m_options.language = languageWord(dialog.chosen());
 }
 
 void ToolCommands::showToolEntries()

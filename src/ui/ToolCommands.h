@@ -63,6 +63,8 @@ private:
     QList<std::pair<QAction*, QString Options::*>> toolPrograms() const;
     QString pickFolder(const QString& preset);
     void showChecksumDialog();
+    // The interface's language, stored for the next start.
+    void chooseLanguage();
     // The find-empty dialog's answers; nothing when cancelled or while another command runs.
     std::optional<EmptySearch> askEmptySearch();
     QDateTime beginEmptySearch(const EmptySearch& search);

@@ -930,8 +930,32 @@ private slots:
         entry->trigger();
         QCOMPARE(prompter.texts(), said.isEmpty() ? QStringList() : QStringList{said});
         QCOMPARE(opener.urls, readmeBeside ? QList<QUrl>{QUrl::fromLocalFile(readme)} : QList<QUrl>());
-        for (const QString& hidden : {u"M_preview"_s, u"M_printer"_s, u"M_language"_s})
+        for (const QString& hidden : {u"M_preview"_s, u"M_printer"_s})
             QVERIFY(!action(*form, hidden)->isVisible());
+    }
+
+    // The language is chosen in a box of its own, kept with the settings and taken at the next
+    // start; a cancelled box changes nothing.
+    void theLanguageIsChosenForTheNextStart()
+    {
+        SettingsStore store;
+        auto form = makeForm(store);
+        QCOMPARE(form->options().language, u"system"_s);
+        for (const auto& [button, accept, stored] :
+             {std::tuple{u"RB_language_en"_s, false, u"system"_s}, std::tuple{u"RB_language_en"_s, true, u"en"_s},
+              std::tuple{u"RB_language_zh"_s, true, u"zh"_s}}) {
+            QTimer::singleShot(0, this, [&] {
+                auto* dialog = form->findChild<QDialog*>(u"LanguageDialog"_s);
+                QVERIFY(dialog && dialog->isVisible());
+                dialog->findChild<QAbstractButton*>(button)->click();
+                accept ? dialog->accept() : dialog->reject();
+            });
+            action(*form, u"M_language"_s)->trigger();
+            QCOMPARE(form->options().language, stored);
+        }
+        form->options().saveMainWindowState(store);
+        store.sync();
+        QCOMPARE(store.read(u"Settings"_s, u"M_language.Value"_s).value_or(u"nothing"_s), u"zh"_s);
     }
 
     void theToolsMenuKeepsItsOrder()
