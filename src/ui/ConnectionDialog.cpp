@@ -1,6 +1,7 @@
 #include "ui/ConnectionDialog.h"
 #include "common/SideFiles.h"
 
+#include "common/Text.h"
 #include "ui/FileIconProvider.h"
 #include "ui/WindowSizing.h"
 
@@ -24,18 +25,19 @@ using namespace Qt::StringLiterals;
 ConnectionDialog::ConnectionDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"ConnectionDialog"_s);
-    setWindowTitle(u"CRC 缓存数据库连接"_s);
+    setWindowTitle(Text::tr("CRC 缓存数据库连接"));
     m_backend = new QComboBox(this);
     m_backend->setObjectName(u"CB_backend"_s);
-    m_backend->addItems({u"SQLite (本机文件)"_s, u"PostgreSQL (服务器)"_s});
+    m_backend->addItems({Text::tr("SQLite (本机文件)"), Text::tr("PostgreSQL (服务器)")});
 
     auto* sqlite = new QWidget;
     m_file = new QLineEdit;
     m_file->setObjectName(u"F_dbfile"_s);
-    auto* browse = new QPushButton(u"浏览(&B)..."_s);
+    auto* browse = new QPushButton(Text::tr("浏览(&B)..."));
     browse->setObjectName(u"B_dbfile"_s);
     connect(browse, &QPushButton::clicked, this, [this] {
-        QFileDialog dialog(this, u"数据库文件"_s, m_file->text(), u"SQLite 数据库 (*.db *.sqlite);;所有文件 (*)"_s);
+        QFileDialog dialog(this, Text::tr("数据库文件"), m_file->text(),
+                           Text::tr("SQLite 数据库 (*.db *.sqlite);;所有文件 (*)"));
         dialog.setIconProvider(FileIconProvider::shared());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -47,7 +49,7 @@ ConnectionDialog::ConnectionDialog(QWidget* parent) : QDialog(parent)
     fileRow->addWidget(browse);
     // A label made by the form for a row that is a layout gets no buddy, and without one the
     // mnemonic shows as a bare "&".
-    auto* fileLabel = new QLabel(u"文件(&F):"_s);
+    auto* fileLabel = new QLabel(Text::tr("文件(&F):"));
     fileLabel->setBuddy(m_file);
     auto* sqliteForm = new QFormLayout(sqlite);
     sqliteForm->addRow(fileLabel, fileRow);
@@ -64,11 +66,11 @@ ConnectionDialog::ConnectionDialog(QWidget* parent) : QDialog(parent)
     m_user = new QLineEdit;
     m_user->setObjectName(u"F_dbuser"_s);
     auto* serverForm = new QFormLayout(server);
-    serverForm->addRow(u"主机(&H):"_s, m_host);
-    serverForm->addRow(u"端口(&P):"_s, m_port);
-    serverForm->addRow(u"数据库(&D):"_s, m_database);
-    serverForm->addRow(u"用户(&U):"_s, m_user);
-    auto* note = new QLabel(u"密码不会被保存: 请把它写在 ~/.pgpass 中或设置环境变量 PGPASSWORD。"_s);
+    serverForm->addRow(Text::tr("主机(&H):"), m_host);
+    serverForm->addRow(Text::tr("端口(&P):"), m_port);
+    serverForm->addRow(Text::tr("数据库(&D):"), m_database);
+    serverForm->addRow(Text::tr("用户(&U):"), m_user);
+    auto* note = new QLabel(Text::tr("密码不会被保存: 请把它写在 ~/.pgpass 中或设置环境变量 PGPASSWORD。"));
     note->setWordWrap(true);
     serverForm->addRow(note);
 
@@ -78,13 +80,13 @@ ConnectionDialog::ConnectionDialog(QWidget* parent) : QDialog(parent)
     connect(m_backend, &QComboBox::currentIndexChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(u"确定(&O)"_s, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(u"取消(&C)"_s, QDialogButtonBox::RejectRole);
+    buttons->addButton(Text::tr("确定(&O)"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(Text::tr("取消(&C)"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow(u"数据库类型(&T):"_s, m_backend);
+    form->addRow(Text::tr("数据库类型(&T):"), m_backend);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_pages);

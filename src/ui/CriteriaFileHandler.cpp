@@ -1,6 +1,7 @@
 #include "ui/CriteriaFileHandler.h"
 
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "options/CriteriaFile.h"
 #include "options/Options.h"
 #include "ui/CriteriaPage.h"
@@ -22,7 +23,7 @@ void CriteriaFileHandler::load(const QString& path)
     m_page.storeFields(m_options);
     CheckList folders;
     if (!CriteriaFile::load(path, m_options, folders))
-        showError(u"无法读取搜索条件文件: "_s + path);
+        showError(Text::tr("无法读取搜索条件文件: ") + path);
     m_page.loadFields(m_options);
     m_page.setFolders(folders);
 }
@@ -32,7 +33,7 @@ bool CriteriaFileHandler::save(const QString& path)
     m_page.storeFields(m_options);
     const Result<void> saved = CriteriaFile::save(path, m_options, m_page.folders());
     if (!saved) {
-        showError(u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + saved.error());
+        showError(Text::tr("写入文件时发生错误") + path + u": "_s + u"\r\n"_s + Text::tr("原因: ") + saved.error());
         return false;
     }
     m_fileName = path;
@@ -56,25 +57,25 @@ void CriteriaFileHandler::saveAs()
         return;
     m_lastSaved = path;
     if (save(path))
-        showInfo(u"搜索条件保存到: "_s + path);
+        showInfo(Text::tr("搜索条件保存到: ") + path);
 }
 
 void CriteriaFileHandler::clear()
 {
-    if (askWarning(u"你要清除搜索条件吗？"_s))
+    if (askWarning(Text::tr("你要清除搜索条件吗？")))
         m_page.clearCriteria();
 }
 
 QString CriteriaFileHandler::runFileDialog(Mode mode, const QString& start) const
 {
     const bool open = mode == Mode::Open;
-    QFileDialog dialog(m_dialogParent, open ? u"载入搜索条件"_s : u"保存搜索条件"_s);
+    QFileDialog dialog(m_dialogParent, open ? Text::tr("载入搜索条件") : Text::tr("保存搜索条件"));
     dialog.setObjectName(open ? u"LoadCriteria"_s : u"SaveCriteria"_s);
     dialog.setIconProvider(FileIconProvider::shared());
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (open)
         dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({u"设置文件 (*.ini)"_s, u"所有文件 (*.*)"_s});
+    dialog.setNameFilters({Text::tr("设置文件 (*.ini)"), Text::tr("所有文件 (*.*)")});
     dialog.setDefaultSuffix(u"ini"_s);
     dialog.selectFile(start);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -2,6 +2,7 @@
 
 #include "common/Prompter.h"
 #include "common/SideFiles.h"
+#include "common/Text.h"
 #include "log/Log.h"
 #include "options/Options.h"
 #include "options/SearchPreparation.h"
@@ -34,8 +35,8 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int stateRole = Qt::UserRole + 1;
 
-// In Chinese like every other text of the window.
-const QString gettingStarted = uR"(<h3>入门：</h3>
+// Marked here, looked up where it is shown: the table is built before the language is chosen.
+const char* const gettingStarted = QT_TRANSLATE_NOOP("Text", R"(<h3>入门：</h3>
 <ol>
 <li>选择要搜索的顶层文件夹：使用<a href="Wizard">向导</a>，或文件夹列表旁的添加文件夹按钮。</li>
 <li>输入要查找的文件类型，用分号隔开（例如 *.jpg;*.png），或选择一个<a href="Quick">文件组</a>。</li>
@@ -44,7 +45,7 @@ const QString gettingStarted = uR"(<h3>入门：</h3>
 <li>检查<a href="Search">搜索选项</a>、<a href="Exclude">排除项</a>和 <a href="Cache">CRC 缓存</a>。</li>
 <li>按<b>开始搜索重复文件</b>开始。</li>
 <li>查看重复文件组的列表，标记不需要的文件，然后删除或移动它们。<a href="Help">帮助</a>说明每一步。</li>
-</ol>)"_s;
+</ol>)");
 
 constexpr int left = 12;
 constexpr int listTop = 42;
@@ -78,7 +79,7 @@ QLabel* linkLabel(const QString& name, const QString& text, const QString& hint,
 } // namespace
 
 CriteriaPage::CriteriaPage(QWidget* parent)
-    : QWidget(parent), m_group(new QGroupBox(u"你要在何处以及如何搜索？"_s, this))
+    : QWidget(parent), m_group(new QGroupBox(Text::tr("你要在何处以及如何搜索？"), this))
 {
     setObjectName(u"TS_criteria"_s);
     m_group->setObjectName(u"GB_criteria"_s);
@@ -101,10 +102,10 @@ CriteriaPage::CriteriaPage(QWidget* parent)
 
 void CriteriaPage::buildLabels()
 {
-    m_labels[0] = namedLabel(u"L_folders"_s, u"要搜索的文件夹: "_s, m_group);
-    m_labels[1] = namedLabel(u"L_masks"_s, u"文件类型: "_s, m_group);
-    m_labels[2] = namedLabel(u"L_size"_s, u"文件大小范围(&S): "_s, m_group);
-    m_labels[3] = namedLabel(u"L_date"_s, u"最后修改日期(&D):  "_s, m_group);
+    m_labels[0] = namedLabel(u"L_folders"_s, Text::tr("要搜索的文件夹: "), m_group);
+    m_labels[1] = namedLabel(u"L_masks"_s, Text::tr("文件类型: "), m_group);
+    m_labels[2] = namedLabel(u"L_size"_s, Text::tr("文件大小范围(&S): "), m_group);
+    m_labels[3] = namedLabel(u"L_date"_s, Text::tr("最后修改日期(&D):  "), m_group);
     m_labels[4] = namedLabel(u"L_sizesep"_s, u" _ "_s, m_group);
     m_labels[5] = namedLabel(u"L_datesep"_s, u" _ "_s, m_group);
 }
@@ -113,7 +114,7 @@ void CriteriaPage::buildFolderList()
 {
     m_folderList = new QListWidget(m_group);
     m_folderList->setObjectName(u"FolderList"_s);
-    QtBridge::setHint(m_folderList, u"右键点击弹出选项"_s);
+    QtBridge::setHint(m_folderList, Text::tr("右键点击弹出选项"));
     m_folderList->setContextMenuPolicy(Qt::CustomContextMenu);
     // The protected folders' lock keeps to the line's height, so every line is as high.
     m_folderList->setIconSize(QSize(16, 16));
@@ -126,42 +127,42 @@ void CriteriaPage::buildFields()
     m_fmasks->setObjectName(u"Fmasks"_s);
     m_fmasks->setEditable(true);
     m_fmasks->setInsertPolicy(QComboBox::NoInsert);
-    QtBridge::setHint(m_fmasks, u"定义要处理的文件类型，像文档或图片"_s);
+    QtBridge::setHint(m_fmasks, Text::tr("定义要处理的文件类型，像文档或图片"));
     m_labels[1]->setBuddy(m_fmasks);
 
-    m_fminsize = filteredField(u"Fminsize"_s, u"定义要处理的最小文件大小"_s, m_group, this);
-    m_fmaxsize = filteredField(u"Fmaxsize"_s, u"定义要处理的最大文件大小"_s, m_group, this);
-    m_fmindat = filteredField(u"Fmindat"_s, u"定义要处理的最早日期 (双击选择)"_s, m_group, this);
-    m_fmaxdat = filteredField(u"Fmaxdat"_s, u"定义要处理的最晚日期 (双击选择)"_s, m_group, this);
+    m_fminsize = filteredField(u"Fminsize"_s, Text::tr("定义要处理的最小文件大小"), m_group, this);
+    m_fmaxsize = filteredField(u"Fmaxsize"_s, Text::tr("定义要处理的最大文件大小"), m_group, this);
+    m_fmindat = filteredField(u"Fmindat"_s, Text::tr("定义要处理的最早日期 (双击选择)"), m_group, this);
+    m_fmaxdat = filteredField(u"Fmaxdat"_s, Text::tr("定义要处理的最晚日期 (双击选择)"), m_group, this);
     m_labels[2]->setBuddy(m_fminsize);
     m_labels[3]->setBuddy(m_fmindat);
     auto* kb = namedLabel(u"L_kb"_s, u" KB"_s, m_group);
     kb->setProperty("sizeUnit", true);
 
-    m_subfolders = new QCheckBox(u"搜索子文件夹"_s, m_group);
+    m_subfolders = new QCheckBox(Text::tr("搜索子文件夹"), m_group);
     m_subfolders->setObjectName(u"CB_subfolders"_s);
     m_subfolders->installEventFilter(this);
-    m_zips = new QCheckBox(u"搜索 ZIP 存档文件"_s, m_group);
+    m_zips = new QCheckBox(Text::tr("搜索 ZIP 存档文件"), m_group);
     m_zips->setObjectName(u"CB_zips"_s);
     m_zips->installEventFilter(this);
 }
 
 void CriteriaPage::buildFolderButtons()
 {
-    const QList<std::tuple<const char16_t*, const char16_t*, const char16_t*>> buttons = {
-        {u"SB_select", u"folder-new", u"添加文件夹|添加要搜索的新文件夹"},
-        {u"SB_edit", u"edit", u"编辑文件夹|编辑已选中要搜索的文件夹"},
-        {u"SB_remove", u"remove", u"移除文件夹|从列表中移除已选中的文件夹"},
-        {u"SB_moveup", u"up", u"向上移"},
-        {u"SB_movedown", u"down", u"向下移"},
-        {u"SB_mask", u"groups", u"快速选定|快速选定常用文件格式"}};
+    const QList<std::tuple<const char16_t*, const char16_t*, QString>> buttons = {
+        {u"SB_select", u"folder-new", Text::tr("添加文件夹|添加要搜索的新文件夹")},
+        {u"SB_edit", u"edit", Text::tr("编辑文件夹|编辑已选中要搜索的文件夹")},
+        {u"SB_remove", u"remove", Text::tr("移除文件夹|从列表中移除已选中的文件夹")},
+        {u"SB_moveup", u"up", Text::tr("向上移")},
+        {u"SB_movedown", u"down", Text::tr("向下移")},
+        {u"SB_mask", u"groups", Text::tr("快速选定|快速选定常用文件格式")}};
     for (int i = 0; i < 6; ++i) {
         const auto& [name, icon, hint] = buttons[i];
         auto* b = new QToolButton(m_group);
         b->setObjectName(QString::fromUtf16(name));
         b->setIcon(QtBridge::icon(QString::fromUtf16(icon)));
         b->setAutoRaise(true);
-        QtBridge::setHint(b, QString::fromUtf16(hint));
+        QtBridge::setHint(b, hint);
         m_buttons[i] = b;
     }
     connect(m_buttons[0], &QToolButton::clicked, this, &CriteriaPage::addFolderRequested);
@@ -176,25 +177,25 @@ void CriteriaPage::buildFolderPopup()
 {
     m_popup = new QMenu(this);
     m_popup->setObjectName(u"FolderPopup"_s);
-    const QList<std::tuple<const char16_t*, const char16_t*, void (CriteriaPage::*)()>> entries = {
-        {u"FP_select", u"添加文件夹(&A)...", nullptr},
-        {u"FP_edit", u"编辑文件夹(&E)...", &CriteriaPage::editFolder},
-        {u"FP_remove", u"移除文件夹(&R)", &CriteriaPage::removeFolder},
-        {nullptr, nullptr, nullptr},
-        {u"FP_moveup", u"向上移动文件夹(&M)", &CriteriaPage::moveFolderUp},
-        {u"FP_movedown", u"向下移动文件夹(&D)", &CriteriaPage::moveFolderDown},
-        {nullptr, nullptr, nullptr},
-        {u"FP_protect", u"保护/不保护(&P)", &CriteriaPage::protectFolder},
-        {nullptr, nullptr, nullptr},
-        {u"FP_checkall", u"全部选中(&C)", &CriteriaPage::checkAllFolders},
-        {u"FP_uncheckall", u"全部取消", &CriteriaPage::uncheckAllFolders},
-        {u"FP_clearlist", u"清除列表", &CriteriaPage::clearFolderList}};
+    const QList<std::tuple<const char16_t*, QString, void (CriteriaPage::*)()>> entries = {
+        {u"FP_select", Text::tr("添加文件夹(&A)..."), nullptr},
+        {u"FP_edit", Text::tr("编辑文件夹(&E)..."), &CriteriaPage::editFolder},
+        {u"FP_remove", Text::tr("移除文件夹(&R)"), &CriteriaPage::removeFolder},
+        {nullptr, QString(), nullptr},
+        {u"FP_moveup", Text::tr("向上移动文件夹(&M)"), &CriteriaPage::moveFolderUp},
+        {u"FP_movedown", Text::tr("向下移动文件夹(&D)"), &CriteriaPage::moveFolderDown},
+        {nullptr, QString(), nullptr},
+        {u"FP_protect", Text::tr("保护/不保护(&P)"), &CriteriaPage::protectFolder},
+        {nullptr, QString(), nullptr},
+        {u"FP_checkall", Text::tr("全部选中(&C)"), &CriteriaPage::checkAllFolders},
+        {u"FP_uncheckall", Text::tr("全部取消"), &CriteriaPage::uncheckAllFolders},
+        {u"FP_clearlist", Text::tr("清除列表"), &CriteriaPage::clearFolderList}};
     for (const auto& [name, caption, handler] : entries) {
         if (!name) {
             m_popup->addSeparator();
             continue;
         }
-        QAction* a = m_popup->addAction(QString::fromUtf16(caption));
+        QAction* a = m_popup->addAction(caption);
         a->setObjectName(QString::fromUtf16(name));
         if (handler)
             connect(a, &QAction::triggered, this, handler);
@@ -202,10 +203,10 @@ void CriteriaPage::buildFolderPopup()
             connect(a, &QAction::triggered, this, &CriteriaPage::addFolderRequested);
     }
     // The popup entries carry the hints of the buttons they stand for.
-    QtBridge::setHint(m_popup->findChild<QAction*>(u"FP_select"_s), u"添加文件夹|添加要搜索的新文件夹"_s);
-    QtBridge::setHint(m_popup->findChild<QAction*>(u"FP_edit"_s), u"编辑文件夹|编辑已选中要搜索的文件夹"_s);
+    QtBridge::setHint(m_popup->findChild<QAction*>(u"FP_select"_s), Text::tr("添加文件夹|添加要搜索的新文件夹"));
+    QtBridge::setHint(m_popup->findChild<QAction*>(u"FP_edit"_s), Text::tr("编辑文件夹|编辑已选中要搜索的文件夹"));
     QtBridge::setHint(m_popup->findChild<QAction*>(u"FP_protect"_s),
-                      u"保护/不保护在选定文件夹中找到的文件以免被删除"_s);
+                      Text::tr("保护/不保护在选定文件夹中找到的文件以免被删除"));
 }
 
 void CriteriaPage::connectFolderList()
@@ -230,13 +231,14 @@ void CriteriaPage::connectFolderList()
 
 void CriteriaPage::buildStartColumn()
 {
-    m_exclude = linkLabel(u"L_exclude"_s, u">> 排除..."_s, u"定义要排除的文件夹"_s, m_group, this);
-    m_moreOpts = linkLabel(u"L_moreopts"_s, u">> 更多的搜索选项..."_s, u"点击打开设置对话框"_s, m_group, this);
+    m_exclude = linkLabel(u"L_exclude"_s, Text::tr(">> 排除..."), Text::tr("定义要排除的文件夹"), m_group, this);
+    m_moreOpts =
+        linkLabel(u"L_moreopts"_s, Text::tr(">> 更多的搜索选项..."), Text::tr("点击打开设置对话框"), m_group, this);
 
-    m_find = new QPushButton(u"开始搜索重复文件"_s, m_group);
+    m_find = new QPushButton(Text::tr("开始搜索重复文件"), m_group);
     m_find->setObjectName(u"B_find"_s);
     m_find->setDefault(true);
-    QtBridge::setHint(m_find, u"现在点击开始搜索"_s);
+    QtBridge::setHint(m_find, Text::tr("现在点击开始搜索"));
     connect(m_find, &QPushButton::clicked, this, &CriteriaPage::findRequested);
 
     m_firstHelp = new QTextBrowser(m_group);
@@ -244,7 +246,7 @@ void CriteriaPage::buildStartColumn()
     m_firstHelp->setOpenLinks(false);
     m_firstHelp->setFrameShape(QFrame::NoFrame);
     m_firstHelp->setMaximumWidth(420);
-    m_firstHelp->setHtml(gettingStarted);
+    m_firstHelp->setHtml(Text::tr(gettingStarted));
     connect(m_firstHelp, &QTextBrowser::anchorClicked, this, &CriteriaPage::gettingStartedLinkClicked);
 }
 
@@ -415,7 +417,7 @@ void CriteriaPage::showState(QListWidgetItem* item, CheckItem::State state)
     const bool locked = state == CheckItem::Protected;
     item->setForeground(locked ? QBrush(Qt::gray) : QBrush());
     item->setIcon(locked ? QtBridge::icon(u"lock"_s) : QIcon());
-    item->setToolTip(locked ? u"受保护: 搜索，但不删除"_s : QString());
+    item->setToolTip(locked ? Text::tr("受保护: 搜索，但不删除") : QString());
 }
 
 CheckList CriteriaPage::folders() const
@@ -496,7 +498,7 @@ void CriteriaPage::addFolder()
     if (!m_picker)
         return;
     FolderPicker& picker = m_picker();
-    if (!picker.pick(u"选择要搜索的文件夹"_s, true, false))
+    if (!picker.pick(Text::tr("选择要搜索的文件夹"), true, false))
         return;
     emit showRequested();
     addFolder(stripTrailingSeparator(picker.folder()), CheckItem::Checked);
@@ -511,7 +513,7 @@ void CriteriaPage::editFolder()
     const QString old = list[selected >= 0 ? selected : 0].text;
     FolderPicker& picker = m_picker();
     picker.setFolder(old);
-    if (!picker.pick(u"修改要搜索的文件夹"_s, true, false))
+    if (!picker.pick(Text::tr("修改要搜索的文件夹"), true, false))
         return;
     const QString edited = stripTrailingSeparator(picker.folder());
     // On Linux a folder whose name differs in letter case is another folder: paths compare
@@ -628,9 +630,9 @@ void CriteriaPage::pickDate(QLineEdit* field)
     if (!field->text().trimmed().isEmpty()) {
         const QDateTime parsed = parseDateField(field->text());
         if (!parsed.isValid()) {
-            const QString message = u"\""_s + field->text() + u"\" 不是有效的日期"_s;
-            logDebug(u"异常"_s, message);
-            showError(u"异常错误: \r\n\n"_s + message);
+            const QString message = u"\""_s + field->text() + Text::tr("\" 不是有效的日期");
+            logDebug(Text::tr("异常"), message);
+            showError(Text::tr("异常错误: \r\n\n") + message);
             return;
         }
         start = parsed.date();
@@ -641,14 +643,14 @@ void CriteriaPage::pickDate(QLineEdit* field)
     } else {
         QDialog dialog(this);
         dialog.setObjectName(u"TCalendarDialog"_s);
-        dialog.setWindowTitle(u"选择日期"_s);
+        dialog.setWindowTitle(Text::tr("选择日期"));
         auto* calendar = new QCalendarWidget(&dialog);
         calendar->setObjectName(u"Calendar"_s);
         calendar->setSelectedDate(start);
         calendar->setGridVisible(true);
         auto* buttons = new QDialogButtonBox(&dialog);
-        buttons->addButton(u"确定(&O)"_s, QDialogButtonBox::AcceptRole)->setDefault(true);
-        buttons->addButton(u"取消(&C)"_s, QDialogButtonBox::RejectRole);
+        buttons->addButton(Text::tr("确定(&O)"), QDialogButtonBox::AcceptRole)->setDefault(true);
+        buttons->addButton(Text::tr("取消(&C)"), QDialogButtonBox::RejectRole);
         connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);

@@ -5,6 +5,7 @@
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
 #include "common/SideFiles.h"
+#include "common/Text.h"
 #include "log/Log.h"
 #include "options/Options.h"
 #include "results/ExportChoices.h"
@@ -17,7 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString emptyListText = u"列表中没有文件。\r\n请首先执行一个搜索并要至少查找出一个文件。"_s;
+// Marked here, looked up where it is shown: the text is made before the language is chosen.
+const char* const emptyListText =
+    QT_TRANSLATE_NOOP("Text", "列表中没有文件。\r\n请首先执行一个搜索并要至少查找出一个文件。");
 
 } // namespace
 
@@ -40,7 +43,7 @@ void ExportCommand::exportList(bool print)
     const int rows = m_results.model()->rowCount();
     const int marked = m_results.totalMarked();
     if (rows == 0) {
-        showError(emptyListText);
+        showError(Text::tr(emptyListText));
         return;
     }
     if (!wizard().run(marked, print))
@@ -53,7 +56,7 @@ void ExportCommand::print()
 {
     if (m_results.model()->rowCount() == 0) {
         if (!m_state.cmdlineQuiet)
-            showError(emptyListText);
+            showError(Text::tr(emptyListText));
         return;
     }
     exportList(true);
@@ -70,8 +73,8 @@ bool ExportCommand::printUnattended()
     choices.restoreFormat(m_store);
     ExportSettings settings = choices.settings(m_options.alternateColors);
     if (settings.path.isEmpty()) {
-        const QString reason = u"没有保存打印文件的文件名：请先在窗口中打印一次列表并输入输出文件名。"_s;
-        logOperation(u"打印列表"_s, reason);
+        const QString reason = Text::tr("没有保存打印文件的文件名：请先在窗口中打印一次列表并输入输出文件名。");
+        logOperation(Text::tr("打印列表"), reason);
         showError(reason);
         return false;
     }
@@ -92,19 +95,19 @@ bool ExportCommand::write(const ExportSettings& settings, int after)
     // Nothing written is said as an error alone: a count of none, or the file opened, would
     // look like success.
     if (!outcome.error.isEmpty()) {
-        logOperation(u"列表导出"_s, u"写入文件时发生错误"_s + settings.path + u": "_s + outcome.error);
+        logOperation(Text::tr("列表导出"), Text::tr("写入文件时发生错误") + settings.path + u": "_s + outcome.error);
         showError(exportErrorText(settings.path, outcome.error));
         return false;
     }
-    logOperation(u"列表导出"_s,
+    logOperation(Text::tr("列表导出"),
                  u"Total no. of records exported: "_s + formatCount(outcome.count) + u":  "_s + settings.path);
     switch (after) {
     case ExportChoices::ShowInfo:
-        showInfo(settings.path + u"\r\n\n"_s + u"导出的记录总数: "_s + formatCount(outcome.count));
+        showInfo(settings.path + u"\r\n\n"_s + Text::tr("导出的记录总数: ") + formatCount(outcome.count));
         break;
     case ExportChoices::OpenInEditor:
         if (!openWith(m_options.textEditor, settings.path))
-            showError(u"无法打开: "_s + settings.path);
+            showError(Text::tr("无法打开: ") + settings.path);
         break;
     case ExportChoices::OpenWithDefault:
         openDocumentOrSay(settings.path);

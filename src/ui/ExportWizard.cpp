@@ -1,6 +1,7 @@
 #include "ui/ExportWizard.h"
 
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "options/PropertyStore.h"
 #include "tools/WizardParts.h"
 #include "ui/FileIconProvider.h"
@@ -31,7 +32,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList pageTitles = {u"文件类型"_s, u"字段"_s, u"分隔符"_s, u"框架"_s, u"输出"_s};
+// Marked here, looked up where they are shown: the table is built before the language is chosen.
+const char* const pageTitles[] = {QT_TRANSLATE_NOOP("Text", "文件类型"), QT_TRANSLATE_NOOP("Text", "字段"),
+                                  QT_TRANSLATE_NOOP("Text", "分隔符"), QT_TRANSLATE_NOOP("Text", "框架"),
+                                  QT_TRANSLATE_NOOP("Text", "输出")};
 
 QWidget* namedPage(const QString& name)
 {
@@ -99,7 +103,7 @@ QString defaultExportFolder()
 ExportWizard::ExportWizard(PropertyStore& store, QWidget* parent) : QDialog(parent), m_store(store)
 {
     setObjectName(u"TExportWizard"_s);
-    setWindowTitle(u"导出/打印列表"_s);
+    setWindowTitle(Text::tr("导出/打印列表"));
     m_title = new QLabel;
     m_title->setObjectName(u"L_page"_s);
     QFont titleFont = m_title->font();
@@ -115,9 +119,9 @@ ExportWizard::ExportWizard(PropertyStore& store, QWidget* parent) : QDialog(pare
     m_pages->addWidget(buildFramingPage());
     m_pages->addWidget(buildOutputPage());
 
-    m_back = new QPushButton(u"< 上一步(&B) "_s);
-    m_next = new QPushButton(u" 下一步(&N) >"_s);
-    auto* cancel = new QPushButton(u"取消(&C)"_s);
+    m_back = new QPushButton(Text::tr("< 上一步(&B) "));
+    m_next = new QPushButton(Text::tr(" 下一步(&N) >"));
+    auto* cancel = new QPushButton(Text::tr("取消(&C)"));
     QHBoxLayout* buttons = WizardParts::buttonRow(m_back, m_next, cancel);
     connect(m_back, &QPushButton::clicked, this, &ExportWizard::back);
     connect(m_next, &QPushButton::clicked, this, &ExportWizard::next);
@@ -139,13 +143,15 @@ QWidget* ExportWizard::buildFileTypePage()
 {
     QWidget* page = namedPage(u"TS_filetype"_s);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(
-        radioGroup(u"RG_exselect"_s, u"要导出的文件信息"_s, {u"所有文件"_s, u"选中的文件"_s}, m_rows, this));
-    layout->addWidget(radioGroup(u"RG_format"_s, u"输出格式"_s,
-                                 {u"分隔的文本文件 (用于数据库或电子表格)"_s, u"HTML 文档 (网页)"_s, u"XML 文档"_s,
-                                  u"用于其它程序的 BAT 文件或列表文件"_s, u"用于打印的网页格式"_s},
+    layout->addWidget(radioGroup(u"RG_exselect"_s, Text::tr("要导出的文件信息"),
+                                 {Text::tr("所有文件"), Text::tr("选中的文件")}, m_rows, this));
+    layout->addWidget(radioGroup(u"RG_format"_s, Text::tr("输出格式"),
+                                 {Text::tr("分隔的文本文件 (用于数据库或电子表格)"), Text::tr("HTML 文档 (网页)"),
+                                  Text::tr("XML 文档"), Text::tr("用于其它程序的 BAT 文件或列表文件"),
+                                  Text::tr("用于打印的网页格式")},
                                  m_format, this));
-    QGroupBox* sort = radioGroup(u"RG_exsort"_s, u"排序"_s, {u"已查看序号"_s, u"组号"_s, u"完整路径"_s}, m_sort, this);
+    QGroupBox* sort = radioGroup(u"RG_exsort"_s, Text::tr("排序"),
+                                 {Text::tr("已查看序号"), Text::tr("组号"), Text::tr("完整路径")}, m_sort, this);
     sort->setEnabled(false);
     sort->setVisible(false);
     layout->addWidget(sort);
@@ -156,12 +162,14 @@ QWidget* ExportWizard::buildFileTypePage()
 QWidget* ExportWizard::buildFieldsPage()
 {
     QWidget* page = namedPage(u"TS_fields"_s);
-    QGroupBox* box = namedBox(u"GB_fields"_s, u"要导出的字段"_s);
+    QGroupBox* box = namedBox(u"GB_fields"_s, Text::tr("要导出的字段"));
     auto* grid = new QGridLayout(box);
     const QList<ExportField>& fields = exportFields();
     const int half = int(fields.size() + 1) / 2;
     for (int i = 0; i < fields.size(); ++i) {
-        auto* field = new QCheckBox(QString::fromUtf16(fields[i].caption));
+        // The captions are looked up by their text: the table's own file marks them.
+        const QByteArray caption = QString::fromUtf16(fields[i].caption).toUtf8();
+        auto* field = new QCheckBox(Text::tr(caption.constData()));
         field->setObjectName(QString::fromUtf16(fields[i].name));
         grid->addWidget(field, i % half, i / half);
         m_fields.append(field);
@@ -175,18 +183,18 @@ QWidget* ExportWizard::buildFieldsPage()
 QWidget* ExportWizard::buildDelimiterPage()
 {
     QWidget* page = namedPage(u"TS_delimiter"_s);
-    QGroupBox* headerBox = namedBox(u"GB_header"_s, u"标题"_s);
-    m_fieldNames = new QCheckBox(u"以适当的字段名称作为标题行"_s);
+    QGroupBox* headerBox = namedBox(u"GB_header"_s, Text::tr("标题"));
+    m_fieldNames = new QCheckBox(Text::tr("以适当的字段名称作为标题行"));
     m_fieldNames->setObjectName(u"CB_exfieldnames"_s);
     (new QVBoxLayout(headerBox))->addWidget(m_fieldNames);
 
-    QGroupBox* delimiterBox = namedBox(u"GB_delimiter"_s, u"字段分隔符"_s);
+    QGroupBox* delimiterBox = namedBox(u"GB_delimiter"_s, Text::tr("字段分隔符"));
     m_delimiter = new QButtonGroup(this);
     auto* grid = new QGridLayout(delimiterBox);
-    const QList<std::pair<QString, QString>> buttons = {{u"RB_deltab"_s, u"制表符"_s},
-                                                        {u"RB_delcomma"_s, u"逗号"_s},
-                                                        {u"RB_delsemicolon"_s, u"分号"_s},
-                                                        {u"RB_delother"_s, u"其它字符/字串:"_s}};
+    const QList<std::pair<QString, QString>> buttons = {{u"RB_deltab"_s, Text::tr("制表符")},
+                                                        {u"RB_delcomma"_s, Text::tr("逗号")},
+                                                        {u"RB_delsemicolon"_s, Text::tr("分号")},
+                                                        {u"RB_delother"_s, Text::tr("其它字符/字串:")}};
     for (int i = 0; i < buttons.size(); ++i) {
         auto* button = new QRadioButton(buttons[i].second);
         button->setObjectName(buttons[i].first);
@@ -209,7 +217,7 @@ QWidget* ExportWizard::buildDelimiterPage()
 QWidget* ExportWizard::buildFramingPage()
 {
     QWidget* page = namedPage(u"TS_framing"_s);
-    QGroupBox* box = namedBox(u"GB_framing"_s, u"框架字符串"_s);
+    QGroupBox* box = namedBox(u"GB_framing"_s, Text::tr("框架字符串"));
     m_prefix = linesEdit(u"Mexprefix"_s);
     m_line = new QLineEdit;
     m_line->setObjectName(u"Fexline"_s);
@@ -220,22 +228,22 @@ QWidget* ExportWizard::buildFramingPage()
         l->setBuddy(buddy);
         return l;
     };
-    grid->addWidget(label(u"数据前缀(&P)"_s, m_prefix), 0, 0, Qt::AlignTop);
+    grid->addWidget(label(Text::tr("数据前缀(&P)"), m_prefix), 0, 0, Qt::AlignTop);
     grid->addWidget(m_prefix, 0, 1);
-    grid->addWidget(label(u"每一行的格式(&L)"_s, m_line), 1, 0);
+    grid->addWidget(label(Text::tr("每一行的格式(&L)"), m_line), 1, 0);
     grid->addWidget(m_line, 1, 1);
-    grid->addWidget(label(u"数据后缀(&S):"_s, m_postfix), 2, 0, Qt::AlignTop);
+    grid->addWidget(label(Text::tr("数据后缀(&S):"), m_postfix), 2, 0, Qt::AlignTop);
     grid->addWidget(m_postfix, 2, 1);
     grid->setColumnStretch(1, 1);
-    auto* placeholders = new QLabel(u"%DATA%: 一行的数据；%CLASS%: 行的类别 (header, set1-set4, none)；"
-                                    u"%SHPATH%: 供 sh 使用的带引号的完整路径 (脚本)；"
-                                    u"字段分隔符中的 %ALIGN%: 下一个字段的对齐类别。"_s);
+    auto* placeholders = new QLabel(Text::tr("%DATA%: 一行的数据；%CLASS%: 行的类别 (header, set1-set4, none)；"
+                                             "%SHPATH%: 供 sh 使用的带引号的完整路径 (脚本)；"
+                                             "字段分隔符中的 %ALIGN%: 下一个字段的对齐类别。"));
     placeholders->setObjectName(u"L_placeholders"_s);
     placeholders->setWordWrap(true);
-    auto* loadTemplate = new QPushButton(u"载入此格式的模板(&T)"_s);
+    auto* loadTemplate = new QPushButton(Text::tr("载入此格式的模板(&T)"));
     loadTemplate->setObjectName(u"B_template"_s);
     loadTemplate->setAutoDefault(false);
-    loadTemplate->setToolTip(u"用此格式的现成模板替换前缀、每一行的格式、后缀和分隔符"_s);
+    loadTemplate->setToolTip(Text::tr("用此格式的现成模板替换前缀、每一行的格式、后缀和分隔符"));
     connect(loadTemplate, &QPushButton::clicked, this, &ExportWizard::loadTemplate);
     auto* templateRow = new QHBoxLayout;
     templateRow->addWidget(loadTemplate);
@@ -251,25 +259,27 @@ QWidget* ExportWizard::buildFramingPage()
 QWidget* ExportWizard::buildOutputPage()
 {
     QWidget* page = namedPage(u"TS_output"_s);
-    QGroupBox* fileBox = namedBox(u"GB_output"_s, u"要输出的文件名"_s);
+    QGroupBox* fileBox = namedBox(u"GB_output"_s, Text::tr("要输出的文件名"));
     m_path = new QLineEdit;
     m_path->setObjectName(u"Fexlabel"_s);
     auto* choose = new QToolButton;
     choose->setObjectName(u"SB_export"_s);
     choose->setText(u"..."_s);
-    choose->setToolTip(u"选择输出文件名"_s);
+    choose->setToolTip(Text::tr("选择输出文件名"));
     connect(choose, &QToolButton::clicked, this, &ExportWizard::chooseOutputFile);
     auto* fileRow = new QHBoxLayout(fileBox);
     fileRow->addWidget(m_path, 1);
     fileRow->addWidget(choose);
 
     auto* choices = new QHBoxLayout;
-    choices->addWidget(radioGroup(u"RG_exexists"_s, u"如果文件已经存在"_s,
-                                  {u"替换之前警告"_s, u"替换"_s, u"附加在后面"_s}, m_existing, this));
-    choices->addWidget(radioGroup(u"RG_exafter"_s, u"导出后"_s,
-                                  {u"显示信息对话框"_s, u"在文字编辑器中查看文件"_s, u"用默认的应用程序打开文件"_s},
-                                  m_after, this));
-    auto* hint = new QLabel(u"输入文件名和选择，然后按下一步完成并导出文件"_s);
+    choices->addWidget(radioGroup(u"RG_exexists"_s, Text::tr("如果文件已经存在"),
+                                  {Text::tr("替换之前警告"), Text::tr("替换"), Text::tr("附加在后面")}, m_existing,
+                                  this));
+    choices->addWidget(radioGroup(
+        u"RG_exafter"_s, Text::tr("导出后"),
+        {Text::tr("显示信息对话框"), Text::tr("在文字编辑器中查看文件"), Text::tr("用默认的应用程序打开文件")}, m_after,
+        this));
+    auto* hint = new QLabel(Text::tr("输入文件名和选择，然后按下一步完成并导出文件"));
     hint->setObjectName(u"L_finish"_s);
     hint->setWordWrap(true);
 
@@ -306,7 +316,7 @@ int ExportWizard::page() const
 void ExportWizard::showPage(int page)
 {
     m_pages->setCurrentIndex(page);
-    m_title->setText(u"第 %1 步，共 5 步: %2"_s.arg(page + 1).arg(pageTitles[page]));
+    m_title->setText(Text::tr("第 %1 步，共 5 步: %2").arg(page + 1).arg(Text::tr(pageTitles[page])));
     m_back->setEnabled(page != FileType);
     // Return goes on to the next page: never from inside a box of several lines, where it
     // would add a line to the frame.
@@ -326,7 +336,7 @@ void ExportWizard::next()
     switch (page()) {
     case FileType:
         if (m_choices.rows == ExportChoices::MarkedRows && m_markedCount == 0) {
-            showError(u"在列表中没有选定文件。\r\n勾选 \"所有文件\" 或选择首先你要保持信息的文件。"_s);
+            showError(Text::tr("在列表中没有选定文件。\r\n勾选 \"所有文件\" 或选择首先你要保持信息的文件。"));
             return;
         }
         m_choices.restoreFormat(m_store);
@@ -338,7 +348,7 @@ void ExportWizard::next()
         return;
     case Fields:
         if (!m_choices.fields.contains(true)) {
-            showError(u"没有选择内容，请至少勾选一个然后继续。"_s);
+            showError(Text::tr("没有选择内容，请至少勾选一个然后继续。"));
             return;
         }
         showPage(format == ExportSettings::Xml ? Framing : format == ExportSettings::Print ? Output : Delimiter);
@@ -351,7 +361,7 @@ void ExportWizard::next()
         break;
     }
     if (m_choices.path.isEmpty()) {
-        showError(u"请输入输出文件名！"_s);
+        showError(Text::tr("请输入输出文件名！"));
         m_path->setFocus();
         return;
     }
@@ -365,7 +375,7 @@ void ExportWizard::next()
         }
     }
     if (QFileInfo::exists(m_choices.path) && m_choices.existing == ExportChoices::AskFirst &&
-        !askWarning(u"此文件已经存在。你要替换它吗？"_s)) {
+        !askWarning(Text::tr("此文件已经存在。你要替换它吗？"))) {
         m_path->setFocus();
         return;
     }
@@ -434,7 +444,7 @@ void ExportWizard::chooseOutputFile()
 {
     takeChoices();
     const QString extension = exportExtension(ExportSettings::Format(m_choices.format));
-    QFileDialog dialog(this, u"导出列表到文本文件:"_s);
+    QFileDialog dialog(this, Text::tr("导出列表到文本文件:"));
     dialog.setObjectName(u"SD_export"_s);
     // Qt's own dialog opens at a size made for small fonts.
     dialog.resize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 30);
@@ -442,9 +452,10 @@ void ExportWizard::chooseOutputFile()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList filters = {u"文本文件 (*.txt)"_s, u"网页 (*.htm *.html)"_s, u"XML 文档 (*.xml)"_s,
-                                 u"列表文件 (*.lst)"_s, u"Shell 脚本 (*.sh)"_s,   u"Bat 文件 (*.bat)"_s,
-                                 u"所有文件 (*)"_s};
+    const QStringList filters = {Text::tr("文本文件 (*.txt)"),  Text::tr("网页 (*.htm *.html)"),
+                                 Text::tr("XML 文档 (*.xml)"),  Text::tr("列表文件 (*.lst)"),
+                                 Text::tr("Shell 脚本 (*.sh)"), Text::tr("Bat 文件 (*.bat)"),
+                                 Text::tr("所有文件 (*)")};
     dialog.setNameFilters(filters);
     for (const QString& filter : filters) {
         if (filter.contains(u"*."_s + extension + u')') || filter.contains(u"*."_s + extension + u' ')) {
@@ -462,7 +473,7 @@ void ExportWizard::chooseOutputFile()
         return;
     const QString chosen = dialog.selectedFiles().first();
     if (!QFileInfo(QFileInfo(chosen).absolutePath()).isDir()) {
-        showError(u"文件夹不存在: "_s + QFileInfo(chosen).absolutePath());
+        showError(Text::tr("文件夹不存在: ") + QFileInfo(chosen).absolutePath());
         return;
     }
     m_path->setText(chosen);

@@ -1,6 +1,7 @@
 #include "ui/FolderPicker.h"
 
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "ui/FileIconProvider.h"
 
 #include <QDir>
@@ -20,11 +21,11 @@ FolderPicker::FolderPicker(QWidget* parent)
     : QDialog(parent), m_folder(new QLineEdit(this)), m_tree(new QTreeView(this)), m_model(new QFileSystemModel(this))
 {
     setObjectName(u"FolderPicker"_s);
-    setWindowTitle(u"选择文件夹"_s);
+    setWindowTitle(Text::tr("选择文件夹"));
     setMaximumSize(800, 800);
     resize(380, 440);
 
-    auto* label = new QLabel(u"输入文件夹名称或从下面的目录树中选择:"_s, this);
+    auto* label = new QLabel(Text::tr("输入文件夹名称或从下面的目录树中选择:"), this);
     label->setObjectName(u"L_folder"_s);
     m_folder->setObjectName(u"Folder"_s);
     label->setBuddy(m_folder);
@@ -66,18 +67,18 @@ FolderPicker::FolderPicker(QWidget* parent)
         acceptFolder();
     });
 
-    auto* home = new QPushButton(u"主文件夹(&H)"_s, this);
+    auto* home = new QPushButton(Text::tr("主文件夹(&H)"), this);
     home->setObjectName(u"B_home"_s);
-    home->setToolTip(u"跳到你的主文件夹"_s);
+    home->setToolTip(Text::tr("跳到你的主文件夹"));
     connect(home, &QPushButton::clicked, this, [this] {
         m_folder->setText(QDir::homePath());
         selectInTree(QDir::homePath());
     });
-    auto* select = new QPushButton(u"选择(&S)"_s, this);
+    auto* select = new QPushButton(Text::tr("选择(&S)"), this);
     select->setObjectName(u"B_select"_s);
     select->setDefault(true);
     connect(select, &QPushButton::clicked, this, &FolderPicker::acceptFolder);
-    auto* cancel = new QPushButton(u"取消(&C)"_s, this);
+    auto* cancel = new QPushButton(Text::tr("取消(&C)"), this);
     cancel->setObjectName(u"B_cancel"_s);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -134,19 +135,19 @@ void FolderPicker::acceptFolder()
 {
     const QString text = folder();
     if (text.isEmpty()) {
-        showError(u"选择文件夹或取消"_s);
+        showError(Text::tr("选择文件夹或取消"));
         m_folder->setFocus();
         return;
     }
     const bool existed = QFileInfo(text).isDir();
     if (m_mustExist && !existed) {
-        showError(u"此文件夹不存在！\r\n\n"_s + text);
+        showError(Text::tr("此文件夹不存在！\r\n\n") + text);
         m_folder->setFocus();
         return;
     }
-    if (m_mayCreate && !existed && askWarning(u"你要创建新的文件夹吗？"_s)) {
+    if (m_mayCreate && !existed && askWarning(Text::tr("你要创建新的文件夹吗？"))) {
         if (!QDir().mkpath(text)) {
-            showError(u"无法创建文件夹！"_s + text);
+            showError(Text::tr("无法创建文件夹！") + text);
             m_folder->setFocus();
             return;
         }

@@ -1,6 +1,7 @@
 #include "ui/KeepRulesDialog.h"
 
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "options/PropertyCodec.h"
 #include "ui/FileIconProvider.h"
 #include "ui/HelpWindow.h"
@@ -37,10 +38,10 @@ bool takesValue(int kind)
 KeepRulesDialog::KeepRulesDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"KeepRulesDialog"_s);
-    setWindowTitle(u"按规则标记"_s);
-    auto* intro = new QLabel(u"每组保留按下列规则排在最前面的文件，其余的文件都被标记。规则依次比较: "
-                             u"前面的规则分不出先后时才看下一个规则；都相同时保留列表中排在前面的文件。"
-                             u"受保护的文件永远不会被标记。"_s);
+    setWindowTitle(Text::tr("按规则标记"));
+    auto* intro = new QLabel(Text::tr("每组保留按下列规则排在最前面的文件，其余的文件都被标记。规则依次比较: "
+                                      "前面的规则分不出先后时才看下一个规则；都相同时保留列表中排在前面的文件。"
+                                      "受保护的文件永远不会被标记。"));
     intro->setObjectName(u"L_intro"_s);
     intro->setWordWrap(true);
 
@@ -64,13 +65,13 @@ QHBoxLayout* KeepRulesDialog::buildRuleList()
 {
     m_list = new QListWidget;
     m_list->setObjectName(u"LB_rules"_s);
-    m_up = new QPushButton(u"上移(&U)"_s);
+    m_up = new QPushButton(Text::tr("上移(&U)"));
     m_up->setObjectName(u"B_up"_s);
-    m_down = new QPushButton(u"下移(&D)"_s);
+    m_down = new QPushButton(Text::tr("下移(&D)"));
     m_down->setObjectName(u"B_down"_s);
-    m_turn = new QPushButton(u"反转方向(&T)"_s);
+    m_turn = new QPushButton(Text::tr("反转方向(&T)"));
     m_turn->setObjectName(u"B_turn"_s);
-    m_remove = new QPushButton(u"移除(&R)"_s);
+    m_remove = new QPushButton(Text::tr("移除(&R)"));
     m_remove->setObjectName(u"B_remove"_s);
     auto* side = new QVBoxLayout;
     for (QPushButton* b : {m_up, m_down, m_turn, m_remove}) {
@@ -112,7 +113,7 @@ void KeepRulesDialog::connectRuleList()
 
 QGroupBox* KeepRulesDialog::buildAddBox()
 {
-    auto* addBox = new QGroupBox(u"添加规则"_s);
+    auto* addBox = new QGroupBox(Text::tr("添加规则"));
     addBox->setObjectName(u"GB_add"_s);
     m_kind = new QComboBox;
     m_kind->setObjectName(u"CB_rulekind"_s);
@@ -125,18 +126,18 @@ QGroupBox* KeepRulesDialog::buildAddBox()
     m_browse = new QToolButton;
     m_browse->setObjectName(u"B_rulefolder"_s);
     m_browse->setText(u"..."_s);
-    m_browse->setToolTip(u"选择文件夹"_s);
-    auto* add = new QPushButton(u"添加(&A)"_s);
+    m_browse->setToolTip(Text::tr("选择文件夹"));
+    auto* add = new QPushButton(Text::tr("添加(&A)"));
     add->setObjectName(u"B_add"_s);
     add->setAutoDefault(false);
     connect(m_kind, &QComboBox::currentIndexChanged, this, &KeepRulesDialog::kindChosen);
     connect(add, &QPushButton::clicked, this, &KeepRulesDialog::addRule);
     connect(m_browse, &QToolButton::clicked, this, &KeepRulesDialog::browseForFolder);
     auto* grid = new QGridLayout(addBox);
-    grid->addWidget(new QLabel(u"规则:"_s), 0, 0);
+    grid->addWidget(new QLabel(Text::tr("规则:")), 0, 0);
     grid->addWidget(m_kind, 0, 1);
     grid->addWidget(m_direction, 0, 2, 1, 2);
-    auto* valueLabel = new QLabel(u"文件夹或掩码(&V):"_s);
+    auto* valueLabel = new QLabel(Text::tr("文件夹或掩码(&V):"));
     valueLabel->setBuddy(m_value);
     grid->addWidget(valueLabel, 1, 0);
     grid->addWidget(m_value, 1, 1, 1, 2);
@@ -153,9 +154,9 @@ QGroupBox* KeepRulesDialog::buildAddBox()
 QDialogButtonBox* KeepRulesDialog::buildButtons()
 {
     auto* buttons = new QDialogButtonBox;
-    m_ok = buttons->addButton(u"标记(&M)"_s, QDialogButtonBox::AcceptRole);
+    m_ok = buttons->addButton(Text::tr("标记(&M)"), QDialogButtonBox::AcceptRole);
     m_ok->setObjectName(u"B_ok"_s);
-    QPushButton* cancel = buttons->addButton(u"取消"_s, QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(Text::tr("取消"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(u"B_cancel"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -164,7 +165,7 @@ QDialogButtonBox* KeepRulesDialog::buildButtons()
 
 void KeepRulesDialog::browseForFolder()
 {
-    QFileDialog dialog(this, u"选择文件夹"_s, m_value->text());
+    QFileDialog dialog(this, Text::tr("选择文件夹"), m_value->text());
     dialog.setIconProvider(FileIconProvider::shared());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -241,7 +242,7 @@ void KeepRulesDialog::kindChosen()
         m_direction->addItem(KeepRule::directionText(KeepRule::Kind(kind), last));
     m_value->setEnabled(takesValue(kind));
     m_browse->setEnabled(kind == KeepRule::Folder);
-    m_value->setPlaceholderText(kind == KeepRule::Folder ? u"/home/用户/照片"_s
+    m_value->setPlaceholderText(kind == KeepRule::Folder ? Text::tr("/home/用户/照片")
                                 : kind == KeepRule::Name ? u"*.jpg"_s
                                                          : QString());
 }

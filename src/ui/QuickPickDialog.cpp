@@ -1,5 +1,6 @@
 #include "ui/QuickPickDialog.h"
 
+#include "common/Text.h"
 #include "ui/QtBridge.h"
 
 #include <QListWidget>
@@ -10,15 +11,15 @@
 using namespace Qt::StringLiterals;
 
 QuickPickDialog::QuickPickDialog(QWidget* parent)
-    : QDialog(parent, Qt::Tool), m_list(new QListWidget(this)), m_ok(new QPushButton(u"确定(&O)"_s, this)),
-      m_cancel(new QPushButton(u"取消(&C)"_s, this))
+    : QDialog(parent, Qt::Tool), m_list(new QListWidget(this)), m_ok(new QPushButton(Text::tr("确定(&O)"), this)),
+      m_cancel(new QPushButton(Text::tr("取消(&C)"), this))
 {
     setObjectName(u"QuickPickDialog"_s);
-    setWindowTitle(u"选择文件组:"_s);
-    QtBridge::setHint(this, u"双击选择"_s);
+    setWindowTitle(Text::tr("选择文件组:"));
+    QtBridge::setHint(this, Text::tr("双击选择"));
     setMaximumSize(600, 350);
     m_list->setObjectName(u"GroupList"_s);
-    QtBridge::setHint(m_list, u"双击选择"_s);
+    QtBridge::setHint(m_list, Text::tr("双击选择"));
     m_ok->setObjectName(u"B_ok"_s);
     m_ok->setDefault(true);
     m_cancel->setObjectName(u"B_cancel"_s);
@@ -41,19 +42,19 @@ QSize QuickPickDialog::buttonSize() const
 
 QStringList QuickPickDialog::builtInGroups()
 {
-    return {u"任何文件 (*.*)"_s,
-            u"数据文件 (*.dat *.db *.dbf *.mdb *.my?)"_s,
-            u"文档 (*.doc *.pdf *.rtf *.xl? *.ppt)"_s,
-            u"存档文件 (*.zip *.cab *.arc *.arj *.rar)"_s,
-            u"图像 (*.bmp *.gif *.jpg *.jpeg *.pcx *.png *.psd *.tif *.wmf)"_s,
-            u"垃圾文件 (*.bak *.tmp *.~* *.old *.xxx)"_s,
-            u"音乐文件 (*.mpa *.mp2 *.mp3 *.wav *.wma *.mid *.midi *.aif *.aiff *.au *.rmi *.snd *.ogg)"_s,
-            u"程序文件 (*.exe *.dll *.com *.sys *.ocx *.vbx *.bat *.msi)"_s,
-            u"源程序 (*.asm *.c *.cpp *.css *.h *.bas *.vba *.dpr *.dfm *.inc *.pas *.js *.java)"_s,
-            u"设置 (*.ini *.cfg *.conf)"_s,
-            u"文本文件 (*.txt *.bak)"_s,
-            u"视频剪辑 (*.avi *.mov *.mpg *.m1v *.mpeg *.qt *.wm *.wmv)"_s,
-            u"网页 (*.htm *.html *.php *.asp *.xml)"_s};
+    return {Text::tr("任何文件 (*.*)"),
+            Text::tr("数据文件 (*.dat *.db *.dbf *.mdb *.my?)"),
+            Text::tr("文档 (*.doc *.pdf *.rtf *.xl? *.ppt)"),
+            Text::tr("存档文件 (*.zip *.cab *.arc *.arj *.rar)"),
+            Text::tr("图像 (*.bmp *.gif *.jpg *.jpeg *.pcx *.png *.psd *.tif *.wmf)"),
+            Text::tr("垃圾文件 (*.bak *.tmp *.~* *.old *.xxx)"),
+            Text::tr("音乐文件 (*.mpa *.mp2 *.mp3 *.wav *.wma *.mid *.midi *.aif *.aiff *.au *.rmi *.snd *.ogg)"),
+            Text::tr("程序文件 (*.exe *.dll *.com *.sys *.ocx *.vbx *.bat *.msi)"),
+            Text::tr("源程序 (*.asm *.c *.cpp *.css *.h *.bas *.vba *.dpr *.dfm *.inc *.pas *.js *.java)"),
+            Text::tr("设置 (*.ini *.cfg *.conf)"),
+            Text::tr("文本文件 (*.txt *.bak)"),
+            Text::tr("视频剪辑 (*.avi *.mov *.mpg *.m1v *.mpeg *.qt *.wm *.wmv)"),
+            Text::tr("网页 (*.htm *.html *.php *.asp *.xml)")};
 }
 
 void QuickPickDialog::setGroups(const QStringList& groups)

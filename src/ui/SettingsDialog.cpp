@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "engine/CacheStore.h"
 #include "log/Log.h"
 #include "options/PropertyStore.h"
@@ -62,23 +63,23 @@ SettingsDialog::SettingsDialog(Options& options, FolderPicker& picker, CacheStor
       m_pages(new QTabWidget(this))
 {
     setObjectName(u"SettingsDialog"_s);
-    setWindowTitle(u"设置"_s);
+    setWindowTitle(Text::tr("设置"));
     m_pages->setObjectName(u"PageControl"_s);
-    m_pages->addTab(buildSearchPage(), u"搜索"_s);
-    m_pages->addTab(buildExcludePage(), u"排除"_s);
-    m_pages->addTab(buildProgressPage(), u"进程"_s);
-    m_pages->addTab(buildFileListPage(), u"文件列表视图"_s);
-    m_pages->addTab(buildOperationsPage(), u"操作"_s);
-    m_pages->addTab(buildWarningsPage(), u"警告"_s);
-    m_pages->addTab(buildViewerPage(), u"查看器"_s);
-    m_pages->addTab(buildToolsPage(), u"工具"_s);
+    m_pages->addTab(buildSearchPage(), Text::tr("搜索"));
+    m_pages->addTab(buildExcludePage(), Text::tr("排除"));
+    m_pages->addTab(buildProgressPage(), Text::tr("进程"));
+    m_pages->addTab(buildFileListPage(), Text::tr("文件列表视图"));
+    m_pages->addTab(buildOperationsPage(), Text::tr("操作"));
+    m_pages->addTab(buildWarningsPage(), Text::tr("警告"));
+    m_pages->addTab(buildViewerPage(), Text::tr("查看器"));
+    m_pages->addTab(buildToolsPage(), Text::tr("工具"));
 
-    QPushButton* help = button(u"B_help"_s, u"显示帮助(&H)"_s);
+    QPushButton* help = button(u"B_help"_s, Text::tr("显示帮助(&H)"));
     connect(help, &QPushButton::clicked, this, [this] { requestHelp(1000); });
-    QPushButton* apply = button(u"B_apply"_s, u"应用(&A)"_s);
+    QPushButton* apply = button(u"B_apply"_s, Text::tr("应用(&A)"));
     apply->setDefault(true);
     connect(apply, &QPushButton::clicked, this, &QDialog::accept);
-    QPushButton* cancel = button(u"B_cancel"_s, u"取消(&C)"_s);
+    QPushButton* cancel = button(u"B_cancel"_s, Text::tr("取消(&C)"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -132,27 +133,27 @@ QLineEdit* SettingsDialog::field(const QString& name, QString Options::*member)
 QWidget* SettingsDialog::buildSearchPage()
 {
     QVBoxLayout* match = nullptr;
-    QGroupBox* matchGroup = group(u"GB_match"_s, u"根据下面的内容搜索"_s, match, this);
-    QtBridge::setHint(matchGroup, u"勾选更多的选择来提高搜索速度，但匹配的更少"_s);
-    check(match, u"CB_name"_s, u"文件名称"_s, &Options::matchName);
-    check(match, u"CB_type"_s, u"文件类型(&T) (扩展名)"_s, &Options::matchType);
-    check(match, u"CB_date"_s, u"修改日期(&D)"_s, &Options::matchDate);
-    check(match, u"CB_time"_s, u"修改时间(&T)"_s, &Options::matchTime);
-    check(match, u"CB_checkcrc"_s, u"文件校验 (强烈建议)"_s, &Options::compareChecksums);
-    check(match, u"CB_size"_s, u"文件大小 (真正重复的一个必须的条件，强烈建议)"_s, &Options::matchSize);
+    QGroupBox* matchGroup = group(u"GB_match"_s, Text::tr("根据下面的内容搜索"), match, this);
+    QtBridge::setHint(matchGroup, Text::tr("勾选更多的选择来提高搜索速度，但匹配的更少"));
+    check(match, u"CB_name"_s, Text::tr("文件名称"), &Options::matchName);
+    check(match, u"CB_type"_s, Text::tr("文件类型(&T) (扩展名)"), &Options::matchType);
+    check(match, u"CB_date"_s, Text::tr("修改日期(&D)"), &Options::matchDate);
+    check(match, u"CB_time"_s, Text::tr("修改时间(&T)"), &Options::matchTime);
+    check(match, u"CB_checkcrc"_s, Text::tr("文件校验 (强烈建议)"), &Options::compareChecksums);
+    check(match, u"CB_size"_s, Text::tr("文件大小 (真正重复的一个必须的条件，强烈建议)"), &Options::matchSize);
 
     QVBoxLayout* other = nullptr;
-    QGroupBox* otherGroup = group(u"GB_other"_s, u"其它搜索选项"_s, other, this);
-    check(other, u"CB_hidden"_s, u"包括隐藏文件"_s, &Options::includeHiddenFiles);
-    check(other, u"CB_system"_s, u"包括系统文件"_s, &Options::includeSystemFiles);
-    const QString foldersHint = u"勾选包括 Windows 和其它系统文件夹"_s;
-    QtBridge::setHint(check(other, u"CB_hidfolders"_s, u"搜索隐藏文件夹"_s, &Options::includeHiddenFolders),
+    QGroupBox* otherGroup = group(u"GB_other"_s, Text::tr("其它搜索选项"), other, this);
+    check(other, u"CB_hidden"_s, Text::tr("包括隐藏文件"), &Options::includeHiddenFiles);
+    check(other, u"CB_system"_s, Text::tr("包括系统文件"), &Options::includeSystemFiles);
+    const QString foldersHint = Text::tr("勾选包括 Windows 和其它系统文件夹");
+    QtBridge::setHint(check(other, u"CB_hidfolders"_s, Text::tr("搜索隐藏文件夹"), &Options::includeHiddenFolders),
                       foldersHint);
-    QtBridge::setHint(check(other, u"CB_sysfolders"_s, u"搜索系统文件夹"_s, &Options::includeSystemFolders),
+    QtBridge::setHint(check(other, u"CB_sysfolders"_s, Text::tr("搜索系统文件夹"), &Options::includeSystemFolders),
                       foldersHint);
-    check(other, u"CB_selfextract"_s, u"搜索自解压 ZIP 文件 (.EXE)"_s, &Options::searchSelfExtracting);
-    check(other, u"CB_usemd5"_s, u"当要比较完全相同的文件时使用 MD5 hash 作为最后一个步骤"_s, &Options::useMd5);
-    check(other, u"CB_ignore_id3"_s, u"仅比较 MP3 文件的音乐曲目 (忽略 ID3 标题)"_s, &Options::ignoreId3Tags)
+    check(other, u"CB_selfextract"_s, Text::tr("搜索自解压 ZIP 文件 (.EXE)"), &Options::searchSelfExtracting);
+    check(other, u"CB_usemd5"_s, Text::tr("当要比较完全相同的文件时使用 MD5 hash 作为最后一个步骤"), &Options::useMd5);
+    check(other, u"CB_ignore_id3"_s, Text::tr("仅比较 MP3 文件的音乐曲目 (忽略 ID3 标题)"), &Options::ignoreId3Tags)
         ->setVisible(false);
     return page(u"TS_search"_s, {matchGroup, otherGroup});
 }
@@ -165,9 +166,9 @@ QWidget* SettingsDialog::exclusionGroup(const QString& title, QListWidget*& list
     list = new QListWidget(box);
     list->setObjectName(prefix);
     QPushButton* add = button(u"B_add"_s + prefix, addCaption);
-    QPushButton* remove = button(u"B_remove"_s + prefix, u"移除(&R)"_s);
-    QPushButton* checkAll = button(u"B_checkall"_s + prefix, u"全部选中(&C)"_s);
-    QPushButton* uncheckAll = button(u"B_uncheckall"_s + prefix, u"全部取消(&U)"_s);
+    QPushButton* remove = button(u"B_remove"_s + prefix, Text::tr("移除(&R)"));
+    QPushButton* checkAll = button(u"B_checkall"_s + prefix, Text::tr("全部选中(&C)"));
+    QPushButton* uncheckAll = button(u"B_uncheckall"_s + prefix, Text::tr("全部取消(&U)"));
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {add, remove, checkAll, uncheckAll})
         buttons->addWidget(b);
@@ -187,16 +188,16 @@ QWidget* SettingsDialog::exclusionGroup(const QString& title, QListWidget*& list
     connect(add, &QPushButton::clicked, this, [this, target] {
         Options scratch; // reuses the list rules of Options on the entries being edited
         if (target == m_skipFolders) {
-            if (!m_picker.pick(u"选择要排除的文件夹"_s, false, false))
+            if (!m_picker.pick(Text::tr("选择要排除的文件夹"), false, false))
                 return;
             scratch.skipFolders = listOf(target);
             scratch.addSkipFolder(m_picker.folder());
             fillList(target, scratch.skipFolders);
         } else {
             bool ok = false;
-            const QString mask =
-                QInputDialog::getText(this, u"输入要排除的文件类型"_s, u"文件类型:"_s, QLineEdit::Normal, {}, &ok)
-                    .trimmed();
+            const QString mask = QInputDialog::getText(this, Text::tr("输入要排除的文件类型"), Text::tr("文件类型:"),
+                                                       QLineEdit::Normal, {}, &ok)
+                                     .trimmed();
             if (!ok || mask.isEmpty())
                 return;
             scratch.skipFileMasks = listOf(target);
@@ -209,9 +210,10 @@ QWidget* SettingsDialog::exclusionGroup(const QString& title, QListWidget*& list
 
 QWidget* SettingsDialog::buildExcludePage()
 {
-    QWidget* folders =
-        exclusionGroup(u"搜索时排除下列文件夹"_s, m_skipFolders, u"添加文件夹(&A)..."_s, u"Skipfolders"_s);
-    QWidget* masks = exclusionGroup(u"搜索时排除下列文件"_s, m_skipMasks, u"添加文件类型(&A)..."_s, u"SkipFilemasks"_s);
+    QWidget* folders = exclusionGroup(Text::tr("搜索时排除下列文件夹"), m_skipFolders,
+                                      Text::tr("添加文件夹(&A)...", "exclusions"), u"Skipfolders"_s);
+    QWidget* masks = exclusionGroup(Text::tr("搜索时排除下列文件"), m_skipMasks, Text::tr("添加文件类型(&A)..."),
+                                    u"SkipFilemasks"_s);
     auto* widget = new QWidget;
     widget->setObjectName(u"TS_exclude"_s);
     auto* layout = new QVBoxLayout(widget);
@@ -223,24 +225,25 @@ QWidget* SettingsDialog::buildExcludePage()
 QWidget* SettingsDialog::buildProgressPage()
 {
     QVBoxLayout* progress = nullptr;
-    QGroupBox* progressGroup = group(u"GB_progress"_s, u"搜索进程设置"_s, progress, this);
-    check(progress, u"CB_showfolders"_s, u"显示正被搜索的文件夹"_s, &Options::showFolderProgress);
-    check(progress, u"CB_showcrc"_s, u"当计算 CRC 值时显示文件名"_s, &Options::showChecksumProgress);
-    check(progress, u"CB_showelapsed"_s, u"显示流逝时间"_s, &Options::showElapsedTime);
-    check(progress, u"CB_showresults"_s, u"显示搜索结果对话框 (已扫描的文件夹数量等)"_s, &Options::showResultBox);
-    check(progress, u"CB_showcrcinfo"_s, u"显示 CRC 统计"_s, &Options::showCacheStatistics);
+    QGroupBox* progressGroup = group(u"GB_progress"_s, Text::tr("搜索进程设置"), progress, this);
+    check(progress, u"CB_showfolders"_s, Text::tr("显示正被搜索的文件夹"), &Options::showFolderProgress);
+    check(progress, u"CB_showcrc"_s, Text::tr("当计算 CRC 值时显示文件名"), &Options::showChecksumProgress);
+    check(progress, u"CB_showelapsed"_s, Text::tr("显示流逝时间"), &Options::showElapsedTime);
+    check(progress, u"CB_showresults"_s, Text::tr("显示搜索结果对话框 (已扫描的文件夹数量等)"),
+          &Options::showResultBox);
+    check(progress, u"CB_showcrcinfo"_s, Text::tr("显示 CRC 统计"), &Options::showCacheStatistics);
     QAbstractButton* cache =
-        check(progress, u"CB_cachecrc"_s, u"为了更快的重复扫描缓存 CRC 计算值"_s, &Options::cacheChecksums);
+        check(progress, u"CB_cachecrc"_s, Text::tr("为了更快的重复扫描缓存 CRC 计算值"), &Options::cacheChecksums);
     auto* radios = new QVBoxLayout;
     radios->setContentsMargins(20, 0, 0, 0);
-    radio(radios, u"CB_crcnosave"_s, u"不存储任何 CRC 数据"_s, &Options::cacheInMemoryOnly);
-    radio(radios, u"CB_keepcrc"_s, u"为了以后使用在磁盘上存储 CRC 缓存"_s, &Options::cacheInFile);
+    radio(radios, u"CB_crcnosave"_s, Text::tr("不存储任何 CRC 数据"), &Options::cacheInMemoryOnly);
+    radio(radios, u"CB_keepcrc"_s, Text::tr("为了以后使用在磁盘上存储 CRC 缓存"), &Options::cacheInFile);
     QAbstractButton* db =
-        radio(radios, u"CB_cachedb"_s, u"在外部数据库中存储 CRC 缓存数据"_s, &Options::cacheInDatabase);
+        radio(radios, u"CB_cachedb"_s, Text::tr("在外部数据库中存储 CRC 缓存数据"), &Options::cacheInDatabase);
     progress->addLayout(radios);
-    QPushButton* clearCache = button(u"B_clearcache"_s, u"清除缓存"_s);
-    QPushButton* connectDb = button(u"B_dbconn"_s, u"连接..."_s);
-    QPushButton* testConn = button(u"B_testconn"_s, u"测试连接"_s);
+    QPushButton* clearCache = button(u"B_clearcache"_s, Text::tr("清除缓存"));
+    QPushButton* connectDb = button(u"B_dbconn"_s, Text::tr("连接..."));
+    QPushButton* testConn = button(u"B_testconn"_s, Text::tr("测试连接"));
     testConn->setVisible(false);
     connect(clearCache, &QPushButton::clicked, this, &SettingsDialog::clearCache);
     connect(connectDb, &QPushButton::clicked, this, &SettingsDialog::editConnection);
@@ -263,10 +266,10 @@ QWidget* SettingsDialog::buildProgressPage()
     connect(db, &QAbstractButton::toggled, this, &SettingsDialog::updateEnabling);
 
     QVBoxLayout* log = nullptr;
-    QGroupBox* logGroup = group(u"GB_log"_s, u"日志选项"_s, log, this);
-    check(log, u"CB_logscan"_s, u"扫描操作日志 (大量的详细信息)"_s, &Options::logSearch);
-    check(log, u"CB_logoper"_s, u"在文件列表上的操作日志 (删除等)"_s, &Options::logOperations);
-    check(log, u"CB_logfile"_s, u"进程和操作日志保存到文件:"_s, &Options::logToFile);
+    QGroupBox* logGroup = group(u"GB_log"_s, Text::tr("日志选项"), log, this);
+    check(log, u"CB_logscan"_s, Text::tr("扫描操作日志 (大量的详细信息)"), &Options::logSearch);
+    check(log, u"CB_logoper"_s, Text::tr("在文件列表上的操作日志 (删除等)"), &Options::logOperations);
+    check(log, u"CB_logfile"_s, Text::tr("进程和操作日志保存到文件:"), &Options::logToFile);
     QLineEdit* logLabel = field(u"Loglabel"_s, &Options::logFileName);
     auto* logRow = new QHBoxLayout;
     logRow->setContentsMargins(20, 0, 0, 0);
@@ -278,25 +281,25 @@ QWidget* SettingsDialog::buildProgressPage()
 QWidget* SettingsDialog::buildFileListPage()
 {
     QVBoxLayout* show = nullptr;
-    QGroupBox* showGroup = group(u"GB_show"_s, u"显示在列表上的内容"_s, show, this);
-    QtBridge::setHint(showGroup, u"勾选你想在列表上看到的内容"_s);
-    check(show, u"CB_showfilename"_s, u"快捷方式 (完整路径。文件名和扩展名)"_s, &Options::showFullPathColumn);
-    check(show, u"CB_showpath"_s, u"文件路径 (或位置)"_s, &Options::showPathColumn);
-    check(show, u"CB_showname"_s, u"文件名称"_s, &Options::showNameColumn);
-    check(show, u"CB_showtype"_s, u"文件类型(&T) (扩展名)"_s, &Options::showTypeColumn);
-    check(show, u"CB_showsize"_s, u"文件大小"_s, &Options::showSizeColumn);
-    check(show, u"CB_showcompressed"_s, u"压缩后大小 (或占用磁盘空间)"_s, &Options::showDiskSizeColumn);
-    check(show, u"CB_showmodified"_s, u"修改日期和时间(&D)"_s, &Options::showDateColumn);
-    check(show, u"CB_showcrc32"_s, u"文件校验"_s, &Options::showChecksumColumn);
-    check(show, u"CB_showattr"_s, u"文件属性"_s, &Options::showAttributesColumn);
+    QGroupBox* showGroup = group(u"GB_show"_s, Text::tr("显示在列表上的内容"), show, this);
+    QtBridge::setHint(showGroup, Text::tr("勾选你想在列表上看到的内容"));
+    check(show, u"CB_showfilename"_s, Text::tr("快捷方式 (完整路径。文件名和扩展名)"), &Options::showFullPathColumn);
+    check(show, u"CB_showpath"_s, Text::tr("文件路径 (或位置)"), &Options::showPathColumn);
+    check(show, u"CB_showname"_s, Text::tr("文件名称"), &Options::showNameColumn);
+    check(show, u"CB_showtype"_s, Text::tr("文件类型(&T) (扩展名)"), &Options::showTypeColumn);
+    check(show, u"CB_showsize"_s, Text::tr("文件大小"), &Options::showSizeColumn);
+    check(show, u"CB_showcompressed"_s, Text::tr("压缩后大小 (或占用磁盘空间)"), &Options::showDiskSizeColumn);
+    check(show, u"CB_showmodified"_s, Text::tr("修改日期和时间(&D)"), &Options::showDateColumn);
+    check(show, u"CB_showcrc32"_s, Text::tr("文件校验"), &Options::showChecksumColumn);
+    check(show, u"CB_showattr"_s, Text::tr("文件属性"), &Options::showAttributesColumn);
 
     QVBoxLayout* colors = nullptr;
-    QGroupBox* colorGroup = group(u"GB_colors"_s, u"颜色选项"_s, colors, this);
-    check(colors, u"CB_colorcompr"_s, u"压缩文件或 ZIP 文件 使用颜色显示"_s, &Options::colorCompressed);
-    check(colors, u"CB_colorsets"_s, u"在相同组中使用背景颜色显示组文件:"_s, &Options::colorSets);
-    QAbstractButton* colorAll = check(colors, u"CB_colorall"_s, u"文件组排序时显示的颜色 (见帮助获取更多信息)"_s,
+    QGroupBox* colorGroup = group(u"GB_colors"_s, Text::tr("颜色选项"), colors, this);
+    check(colors, u"CB_colorcompr"_s, Text::tr("压缩文件或 ZIP 文件 使用颜色显示"), &Options::colorCompressed);
+    check(colors, u"CB_colorsets"_s, Text::tr("在相同组中使用背景颜色显示组文件:"), &Options::colorSets);
+    QAbstractButton* colorAll = check(colors, u"CB_colorall"_s, Text::tr("文件组排序时显示的颜色 (见帮助获取更多信息)"),
                                       &Options::colorSetsInAnyOrder);
-    check(colors, u"CB_altcolors"_s, u"其它类型排序时使用替代颜色"_s, &Options::alternateColors);
+    check(colors, u"CB_altcolors"_s, Text::tr("其它类型排序时使用替代颜色"), &Options::alternateColors);
     connect(colorAll, &QAbstractButton::toggled, this, &SettingsDialog::updateEnabling);
     auto* swatches = new QHBoxLayout;
     swatches->setContentsMargins(20, 0, 0, 0);
@@ -313,9 +316,9 @@ QWidget* SettingsDialog::buildFileListPage()
             }
         });
     }
-    QPushButton* reset = button(u"B_resetcolors"_s, u"重置"_s);
+    QPushButton* reset = button(u"B_resetcolors"_s, Text::tr("重置"));
     connect(reset, &QPushButton::clicked, this, [this] {
-        if (!askWarning(u"您确定要改变背景颜色吗？"_s))
+        if (!askWarning(Text::tr("您确定要改变背景颜色吗？")))
             return;
         const int defaults[] = {Options::defaultColor1, Options::defaultColor2, Options::defaultColor3,
                                 Options::defaultColor4};
@@ -333,31 +336,33 @@ QWidget* SettingsDialog::buildFileListPage()
 QWidget* SettingsDialog::buildOperationsPage()
 {
     QVBoxLayout* ops = nullptr;
-    QGroupBox* opsGroup = group(u"GB_operations"_s, u"操作设置"_s, ops, this);
-    check(ops, u"CB_orphans"_s, u"至少保留一个 (仅从列表中删除它)"_s, &Options::removeOrphans);
-    check(ops, u"CB_recycle"_s, u"删除文件到回收站 (更安全，但更慢)"_s, &Options::useTrash);
-    check(ops, u"CB_emptyfolders"_s, u"移除在删除/移动文件后变空的文件夹/存档文件"_s, &Options::removeEmptyFolders);
-    check(ops, u"CB_advancedsort"_s, u"在第二列上使用高级排序 (更好，但更慢)"_s, &Options::advancedSort);
-    check(ops, u"CB_zipinternal"_s, u"使用内部的查看器打开存档文件"_s, &Options::openArchivesInBrowser);
-    check(ops, u"CB_showclaimed"_s, u"显示整个操作过程中总共释放的磁盘空间 (在退出时)"_s, &Options::showFreedSpace);
+    QGroupBox* opsGroup = group(u"GB_operations"_s, Text::tr("操作设置"), ops, this);
+    check(ops, u"CB_orphans"_s, Text::tr("至少保留一个 (仅从列表中删除它)"), &Options::removeOrphans);
+    check(ops, u"CB_recycle"_s, Text::tr("删除文件到回收站 (更安全，但更慢)"), &Options::useTrash);
+    check(ops, u"CB_emptyfolders"_s, Text::tr("移除在删除/移动文件后变空的文件夹/存档文件"),
+          &Options::removeEmptyFolders);
+    check(ops, u"CB_advancedsort"_s, Text::tr("在第二列上使用高级排序 (更好，但更慢)"), &Options::advancedSort);
+    check(ops, u"CB_zipinternal"_s, Text::tr("使用内部的查看器打开存档文件"), &Options::openArchivesInBrowser);
+    check(ops, u"CB_showclaimed"_s, Text::tr("显示整个操作过程中总共释放的磁盘空间 (在退出时)"),
+          &Options::showFreedSpace);
     return page(u"TS_operations"_s, {opsGroup});
 }
 
 QWidget* SettingsDialog::buildWarningsPage()
 {
     QVBoxLayout* warn = nullptr;
-    QGroupBox* warnGroup = group(u"GB_warnings"_s, u"选择警告选项"_s, warn, this);
-    check(warn, u"CB_warnopen"_s, u"文件打开时警告"_s, &Options::warnOpen);
-    check(warn, u"CB_warnexit"_s, u"退出该程序时警告"_s, &Options::warnExit);
-    check(warn, u"CB_warncriteria"_s, u"如果搜索条件非常含糊或找到太多文件时警告"_s, &Options::warnCriteria);
-    check(warn, u"CB_warndelete"_s, u"对单个文件删除或移动时警告"_s, &Options::warnDelete);
-    check(warn, u"CB_warnmulti"_s, u"对多个文件删除或移动时警告"_s, &Options::warnWholeSet);
-    check(warn, u"CB_warnzip"_s, u"从存档文件中删除时警告"_s, &Options::warnArchive);
-    check(warn, u"CB_warnreadonly"_s, u"删除或移动只读文件时警告"_s, &Options::warnReadOnly);
-    check(warn, u"CB_warnprogram"_s, u"删除或移动程序/系统文件时警告"_s, &Options::warnProgramFiles);
+    QGroupBox* warnGroup = group(u"GB_warnings"_s, Text::tr("选择警告选项"), warn, this);
+    check(warn, u"CB_warnopen"_s, Text::tr("文件打开时警告"), &Options::warnOpen);
+    check(warn, u"CB_warnexit"_s, Text::tr("退出该程序时警告"), &Options::warnExit);
+    check(warn, u"CB_warncriteria"_s, Text::tr("如果搜索条件非常含糊或找到太多文件时警告"), &Options::warnCriteria);
+    check(warn, u"CB_warndelete"_s, Text::tr("对单个文件删除或移动时警告"), &Options::warnDelete);
+    check(warn, u"CB_warnmulti"_s, Text::tr("对多个文件删除或移动时警告"), &Options::warnWholeSet);
+    check(warn, u"CB_warnzip"_s, Text::tr("从存档文件中删除时警告"), &Options::warnArchive);
+    check(warn, u"CB_warnreadonly"_s, Text::tr("删除或移动只读文件时警告"), &Options::warnReadOnly);
+    check(warn, u"CB_warnprogram"_s, Text::tr("删除或移动程序/系统文件时警告"), &Options::warnProgramFiles);
 
     QVBoxLayout* programs = nullptr;
-    QGroupBox* programGroup = group(u"GB_programfiles"_s, u"程序/系统文件类型列表"_s, programs, this);
+    QGroupBox* programGroup = group(u"GB_programfiles"_s, Text::tr("程序/系统文件类型列表"), programs, this);
     m_programFiles = new QPlainTextEdit;
     m_programFiles->setObjectName(u"ProgramFiles"_s);
     m_programFiles->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -373,12 +378,12 @@ QWidget* SettingsDialog::buildWarningsPage()
 QWidget* SettingsDialog::buildViewerPage()
 {
     QVBoxLayout* viewer = nullptr;
-    QGroupBox* viewerGroup = group(u"GB_viewer"_s, u"内置文件查看器选项"_s, viewer, this);
-    check(viewer, u"CB_alwaysontop"_s, u"保持查看器窗口总在最上层"_s, &Options::viewerOnTop);
-    check(viewer, u"CB_hexdump"_s, u"对不支持的文件类型使用 HEX-转储"_s, &Options::showHexDump);
+    QGroupBox* viewerGroup = group(u"GB_viewer"_s, Text::tr("内置文件查看器选项"), viewer, this);
+    check(viewer, u"CB_alwaysontop"_s, Text::tr("保持查看器窗口总在最上层"), &Options::viewerOnTop);
+    check(viewer, u"CB_hexdump"_s, Text::tr("对不支持的文件类型使用 HEX-转储"), &Options::showHexDump);
     auto* autoRow = new QHBoxLayout;
     auto* autoBox = new QVBoxLayout;
-    check(autoBox, u"CB_maxautoview"_s, u"自动查看文件只要小于:"_s, &Options::limitAutoView);
+    check(autoBox, u"CB_maxautoview"_s, Text::tr("自动查看文件只要小于:"), &Options::limitAutoView);
     autoRow->addLayout(autoBox);
     QLineEdit* maxView = field(u"Max_autoview"_s, &Options::maxAutoViewText);
     maxView->setMaximumWidth(80);
@@ -386,14 +391,14 @@ QWidget* SettingsDialog::buildViewerPage()
     autoRow->addWidget(new QLabel(u"KB"_s));
     autoRow->addStretch();
     viewer->addLayout(autoRow);
-    check(viewer, u"CB_zoomsmooth"_s, u"对图像使用平滑缩放"_s, &Options::smoothZoom);
-    check(viewer, u"CB_autorotate"_s, u"如果它们包含方向信息就自动旋转图像"_s, &Options::autoRotate);
-    check(viewer, u"CB_wordwrap"_s, u"在文本文件中自动换行"_s, &Options::wordWrap);
-    check(viewer, u"CB_linenumbers"_s, u"显示行号"_s, &Options::lineNumbers);
-    check(viewer, u"CB_urlhilite"_s, u"为互联网链接使用网址高亮"_s, &Options::highlightUrls);
-    check(viewer, u"CB_syntaxhilite"_s, u"对相同的文本类型使用语法高亮"_s, &Options::highlightSyntax)
+    check(viewer, u"CB_zoomsmooth"_s, Text::tr("对图像使用平滑缩放"), &Options::smoothZoom);
+    check(viewer, u"CB_autorotate"_s, Text::tr("如果它们包含方向信息就自动旋转图像"), &Options::autoRotate);
+    check(viewer, u"CB_wordwrap"_s, Text::tr("在文本文件中自动换行"), &Options::wordWrap);
+    check(viewer, u"CB_linenumbers"_s, Text::tr("显示行号"), &Options::lineNumbers);
+    check(viewer, u"CB_urlhilite"_s, Text::tr("为互联网链接使用网址高亮"), &Options::highlightUrls);
+    check(viewer, u"CB_syntaxhilite"_s, Text::tr("对相同的文本类型使用语法高亮"), &Options::highlightSyntax)
         ->setVisible(false);
-    QPushButton* font = button(u"B_viewerfont"_s, u"选择字体..."_s);
+    QPushButton* font = button(u"B_viewerfont"_s, Text::tr("选择字体..."));
     connect(font, &QPushButton::clicked, this, [this] {
         QFontDialog dialog(QtBridge::toFont(m_viewerFont), this);
         dialog.setOption(QFontDialog::MonospacedFonts);
@@ -406,23 +411,23 @@ QWidget* SettingsDialog::buildViewerPage()
 
 QWidget* SettingsDialog::buildToolsPage()
 {
-    auto* box = new QGroupBox(u"辅助程序"_s);
+    auto* box = new QGroupBox(Text::tr("辅助程序"));
     box->setObjectName(u"GB_tools"_s);
     auto* grid = new QGridLayout(box);
-    const QList<std::tuple<const char16_t*, const char16_t*, QString Options::*>> tools = {
-        {u"Fbackup", u"备份管理器(&B):", &Options::backupProgram},
-        {u"Fburn", u"CD 刻录(&C):", &Options::burnProgram},
-        {u"Fexplore", u"文件资源管理器(&F):", &Options::fileManager},
-        {u"Fview", u"文件查看器(&V):", &Options::viewerProgram},
-        {u"Fedit", u"文本文件编辑器(&T):", &Options::textEditor},
-        {u"Fzip", u"存档文件管理(&A):", &Options::archiveProgram}};
+    const QList<std::tuple<const char16_t*, QString, QString Options::*>> tools = {
+        {u"Fbackup", Text::tr("备份管理器(&B):"), &Options::backupProgram},
+        {u"Fburn", Text::tr("CD 刻录(&C):"), &Options::burnProgram},
+        {u"Fexplore", Text::tr("文件资源管理器(&F):"), &Options::fileManager},
+        {u"Fview", Text::tr("文件查看器(&V):"), &Options::viewerProgram},
+        {u"Fedit", Text::tr("文本文件编辑器(&T):"), &Options::textEditor},
+        {u"Fzip", Text::tr("存档文件管理(&A):"), &Options::archiveProgram}};
     int row = 0;
     for (const auto& [name, caption, member] : tools) {
         const QString control = QString::fromUtf16(name);
-        auto* label = new QLabel(QString::fromUtf16(caption));
+        auto* label = new QLabel(caption);
         QLineEdit* edit = field(control, member);
         label->setBuddy(edit);
-        QPushButton* choose = button(u"SB_"_s + control, u"选择程序"_s);
+        QPushButton* choose = button(u"SB_"_s + control, Text::tr("选择程序"));
         connect(choose, &QPushButton::clicked, this, [this, edit] { edit->setText(selectProgram(edit->text())); });
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
@@ -572,14 +577,14 @@ void SettingsDialog::requestHelp(int context)
 
 QString SettingsDialog::selectProgram(const QString& current)
 {
-    QFileDialog dialog(this, u"选择程序"_s, current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
+    QFileDialog dialog(this, Text::tr("选择程序"), current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
     dialog.setObjectName(u"SelectProgram"_s);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(FileIconProvider::shared());
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Linux programs carry no extension, and the file dialog's permission filter hid every file
     // (it hides readable ones unless asked for them): all files are offered.
-    dialog.setNameFilters({u"程序文件 (*)"_s});
+    dialog.setNameFilters({Text::tr("程序文件 (*)")});
     dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     if (!current.isEmpty())
         dialog.selectFile(current);
@@ -609,10 +614,10 @@ void SettingsDialog::clearCache()
         n = cache.dict().count();
     }
     if (n == 0) {
-        showWarning(u"CRC 缓存当前为空！"_s);
+        showWarning(Text::tr("CRC 缓存当前为空！"));
         return;
     }
-    if (!askWarning(QString::number(n) + u" 个项目当前在 CRC 缓存中。你真的要清除它吗？"_s))
+    if (!askWarning(Text::tr("%n 个项目当前在 CRC 缓存中。你真的要清除它吗？", nullptr, int(n))))
         return;
     if (cache.onDisk())
         cache.dict().clear();
@@ -633,15 +638,15 @@ void SettingsDialog::testConnection()
 {
     const QString text = findChild<QLineEdit*>(u"DB_connect"_s)->text().trimmed();
     if (!CacheDatabase::isConfigured(text)) {
-        showError(u"没有定义数据库连接字串！"_s);
+        showError(Text::tr("没有定义数据库连接字串！"));
         return;
     }
     CacheDatabase probe;
-    setStatusText(u"正在连接到数据库 ..."_s);
+    setStatusText(Text::tr("正在连接到数据库 ..."));
     const Result<void> connected = probe.open(text);
     setStatusText(QString());
     if (connected)
-        showInfo(u"连接数据库成功！"_s);
+        showInfo(Text::tr("连接数据库成功！"));
     else
-        showError(u"无法连接到数据库！\r\n原因: "_s + connected.error());
+        showError(Text::tr("无法连接到数据库！\r\n原因: ") + connected.error());
 }
