@@ -37,6 +37,26 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), m_browser(new QTextBr
     resize(640, 520);
 }
 
+namespace {
+
+QString& topicFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void HelpWindow::setTopicLanguage(const QString& folder)
+{
+    topicFolder() = folder;
+}
+
+QString HelpWindow::topicLanguage()
+{
+    return topicFolder();
+}
+
 HelpWindow& HelpWindow::instance()
 {
     static HelpWindow* window = new HelpWindow();
@@ -49,7 +69,12 @@ QString helpTopicPath(const QString& keyword)
     const qsizetype dot = topic.lastIndexOf(u'.');
     if (dot < 0 || !topic.mid(dot).toLower().startsWith(u".htm"_s))
         topic += u".htm"_s;
-    return u":/help/"_s + topic;
+    const QString chinese = u":/help/"_s + topic;
+    const QString& folder = topicFolder();
+    if (folder.isEmpty())
+        return chinese;
+    const QString translated = u":/help/"_s + folder + u'/' + topic;
+    return QFile::exists(translated) ? translated : chinese;
 }
 
 bool HelpWindow::showTopic(const QString& topic)
@@ -58,7 +83,11 @@ bool HelpWindow::showTopic(const QString& topic)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    m_browser->setSearchPaths({u":/help"_s});
+    // Whatever a topic refers to is looked for beside the topics of its language first.
+    QStringList searchPaths{u":/help"_s};
+    if (!topicFolder().isEmpty())
+        searchPaths.prepend(u":/help/"_s + topicFolder());
+    m_browser->setSearchPaths(searchPaths);
     m_browser->setHtml(QString::fromUtf8(file.readAll()));
     m_topic = topic;
     // Asked from a modal dialog, the help must take input above it: it becomes modal itself
