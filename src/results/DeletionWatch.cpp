@@ -3,6 +3,7 @@
 #include "common/BackgroundWork.h"
 #include "common/FileName.h"
 #include "common/PathAccess.h"
+#include "common/Text.h"
 #include "log/Log.h"
 #include "results/ResultsModel.h"
 
@@ -77,8 +78,9 @@ void DeletionWatch::watchList()
     // inotify allows each user so many watches: the list goes on without the rest.
     if (!failed.isEmpty() && !m_limitLogged) {
         m_limitLogged = true;
-        logDebug(u"异常"_s, u"无法监视 "_s + QString::number(failed.size()) +
-                                u" 个文件夹的删除 (inotify 的监视数已用完?): "_s + failed.first());
+        logDebug(Text::tr("异常"),
+                 Text::tr("无法监视 %n 个文件夹的删除 (inotify 的监视数已用完?): ", nullptr, int(failed.size())) +
+                     failed.first());
     }
     m_active = true;
 }
@@ -232,11 +234,11 @@ void DeletionWatch::dropGone(const Look& look)
     const ResultsModel::Removal done = m_model.removeIds(ids, m_keepOne());
     for (qsizetype f = 0; f < look.folders.size(); ++f) {
         if (folderHeld[size_t(f)])
-            logOperation(u"文件夹已被另外程序删除"_s, withoutSlash(look.folders[f]));
+            logOperation(Text::tr("文件夹已被另外程序删除"), withoutSlash(look.folders[f]));
     }
     for (qsizetype f = 0; f < look.files.size(); ++f) {
         if (fileHeld[size_t(f)])
-            logOperation(u"文件已被另外程序删除"_s, look.files[f]);
+            logOperation(Text::tr("文件已被另外程序删除"), look.files[f]);
     }
     if (done.rows > 0)
         emit rowsRemoved(done.gap);

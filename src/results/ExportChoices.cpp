@@ -1,6 +1,7 @@
 #include "results/ExportChoices.h"
 
 #include "common/SideFiles.h"
+#include "common/Text.h"
 #include "engine/ResultRow.h"
 #include "options/PropertyCodec.h"
 #include "options/PropertyStore.h"
@@ -33,6 +34,22 @@ const QList<ExportField>& exportFields()
         {u"CB_showcrc32", u"文件校验", ResultColumn::Crc, true},
         {u"CB_showattr", u"文件属性", ResultColumn::Attributes, false}};
     return fields;
+}
+
+QString ExportField::text() const
+{
+    // The captions' entries in the catalogue (the table keeps the source texts it always had).
+    [[maybe_unused]] static const char* const captions[] = {QT_TRANSLATE_NOOP("Text", "组号"),
+                                                            QT_TRANSLATE_NOOP("Text", "快捷方式 (完整路径和文件名)"),
+                                                            QT_TRANSLATE_NOOP("Text", "文件路径 (或位置)"),
+                                                            QT_TRANSLATE_NOOP("Text", "文件名称"),
+                                                            QT_TRANSLATE_NOOP("Text", "文件类型(&T) (扩展名)"),
+                                                            QT_TRANSLATE_NOOP("Text", "文件大小"),
+                                                            QT_TRANSLATE_NOOP("Text", "压缩后大小 (或在磁盘上的大小)"),
+                                                            QT_TRANSLATE_NOOP("Text", "修改日期和时间(&D)"),
+                                                            QT_TRANSLATE_NOOP("Text", "文件校验"),
+                                                            QT_TRANSLATE_NOOP("Text", "文件属性")};
+    return Text::tr(QString::fromUtf16(caption).toUtf8().constData());
 }
 
 ExportChoices::ExportChoices()

@@ -12,9 +12,11 @@ class PropertyStore;
 struct ExportField
 {
     const char16_t* name; // the check box
-    const char16_t* caption;
+    const char16_t* caption; // the source text; text() is what the check box shows
     int column;
     bool onByDefault;
+
+    QString text() const;
 };
 const QList<ExportField>& exportFields();
 

@@ -6,6 +6,7 @@
 #include "common/FileName.h"
 #include "common/PathAccess.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "log/Log.h"
 #include "results/FileRemoval.h"
 #include "results/ResultsModel.h"
@@ -138,8 +139,8 @@ void FileCommands::workRow(Batch& batch, size_t index)
     }
     bool clearRo = false;
     if (!r.isArchiveMember && r.attributes.contains(u'R')) {
-        const QString question = action == Action::Move ? u"此文件只读。你真的要移动它吗？"_s
-                                                        : u"此文件只读。你真的要删除它吗？"_s;
+        const QString question = action == Action::Move ? Text::tr("此文件只读。你真的要移动它吗？")
+                                                        : Text::tr("此文件只读。你真的要删除它吗？");
         bool abort = false;
         bool go = false;
         m_host.onWindow([&] { go = readOnlyInBatch(about(r.fullPath, question), abort); });
@@ -198,20 +199,20 @@ void FileCommands::reportFailureInBatch(const ResultRow& r, Action action, const
 {
     // A failure stops for the person: a move ends there, a delete asks.
     if (action == Action::Move) {
-        logDebug(u"异常"_s, u"无法移动文件 "_s + r.fullPath + u"   原因: "_s + outcome.error);
-        m_host.onWindow([&] { showError(u"无法移动文件 "_s + r.fullPath); });
+        logDebug(Text::tr("异常"), Text::tr("无法移动文件 ") + r.fullPath + Text::tr("   原因: ") + outcome.error);
+        m_host.onWindow([&] { showError(Text::tr("无法移动文件 ") + r.fullPath); });
         m_moveAborted = true;
     } else if (action == Action::Delete && !isFolder) {
         const bool recycle = m_settings.removal.useTrash;
-        const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + r.fullPath;
-        logDebug(u"异常"_s, text + u"   原因: "_s + outcome.error);
+        const QString text = (recycle ? Text::tr("无法移动文件到回收站: ") : Text::tr("无法删除文件 ")) + r.fullPath;
+        logDebug(Text::tr("异常"), text + Text::tr("   原因: ") + outcome.error);
         m_host.onWindow([&] {
             showError(text);
-            if (!recycle && askWarning(u"你要终止删除操作吗？"_s))
+            if (!recycle && askWarning(Text::tr("你要终止删除操作吗？")))
                 m_deleteAborted = true;
         });
     } else if (action == Action::Link) {
-        logDebug(u"异常"_s, r.fullPath + u"   原因: "_s + outcome.error);
+        logDebug(Text::tr("异常"), r.fullPath + Text::tr("   原因: ") + outcome.error);
     }
 }
 
@@ -243,7 +244,7 @@ void FileCommands::deletePendingMembers(Batch& batch)
         QMutexLocker lock(&batch.mutex);
         for (size_t i = 0; i < members.size(); ++i) {
             const ResultRow& r = batch.rows[members[i].item].row;
-            QString error = u"存档文件在证明时被修改"_s;
+            QString error = Text::tr("存档文件在证明时被修改");
             bool deleted = false;
             if (!names[qsizetype(i)].isEmpty()) {
                 const MemberDeletion* deletion = rewrite ? &rewrite->members[next++] : nullptr;
@@ -251,7 +252,7 @@ void FileCommands::deletePendingMembers(Batch& batch)
                 error = !deletion ? rewrite.error() : deletion->reason;
             }
             if (!deleted) {
-                logDebug(u"ZIP 错误"_s, r.fullPath + u"   原因: "_s + error);
+                logDebug(Text::tr("ZIP 错误"), r.fullPath + Text::tr("   原因: ") + error);
                 batch.done.push_back({Batch::Done::Failed, members[i].item, {}, error});
                 continue;
             }

@@ -4,6 +4,7 @@
 #include "common/FileName.h"
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "engine/CacheStore.h"
 #include "engine/Checksums.h"
 #include "log/Log.h"
@@ -55,7 +56,7 @@ bool refuseWhileCommandRuns(const ProgramState& state)
 {
     if (!state.deleting && !state.moving)
         return false;
-    setStatusAction(u"请等待当前命令结束"_s);
+    setStatusAction(Text::tr("请等待当前命令结束"));
     return true;
 }
 
@@ -120,7 +121,7 @@ int FileCommands::startCommand(const QList<int>& selectedRows)
     if (total.selectionCleared)
         m_host.clearSelection();
     if (total.marked == 0)
-        showError(u"没有文件被标记/选定来处理！"_s);
+        showError(Text::tr("没有文件被标记/选定来处理！"));
     return total.marked;
 }
 
@@ -130,18 +131,20 @@ QString FileCommands::destinationLine(int files, int members, int folders) const
     const bool recycle = m_settings.removal.useTrash;
     // One file: no count to give.
     if (files + members + folders == 1) {
-        return folders ? u"\n(空文件夹将被移除)"_s
-               : members ? (recycle ? u"\n(压缩包成员将被删除，原压缩包移到回收站)"_s : u"\n(压缩包成员将被永久删除)"_s)
-                         : (recycle ? u"\n(移到回收站)"_s : u"\n(将被永久删除)"_s);
+        return folders   ? Text::tr("\n(空文件夹将被移除)")
+               : members ? (recycle ? Text::tr("\n(压缩包成员将被删除，原压缩包移到回收站)")
+                                    : Text::tr("\n(压缩包成员将被永久删除)"))
+                         : (recycle ? Text::tr("\n(移到回收站)") : Text::tr("\n(将被永久删除)"));
     }
     if (files > 0)
-        parts.append(QString::number(files) + (recycle ? u" 个移到回收站"_s : u" 个将被永久删除"_s));
+        parts.append(recycle ? Text::tr("%n 个移到回收站", nullptr, files)
+                             : Text::tr("%n 个将被永久删除", nullptr, files));
     if (members > 0)
-        parts.append(QString::number(members) + (recycle ? u" 个压缩包成员将被删除，原压缩包移到回收站"_s
-                                                         : u" 个压缩包成员将被永久删除"_s));
+        parts.append(recycle ? Text::tr("%n 个压缩包成员将被删除，原压缩包移到回收站", nullptr, members)
+                             : Text::tr("%n 个压缩包成员将被永久删除", nullptr, members));
     if (folders > 0)
-        parts.append(QString::number(folders) + u" 个空文件夹将被移除"_s);
-    return parts.isEmpty() ? QString() : u"\n("_s + parts.join(u"，"_s) + u")"_s;
+        parts.append(Text::tr("%n 个空文件夹将被移除", nullptr, folders));
+    return parts.isEmpty() ? QString() : u"\n("_s + parts.join(Text::tr("，")) + u")"_s;
 }
 
 void FileCommands::deleteMarked(const QList<int>& selectedRows)
@@ -165,17 +168,17 @@ void FileCommands::deleteOne()
     bool go = !name.isEmpty();
     bool asked = false;
     if (go && r.isProtected) {
-        showError(u"此文件不能被删除，因为此搜索路径是被保护的！"_s);
+        showError(Text::tr("此文件不能被删除，因为此搜索路径是被保护的！"));
         return;
     }
     if (go && !r.isArchiveMember && isProgramOrSystem(r) && m_settings.warnings.programFiles) {
         asked = true;
-        go = askWarning(about(name, u"此文件是程序或系统文件。你真的要删除它吗？"_s));
+        go = askWarning(about(name, Text::tr("此文件是程序或系统文件。你真的要删除它吗？")));
     }
     bool clearRo = false;
     if (go && !asked && !r.isArchiveMember && r.attributes.contains(u'R')) {
         asked = m_settings.warnings.readOnly;
-        go = !m_settings.warnings.readOnly || askWarning(about(name, u"此文件只读。你真的要删除它吗？"_s));
+        go = !m_settings.warnings.readOnly || askWarning(about(name, Text::tr("此文件只读。你真的要删除它吗？")));
         clearRo = go;
     }
     const bool isFolder = r.type == folderType;
@@ -183,11 +186,13 @@ void FileCommands::deleteOne()
         destinationLine(r.isArchiveMember || isFolder ? 0 : 1, r.isArchiveMember ? 1 : 0, isFolder ? 1 : 0);
     if (go && r.isArchiveMember) {
         go = !(m_settings.warnings.everyFile || m_settings.warnings.archive) ||
-             askWarning(about(name, u"此文件存储在一个存档文件中。你仍然要删除它吗？"_s + where));
+             askWarning(about(name, Text::tr("此文件存储在一个存档文件中。你仍然要删除它吗？") + where));
     } else if (go && isFolder) {
-        go = !m_settings.warnings.everyFile || asked || askWarning(about(name, u"你真的要移除此文件夹？"_s + where));
+        go = !m_settings.warnings.everyFile || asked ||
+             askWarning(about(name, Text::tr("你真的要移除此文件夹？") + where));
     } else if (go) {
-        go = !m_settings.warnings.everyFile || asked || askWarning(about(name, u"你真的要删除此文件？"_s + where));
+        go = !m_settings.warnings.everyFile || asked ||
+             askWarning(about(name, Text::tr("你真的要删除此文件？") + where));
     }
     if (go)
         act(id, Action::Delete, clearRo);
@@ -223,16 +228,17 @@ void FileCommands::deleteSeveral(int count)
     files -= stayingFiles;
     members -= std::min(members, staying - stayingFiles);
     if (m_settings.warnings.wholeSet) {
-        const QString prefix = keepsACopy() ? u"总共 "_s : QString();
         QString where = destinationLine(files, members, folders);
-        const QString kept = QString::number(staying) + u" 个作为组中最后的副本保留"_s;
+        const QString kept = Text::tr("%n 个作为组中最后的副本保留", nullptr, staying);
         if (staying > 0)
-            where = where.isEmpty() ? u"\n("_s + kept + u")"_s : where.chopped(1) + u"，"_s + kept + u")"_s;
-        if (!askWarning(prefix + QString::number(count) + u" 个文件将被删除。你确定吗？"_s + where))
+            where = where.isEmpty() ? u"\n("_s + kept + u")"_s : where.chopped(1) + Text::tr("，") + kept + u")"_s;
+        const QString question = keepsACopy() ? Text::tr("总共 %n 个文件将被删除。你确定吗？", nullptr, count)
+                                              : Text::tr("%n 个文件将被删除。你确定吗？", nullptr, count);
+        if (!askWarning(question + where))
             return;
     }
     if (members > 0 && m_settings.warnings.archive &&
-        !askWarning(u"至少有一个选定的文件存储在一个存档文件中。你要继续吗？"_s))
+        !askWarning(Text::tr("至少有一个选定的文件存储在一个存档文件中。你要继续吗？")))
         return;
     m_host.beginProgress(count);
     runBatch(Action::Delete);
@@ -244,7 +250,8 @@ bool FileCommands::readOnlyInBatch(const QString& text, bool& abort)
 {
     bool go = (!m_settings.warnings.readOnly && !m_readOnlyNoToAll) || m_readOnlyYesToAll;
     if (!go && !m_readOnlyNoToAll) {
-        const QStringList buttons = {u"是(&Y)"_s, u"否(&N)"_s, u"取消"_s, u"全部否(&O)"_s, u"全部是(&A)"_s};
+        const QStringList buttons = {Text::tr("是(&Y)"), Text::tr("否(&N)"), Text::tr("取消"), Text::tr("全部否(&O)"),
+                                     Text::tr("全部是(&A)")};
         switch (ReadOnlyAnswer(Prompter::current().choose(Prompter::Kind::Warning, text, buttons,
                                                           int(ReadOnlyAnswer::Cancel)))) {
         case ReadOnlyAnswer::Yes:
@@ -273,12 +280,12 @@ bool FileCommands::openTarget(const QString& folder)
         return true;
     // A folder typed that does not exist yet is made, as the shell's move would.
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        showError(u"无法创建文件夹！"_s + folder);
+        showError(Text::tr("无法创建文件夹！") + folder);
         return false;
     }
     m_target = std::make_unique<TargetFolder>(folder);
     if (!m_target->isOpen()) {
-        showError(u"无法移动文件到 "_s + m_target->error());
+        showError(Text::tr("无法移动文件到 ") + m_target->error());
         return false;
     }
     return true;
@@ -312,21 +319,21 @@ void FileCommands::moveOne()
     bool go = !name.isEmpty();
     bool asked = false;
     if (r.isArchiveMember) {
-        showError(about(name, u"不支持从存档文件中移动！"_s));
+        showError(about(name, Text::tr("不支持从存档文件中移动！")));
         go = false;
     }
     if (go && isProgramOrSystem(r) && m_settings.warnings.programFiles) {
         asked = true;
-        go = askWarning(about(name, u"此文件是程序或系统文件。你真的要移动它吗？"_s));
+        go = askWarning(about(name, Text::tr("此文件是程序或系统文件。你真的要移动它吗？")));
     }
     bool clearRo = false;
     if (go && !asked && r.attributes.contains(u'R')) {
         asked = m_settings.warnings.readOnly;
-        go = !m_settings.warnings.readOnly || askWarning(about(name, u"此文件只读。你真的要移动它吗？"_s));
+        go = !m_settings.warnings.readOnly || askWarning(about(name, Text::tr("此文件只读。你真的要移动它吗？")));
         clearRo = go;
     }
     if (go && m_settings.warnings.everyFile && !asked)
-        go = askWarning(about(name, u"你真的要移动此文件？"_s));
+        go = askWarning(about(name, Text::tr("你真的要移动此文件？")));
     if (go) {
         const QString folder = m_host.chooseMoveFolder(true);
         if (!folder.isEmpty() && openTarget(folder))
@@ -337,12 +344,12 @@ void FileCommands::moveOne()
 void FileCommands::moveSeveral()
 {
     if (m_settings.warnings.wholeSet &&
-        !askWarning(QString::number(m_model.markedCount()) + u" 个文件将被移动。你确定吗？"_s))
+        !askWarning(Text::tr("%n 个文件将被移动。你确定吗？", nullptr, m_model.markedCount())))
         return;
     bool members = false;
     for (int row = m_model.firstMarked(0); row >= 0 && !members; row = m_model.firstMarked(row + 1))
         members = m_model.isMember(row);
-    if (members && !askWarning(u"不支持从存档文件中移动。你要移动其它文件吗？"_s))
+    if (members && !askWarning(Text::tr("不支持从存档文件中移动。你要移动其它文件吗？")))
         return;
     const QString folder = m_host.chooseMoveFolder(false);
     if (folder.isEmpty() || !openTarget(folder))
@@ -362,7 +369,7 @@ int FileCommands::refuseLinksWithoutSource()
         if (!keptCandidates(id, r, Action::Link).isEmpty())
             continue;
         m_model.unmarkItem(row);
-        notDone(r, Action::Link, u"此组没有另一个磁盘上的文件可以链接 (其它副本都在存档文件中)"_s);
+        notDone(r, Action::Link, Text::tr("此组没有另一个磁盘上的文件可以链接 (其它副本都在存档文件中)"));
         ++refused;
     }
     return refused;
@@ -387,11 +394,12 @@ void FileCommands::linkMarked(LinkKind kind, const QList<int>& selectedRows)
         summarize(Action::Link);
         return;
     }
-    const QString what = kind == LinkKind::Hard ? u"硬链接"_s : u"reflink 副本"_s;
-    if (m_settings.warnings.wholeSet &&
-        !askWarning(u"总共 "_s + QString::number(count) + u" 个文件将被替换为"_s + what + u"。你确定吗？"_s))
+    const QString question = kind == LinkKind::Hard
+                                 ? Text::tr("总共 %n 个文件将被替换为硬链接。你确定吗？", nullptr, count)
+                                 : Text::tr("总共 %n 个文件将被替换为reflink 副本。你确定吗？", nullptr, count);
+    if (m_settings.warnings.wholeSet && !askWarning(question))
         return;
-    if (members && !askWarning(u"存档文件中的文件不能被替换为链接。你要替换其它文件吗？"_s))
+    if (members && !askWarning(Text::tr("存档文件中的文件不能被替换为链接。你要替换其它文件吗？")))
         return;
     m_host.beginProgress(count);
     runBatch(Action::Link, kind);
@@ -420,7 +428,7 @@ bool FileCommands::settle(RowId id, const ResultRow& r, Action action, const Out
     if (outcome.proof.verdict != Proof::Proven && outcome.proof.verdict != Proof::Gone)
         return refuse(r, action, outcome.proof, inBatch);
     if (outcome.readOnlyFailed) {
-        const QString text = u"无法修改此文件的只读属性。它不会被删除！"_s;
+        const QString text = Text::tr("无法修改此文件的只读属性。它不会被删除！");
         notDone(r, action, text);
         if (!inBatch)
             showError(about(r.fullPath, text));
@@ -433,37 +441,38 @@ bool FileCommands::settle(RowId id, const ResultRow& r, Action action, const Out
             return false;
         const bool recycle = m_settings.removal.useTrash;
         if (r.isArchiveMember) {
-            logDebug(u"ZIP 错误"_s, r.fullPath + u"   原因: "_s + outcome.error);
-            showError(u"无法从存档文件中删除文件！"_s);
+            logDebug(Text::tr("ZIP 错误"), r.fullPath + Text::tr("   原因: ") + outcome.error);
+            showError(Text::tr("无法从存档文件中删除文件！"));
         } else if (action == Action::Link) {
-            logDebug(u"异常"_s, r.fullPath + u"   原因: "_s + outcome.error);
-            showError(about(r.fullPath, u"无法用链接替换此文件: "_s + outcome.error));
+            logDebug(Text::tr("异常"), r.fullPath + Text::tr("   原因: ") + outcome.error);
+            showError(about(r.fullPath, Text::tr("无法用链接替换此文件: ") + outcome.error));
         } else if (action == Action::Move) {
-            logDebug(u"异常"_s, u"无法移动文件 "_s + r.fullPath + u"   原因: "_s + outcome.error);
-            showError(u"无法移动文件 "_s + r.fullPath);
+            logDebug(Text::tr("异常"), Text::tr("无法移动文件 ") + r.fullPath + Text::tr("   原因: ") + outcome.error);
+            showError(Text::tr("无法移动文件 ") + r.fullPath);
         } else if (!isFolder) {
-            const QString text = (recycle ? u"无法移动文件到回收站: "_s : u"无法删除文件 "_s) + r.fullPath;
-            logDebug(u"异常"_s, text + u"   原因: "_s + outcome.error);
+            const QString text =
+                (recycle ? Text::tr("无法移动文件到回收站: ") : Text::tr("无法删除文件 ")) + r.fullPath;
+            logDebug(Text::tr("异常"), text + Text::tr("   原因: ") + outcome.error);
             showError(text);
         }
         return false;
     }
     // The log says what was done, once it was.
     if (outcome.proof.verdict == Proof::Gone)
-        logOperation(u"文件已被另外程序删除"_s, r.fullPath);
+        logOperation(Text::tr("文件已被另外程序删除"), r.fullPath);
     else if (action == Action::Move)
-        logOperation(u"移动"_s,
+        logOperation(Text::tr("移动"),
                      r.fullPath + u" --> "_s + (outcome.movedTo.isEmpty() ? m_target->path() : outcome.movedTo));
     else if (action == Action::Link)
-        logOperation(linkKind == LinkKind::Hard ? u"硬链接"_s : u"reflink"_s, r.fullPath);
+        logOperation(linkKind == LinkKind::Hard ? Text::tr("硬链接") : u"reflink"_s, r.fullPath);
     else
-        logOperation(isFolder ? u"移动文件夹"_s : u"删除"_s, r.fullPath);
+        logOperation(isFolder ? Text::tr("移动文件夹") : Text::tr("删除"), r.fullPath);
     if (outcome.archiveErased) {
-        logOperation(u"移动文件夹"_s, r.archive);
+        logOperation(Text::tr("移动文件夹"), r.archive);
         m_host.fileRemoved(r.archive);
     }
     if (outcome.folderRemoved)
-        logOperation(u"移动文件夹"_s, folderOf(r.isArchiveMember ? r.archive : r.fullPath));
+        logOperation(Text::tr("移动文件夹"), folderOf(r.isArchiveMember ? r.archive : r.fullPath));
     if (action != Action::Link)
         m_host.fileRemoved(r.fullPath);
     ++m_tally->done;
@@ -476,10 +485,12 @@ bool FileCommands::settle(RowId id, const ResultRow& r, Action action, const Out
 
 void FileCommands::notDone(const ResultRow& r, Action action, const QString& reason)
 {
-    const QString label = action == Action::Delete ? u"未删除"_s : action == Action::Move ? u"未移动"_s : u"未替换"_s;
+    const QString label = action == Action::Delete ? Text::tr("未删除")
+                          : action == Action::Move ? Text::tr("未移动")
+                                                   : Text::tr("未替换");
     QString flat = reason;
     flat.replace(u'\n', u' ');
-    logOperation(label, r.fullPath + u"   原因: "_s + flat);
+    logOperation(label, r.fullPath + Text::tr("   原因: ") + flat);
     ++m_tally->refused;
     if (m_tally->reasons.size() < 3)
         m_tally->reasons.append(r.fullPath + u"\n    "_s + flat);
@@ -493,11 +504,12 @@ bool FileCommands::refuse(const ResultRow& r, Action action, const Proof& proof,
     const bool folderOnly = proof.verdict == Proof::Changed && !proof.reason.isEmpty();
     const bool moving = action == Action::Move;
     if (folderOnly)
-        text = proof.reason + (moving ? u"\n此文件不会被移动！"_s : u"\n此文件不会被删除！"_s);
+        text = proof.reason + (moving ? Text::tr("\n此文件不会被移动！") : Text::tr("\n此文件不会被删除！"));
     else if (proof.verdict == Proof::Changed)
-        text = moving ? u"此文件在搜索后已被修改，不会被移动！"_s : u"此文件在搜索后已被修改，不会被删除！"_s;
+        text = moving ? Text::tr("此文件在搜索后已被修改，不会被移动！")
+                      : Text::tr("此文件在搜索后已被修改，不会被删除！");
     else
-        text = u"无法证明保留的副本与此文件完全相同。它不会被删除！"_s;
+        text = Text::tr("无法证明保留的副本与此文件完全相同。它不会被删除！");
     QString logged = text;
     if (!folderOnly && !proof.reason.isEmpty())
         logged += u" "_s + proof.reason;
@@ -512,12 +524,13 @@ void FileCommands::summarize(Action action)
     const Tally& t = *m_tally;
     if (t.refused == 0)
         return;
-    const QString verb = action == Action::Delete ? u"删除"_s : action == Action::Move ? u"移动"_s : u"替换"_s;
-    QString text = u"已"_s + verb + u" "_s + QString::number(t.done) + u" 个文件，"_s + QString::number(t.refused) +
-                   u" 个文件未被"_s + verb + u":\n\n"_s + t.reasons.join(u"\n\n"_s);
+    const QString counts = action == Action::Delete ? Text::tr("已删除 %1 个文件，%2 个文件未被删除:\n\n")
+                           : action == Action::Move ? Text::tr("已移动 %1 个文件，%2 个文件未被移动:\n\n")
+                                                    : Text::tr("已替换 %1 个文件，%2 个文件未被替换:\n\n");
+    QString text = counts.arg(t.done).arg(t.refused) + t.reasons.join(u"\n\n"_s);
     if (t.refused > t.reasons.size())
-        text += u"\n\n……"_s;
-    if (Prompter::current().choose(Prompter::Kind::Warning, text, {u"确定"_s, u"查看日志"_s}, 0) == 1)
+        text += Text::tr("\n\n……");
+    if (Prompter::current().choose(Prompter::Kind::Warning, text, {Text::tr("确定"), Text::tr("查看日志")}, 0) == 1)
         m_host.showLog();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/FileName.h"
 #include "common/PathAccess.h"
+#include "common/Text.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -52,7 +53,7 @@ void runHook()
 // The refusal when the file is no longer the listed one, or its folder could not be held.
 Result<void> notAsListed(const HeldFile& file)
 {
-    return Result<void>::failure(file.isOpen() ? u"此文件在搜索后已被修改"_s : file.error());
+    return Result<void>::failure(file.isOpen() ? Text::tr("此文件在搜索后已被修改") : file.error());
 }
 
 // The outcome of an act on a file that is no longer as listed: done when its folder says it is
@@ -145,12 +146,12 @@ QString folderError(const QString& folder, int error)
 {
     switch (error) {
     case ELOOP:
-        return folder + u": 路径上有符号链接，已不是搜索时的文件夹。"_s;
+        return folder + Text::tr(": 路径上有符号链接，已不是搜索时的文件夹。");
     case EXDEV:
-        return folder + u": 不在搜索的文件夹中。"_s;
+        return folder + Text::tr(": 不在搜索的文件夹中。");
     case ENOENT:
     case ENOTDIR:
-        return folder + u": 找不到文件夹，它已被移动或删除。"_s;
+        return folder + Text::tr(": 找不到文件夹，它已被移动或删除。");
     default:
         return folder + u": "_s + errnoText(error);
     }
@@ -172,7 +173,7 @@ HeldFile::HeldFile(const ListedFile& file) : m_file(file)
     m_name = native.mid(native.lastIndexOf('/') + 1);
     const QString folder = folderOf(file.path);
     if (file.root.isEmpty() || file.folderInode == 0) {
-        m_error = folder + u": 搜索没有记录此文件夹。"_s;
+        m_error = folder + Text::tr(": 搜索没有记录此文件夹。");
         return;
     }
     UniqueFd fd = openFolderBeneath(file.root, folder);
@@ -184,7 +185,7 @@ HeldFile::HeldFile(const ListedFile& file) : m_file(file)
     {
     };
     if (::fstat(fd.get(), &st) != 0 || !sameIdentity(st, file.folderDevice, file.folderInode)) {
-        m_error = folder + u": 文件夹已被移动或替换，已不是搜索时的文件夹。"_s;
+        m_error = folder + Text::tr(": 文件夹已被移动或替换，已不是搜索时的文件夹。");
         return;
     }
     m_folder = std::make_shared<UniqueFd>(std::move(fd));
@@ -215,7 +216,7 @@ UniqueFd HeldFile::openForReading(QString* error) const
     if (!fd) {
         *error = errnoText(errno);
     } else if (::fstat(fd.get(), &st) != 0 || !asListed(st, m_file)) {
-        *error = u"此文件在搜索后已被修改"_s;
+        *error = Text::tr("此文件在搜索后已被修改");
         fd.reset();
     }
     return fd;
@@ -351,7 +352,7 @@ const TrashFolders::Can* TrashFolders::canFor(const QString& path, dev_t device,
         const UniqueFd topFolder = openFolder(volume);
         trash = topFolder ? volumeTrash(topFolder.get(), device) : UniqueFd();
         if (!trash) {
-            error = u"这个卷上没有回收站"_s;
+            error = Text::tr("这个卷上没有回收站");
             return nullptr;
         }
     }
@@ -367,7 +368,7 @@ const TrashFolders::Can* TrashFolders::canFor(const QString& path, dev_t device,
         (std::strcmp(sub, "files") == 0 ? can->files : can->info) = std::move(fd);
     }
     if (!can->files || !can->info) {
-        error = u"这个卷上没有回收站"_s;
+        error = Text::tr("这个卷上没有回收站");
         return nullptr;
     }
     m_cans.push_back(std::move(can));
@@ -457,7 +458,10 @@ std::optional<struct stat> acceptedAt(int folder, const QByteArray& name,
     return st;
 }
 
-const QString changedSinceText = u"此文件已被修改"_s;
+QString changedSinceText()
+{
+    return Text::tr("此文件已被修改");
+}
 
 } // namespace
 
@@ -466,7 +470,7 @@ Result<void> TrashFolders::trashAt(int folder, const QByteArray& name, const QSt
 {
     const std::optional<struct stat> st = acceptedAt(folder, name, isSame);
     if (!st)
-        return Result<void>::failure(changedSinceText);
+        return Result<void>::failure(changedSinceText());
     QString error;
     const Can* can = canFor(path, st->st_dev, error);
     if (!can)
@@ -475,7 +479,7 @@ Result<void> TrashFolders::trashAt(int folder, const QByteArray& name, const QSt
         *can, name, path,
         [&]() -> std::optional<Result<void>> {
             if (!acceptedAt(folder, name, isSame))
-                return Result<void>::failure(changedSinceText);
+                return Result<void>::failure(changedSinceText());
             return std::nullopt;
         },
         [&](const QByteArray& trashName) {
@@ -492,7 +496,7 @@ Result<TrashEntry> TrashFolders::linkIntoTrash(int folder, const QByteArray& nam
     using R = Result<TrashEntry>;
     const std::optional<struct stat> st = acceptedAt(folder, name, isSame);
     if (!st)
-        return R::failure(changedSinceText);
+        return R::failure(changedSinceText());
     QString error;
     const Can* can = canFor(path, st->st_dev, error);
     if (!can)
@@ -508,7 +512,7 @@ Result<TrashEntry> TrashFolders::linkIntoTrash(int folder, const QByteArray& nam
     // The second name is the file meant only if the name still held it when the link was made.
     if (!acceptedAt(can->files.get(), entry.name, isSame)) {
         dropFromTrash(entry);
-        return R::failure(changedSinceText);
+        return R::failure(changedSinceText());
     }
     return entry;
 }
@@ -583,7 +587,7 @@ Result<QString> moveFileInto(const HeldFile& file, const TargetFolder& folder)
         if (!same || !*same || file.state() != FileState::Unchanged) {
             ::unlinkat(target, name.constData(), 0);
             return Result<QString>::failure(!same    ? same.error()
-                                            : !*same ? u"复制的文件与原文件不同"_s
+                                            : !*same ? Text::tr("复制的文件与原文件不同")
                                                      : notAsListed(file).error());
         }
         runHook();
@@ -608,7 +612,7 @@ Result<void> replaceWithLink(const HeldFile& file, const HeldFile& kept, LinkKin
     if (listed.device == keptListed.device && listed.inode == keptListed.inode)
         return {}; // one file already
     if (kind == LinkKind::Hard && listed.device != keptListed.device)
-        return Result<void>::failure(u"两个文件不在同一个文件系统上，无法建立硬链接"_s);
+        return Result<void>::failure(Text::tr("两个文件不在同一个文件系统上，无法建立硬链接"));
     const int folder = file.folder();
     struct stat st
     {
@@ -646,7 +650,7 @@ Result<void> replaceWithLink(const HeldFile& file, const HeldFile& kept, LinkKin
             ::unlinkat(folder, temp.constData(), 0);
             const bool unsupported = !cloned && (error == EOPNOTSUPP || error == EXDEV || error == EINVAL ||
                                                  error == ENOTTY || error == EBADF);
-            return Result<void>::failure(unsupported ? u"这个文件系统不支持 reflink 副本"_s : errnoText(error));
+            return Result<void>::failure(unsupported ? Text::tr("这个文件系统不支持 reflink 副本") : errnoText(error));
         }
         break;
     }
@@ -657,7 +661,7 @@ Result<void> replaceWithLink(const HeldFile& file, const HeldFile& kept, LinkKin
     if (kind == LinkKind::Hard &&
         (::fstatat(folder, temp.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0 || !asListed(made, keptListed))) {
         ::unlinkat(folder, temp.constData(), 0);
-        return Result<void>::failure(kept.path() + u": 此文件在搜索后已被修改"_s);
+        return Result<void>::failure(kept.path() + Text::tr(": 此文件在搜索后已被修改"));
     }
     if (file.state() != FileState::Unchanged) {
         ::unlinkat(folder, temp.constData(), 0);
@@ -681,7 +685,7 @@ RenameOutcome renameInFolder(const QString& path, const QString& newName, QStrin
         return RenameOutcome::Failed;
     };
     if (newName.isEmpty() || newName == u"."_s || newName == u".."_s || newName.contains(u'/'))
-        return fail(u"文件名称不能包含 \"/\"，也不能是 \".\" 或 \"..\""_s);
+        return fail(Text::tr("文件名称不能包含 \"/\"，也不能是 \".\" 或 \"..\""));
     const ParentFolder parent = openParent(path);
     if (!parent.fd)
         return fail(errnoText(errno));

@@ -1,6 +1,7 @@
 #include "results/KeepRules.h"
 
 #include "common/FileMask.h"
+#include "common/Text.h"
 
 #include <optional>
 
@@ -94,7 +95,7 @@ Result<KeepRule> KeepRule::fromWord(const QString& text)
             if (w.takesValue) {
                 rule.value = colon < 0 ? QString() : word.mid(colon + 1);
                 if (rule.value.isEmpty())
-                    return Result<KeepRule>::failure(u"规则 "_s + head + u" 需要一个值: "_s + head + u":..."_s);
+                    return Result<KeepRule>::failure(Text::tr("规则 %1 需要一个值: %1:...").arg(head));
                 if (kind == Name) {
                     try {
                         FileMask check(rule.value);
@@ -103,29 +104,32 @@ Result<KeepRule> KeepRule::fromWord(const QString& text)
                     }
                 }
             } else if (colon >= 0) {
-                return Result<KeepRule>::failure(u"规则 "_s + head + u" 不带值"_s);
+                return Result<KeepRule>::failure(Text::tr("规则 %1 不带值").arg(head));
             }
             return rule;
         }
     }
-    return Result<KeepRule>::failure(u"未知的规则: "_s + word);
+    return Result<KeepRule>::failure(Text::tr("未知的规则: ") + word);
 }
 
 QString KeepRule::kindText(Kind kind)
 {
-    static const QStringList texts = {
-        u"受保护的文件夹"_s, u"指定的文件夹"_s,          u"修改时间"_s, u"路径长度"_s, u"文件夹深度"_s,
-        u"文件名称符合"_s,   u"磁盘文件或存档中的文件"_s};
+    const QStringList texts = {
+        Text::tr("受保护的文件夹"), Text::tr("指定的文件夹"), Text::tr("修改时间", "keep rule"), Text::tr("路径长度"),
+        Text::tr("文件夹深度"),     Text::tr("文件名称符合"), Text::tr("磁盘文件或存档中的文件")};
     return texts.value(kind);
 }
 
 QString KeepRule::directionText(Kind kind, bool last)
 {
-    static const QList<std::pair<QString, QString>> texts = {
-        {u"受保护的优先"_s, u"不受保护的优先"_s},  {u"在此文件夹中的优先"_s, u"不在此文件夹中的优先"_s},
-        {u"最旧的优先"_s, u"最新的优先"_s},        {u"最短的优先"_s, u"最长的优先"_s},
-        {u"最浅的优先"_s, u"最深的优先"_s},        {u"符合的优先"_s, u"不符合的优先"_s},
-        {u"磁盘文件优先"_s, u"存档中的文件优先"_s}};
+    const QList<std::pair<QString, QString>> texts = {
+        {Text::tr("受保护的优先"), Text::tr("不受保护的优先")},
+        {Text::tr("在此文件夹中的优先"), Text::tr("不在此文件夹中的优先")},
+        {Text::tr("最旧的优先"), Text::tr("最新的优先")},
+        {Text::tr("最短的优先"), Text::tr("最长的优先")},
+        {Text::tr("最浅的优先"), Text::tr("最深的优先")},
+        {Text::tr("符合的优先"), Text::tr("不符合的优先")},
+        {Text::tr("磁盘文件优先"), Text::tr("存档中的文件优先")}};
     const auto& [first, other] = texts.value(kind);
     return last ? other : first;
 }
@@ -169,7 +173,7 @@ Result<KeepRules> KeepRules::parse(const QString& text)
         parsed.rules.append(*rule);
     }
     if (parsed.rules.isEmpty())
-        return Result<KeepRules>::failure(u"没有给出规则"_s);
+        return Result<KeepRules>::failure(Text::tr("没有给出规则"));
     return parsed;
 }
 
@@ -195,9 +199,10 @@ QString KeepRules::wordHelp()
 {
     QStringList list;
     for (const Word& w : ruleWords) {
-        const QString value =
-            w.takesValue ? (&w == &ruleWords[KeepRule::Folder] ? u":文件夹"_s : u":文件名掩码"_s) : QString();
-        list.append(QString::fromUtf16(w.first) + value + u" 或 "_s + QString::fromUtf16(w.last) + value);
+        const QString value = w.takesValue
+                                  ? (&w == &ruleWords[KeepRule::Folder] ? Text::tr(":文件夹") : Text::tr(":文件名掩码"))
+                                  : QString();
+        list.append(QString::fromUtf16(w.first) + value + Text::tr(" 或 ") + QString::fromUtf16(w.last) + value);
     }
     return list.join(u'\n');
 }

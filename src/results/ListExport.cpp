@@ -1,6 +1,7 @@
 #include "results/ListExport.h"
 
 #include "common/FileName.h"
+#include "common/Text.h"
 #include "engine/ResultRow.h"
 
 #include <QFile>
@@ -24,25 +25,25 @@ QString headerOf(int column)
 {
     switch (column) {
     case ResultColumn::Set:
-        return u"组"_s;
+        return Text::tr("组");
     case ResultColumn::Path:
-        return u"路径"_s;
+        return Text::tr("路径");
     case ResultColumn::File:
-        return u"文件名称"_s;
+        return Text::tr("文件名称");
     case ResultColumn::Type:
-        return u"类型"_s;
+        return Text::tr("类型");
     case ResultColumn::Size:
-        return u"大小(KB)"_s;
+        return Text::tr("大小(KB)");
     case ResultColumn::DiskSize:
-        return u"占用空间(KB)"_s;
+        return Text::tr("占用空间(KB)");
     case ResultColumn::Date:
-        return u"修改时间"_s;
+        return Text::tr("修改时间");
     case ResultColumn::Crc:
         return u"CRC"_s;
     case ResultColumn::Attributes:
-        return u"属性"_s;
+        return Text::tr("属性");
     case ResultColumn::FullPath:
-        return u"完整路径"_s;
+        return Text::tr("完整路径");
     default:
         return QString();
     }
@@ -166,11 +167,11 @@ QString scriptLine(const ExportRows& rows, int row, const QString& lineTemplate,
         // would be a command of its own.
         QString line = lineTemplate;
         line.replace(shellPlaceholder, path).replace(u'\n', u"\\n"_s);
-        return (rows.isProtected(row) ? u"# 受保护: "_s : u"# 保留: "_s) + line;
+        return (rows.isProtected(row) ? Text::tr("# 受保护: ") : Text::tr("# 保留: ")) + line;
     }
     // An archive member is no file of its own for rm: the line names it and does nothing.
     if (rows.isMember(row))
-        return u": 跳过压缩包中的文件 "_s + path;
+        return Text::tr(": 跳过压缩包中的文件 ") + path;
     QString line = lineTemplate;
     return line.replace(shellPlaceholder, path);
 }
@@ -213,22 +214,28 @@ ExportTemplate exportTemplate(ExportSettings::Format format)
     const QStringList pageEnd = {u"</table>"_s, u"</body>"_s, u"</html>"_s};
     switch (format) {
     case ExportSettings::Html:
-        return {webPage(u"重复文件列表"_s, u"h1 { font-size: 14pt; }"_s), row, pageEnd, cells, true};
+        return {webPage(Text::tr("重复文件列表"), u"h1 { font-size: 14pt; }"_s), row, pageEnd, cells, true};
     case ExportSettings::Print:
-        return {webPage(u"重复文件列表"_s, u"h1 { font-size: 12pt; } @page { size: A4 landscape; margin: 10mm; } "
-                                           u"@media print { body { font-size: 7pt; } td { padding: 1px 3px; } }"_s),
+        return {webPage(Text::tr("重复文件列表"),
+                        u"h1 { font-size: 12pt; } @page { size: A4 landscape; margin: 10mm; } "
+                        u"@media print { body { font-size: 7pt; } td { padding: 1px 3px; } }"_s),
                 row, pageEnd, cells, true};
-    case ExportSettings::Xml:
-        return {{u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s, u"<文件列表>"_s},
-                u"<文件>%DATA%</文件>"_s,
-                {u"</文件列表>"_s},
+    case ExportSettings::Xml: {
+        // The element names are read as words too: they follow the language, as the field tags do.
+        const QString list = Text::tr("文件列表", "XML element");
+        const QString file = Text::tr("文件", "XML element");
+        return {{u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s, u'<' + list + u'>'},
+                u'<' + file + u">%DATA%</"_s + file + u'>',
+                {u"</"_s + list + u'>'},
                 QString(),
                 false};
+    }
     case ExportSettings::List:
         return {
-            {u"# 警告: 此脚本直接删除下列文件，不经过 Gemelloscan 的任何检查 (不核对文件是否仍与保留的副本相同)。"_s,
-             u"# 每组保留的副本 (粗体的行，没有时为组中的第一行) 和受保护的文件写成注释行，不会被删除。"_s,
-             u"# 运行前请先阅读，用 sh 运行: sh 文件名.sh"_s},
+            {Text::tr(
+                 "# 警告: 此脚本直接删除下列文件，不经过 Gemelloscan 的任何检查 (不核对文件是否仍与保留的副本相同)。"),
+             Text::tr("# 每组保留的副本 (粗体的行，没有时为组中的第一行) 和受保护的文件写成注释行，不会被删除。"),
+             Text::tr("# 运行前请先阅读，用 sh 运行: sh 文件名.sh")},
             u"rm -- "_s + shellPlaceholder,
             {},
             QString(),
@@ -373,7 +380,7 @@ QString exportPathProblem(const QString& path)
 {
     const QFileInfo target(path);
     if (target.isDir())
-        return u"这是一个文件夹，不是文件。"_s;
+        return Text::tr("这是一个文件夹，不是文件。");
     // The nearest part of the path that exists tells why the rest cannot be reached.
     const QString folder = target.absolutePath();
     QString existing = folder;
@@ -384,25 +391,25 @@ QString exportPathProblem(const QString& path)
         existing = up;
     }
     if (!QFileInfo(existing).isDir())
-        return u"“"_s + existing + u"” 是一个文件，不是文件夹。"_s;
+        return Text::tr("“%1” 是一个文件，不是文件夹。").arg(existing);
     if (existing != folder) {
         // A folder that cannot be searched hides whether the rest exists.
         if (::access(bytesOfName(existing).constData(), X_OK) != 0)
-            return u"没有打开文件夹 “"_s + existing + u"” 的权限。"_s;
-        return u"文件夹 “"_s + folder + u"” 不存在。"_s;
+            return Text::tr("没有打开文件夹 “%1” 的权限。").arg(existing);
+        return Text::tr("文件夹 “%1” 不存在。").arg(folder);
     }
     if (::access(bytesOfName(folder).constData(), W_OK | X_OK) != 0)
-        return errno == EROFS ? u"文件夹 “"_s + folder + u"” 在只读的文件系统上。"_s
-                              : u"没有写入文件夹 “"_s + folder + u"” 的权限。"_s;
+        return errno == EROFS ? Text::tr("文件夹 “%1” 在只读的文件系统上。").arg(folder)
+                              : Text::tr("没有写入文件夹 “%1” 的权限。").arg(folder);
     // The new file replaces the old one only where the old one may be written.
     if (target.exists() && ::access(bytesOfName(path).constData(), W_OK) != 0)
-        return u"此文件是只读的。"_s;
+        return Text::tr("此文件是只读的。");
     return QString();
 }
 
 QString exportErrorText(const QString& path, const QString& reason)
 {
-    return u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + reason;
+    return Text::tr("写入文件时发生错误") + path + u": "_s + u"\r\n"_s + Text::tr("原因: ") + reason;
 }
 
 ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings, const std::atomic<bool>* stop)
@@ -420,7 +427,7 @@ ExportOutcome writeExport(const ExportRows& rows, const ExportSettings& settings
     // a temporary name: a failure or a stop leaves no part of it behind.
     QSaveFile file(settings.path);
     const auto writeFailure = [&] {
-        return failure(file.error() == QFileDevice::ResourceError ? u"磁盘空间不足。"_s : file.errorString());
+        return failure(file.error() == QFileDevice::ResourceError ? Text::tr("磁盘空间不足。") : file.errorString());
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return writeFailure();

@@ -1,6 +1,7 @@
 #include "results/ListMaintenance.h"
 
 #include "common/FileFacts.h"
+#include "common/Text.h"
 #include "results/RemovalProof.h"
 #include "results/ResultsModel.h"
 
@@ -65,7 +66,8 @@ std::optional<QString> refusalToRemove(const ResultsModel& model, const QString&
     const Proof proof = proveRemoval(row, kept, keepOne && !kept.isEmpty());
     if (proof.verdict == Proof::Proven || proof.verdict == Proof::Gone)
         return std::nullopt;
-    return proof.verdict == Proof::Changed ? u"此文件在搜索后已被修改"_s : u"无法证明保留的副本与此文件完全相同"_s;
+    return proof.verdict == Proof::Changed ? Text::tr("此文件在搜索后已被修改")
+                                           : Text::tr("无法证明保留的副本与此文件完全相同");
 }
 
 } // namespace ListMaintenance

@@ -1,6 +1,7 @@
 #include "results/Marking.h"
 
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "log/Log.h"
 #include "results/KeepRules.h"
 #include "results/ResultsModel.h"
@@ -26,7 +27,7 @@ std::vector<bool> currentMarks(const ResultsModel& model)
 bool markAll(ResultsModel& model, bool keepOneOn)
 {
     if (!keepOneOn &&
-        !askWarning(u"设置项 \"至少保留一个\" 没有选中！\r\n所有选中要删除的文件将被删除掉。确定要继续吗？"_s))
+        !askWarning(Text::tr("设置项 \"至少保留一个\" 没有选中！\r\n所有选中要删除的文件将被删除掉。确定要继续吗？")))
         return false;
     showHourglass(true);
     model.setKept({});
@@ -110,8 +111,9 @@ void markFolder(ResultsModel& model, int currentRow)
 
 bool askSelectMany()
 {
-    return askInfo(
-        u"你可以标记多个单独的文件来处理，只要通\r\n过用鼠标一个一个勾选标记列。\r\n你也可以同一时间选择多个文件，你只要按\r\n住 Ctrl 键或 Shift 键同时点击文件名，最后右\r\n键单击并选择 \"标记选择部分\"。\r\n\n你现在想阅读帮助文件获得更多的信息吗？"_s);
+    return askInfo(Text::tr("你可以标记多个单独的文件来处理，只要通\r\n过用鼠标一个一个勾选标记列。\r\n你也可以同一时间"
+                            "选择多个文件，你只要按\r\n住 Ctrl 键或 Shift 键同时点击文件名，最后右\r\n键单击并选择 "
+                            "\"标记选择部分\"。\r\n\n你现在想阅读帮助文件获得更多的信息吗？"));
 }
 
 } // namespace Marking

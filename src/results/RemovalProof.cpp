@@ -3,6 +3,7 @@
 #include "common/FileName.h"
 #include "common/Formats.h"
 #include "common/PathAccess.h"
+#include "common/Text.h"
 #include "results/ZipMembers.h"
 
 #include <cerrno>
@@ -194,17 +195,17 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
         if (!same)
             return refuse(same.error());
         if (!*same)
-            return refuse(kept.fullPath + u": 内容不同"_s);
+            return refuse(kept.fullPath + Text::tr(": 内容不同"));
         // Either file could have changed while it was read: both are checked again, and the
         // one that changed is named.
         std::optional<ArchiveStamp> stampAfter;
         if (stateOf(row, proof.file, &stampAfter) != FileState::Unchanged || stampAfter != proof.archiveStamp)
-            return refuse(row.fullPath + u": 读取时被修改"_s);
+            return refuse(row.fullPath + Text::tr(": 读取时被修改"));
         if (stateOf(kept, held) != FileState::Unchanged)
-            return refuse(kept.fullPath + u": 读取时被修改"_s);
+            return refuse(kept.fullPath + Text::tr(": 读取时被修改"));
         proof.kept = held;
         return proof;
     }
     proof.keptPath.clear();
-    return refuse(u"没有保留的副本仍然未改变"_s);
+    return refuse(Text::tr("没有保留的副本仍然未改变"));
 }

@@ -3,6 +3,7 @@
 #include "common/FileName.h"
 #include "common/Formats.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "common/ZipPath.h"
 #include "engine/Filters.h"
 #include "log/Log.h"
@@ -193,9 +194,20 @@ int ResultsModel::columnCount(const QModelIndex& parent) const
 
 QString ResultsModel::headerText(int column)
 {
-    static const QStringList texts = {
-        QString(),       u"组"_s,    u"路径"_s, u"文件名称"_s, u"类型"_s, u"大小(字节)"_s, u"占用空间(字节)"_s,
-        u"  修改时间"_s, u"  CRC"_s, u"属性"_s, u"完整路径"_s, u"izip"_s, u"prot"_s,       u"inum"_s};
+    static const QStringList texts = {QString(),
+                                      Text::tr("组"),
+                                      Text::tr("路径"),
+                                      Text::tr("文件名称"),
+                                      Text::tr("类型"),
+                                      Text::tr("大小(字节)"),
+                                      Text::tr("占用空间(字节)"),
+                                      Text::tr("  修改时间"),
+                                      u"  CRC"_s,
+                                      Text::tr("属性"),
+                                      Text::tr("完整路径"),
+                                      u"izip"_s,
+                                      u"prot"_s,
+                                      u"inum"_s};
     return column >= 0 && column < texts.size() ? texts[column] : QString();
 }
 
@@ -657,7 +669,7 @@ ResultsModel::Total ResultsModel::totalMarked(const QList<int>& selectedRows)
     } else if (markedCount() > 0 && s > 1) {
         const bool unmarkedSelected =
             std::any_of(selectedRows.begin(), selectedRows.end(), [this](int r) { return valid(r) && !at(r).mark; });
-        if (unmarkedSelected && askWarning(u"你还要标记选定的文件吗？"_s)) {
+        if (unmarkedSelected && askWarning(Text::tr("你还要标记选定的文件吗？"))) {
             markRows(selectedRows);
             total.selectionCleared = true;
         }

@@ -1,6 +1,7 @@
 #include "results/RowActions.h"
 
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "log/Log.h"
 #include "results/FileRemoval.h"
 #include "results/ListMaintenance.h"
@@ -15,7 +16,7 @@ void offerToRemoveMissing(ResultsModel& model, int row, bool keepOne, bool& renu
 {
     // Named before the box: the list may change while it is open.
     const QString name = model.fullName(row);
-    if (askWarning(u"该文件已经不存在了！你要从列表中删除它吗？"_s))
+    if (askWarning(Text::tr("该文件已经不存在了！你要从列表中删除它吗？")))
         ListMaintenance::removeListed(model, name, keepOne, renumber);
 }
 
@@ -26,7 +27,7 @@ void rename(ResultsModel& model, int row, const std::function<std::optional<QStr
         return;
     const ResultRow r = model.row(row);
     if (r.isArchiveMember) {
-        showError(u"不支持重命名存档文件！"_s);
+        showError(Text::tr("不支持重命名存档文件！"));
         return;
     }
     switch (rowState(r)) {
@@ -34,7 +35,7 @@ void rename(ResultsModel& model, int row, const std::function<std::optional<QStr
         offerToRemoveMissing(model, row, keepOne, renumber);
         return;
     case FileState::Changed:
-        showError(r.fullPath + u"\r\n\n此文件在搜索后已被修改，不会被重命名！"_s);
+        showError(r.fullPath + Text::tr("\r\n\n此文件在搜索后已被修改，不会被重命名！"));
         return;
     case FileState::Unchanged:
         break;
@@ -50,17 +51,17 @@ void rename(ResultsModel& model, int row, const std::function<std::optional<QStr
         QString error;
         switch (renameInFolder(r.fullPath, value, &error)) {
         case RenameOutcome::Done:
-            logOperation(u"重命名"_s, r.fullPath + u" -> "_s + value);
+            logOperation(Text::tr("重命名"), r.fullPath + u" -> "_s + value);
             // Found again by its id: the list may have changed while the name was typed.
             if (model.rowOf(id) >= 0)
                 model.renameRow(model.rowOf(id), value);
             return;
         case RenameOutcome::NameTaken:
-            showError(u"文件新名称已经存在！再试一次。"_s);
+            showError(Text::tr("文件新名称已经存在！再试一次。"));
             continue;
         case RenameOutcome::Failed:
-            logDebug(u"异常"_s, r.fullPath + u"   原因: "_s + error);
-            showError(u"重命名文件时发生错误！"_s + (value.contains(u'/') ? u"\r\n\n"_s + error : QString()));
+            logDebug(Text::tr("异常"), r.fullPath + Text::tr("   原因: ") + error);
+            showError(Text::tr("重命名文件时发生错误！") + (value.contains(u'/') ? u"\r\n\n"_s + error : QString()));
             return;
         }
     }

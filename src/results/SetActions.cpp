@@ -1,6 +1,7 @@
 #include "results/SetActions.h"
 
 #include "common/FileName.h"
+#include "common/Text.h"
 #include "results/RemovalProof.h"
 #include "results/ZipMembers.h"
 
@@ -20,13 +21,13 @@ QString verb(const SetActionPlan& plan)
 {
     switch (plan.kind) {
     case SetActionPlan::Kind::Delete:
-        return u"删除"_s;
+        return Text::tr("删除");
     case SetActionPlan::Kind::Trash:
-        return u"移到回收站"_s;
+        return Text::tr("移到回收站");
     case SetActionPlan::Kind::Move:
-        return u"移动"_s;
+        return Text::tr("移动");
     case SetActionPlan::Kind::Link:
-        return plan.link == LinkKind::Hard ? u"替换为硬链接"_s : u"替换为 reflink 副本"_s;
+        return plan.link == LinkKind::Hard ? Text::tr("替换为硬链接") : Text::tr("替换为 reflink 副本");
     }
     return QString();
 }
@@ -85,14 +86,15 @@ bool reportedUnproven(SetActionRun& run, const ResultRow& row, const QList<Resul
 {
     if (row.isArchiveMember && run.plan.kind != SetActionPlan::Kind::Delete &&
         run.plan.kind != SetActionPlan::Kind::Trash) {
-        run.report(what + u"  (跳过: 存档文件中的文件只能删除)"_s);
+        run.report(what + Text::tr("  (跳过: 存档文件中的文件只能删除)"));
         ++run.summary.refused;
         return true;
     }
     if (run.plan.dryRun) {
-        run.report(what + (run.moving
-                               ? u"  (需要: 文件未改变)"_s
-                               : u"  (需要: 文件未改变，并与保留的 "_s + kept.first().fullPath + u" 内容完全相同)"_s));
+        run.report(what +
+                   (run.moving
+                        ? Text::tr("  (需要: 文件未改变)")
+                        : Text::tr("  (需要: 文件未改变，并与保留的 %1 内容完全相同)").arg(kept.first().fullPath)));
         ++run.summary.done;
         return true;
     }
@@ -103,7 +105,7 @@ bool reportedUnproven(SetActionRun& run, const ResultRow& row, const QList<Resul
 bool settledByProof(SetActionRun& run, const Proof& proof, const QString& what)
 {
     if (proof.verdict == Proof::Gone) {
-        run.report(what + u"  (已不存在)"_s);
+        run.report(what + Text::tr("  (已不存在)"));
         ++run.summary.done;
         return true;
     }
@@ -111,10 +113,10 @@ bool settledByProof(SetActionRun& run, const Proof& proof, const QString& what)
         // A folder that could not be held, or an archive that could not be read, says so
         // itself; the file may be as it was.
         const bool folderOnly = proof.verdict == Proof::Changed && !proof.reason.isEmpty();
-        run.report(what + u"  拒绝: "_s +
+        run.report(what + Text::tr("  拒绝: ") +
                    (folderOnly                        ? proof.reason
-                    : proof.verdict == Proof::Changed ? u"此文件在搜索后已被修改"_s
-                                                      : u"无法证明保留的副本与此文件完全相同"_s) +
+                    : proof.verdict == Proof::Changed ? Text::tr("此文件在搜索后已被修改")
+                                                      : Text::tr("无法证明保留的副本与此文件完全相同")) +
                    (proof.reason.isEmpty() || folderOnly ? QString() : u" ("_s + proof.reason + u')'));
         ++run.summary.refused;
         return true;
@@ -150,7 +152,7 @@ Result<void> applyPlan(SetActionRun& run, const HeldFile& file, const Proof& pro
 void actOnFile(SetActionRun& run, const ResultRow& row, const QList<ResultRow>& kept)
 {
     // A member is deleted from its archive; with the Trash, the archive as it was goes there.
-    const QString what = (row.isArchiveMember ? u"删除"_s : verb(run.plan)) + u": "_s + row.fullPath;
+    const QString what = (row.isArchiveMember ? Text::tr("删除") : verb(run.plan)) + u": "_s + row.fullPath;
     if (reportedUnproven(run, row, kept, what))
         return;
     // A move keeps the data: only the file itself must be as listed.
@@ -172,7 +174,7 @@ void actOnFile(SetActionRun& run, const ResultRow& row, const QList<ResultRow>& 
     QString movedTo;
     const Result<void> outcome = applyPlan(run, file, proof, movedTo);
     if (!outcome) {
-        run.report(what + u"  失败: "_s + outcome.error());
+        run.report(what + Text::tr("  失败: ") + outcome.error());
         ++run.summary.failed;
         return;
     }
@@ -198,17 +200,18 @@ void deleteProvenMembers(SetActionRun& run)
                           run.plan.kind == SetActionPlan::Kind::Trash ? &run.trash : nullptr);
         qsizetype next = 0;
         for (const ProvenMember& member : proven) {
-            QString error = u"存档文件在证明时被修改"_s;
+            QString error = Text::tr("存档文件在证明时被修改");
             if (member.proof.archiveStamp == stamp) {
                 const MemberDeletion* deletion = rewrite ? &rewrite->members[next++] : nullptr;
                 if (deletion && deletion->outcome == MemberDeletion::Outcome::Deleted) {
-                    run.report(member.what + (rewrite->trashed ? u"  (原来的存档文件已移到回收站)"_s : QString()));
+                    run.report(member.what +
+                               (rewrite->trashed ? Text::tr("  (原来的存档文件已移到回收站)") : QString()));
                     ++run.summary.done;
                     continue;
                 }
                 error = deletion ? deletion->reason : rewrite.error();
             }
-            run.report(member.what + u"  失败: "_s + error);
+            run.report(member.what + Text::tr("  失败: ") + error);
             ++run.summary.failed;
         }
     }

@@ -1,6 +1,7 @@
 #include "results/ZipLayout.h"
 
 #include "common/PathAccess.h"
+#include "common/Text.h"
 
 #include <QByteArrayView>
 #include <cerrno>
@@ -9,8 +10,15 @@
 
 using namespace Qt::StringLiterals;
 
-const QString zipDamagedText = u"存档文件的目录已损坏"_s;
-const QString zipUnknownText = u"存档文件的目录无法识别"_s;
+QString zipDamagedText()
+{
+    return Text::tr("存档文件的目录已损坏");
+}
+
+QString zipUnknownText()
+{
+    return Text::tr("存档文件的目录无法识别");
+}
 
 uint64_t readLe(const QByteArray& bytes, qsizetype at, int size)
 {
@@ -38,7 +46,7 @@ Result<QByteArray> readAt(int fd, int64_t at, int64_t size)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return Result<QByteArray>::failure(n < 0 ? errnoText(errno) : u"文件被截断"_s);
+            return Result<QByteArray>::failure(n < 0 ? errnoText(errno) : Text::tr("文件被截断"));
         done += n;
     }
     return bytes;
@@ -46,7 +54,10 @@ Result<QByteArray> readAt(int fd, int64_t at, int64_t size)
 
 namespace {
 
-const QString beyondFileText = u"存档文件的目录记录的位置或大小超出了文件"_s;
+QString beyondFileText()
+{
+    return Text::tr("存档文件的目录记录的位置或大小超出了文件");
+}
 
 constexpr uint32_t directorySignature = 0x02014b50;
 constexpr uint32_t zip64RecordSignature = 0x06064b50;
@@ -103,10 +114,10 @@ Result<QByteArray> readEndRecord(int fd, ZipLayout& layout)
     if (!end)
         return Result<QByteArray>::failure(end.error());
     if (end->size() < 22)
-        return Result<QByteArray>::failure(zipDamagedText);
+        return Result<QByteArray>::failure(zipDamagedText());
     const qsizetype commentLength = qsizetype(readLe(*end, 20, 2));
     if (22 + commentLength > end->size())
-        return Result<QByteArray>::failure(zipDamagedText);
+        return Result<QByteArray>::failure(zipDamagedText());
     layout.endRecord = end->left(22 + commentLength);
     layout.trailingStart = layout.endPos + layout.endRecord.size();
     return end;
@@ -155,7 +166,7 @@ Result<void> readZip64Records(int fd, ZipLayout& layout, DirectoryFields& f)
                 recordPos >= 0 ? readAt(fd, recordPos, zip64RecordSize) : Result<QByteArray>::failure(QString());
             if (!record || readLe(*record, 0, 4) != zip64RecordSignature ||
                 readLe(*record, 4, 8) != uint64_t(zip64RecordSize - 12))
-                return Result<void>::failure(u"存档文件的 zip64 记录无法识别"_s);
+                return Result<void>::failure(Text::tr("存档文件的 zip64 记录无法识别"));
             layout.zip64Record = *record;
             layout.zip64Locator = *locator;
             f.disk = readLe(*record, 16, 4);
@@ -176,18 +187,18 @@ Result<void> readZip64Records(int fd, ZipLayout& layout, DirectoryFields& f)
 Result<void> placeDirectory(ZipLayout& layout, const DirectoryFields& f)
 {
     if (f.disk != 0 || f.directoryDisk != 0 || f.entriesHere != f.entryCount)
-        return Result<void>::failure(u"不支持分卷的存档文件"_s);
+        return Result<void>::failure(Text::tr("不支持分卷的存档文件"));
     // Compared unsigned, before any arithmetic: a recorded value of 2^63 or more is no position.
     if (f.directorySize > uint64_t(f.directoryEnd) || f.directoryOffset > uint64_t(f.directoryEnd) - f.directorySize)
-        return Result<void>::failure(beyondFileText);
+        return Result<void>::failure(beyondFileText());
     layout.directoryStart = f.directoryEnd - int64_t(f.directorySize);
     layout.shift = layout.directoryStart - int64_t(f.directoryOffset);
     if (f.recordOffset &&
         (*f.recordOffset > uint64_t(f.directoryEnd) || int64_t(*f.recordOffset) + layout.shift != f.directoryEnd))
-        return Result<void>::failure(zipDamagedText);
+        return Result<void>::failure(zipDamagedText());
     if (f.entryCount > f.directorySize / 46 ||
         (f.directorySize + largestDirectoryRecord - 1) / largestDirectoryRecord > f.entryCount)
-        return Result<void>::failure(zipDamagedText);
+        return Result<void>::failure(zipDamagedText());
     return {};
 }
 
@@ -203,26 +214,26 @@ Result<void> readDirectory(int fd, ZipLayout& layout, uint64_t entryCount, uint6
     qsizetype at = 0;
     for (uint64_t i = 0; i < entryCount; ++i) {
         if (at + 46 > t.size() || readLe(t, at, 4) != directorySignature)
-            return Result<void>::failure(zipDamagedText);
+            return Result<void>::failure(zipDamagedText());
         DirectoryEntry entry;
         entry.at = at;
         entry.length = 46 + qsizetype(readLe(t, at + 28, 2) + readLe(t, at + 30, 2) + readLe(t, at + 32, 2));
         if (at + entry.length > t.size() || !readZip64Fields(t, entry))
-            return Result<void>::failure(zipDamagedText);
+            return Result<void>::failure(zipDamagedText());
         const uint64_t recorded = readLe(t, entry.offsetField, entry.offsetSize);
         if (recorded > uint64_t(layout.directoryStart))
-            return Result<void>::failure(beyondFileText);
+            return Result<void>::failure(beyondFileText());
         entry.local = int64_t(recorded) + layout.shift;
         if (entry.local > layout.directoryStart - 30)
-            return Result<void>::failure(beyondFileText);
+            return Result<void>::failure(beyondFileText());
         entry.crc = uint32_t(readLe(t, at + 16, 4));
         if (entry.packedSize > uint64_t(layout.directoryStart))
-            return Result<void>::failure(beyondFileText);
+            return Result<void>::failure(beyondFileText());
         layout.entries.append(entry);
         at += entry.length;
     }
     if (at != t.size())
-        return Result<void>::failure(zipDamagedText);
+        return Result<void>::failure(zipDamagedText());
     return {};
 }
 
@@ -267,8 +278,8 @@ Result<ZipLayout> layoutOf(int fd, int64_t fileSize, const std::function<bool(co
         if (layout && (!accept || accept(*layout)))
             return layout;
         if (!firstError)
-            firstError = layout ? zipUnknownText : layout.error();
+            firstError = layout ? zipUnknownText() : layout.error();
         at = at > 0 ? end->lastIndexOf(signature, at - 1) : -1;
     }
-    return Result<ZipLayout>::failure(firstError.value_or(u"不是 ZIP 存档文件"_s));
+    return Result<ZipLayout>::failure(firstError.value_or(Text::tr("不是 ZIP 存档文件")));
 }

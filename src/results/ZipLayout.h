@@ -13,8 +13,8 @@
 // else byte for byte.
 
 // Why an archive was refused: its directory is damaged, or cannot be told apart.
-extern const QString zipDamagedText;
-extern const QString zipUnknownText;
+QString zipDamagedText();
+QString zipUnknownText();
 
 // Little-endian fields of an archive's records. Every caller checks its bounds first; out of
 // bounds these read 0 and write nothing rather than touch memory outside the bytes.

@@ -1,6 +1,7 @@
 #include "results/ZipMembers.h"
 
 #include "common/PathAccess.h"
+#include "common/Text.h"
 #include "common/UniqueFd.h"
 #include "engine/ZipAccess.h"
 #include "results/FileRemoval.h"
@@ -30,12 +31,19 @@ MemberRef memberOf(const ResultRow& row)
 
 namespace {
 
-const QString missingText = u"存档文件中没有这个文件"_s;
-const QString changedText = u"存档文件在更新时被修改"_s;
+QString missingText()
+{
+    return Text::tr("存档文件中没有这个文件");
+}
+
+QString changedText()
+{
+    return Text::tr("存档文件在更新时被修改");
+}
 
 QString sameNameText(qsizetype count)
 {
-    return u"存档文件中有 "_s + QString::number(count) + u" 个同名的文件"_s;
+    return Text::tr("存档文件中有 %n 个同名的文件", nullptr, int(count));
 }
 
 ArchiveStamp stampOf(const struct stat& st)
@@ -78,7 +86,7 @@ Result<UniqueFd> openArchiveFile(const ArchiveAt& archive, struct stat& st)
     if (::fstat(fd.get(), &st) != 0)
         return Result<UniqueFd>::failure(errnoText(errno));
     if (!S_ISREG(st.st_mode))
-        return Result<UniqueFd>::failure(u"不是普通文件"_s);
+        return Result<UniqueFd>::failure(Text::tr("不是普通文件"));
     return fd;
 }
 
@@ -214,7 +222,7 @@ void MemberReader::open(const ArchiveAt& archive, const QString& member)
     m_stamp = opened->stamp;
     const Result<std::optional<zip_uint64_t>> index = uniqueIndex(*opened, member);
     if (!index || !index->has_value()) {
-        m_error = index ? missingText : index.error();
+        m_error = index ? missingText() : index.error();
         return;
     }
     m_file = zip_fopen_index(m_zip.get(), **index, 0);
@@ -240,7 +248,10 @@ int64_t MemberReader::read(char* buffer, size_t size)
 
 namespace {
 
-const QString cancelledText = u"存档文件的更新被取消"_s;
+QString cancelledText()
+{
+    return Text::tr("存档文件的更新被取消");
+}
 
 bool cancelled(const std::atomic<bool>* cancel)
 {
@@ -272,7 +283,7 @@ Result<void> copyRange(int source, int64_t from, int64_t to, int target, const s
     std::unique_ptr<char[]> buffer;
     while (from < to) {
         if (cancelled(cancel))
-            return Result<void>::failure(cancelledText);
+            return Result<void>::failure(cancelledText());
         const size_t size = size_t(std::min(to - from, piece));
         ssize_t n = -1;
         if (inKernel) {
@@ -294,7 +305,7 @@ Result<void> copyRange(int source, int64_t from, int64_t to, int target, const s
         if (n < 0)
             return Result<void>::failure(errnoText(errno));
         if (n == 0)
-            return Result<void>::failure(u"文件被截断"_s);
+            return Result<void>::failure(Text::tr("文件被截断"));
         from += n;
         written.add(n);
     }
@@ -332,7 +343,7 @@ Result<void> checkMembersApart(int source, const ZipLayout& layout, const QList<
             return Result<void>::failure(header.error());
         const int64_t dataStart = entry.local + 30 + int64_t(readLe(*header, 26, 2) + readLe(*header, 28, 2));
         if (readLe(*header, 0, 4) != 0x04034b50 || dataStart > next || int64_t(entry.packedSize) > next - dataStart)
-            return Result<void>::failure(zipDamagedText);
+            return Result<void>::failure(zipDamagedText());
     }
     return {};
 }
@@ -617,7 +628,7 @@ Result<ZipLayout> layoutOfView(int fd, int64_t fileSize, QHash<QString, QList<qs
         if (!zip)
             return R::failure(error);
         if (!sameDirectory(zip.get(), *layout))
-            return R::failure(zipUnknownText);
+            return R::failure(zipUnknownText());
     }
     for (qsizetype i = 0; i < layout->entries.size(); ++i)
         byName[memberName(zip.get(), zip_uint64_t(i))].append(i);
@@ -641,7 +652,7 @@ void chooseDropped(const QStringList& members, const QHash<QString, QList<qsizet
         const QList<qsizetype> found = byName.value(member);
         MemberDeletion deletion{member, MemberDeletion::Outcome::Deleted, QString()};
         if (found.isEmpty())
-            deletion = {member, MemberDeletion::Outcome::Missing, missingText};
+            deletion = {member, MemberDeletion::Outcome::Missing, missingText()};
         else if (found.size() > 1)
             deletion = {member, MemberDeletion::Outcome::Refused, sameNameText(found.size())};
         else
@@ -657,7 +668,7 @@ Result<void> eraseEmptyArchive(const ArchiveAt& archive, const ArchiveStamp& sta
 {
     runHook();
     if (!stillTheSame(archive.folderFd, archive.name, stamp))
-        return Result<void>::failure(changedText);
+        return Result<void>::failure(changedText());
     if (trash) {
         const Result<void> moved = trash->trashAt(archive.folderFd, archive.name, archive.path, isTheArchive);
         if (!moved)
@@ -698,9 +709,9 @@ Result<void> replaceArchive(const ArchiveAt& archive, const ArchiveStamp& stamp,
 {
     runHook();
     if (cancelled(cancel))
-        return Result<void>::failure(cancelledText);
+        return Result<void>::failure(cancelledText());
     if (!stillTheSame(archive.folderFd, archive.name, stamp))
-        return Result<void>::failure(changedText);
+        return Result<void>::failure(changedText());
     // The original goes to the Trash as a second name of itself, so the new archive still takes
     // its place in one rename and no copy of it is written.
     std::optional<TrashEntry> kept;
@@ -736,7 +747,7 @@ Result<ArchiveRewrite> deleteMembers(const ArchiveAt& archive, const QStringList
     const int source = original->get();
     const ArchiveStamp stamp = stampOf(before);
     if (expected && *expected != stamp)
-        return R::failure(changedText);
+        return R::failure(changedText());
     QHash<QString, QList<qsizetype>> byName;
     const Result<ZipLayout> layout = layoutOfView(source, before.st_size, byName);
     if (!layout)

@@ -5,6 +5,7 @@
 #include "common/Formats.h"
 #include "common/PathAccess.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "engine/Filters.h"
 #include "log/Log.h"
 #include "options/Options.h"
@@ -31,7 +32,10 @@ QColor fromStored(int value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-const QString noArchive = u"(无存档文件选定)"_s;
+QString noArchive()
+{
+    return Text::tr("(无存档文件选定)");
+}
 
 } // namespace
 
@@ -180,8 +184,16 @@ QVariant ArchiveMembersModel::data(const QModelIndex& index, int role) const
 
 QVariant ArchiveMembersModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const QStringList texts = {QString(),           u"文件名称"_s, u"类型"_s,  u"  修改时间"_s, u"大小(KB)"_s,
-                                      u"压缩后大小(KB)"_s, u"压缩率"_s,   u"  CRC"_s, u"属性"_s,       u"路径"_s};
+    static const QStringList texts = {QString(),
+                                      Text::tr("文件名称"),
+                                      Text::tr("类型"),
+                                      Text::tr("  修改时间"),
+                                      Text::tr("大小(KB)"),
+                                      Text::tr("压缩后大小(KB)"),
+                                      Text::tr("压缩率"),
+                                      u"  CRC"_s,
+                                      Text::tr("属性"),
+                                      Text::tr("路径")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return texts.value(section);
     return QVariant();
@@ -279,10 +291,11 @@ void ArchiveBrowser::buildToolbar()
             w->setObjectName(name);
         return a;
     };
-    m_choose = button(u"TB_zipsel"_s, u"打开"_s, u"打开存档文件"_s, u"open"_s);
-    m_close = button(u"TB_zipclose"_s, u"关闭"_s, u"关闭存档文件"_s, u"clear"_s);
-    QAction* properties = button(u"TB_zipproperties"_s, u"属性"_s, u"查看存档文件属性"_s, u"properties"_s);
-    m_delete = button(u"TB_zipdelete"_s, u"删除"_s, u"删除选中的文件"_s, u"delete"_s);
+    m_choose = button(u"TB_zipsel"_s, Text::tr("打开"), Text::tr("打开存档文件"), u"open"_s);
+    m_close = button(u"TB_zipclose"_s, Text::tr("关闭"), Text::tr("关闭存档文件"), u"clear"_s);
+    QAction* properties =
+        button(u"TB_zipproperties"_s, Text::tr("属性", "button"), Text::tr("查看存档文件属性"), u"properties"_s);
+    m_delete = button(u"TB_zipdelete"_s, Text::tr("删除"), Text::tr("删除选中的文件"), u"delete"_s);
     connect(m_choose, &QAction::triggered, this, &ArchiveBrowser::chooseArchive);
     connect(m_close, &QAction::triggered, this, &ArchiveBrowser::closeArchive);
     connect(properties, &QAction::triggered, this, [this] {
@@ -297,7 +310,7 @@ void ArchiveBrowser::buildToolbar()
 void ArchiveBrowser::buildMemberList()
 {
     m_name->setObjectName(u"L_zipname"_s);
-    m_name->setText(u"(无存档文件选中)"_s);
+    m_name->setText(Text::tr("(无存档文件选中)"));
     m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_view->setObjectName(u"ZipViewer"_s);
@@ -344,11 +357,11 @@ void ArchiveBrowser::buildPopup()
         }
         return a;
     };
-    m_markSelected = item(u"ZV_markselected"_s, u"标记选择部分(&M)"_s, u"Ctrl+M"_s);
-    m_markAll = item(u"ZV_markall"_s, u"全部标记(&A)"_s, u"Ctrl+A"_s);
-    m_clearAll = item(u"ZV_clearall"_s, u"清除所有标记"_s, {});
+    m_markSelected = item(u"ZV_markselected"_s, Text::tr("标记选择部分(&M)"), u"Ctrl+M"_s);
+    m_markAll = item(u"ZV_markall"_s, Text::tr("全部标记(&A)"), u"Ctrl+A"_s);
+    m_clearAll = item(u"ZV_clearall"_s, Text::tr("清除所有标记"), {});
     m_popup->addSeparator();
-    m_deleteItem = item(u"ZV_delete"_s, u"删除标记的文件(&D)..."_s, u"Del"_s);
+    m_deleteItem = item(u"ZV_delete"_s, Text::tr("删除标记的文件(&D)..."), u"Del"_s);
     connect(m_markSelected, &QAction::triggered, this, &ArchiveBrowser::markSelected);
     connect(m_markAll, &QAction::triggered, this, [this] { m_model->setAllMarks(true); });
     connect(m_clearAll, &QAction::triggered, this, [this] { m_model->setAllMarks(false); });
@@ -388,7 +401,7 @@ void ArchiveBrowser::updateActions()
 
 bool ArchiveBrowser::openArchive(const QString& path, bool tell)
 {
-    logOperation(u"打开存档文件"_s, path);
+    logOperation(Text::tr("打开存档文件"), path);
     if (!readArchive(path, tell))
         return false;
     emit shown();
@@ -402,9 +415,11 @@ bool ArchiveBrowser::readArchive(const QString& path, bool tell)
     const QString full = QFileInfo(path).absoluteFilePath();
     const ArchiveListing listing = cab ? listOtherArchive(full) : listZipArchive(full);
     if (!listing.recognised) {
-        logDebug(cab ? u"CAB 错误"_s : u"ZIP 错误"_s, path + u"   "_s + u"原因: "_s + listing.error);
+        logDebug(cab ? Text::tr("CAB 错误") : Text::tr("ZIP 错误"),
+                 path + u"   "_s + Text::tr("原因: ") + listing.error);
         if (tell)
-            showError(u"无法打开存档文件 "_s + displayName(path) + u"\r\n"_s + u"原因: "_s + listing.error);
+            showError(Text::tr("无法打开存档文件 ") + displayName(path) + u"\r\n"_s + Text::tr("原因: ") +
+                      listing.error);
         return false;
     }
     m_archive = path;
@@ -431,7 +446,7 @@ void ArchiveBrowser::closeArchive()
     m_archive.clear();
     m_cab = false;
     m_model->setMembers({});
-    m_name->setText(noArchive);
+    m_name->setText(noArchive());
     updateActions();
 }
 
@@ -439,12 +454,12 @@ void ArchiveBrowser::chooseArchive()
 {
     if (isBusy())
         return;
-    QFileDialog dialog(this, u"选择存档文件"_s);
+    QFileDialog dialog(this, Text::tr("选择存档文件"));
     dialog.setObjectName(u"OpenZipDialog"_s);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(u"zip"_s);
-    dialog.setNameFilters(
-        {u"ZIP 文件 (*.zip)"_s, u"自解压 ZIP 文件 (*.exe)"_s, u"Cabinet 文件 (*.cab)"_s, u"所有文件 (*)"_s});
+    dialog.setNameFilters({Text::tr("ZIP 文件 (*.zip)"), Text::tr("自解压 ZIP 文件 (*.exe)"),
+                           Text::tr("Cabinet 文件 (*.cab)"), Text::tr("所有文件 (*)")});
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         openArchive(dialog.selectedFiles().first(), true);
 }
@@ -468,7 +483,7 @@ int ArchiveBrowser::totalMarked()
         return count;
     const bool unmarkedSelected = std::any_of(selected.begin(), selected.end(),
                                               [this](const QModelIndex& i) { return !m_model->isMarked(i.row()); });
-    if (unmarkedSelected && askWarning(u"你还要标记选定的文件吗？"_s)) {
+    if (unmarkedSelected && askWarning(Text::tr("你还要标记选定的文件吗？"))) {
         markSelected();
         count = m_model->markedCount();
     }
@@ -481,19 +496,19 @@ void ArchiveBrowser::deleteMarked()
         return;
     const int n = totalMarked();
     if (n == 0) {
-        showError(u"没有文件被标记/选定来处理！"_s);
+        showError(Text::tr("没有文件被标记/选定来处理！"));
         return;
     }
     // Where the archive as it was goes, the question says: emptied, it goes with its members.
     const bool whole = n == m_model->rowCount() && m_options.removeEmptyFolders;
     const QString where =
         m_options.useTrash
-            ? (whole ? u"\r\n\n存档文件中的所有文件都将被删除，存档文件本身将被移到回收站。"_s
-                     : u"\r\n\n原来的存档文件将被移到回收站。"_s)
-            : (whole ? u"\r\n\n存档文件中的所有文件都将被删除，存档文件本身也将被永久删除。"_s : QString());
-    if (m_options.warnArchive &&
-        !askWarning((n == 1 ? u"你真的要删除此文件？"_s : QString::number(n) + u" 个文件将被删除。你确定吗？"_s) +
-                    where))
+            ? (whole ? Text::tr("\r\n\n存档文件中的所有文件都将被删除，存档文件本身将被移到回收站。")
+                     : Text::tr("\r\n\n原来的存档文件将被移到回收站。"))
+            : (whole ? Text::tr("\r\n\n存档文件中的所有文件都将被删除，存档文件本身也将被永久删除。") : QString());
+    if (m_options.warnArchive && !askWarning((n == 1 ? Text::tr("你真的要删除此文件？")
+                                                     : Text::tr("%n 个文件将被删除。你确定吗？", nullptr, n)) +
+                                             where))
         return;
     auto deletion = std::make_shared<Deletion>();
     deletion->archive = QFileInfo(m_archive).absoluteFilePath();
@@ -505,7 +520,7 @@ void ArchiveBrowser::deleteMarked()
         // A member listed as a copy goes only with a copy that stays proven the same.
         if (m_refusal) {
             if (const std::optional<QString> reason = m_refusal(full)) {
-                logDebug(u"拒绝删除"_s, full + u"   "_s + *reason);
+                logDebug(Text::tr("拒绝删除"), full + u"   "_s + *reason);
                 deletion->refused.append(displayName(member.stored) + u": "_s + *reason);
                 continue;
             }
@@ -555,9 +570,9 @@ void ArchiveBrowser::finishDeletion(const QString& error)
     bool erased = false;
     if (!deletion->names.isEmpty()) {
         const Result<ArchiveRewrite> rewrite =
-            deletion->outcome.value_or(Result<ArchiveRewrite>::failure(error.isEmpty() ? u"未知异常"_s : error));
+            deletion->outcome.value_or(Result<ArchiveRewrite>::failure(error.isEmpty() ? Text::tr("未知异常") : error));
         if (!rewrite) {
-            logDebug(u"ZIP 错误"_s, deletion->shown + u"   "_s + u"原因: "_s + rewrite.error());
+            logDebug(Text::tr("ZIP 错误"), deletion->shown + u"   "_s + Text::tr("原因: ") + rewrite.error());
             // The person who pressed Cancel needs no box to say the archive is as it was.
             failed = !m_work->isCancelled();
         } else {
@@ -566,16 +581,16 @@ void ArchiveBrowser::finishDeletion(const QString& error)
                 const QString full = archive + u'/' + member.member;
                 if (member.outcome == MemberDeletion::Outcome::Deleted) {
                     deleted.insert(member.member);
-                    logOperation(u"删除"_s, displayName(full));
+                    logOperation(Text::tr("删除"), displayName(full));
                     emit memberDeleted(full);
                     continue;
                 }
-                logDebug(u"ZIP 错误"_s, full + u"   "_s + u"原因: "_s + member.reason);
+                logDebug(Text::tr("ZIP 错误"), full + u"   "_s + Text::tr("原因: ") + member.reason);
                 refused.append(displayName(member.member) + u": "_s + member.reason);
             }
         }
     }
-    logOperation(u"更新存档文件"_s, deletion->shown);
+    logOperation(Text::tr("更新存档文件"), deletion->shown);
     // The page, while it still shows this archive, shows it as it now is, what was refused
     // still marked.
     if (m_archive == deletion->shown && !erased) {
@@ -600,24 +615,26 @@ void ArchiveBrowser::finishDeletion(const QString& error)
         // The emptied archive left its place (for good, or to the Trash in Trash mode).
         if (m_archive == deletion->shown)
             closeArchive();
-        logOperation(u"移动文件夹"_s, archive);
+        logOperation(Text::tr("移动文件夹"), archive);
     }
     updateActions();
     updateStatus();
     if (!deletion->names.isEmpty())
         emit busyChanged(false);
     if (!refused.isEmpty())
-        showError(QString::number(refused.size()) + u" 个文件没有被删除:\r\n\n"_s + refused.mid(0, 10).join(u"\r\n"_s));
+        showError(Text::tr("%n 个文件没有被删除:\r\n\n", nullptr, int(refused.size())) +
+                  refused.mid(0, 10).join(u"\r\n"_s));
     if (failed)
-        showError(u"无法更新存档文件 "_s + displayName(deletion->shown) + u"，详见日志。"_s);
+        showError(Text::tr("无法更新存档文件 %1，详见日志。").arg(displayName(deletion->shown)));
 }
 
 void ArchiveBrowser::updateStatus()
 {
-    setStatusAction(m_model->markedCount() > 0 ? u"文件标记"_s : QString());
-    setStatusText(QString::number(m_model->markedCount()) + u" 个已标记 / 共 "_s +
-                  QString::number(m_model->rowCount()) + u"个。总计占用磁盘大小: "_s +
-                  formatSize(m_model->markedPackedSize()));
+    setStatusAction(m_model->markedCount() > 0 ? Text::tr("文件标记") : QString());
+    setStatusText(Text::tr("%1 个已标记 / 共 %2个。总计占用磁盘大小: %3")
+                      .arg(m_model->markedCount())
+                      .arg(m_model->rowCount())
+                      .arg(formatSize(m_model->markedPackedSize())));
 }
 
 void ArchiveBrowser::restoreColumnLayout()

@@ -1,6 +1,7 @@
 #include "viewers/ArchiveDeleteProgress.h"
 
 #include "common/FileName.h"
+#include "common/Text.h"
 #include "results/FileRemoval.h"
 
 #include <QCloseEvent>
@@ -21,10 +22,10 @@ constexpr int showAfterMs = 300;
 
 ArchiveDeleteProgress::ArchiveDeleteProgress(QWidget* parent)
     : QDialog(parent), m_name(new QLabel(this)), m_bar(new QProgressBar(this)),
-      m_cancel(new QPushButton(u"取消(&C)"_s, this)), m_showLater(new QTimer(this))
+      m_cancel(new QPushButton(Text::tr("取消(&C)"), this)), m_showLater(new QTimer(this))
 {
     setObjectName(u"TDeleteProgress"_s);
-    setWindowTitle(u"删除进展"_s);
+    setWindowTitle(Text::tr("删除进展"));
     // Above the main window, not above every window; the window keeps answering beside it.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     m_name->setObjectName(u"L_fnam"_s);

@@ -2,6 +2,7 @@
 
 #include "common/FileName.h"
 #include "common/Formats.h"
+#include "common/Text.h"
 #include "engine/ZipAccess.h"
 
 #include <archive.h>
@@ -137,6 +138,6 @@ ArchiveListing listOtherArchive(const QString& path)
     ArchiveListing listing;
     listWithLibarchive(path, listing);
     if (!listing.recognised && listing.error.isEmpty())
-        listing.error = u"不是可以识别的存档文件"_s;
+        listing.error = Text::tr("不是可以识别的存档文件");
     return listing;
 }

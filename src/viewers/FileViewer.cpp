@@ -4,6 +4,7 @@
 #include "common/Formats.h"
 #include "common/PathAccess.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "engine/Filters.h"
 #include "log/Log.h"
 #include "options/Options.h"
@@ -77,7 +78,7 @@ FileViewer::FileViewer(Options& options, QWidget* parent)
       m_zipView(new QTableWidget), m_textView(new TextView)
 {
     setObjectName(u"TFileViewer"_s);
-    setWindowTitle(u"文件查看器"_s);
+    setWindowTitle(Text::tr("文件查看器"));
     setMinimumSize(300, 200);
     resize(std::max(640, fontMetrics().averageCharWidth() * 110), std::max(480, fontMetrics().height() * 30));
 
@@ -102,33 +103,33 @@ void FileViewer::buildToolbar()
     m_toolbar->setObjectName(u"FV_toolbar"_s);
     m_toolbar->setIconSize(QSize(16, 16));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_open = addButton(u"TB_open"_s, u"打开"_s, u"打开文件"_s, u"open"_s);
-    QAction* previous = addButton(u"TB_openprev"_s, u"上一个"_s, QString());
-    QAction* next = addButton(u"TB_opennext"_s, u"下一个"_s, QString());
+    m_open = addButton(u"TB_open"_s, Text::tr("打开"), Text::tr("打开文件"), u"open"_s);
+    QAction* previous = addButton(u"TB_openprev"_s, Text::tr("上一个"), QString());
+    QAction* next = addButton(u"TB_opennext"_s, Text::tr("下一个"), QString());
     previous->setVisible(false);
     next->setVisible(false);
-    m_launch = addButton(u"TB_launch"_s, u"运行"_s, u"使用默认应用程序运行文件"_s, u"view"_s);
-    m_properties = addButton(u"TB_properties"_s, u"属性"_s, u"显示文件属性"_s, u"properties"_s);
-    m_close = addButton(u"TB_close"_s, u"关闭"_s, u"关闭文件"_s, u"clear"_s);
-    m_copy = addButton(u"TB_copy"_s, u"复制"_s, u"复制到剪贴板"_s, u"copy"_s);
+    m_launch = addButton(u"TB_launch"_s, Text::tr("运行"), Text::tr("使用默认应用程序运行文件"), u"view"_s);
+    m_properties = addButton(u"TB_properties"_s, Text::tr("属性", "button"), Text::tr("显示文件属性"), u"properties"_s);
+    m_close = addButton(u"TB_close"_s, Text::tr("关闭"), Text::tr("关闭文件"), u"clear"_s);
+    m_copy = addButton(u"TB_copy"_s, Text::tr("复制"), Text::tr("复制到剪贴板"), u"copy"_s);
     m_toolbar->addSeparator();
-    m_zoomOut = addButton(u"TB_zoomout"_s, u"缩小"_s, u"缩小"_s);
-    m_fitAction = addButton(u"TB_shrinkscreen"_s, u"适合"_s, u"缩放到屏幕"_s);
-    m_zoomIn = addButton(u"TB_zoomin"_s, u"放大"_s, u"放大"_s);
-    m_rotate = addButton(u"TB_rotate"_s, u"↻"_s, u"顺时针旋转 90°"_s);
-    m_rotateCounter = addButton(u"TB_rotatecounter"_s, u"↺"_s, u"逆时针旋转 90°"_s);
+    m_zoomOut = addButton(u"TB_zoomout"_s, Text::tr("缩小"), Text::tr("缩小"));
+    m_fitAction = addButton(u"TB_shrinkscreen"_s, Text::tr("适合"), Text::tr("缩放到屏幕"));
+    m_zoomIn = addButton(u"TB_zoomin"_s, Text::tr("放大"), Text::tr("放大"));
+    m_rotate = addButton(u"TB_rotate"_s, u"↻"_s, Text::tr("顺时针旋转 90°"));
+    m_rotateCounter = addButton(u"TB_rotatecounter"_s, u"↺"_s, Text::tr("逆时针旋转 90°"));
     m_toolbar->addSeparator();
-    QAction* settings = addButton(u"TB_settings"_s, u"设置"_s, u"查看器设置"_s, u"settings"_s);
-    QAction* closeWindowButton = addButton(u"TB_closewindow"_s, u"关闭窗口"_s, u"关闭窗口"_s);
+    QAction* settings = addButton(u"TB_settings"_s, Text::tr("设置"), Text::tr("查看器设置"), u"settings"_s);
+    QAction* closeWindowButton = addButton(u"TB_closewindow"_s, Text::tr("关闭窗口"), Text::tr("关闭窗口"));
 
     connect(m_open, &QAction::triggered, this, [this] {
-        QFileDialog dialog(this, u"选择要查看的文件"_s,
+        QFileDialog dialog(this, Text::tr("选择要查看的文件"),
                            m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath());
         dialog.setObjectName(u"OpenDialog"_s);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters({u"所有文件 (*)"_s, u"文本文件 (*.txt)"_s, u"网页 (*.htm *.html *.php)"_s,
-                               u"程序文件 (*.exe *.com *.dll)"_s,
-                               u"图像文件 (*.jpg *.jpeg *.bmp *.gif *.tif *.png)"_s});
+        dialog.setNameFilters({Text::tr("所有文件 (*)"), Text::tr("文本文件 (*.txt)"),
+                               Text::tr("网页 (*.htm *.html *.php)"), Text::tr("程序文件 (*.exe *.com *.dll)"),
+                               Text::tr("图像文件 (*.jpg *.jpeg *.bmp *.gif *.tif *.png)")});
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             viewFile(dialog.selectedFiles().first());
     });
@@ -159,8 +160,9 @@ void FileViewer::buildViews()
     m_richView->setAcceptRichText(true);
     m_zipView->setObjectName(u"ZipView"_s);
     m_zipView->setColumnCount(9);
-    m_zipView->setHorizontalHeaderLabels(
-        {u"文件名称"_s, u"类型"_s, u"日期"_s, u"大小"_s, u"压缩包"_s, u"压缩率"_s, u"  CRC"_s, u"属性"_s, u"路径"_s});
+    m_zipView->setHorizontalHeaderLabels({Text::tr("文件名称"), Text::tr("类型"), Text::tr("日期"), Text::tr("大小"),
+                                          Text::tr("压缩包"), Text::tr("压缩率"), u"  CRC"_s, Text::tr("属性"),
+                                          Text::tr("路径")});
     m_zipView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_zipView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_zipView->verticalHeader()->hide();
@@ -226,20 +228,20 @@ void FileViewer::buildMenus()
     };
     m_textMenu = new QMenu(this);
     m_textMenu->setObjectName(u"FP_popup"_s);
-    QAction* launchItem = item(m_textMenu, u"FP_launch"_s, u"运行文件(&L)..."_s, {}, [this] { this->launch(); });
+    QAction* launchItem = item(m_textMenu, u"FP_launch"_s, Text::tr("运行文件(&L)..."), {}, [this] { this->launch(); });
     QAction* properties =
-        item(m_textMenu, u"FP_properties"_s, u"属性..."_s, u"Alt+P"_s, [this] { m_properties->trigger(); });
-    item(m_textMenu, u"FP_close"_s, u"关闭(&C)"_s, u"Ctrl+W"_s, [this] { clearViewer(); });
+        item(m_textMenu, u"FP_properties"_s, Text::tr("属性..."), u"Alt+P"_s, [this] { m_properties->trigger(); });
+    item(m_textMenu, u"FP_close"_s, Text::tr("关闭(&C)"), u"Ctrl+W"_s, [this] { clearViewer(); });
     m_textMenu->addSeparator();
-    item(m_textMenu, u"FP_selectall"_s, u"全部选择(&A)"_s, u"Ctrl+A"_s, [this] {
+    item(m_textMenu, u"FP_selectall"_s, Text::tr("全部选择(&A)"), u"Ctrl+A"_s, [this] {
         if (m_shown == Shown::RichText)
             m_richView->selectAll();
         else
             m_textView->selectAll();
     });
-    item(m_textMenu, u"FP_copy"_s, u"复制到剪贴板(&C)"_s, u"Ctrl+C"_s, [this] { copyToClipboard(); });
+    item(m_textMenu, u"FP_copy"_s, Text::tr("复制到剪贴板(&C)"), u"Ctrl+C"_s, [this] { copyToClipboard(); });
     m_textMenu->addSeparator();
-    item(m_textMenu, u"FP_settings"_s, u"设置(&S)..."_s, {}, [this] { emit settingsRequested(); });
+    item(m_textMenu, u"FP_settings"_s, Text::tr("设置(&S)..."), {}, [this] { emit settingsRequested(); });
     connect(m_textMenu, &QMenu::aboutToShow, this, [this, launchItem, properties] {
         launchItem->setEnabled(!m_path.isEmpty());
         properties->setEnabled(!m_path.isEmpty());
@@ -247,19 +249,19 @@ void FileViewer::buildMenus()
 
     m_pictureMenu = new QMenu(this);
     m_pictureMenu->setObjectName(u"FP_popup_pictures"_s);
-    item(m_pictureMenu, u"FP_launch2"_s, u"运行文件(&L)..."_s, {}, [this] { this->launch(); });
-    item(m_pictureMenu, u"FP_properties2"_s, u"属性(&P)..."_s, u"Alt+P"_s, [this] { m_properties->trigger(); });
-    item(m_pictureMenu, u"FP_close2"_s, u"关闭(&C)"_s, u"Ctrl+W"_s, [this] { clearViewer(); });
+    item(m_pictureMenu, u"FP_launch2"_s, Text::tr("运行文件(&L)..."), {}, [this] { this->launch(); });
+    item(m_pictureMenu, u"FP_properties2"_s, Text::tr("属性(&P)..."), u"Alt+P"_s, [this] { m_properties->trigger(); });
+    item(m_pictureMenu, u"FP_close2"_s, Text::tr("关闭(&C)"), u"Ctrl+W"_s, [this] { clearViewer(); });
     m_pictureMenu->addSeparator();
-    item(m_pictureMenu, u"FP_copy2"_s, u"复制到剪贴板(&C)"_s, u"Ctrl+C"_s, [this] { copyToClipboard(); });
+    item(m_pictureMenu, u"FP_copy2"_s, Text::tr("复制到剪贴板(&C)"), u"Ctrl+C"_s, [this] { copyToClipboard(); });
     m_pictureMenu->addSeparator();
-    item(m_pictureMenu, u"FP_zoomin"_s, u"放大(&I)"_s, u"Ctrl+["_s, [this] { zoomIn(); });
-    item(m_pictureMenu, u"FP_zoomout"_s, u"缩小(&O)"_s, u"Ctrl+/"_s, [this] { zoomOut(); });
-    item(m_pictureMenu, u"FP_shrinkscreen"_s, u"缩放到屏幕(&S)"_s, {}, [this] { fitToWindow(); });
-    item(m_pictureMenu, u"FP_rotate"_s, u"顺时针旋转 90°(&R)"_s, {}, [this] { rotate(true); });
-    item(m_pictureMenu, u"FP_rotatecounter"_s, u"逆时针旋转 90°"_s, {}, [this] { rotate(false); });
+    item(m_pictureMenu, u"FP_zoomin"_s, Text::tr("放大(&I)"), u"Ctrl+["_s, [this] { zoomIn(); });
+    item(m_pictureMenu, u"FP_zoomout"_s, Text::tr("缩小(&O)"), u"Ctrl+/"_s, [this] { zoomOut(); });
+    item(m_pictureMenu, u"FP_shrinkscreen"_s, Text::tr("缩放到屏幕(&S)"), {}, [this] { fitToWindow(); });
+    item(m_pictureMenu, u"FP_rotate"_s, Text::tr("顺时针旋转 90°(&R)"), {}, [this] { rotate(true); });
+    item(m_pictureMenu, u"FP_rotatecounter"_s, Text::tr("逆时针旋转 90°"), {}, [this] { rotate(false); });
     m_pictureMenu->addSeparator();
-    item(m_pictureMenu, u"FP_settings2"_s, u"设置(&S)..."_s, u"Ctrl+S"_s, [this] { emit settingsRequested(); });
+    item(m_pictureMenu, u"FP_settings2"_s, Text::tr("设置(&S)..."), u"Ctrl+S"_s, [this] { emit settingsRequested(); });
 
     for (QWidget* view : {static_cast<QWidget*>(m_richView), static_cast<QWidget*>(m_textView)}) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -303,7 +305,7 @@ void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
     if (!same)
         clearViewer();
     if (!existsAt(path)) {
-        showError(u"文件不存在！"_s + u"\r\n\n"_s + displayName(path));
+        showError(Text::tr("文件不存在！") + u"\r\n\n"_s + displayName(path));
         return;
     }
     const QFileInfo info(path);
@@ -318,7 +320,7 @@ void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
     if (!same) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (const auto limit = m_options.autoViewLimitBytes(); limit && size > *limit) {
-            m_textView->setPlainText(u"此文件太大，无法用查看器查看 (见设置)"_s);
+            m_textView->setPlainText(Text::tr("此文件太大，无法用查看器查看 (见设置)"));
             showOnly(Shown::Text);
         } else {
             bool done = false;
@@ -347,7 +349,7 @@ void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
     }
     updateButtons();
     m_path = path;
-    setWindowTitle(displayName(path) + (m_shown == Shown::Archive ? u" (文件列表)"_s : QString()));
+    setWindowTitle(displayName(path) + (m_shown == Shown::Archive ? Text::tr(" (文件列表)") : QString()));
     fitToWindow();
     if (isMinimized())
         showNormal();
@@ -355,13 +357,13 @@ void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
         // A last line break ends the last line; it starts none.
         const int lines = m_textView->blockCount() -
                           (m_textView->document()->lastBlock().text().isEmpty() && m_textView->blockCount() > 1);
-        m_status[0]->setText(u"行: "_s + formatCount(lines) + u"   "_s);
+        m_status[0]->setText(Text::tr("行: ") + formatCount(lines) + u"   "_s);
     } else if (m_shown == Shown::Picture)
         m_status[0]->setText(u" "_s + formatCount(m_picture.width()) + u" x "_s + formatCount(m_picture.height()) +
-                             u" "_s + u" 像素"_s);
+                             u" "_s + Text::tr(" 像素"));
     else if (m_shown == Shown::Archive)
         m_status[0]->setText(formatCount(m_zipView->rowCount()) + u" items"_s);
-    m_status[2]->setText(u" "_s + u"文件大小: "_s + formatSize(size) + u"   "_s + dateText(modified));
+    m_status[2]->setText(u" "_s + Text::tr("文件大小: ") + formatSize(size) + u"   "_s + dateText(modified));
 }
 
 bool FileViewer::showPicture(const QString& path)
@@ -444,7 +446,7 @@ void FileViewer::showText(const QString& path)
         m_hexDump = true;
         m_textView->setLineWrapMode(QPlainTextEdit::NoWrap);
     } else {
-        m_textView->setPlainText(u"查看器不支持此文件格式"_s);
+        m_textView->setPlainText(Text::tr("查看器不支持此文件格式"));
     }
     showOnly(Shown::Text);
 }
@@ -605,7 +607,7 @@ void FileViewer::rotate(bool clockwise)
     m_picture = m_picture.transformed(QTransform().rotate(clockwise ? 90 : -90));
     renderPicture();
     m_status[0]->setText(u" "_s + formatCount(m_picture.width()) + u" x "_s + formatCount(m_picture.height()) + u" "_s +
-                         u" 像素"_s);
+                         Text::tr(" 像素"));
     QApplication::restoreOverrideCursor();
 }
 
@@ -637,9 +639,9 @@ void FileViewer::launch()
 {
     if (m_path.isEmpty())
         return;
-    if (m_options.warnOpen && !askWarning(displayName(m_path) + u"\r\n\n"_s + u"你要打开此文件？"_s))
+    if (m_options.warnOpen && !askWarning(displayName(m_path) + u"\r\n\n"_s + Text::tr("你要打开此文件？")))
         return;
-    logOperation(u"打开"_s, m_path);
+    logOperation(Text::tr("打开"), m_path);
     // Opened as a document by the desktop, never run, whatever its execute bit says.
     QDesktopServices::openUrl(QUrl::fromLocalFile(m_path));
 }

@@ -2,6 +2,7 @@
 
 #include "common/FileName.h"
 #include "common/PathAccess.h"
+#include "common/Text.h"
 #include "common/UniqueFd.h"
 
 #include <QFileInfo>
@@ -114,7 +115,7 @@ QStringList hexDump(const QString& path)
     QStringList lines;
     const UniqueFd fd = openForReading(path);
     if (!fd.isOpen()) {
-        lines.append(u"无法打开文件 "_s + displayName(path));
+        lines.append(Text::tr("无法打开文件 ") + displayName(path));
         return lines;
     }
     char record[16];
@@ -122,7 +123,7 @@ QStringList hexDump(const QString& path)
     for (int line = 0; line < hexDumpLines; ++line) {
         const ssize_t got = readFully(fd.get(), record, sizeof record);
         if (got < 0) {
-            lines.append(u"无法打开文件 "_s + displayName(path));
+            lines.append(Text::tr("无法打开文件 ") + displayName(path));
             return lines;
         }
         if (got == 0) {
@@ -149,7 +150,7 @@ QStringList hexDump(const QString& path)
     }
     if (!ended) {
         lines.append(QString());
-        lines.append(u"十六进制显示截断。只有显示开始 8 KB 。"_s);
+        lines.append(Text::tr("十六进制显示截断。只有显示开始 8 KB 。"));
     }
     return lines;
 }
