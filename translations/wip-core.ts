@@ -81,8 +81,8 @@ time of day</translation>
     <message>
         <source>数字以 KB 计，或带单位 B、K、M、G、T
 (1024 进制)，例如 10M</source>
-        <translation>KB, or with a unit: B, K, M, G, T
-(powers of 1024), for example 10M</translation>
+        <translation>in KB, or with a unit
+B, K, M, G or T (powers of 1024), e.g. 10M</translation>
     </message>
     <message>
         <source>也搜索子文件夹 (默认)</source>
