@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "log/Log.h"
 
 #include <exception>
@@ -19,14 +20,14 @@ bool Application::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         handleException(QString::fromUtf8(e.what()), *m_state);
     } catch (...) {
-        handleException(u"未知异常"_s, *m_state);
+        handleException(Text::tr("未知异常"), *m_state);
     }
     return false;
 }
 
 void handleException(const QString& message, const ProgramState& state)
 {
-    logDebug(u"异常"_s, message);
+    logDebug(Text::tr("异常"), message);
     if (!state.searching)
-        showError(u"异常错误: "_s + u"\r\n\n"_s + message);
+        showError(Text::tr("异常错误: ") + u"\r\n\n"_s + message);
 }

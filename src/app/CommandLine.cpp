@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "common/Text.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -27,7 +28,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
         else if (const QRegularExpressionMatch m = sizeSwitch.match(argument); m.hasMatch()) {
             const uint64_t kilobytes = m.captured(1).toULongLong();
             if (kilobytes * 1024 > UINT32_MAX)
-                line.warnings.append(u"/M%1: %2 KB × 1024 超出 32 位范围，已忽略"_s.arg(m.captured(1)).arg(kilobytes));
+                line.warnings.append(
+                    Text::tr("/M%1: %2 KB × 1024 超出 32 位范围，已忽略").arg(m.captured(1)).arg(kilobytes));
             else
                 line.headCrcMinSize = uint32_t(kilobytes * 1024);
         } else

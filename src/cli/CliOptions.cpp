@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include "cli/CliRequest.h"
+#include "common/Text.h"
 #include "results/KeepRules.h"
 #include "tools/ChecksumTool.h"
 
@@ -29,61 +30,62 @@ CliOption valued(Id id, Group group, const QString& name, Value value, const QSt
 QList<CliOption> matchingOptions()
 {
     return {
-        flag(Id::Name, Group::Matching, u"--name"_s, u"文件名也必须相同"_s, u"Files must also have the same name."_s),
-        flag(Id::Type, Group::Matching, u"--type"_s, u"扩展名也必须相同"_s,
+        flag(Id::Name, Group::Matching, u"--name"_s, Text::tr("文件名也必须相同"),
+             u"Files must also have the same name."_s),
+        flag(Id::Type, Group::Matching, u"--type"_s, Text::tr("扩展名也必须相同"),
              u"Files must also have the same extension."_s),
-        flag(Id::Date, Group::Matching, u"--date"_s, u"修改日期也必须相同"_s,
+        flag(Id::Date, Group::Matching, u"--date"_s, Text::tr("修改日期也必须相同"),
              u"Files must also have the same modification date."_s),
-        flag(Id::Time, Group::Matching, u"--time"_s, u"修改时间也必须相同"_s,
+        flag(Id::Time, Group::Matching, u"--time"_s, Text::tr("修改时间也必须相同"),
              u"Files must also have the same modification time of day."_s),
-        flag(Id::Md5, Group::Matching, u"--md5"_s, u"最后再比较 MD5"_s, u"Compare with MD5 as the last step."_s),
-        flag(Id::NoSize, Group::Matching, u"--no-size"_s, u"不比较大小"_s, u"Do not compare sizes."_s),
-        flag(Id::NoCrc, Group::Matching, u"--no-crc"_s, u"不比较 CRC"_s, u"Do not compare CRC-32 checksums."_s),
+        flag(Id::Md5, Group::Matching, u"--md5"_s, Text::tr("最后再比较 MD5"), u"Compare with MD5 as the last step."_s),
+        flag(Id::NoSize, Group::Matching, u"--no-size"_s, Text::tr("不比较大小"), u"Do not compare sizes."_s),
+        flag(Id::NoCrc, Group::Matching, u"--no-crc"_s, Text::tr("不比较 CRC"), u"Do not compare CRC-32 checksums."_s),
     };
 }
 
 QList<CliOption> scopeOptions()
 {
-    const QString sizeHelp = u"数字以 KB 计，或带单位 B、K、M、G、T\n(1024 进制)，例如 10M"_s;
+    const QString sizeHelp = Text::tr("数字以 KB 计，或带单位 B、K、M、G、T\n(1024 进制)，例如 10M");
     const QString sizeManual = u"A number of kilobytes, or a number with a unit: \\fBB\\fR, \\fBK\\fR, \\fBM\\fR, "
                                u"\\fBG\\fR or \\fBT\\fR (powers of 1024), for example \\fB10M\\fR."_s;
-    CliOption recursive = flag(Id::Recursive, Group::Scope, u"--recursive"_s, u"也搜索子文件夹 (默认)"_s,
+    CliOption recursive = flag(Id::Recursive, Group::Scope, u"--recursive"_s, Text::tr("也搜索子文件夹 (默认)"),
                                u"Search the folders inside the given ones too (the default)."_s);
     recursive.shortName = u'r';
     return {
-        valued(Id::Masks, Group::Scope, u"--masks"_s, Value::Text, u"TEXT"_s, u"文件类型，例如 \"*.jpg;*.png\""_s,
-               u"File types, for example \\fB\"*.jpg;*.png\"\\fR."_s),
-        valued(Id::MinSize, Group::Scope, u"--min-size"_s, Value::Text, u"SIZE"_s, u"最小的文件大小: "_s + sizeHelp,
-               u"The smallest file searched. "_s + sizeManual),
-        valued(Id::MaxSize, Group::Scope, u"--max-size"_s, Value::Text, u"SIZE"_s, u"最大的文件大小，单位同上"_s,
+        valued(Id::Masks, Group::Scope, u"--masks"_s, Value::Text, u"TEXT"_s,
+               Text::tr("文件类型，例如 \"*.jpg;*.png\""), u"File types, for example \\fB\"*.jpg;*.png\"\\fR."_s),
+        valued(Id::MinSize, Group::Scope, u"--min-size"_s, Value::Text, u"SIZE"_s,
+               Text::tr("最小的文件大小: ") + sizeHelp, u"The smallest file searched. "_s + sizeManual),
+        valued(Id::MaxSize, Group::Scope, u"--max-size"_s, Value::Text, u"SIZE"_s, Text::tr("最大的文件大小，单位同上"),
                u"The largest file searched, in the same units."_s),
-        valued(Id::MinDate, Group::Scope, u"--min-date"_s, Value::Text, u"YYYY-MM-DD"_s, u"最早的修改日期"_s,
+        valued(Id::MinDate, Group::Scope, u"--min-date"_s, Value::Text, u"YYYY-MM-DD"_s, Text::tr("最早的修改日期"),
                u"The earliest modification date searched."_s),
         valued(Id::MaxDate, Group::Scope, u"--max-date"_s, Value::Text, u"YYYY-MM-DD"_s,
-               u"最晚的修改日期 (含这一整天)"_s,
+               Text::tr("最晚的修改日期 (含这一整天)"),
                u"The latest modification date searched; it takes in its whole day."_s),
         recursive,
-        flag(Id::NoSubfolders, Group::Scope, u"--no-subfolders"_s, u"只搜索给出的文件夹，不搜索其中的子文件夹"_s,
+        flag(Id::NoSubfolders, Group::Scope, u"--no-subfolders"_s, Text::tr("只搜索给出的文件夹，不搜索其中的子文件夹"),
              u"Search the given folders only, not the folders inside them."_s),
-        flag(Id::Zips, Group::Scope, u"--zips"_s, u"也在 ZIP 压缩包中查找"_s, u"Look inside ZIP archives."_s),
-        flag(Id::Sfx, Group::Scope, u"--sfx"_s, u"也在自解压程序 (.exe) 中查找"_s,
+        flag(Id::Zips, Group::Scope, u"--zips"_s, Text::tr("也在 ZIP 压缩包中查找"), u"Look inside ZIP archives."_s),
+        flag(Id::Sfx, Group::Scope, u"--sfx"_s, Text::tr("也在自解压程序 (.exe) 中查找"),
              u"Look inside self-extracting archives (.exe)."_s),
-        flag(Id::Hidden, Group::Scope, u"--hidden"_s, u"包括隐藏文件"_s, u"Include hidden files."_s),
-        flag(Id::System, Group::Scope, u"--system"_s, u"包括系统文件"_s, u"Include system files."_s),
-        flag(Id::HiddenFolders, Group::Scope, u"--hidden-folders"_s, u"也搜索隐藏的文件夹"_s,
+        flag(Id::Hidden, Group::Scope, u"--hidden"_s, Text::tr("包括隐藏文件"), u"Include hidden files."_s),
+        flag(Id::System, Group::Scope, u"--system"_s, Text::tr("包括系统文件"), u"Include system files."_s),
+        flag(Id::HiddenFolders, Group::Scope, u"--hidden-folders"_s, Text::tr("也搜索隐藏的文件夹"),
              u"Search hidden folders too."_s),
-        flag(Id::SystemFolders, Group::Scope, u"--system-folders"_s, u"也搜索系统文件夹"_s,
+        flag(Id::SystemFolders, Group::Scope, u"--system-folders"_s, Text::tr("也搜索系统文件夹"),
              u"Search system folders (kernel pseudo file systems) too."_s),
         valued(Id::ExcludeFolder, Group::Scope, u"--exclude-folder"_s, Value::Folder, u"FOLDER"_s,
-               u"不搜索此文件夹 (可重复)"_s, u"Leave this folder out (may be repeated)."_s),
+               Text::tr("不搜索此文件夹 (可重复)"), u"Leave this folder out (may be repeated)."_s),
         valued(Id::ExcludeMask, Group::Scope, u"--exclude-mask"_s, Value::Text, u"MASK"_s,
-               u"不搜索名称符合此掩码的文件 (可重复)"_s,
+               Text::tr("不搜索名称符合此掩码的文件 (可重复)"),
                u"Leave files whose names match MASK out (may be repeated)."_s),
         valued(Id::Protect, Group::Scope, u"--protect"_s, Value::Folder, u"FOLDER"_s,
-               u"搜索此文件夹，但其中的文件受保护"_s, u"Search this folder, but never act on its files."_s),
+               Text::tr("搜索此文件夹，但其中的文件受保护"), u"Search this folder, but never act on its files."_s),
         valued(Id::Files0From, Group::Scope, u"--files0-from"_s, Value::File, u"FILE"_s,
-               u"也搜索 FILE 中的文件和文件夹，以 NUL 分隔 (- 为标准输入)，\n"
-               u"例如 find … -print0 的输出"_s,
+               Text::tr("也搜索 FILE 中的文件和文件夹，以 NUL 分隔 (- 为标准输入)，\n"
+                        "例如 find … -print0 的输出"),
                u"Search the files and folders that FILE names, each ended by a NUL byte, as \\fBfind "
                u"\\-print0\\fR writes them; \\fB\\-\\fR reads standard input."_s),
     };
@@ -97,16 +99,16 @@ QList<CliOption> cacheOptions()
     headDecision.hidden = true;
     return {
         valued(Id::CacheFile, Group::Cache, u"--cache-file"_s, Value::File, u"FILE"_s,
-               u"启动时载入 CRC 缓存文件，结束时保存"_s,
+               Text::tr("启动时载入 CRC 缓存文件，结束时保存"),
                u"Load a checksum cache file at the start and save it at the end."_s),
         valued(Id::CacheDb, Group::Cache, u"--cache-db"_s, Value::Text, u"CONNECTION"_s,
-               u"CRC 缓存数据库: sqlite:/path/cache.db 或\n"
-               u"postgresql://user@host:port/dbname (密码来自 ~/.pgpass 或 PGPASSWORD)"_s,
+               Text::tr("CRC 缓存数据库: sqlite:/path/cache.db 或\n"
+                        "postgresql://user@host:port/dbname (密码来自 ~/.pgpass 或 PGPASSWORD)"),
                u"Keep the checksums in a database table: \\fBsqlite:\\fR\\fI/path/cache.db\\fR or "
                u"\\fBpostgresql://\\fR\\fIuser\\fR\\fB@\\fR\\fIhost\\fR\\fB:\\fR\\fIport\\fR\\fB/\\fR\\fIdbname\\fR "
                u"(the password comes from \\fI~/.pgpass\\fR or \\fBPGPASSWORD\\fR)."_s),
         valued(Id::Criteria, Group::Cache, u"--criteria"_s, Value::File, u"FILE"_s,
-               u"载入搜索条件文件 (其中的文件夹与命令行上的一起搜索)"_s,
+               Text::tr("载入搜索条件文件 (其中的文件夹与命令行上的一起搜索)"),
                u"Load a criteria file saved by the window; its folders are searched with the ones given."_s),
         headDecision,
     };
@@ -119,17 +121,17 @@ QList<CliOption> outputOptions()
         formats.append(format.first);
     CliOption format = valued(
         Id::Format, Group::Output, u"--format"_s, Value::Choice, u"FORMAT"_s,
-        formats.join(u'|') + u"，默认 fdupes\n"
-                             u"fdupes: 每组的完整路径，每行一个，组之间空一行\n"
-                             u"(文件名中不是 UTF-8 的字节照原样写出)\n"
-                             u"tsv/csv/json: 每个文件一行，含 protected (受保护)、archive 和 member\n"
-                             u"(压缩包成员: 按压缩包目录中记录的 CRC 比较，未读取其数据)、\n"
-                             u"device/inode/links (device 和 inode 相同的行是同一文件的硬链接);\n"
-                             u"不是 UTF-8 的字节写成 \\xNN (json 中该行有 \"not_utf8\": true)\n"
-                             u"html/xml/text: 与窗口中 \"导出列表\" 的网页、XML 和分隔的文本格式相同\n"
-                             u"(默认的字段，按组号排序，每行以 CR LF 结束);\n"
-                             u"tsv/csv 的第一行是列名，大小以字节计，日期为 ISO 8601;\n"
-                             u"csv: 逗号分隔，含有逗号、引号或换行的值加上引号 (RFC 4180)"_s,
+        formats.join(u'|') + Text::tr("，默认 fdupes\n"
+                                      "fdupes: 每组的完整路径，每行一个，组之间空一行\n"
+                                      "(文件名中不是 UTF-8 的字节照原样写出)\n"
+                                      "tsv/csv/json: 每个文件一行，含 protected (受保护)、archive 和 member\n"
+                                      "(压缩包成员: 按压缩包目录中记录的 CRC 比较，未读取其数据)、\n"
+                                      "device/inode/links (device 和 inode 相同的行是同一文件的硬链接);\n"
+                                      "不是 UTF-8 的字节写成 \\xNN (json 中该行有 \"not_utf8\": true)\n"
+                                      "html/xml/text: 与窗口中 \"导出列表\" 的网页、XML 和分隔的文本格式相同\n"
+                                      "(默认的字段，按组号排序，每行以 CR LF 结束);\n"
+                                      "tsv/csv 的第一行是列名，大小以字节计，日期为 ISO 8601;\n"
+                                      "csv: 逗号分隔，含有逗号、引号或换行的值加上引号 (RFC 4180)"),
         u"\\fBfdupes\\fR (default), \\fBtsv\\fR, \\fBjson\\fR, \\fBhtml\\fR, \\fBxml\\fR, \\fBcsv\\fR or \\fBtext\\fR. "
         u"\\fBfdupes\\fR writes each set's paths, one a line, with an empty line after each set. "
         u"\\fBtsv\\fR and \\fBcsv\\fR start with a line of column keys and give sizes in bytes and dates in "
@@ -137,14 +139,15 @@ QList<CliOption> outputOptions()
         u"\\fBhtml\\fR, \\fBxml\\fR and \\fBtext\\fR are the window's export."_s);
     format.choices = formats;
     CliOption output = valued(Id::Output, Group::Output, u"--output"_s, Value::File, u"FILE"_s,
-                              u"写入文件而不是标准输出"_s, u"Write to FILE instead of standard output."_s);
+                              Text::tr("写入文件而不是标准输出"), u"Write to FILE instead of standard output."_s);
     output.shortName = u'o';
-    CliOption null = flag(Id::Null, Group::Output, u"--null"_s, u"fdupes 格式: 每个路径和每组之后是 NUL 而不是换行"_s,
-                          u"fdupes format: a NUL after each path and after each set, not a newline."_s);
+    CliOption null =
+        flag(Id::Null, Group::Output, u"--null"_s, Text::tr("fdupes 格式: 每个路径和每组之后是 NUL 而不是换行"),
+             u"fdupes format: a NUL after each path and after each set, not a newline."_s);
     null.shortName = u'0';
-    CliOption quiet = flag(Id::Quiet, Group::Output, u"--quiet"_s, u"不显示进度"_s, u"Show no progress."_s);
+    CliOption quiet = flag(Id::Quiet, Group::Output, u"--quiet"_s, Text::tr("不显示进度"), u"Show no progress."_s);
     quiet.shortName = u'q';
-    CliOption help = flag(Id::Help, Group::Output, u"--help"_s, u"显示此帮助"_s, u"Show the options."_s);
+    CliOption help = flag(Id::Help, Group::Output, u"--help"_s, Text::tr("显示此帮助"), u"Show the options."_s);
     help.shortName = u'h';
     return {
         format,
@@ -152,31 +155,31 @@ QList<CliOption> outputOptions()
         null,
         quiet,
         valued(Id::Threads, Group::Output, u"--threads"_s, Value::Text, u"N"_s,
-               u"计算校验的线程数 (默认: 处理器核心数，最多 256)"_s,
+               Text::tr("计算校验的线程数 (默认: 处理器核心数，最多 256)"),
                u"Threads that compute checksums (default: one per processor core, at most 256)."_s),
-        flag(Id::Summary, Group::Output, u"--summary"_s, u"在标准错误上显示统计"_s,
+        flag(Id::Summary, Group::Output, u"--summary"_s, Text::tr("在标准错误上显示统计"),
              u"Write statistics to standard error."_s),
         help,
-        flag(Id::Version, Group::Output, u"--version"_s, u"显示版本"_s, u"Show the version."_s),
+        flag(Id::Version, Group::Output, u"--version"_s, Text::tr("显示版本"), u"Show the version."_s),
     };
 }
 
 QList<CliOption> actingOptions()
 {
-    CliOption remove =
-        valued(Id::Delete, Group::Acting, u"--delete"_s, Value::Choice, u"all-but-first"_s, u"永久删除其余的文件"_s,
-               u"Delete every file of a set but the one that stays (and the protected ones) for "
-               u"good. An archive member can only be deleted from its archive."_s);
+    CliOption remove = valued(Id::Delete, Group::Acting, u"--delete"_s, Value::Choice, u"all-but-first"_s,
+                              Text::tr("永久删除其余的文件"),
+                              u"Delete every file of a set but the one that stays (and the protected ones) for "
+                              u"good. An archive member can only be deleted from its archive."_s);
     remove.choices = QStringList{u"all-but-first"_s};
     CliOption link = valued(Id::Link, Group::Acting, u"--link"_s, Value::Choice, u"hard|reflink"_s,
-                            u"用硬链接或 reflink 副本替换其余的文件"_s,
+                            Text::tr("用硬链接或 reflink 副本替换其余的文件"),
                             u"Replace the other files by hard links to, or reflink copies of, the one that stays."_s);
     link.choices = QStringList{u"hard"_s, u"reflink"_s};
     CliOption keep =
         valued(Id::Keep, Group::Acting, u"--keep"_s, Value::Rules, u"RULES"_s,
-               u"每组保留按规则排在最前面的文件 (以及所有受保护的文件)，\n"
-               u"而不是第一个文件。RULES 是用逗号分隔的规则，依次比较，\n"
-               u"例如 protected,oldest,shortest-path。规则 (每个都有相反的方向):\n"_s +
+               Text::tr("每组保留按规则排在最前面的文件 (以及所有受保护的文件)，\n"
+                        "而不是第一个文件。RULES 是用逗号分隔的规则，依次比较，\n"
+                        "例如 protected,oldest,shortest-path。规则 (每个都有相反的方向):\n") +
                    KeepRules::wordHelp(),
                u"Choose the file that stays by rules, compared in turn, for example "
                u"\\fBprotected,oldest,shortest\\-path\\fR. Each rule has its opposite: protected/unprotected, "
@@ -185,16 +188,16 @@ QList<CliOption> actingOptions()
     keep.choices = KeepRules::allWords();
     return {
         remove,
-        flag(Id::Trash, Group::Acting, u"--trash"_s, u"把其余的文件移到回收站"_s,
+        flag(Id::Trash, Group::Acting, u"--trash"_s, Text::tr("把其余的文件移到回收站"),
              u"Move the other files to the Trash; an archive member's archive goes there as it was."_s),
         valued(Id::MoveTo, Group::Acting, u"--move-to"_s, Value::Folder, u"FOLDER"_s,
-               u"把其余的文件移到 FOLDER (不覆盖: 重名时加编号)"_s,
+               Text::tr("把其余的文件移到 FOLDER (不覆盖: 重名时加编号)"),
                u"Move the other files into FOLDER (never over a file: a name taken gets a number)."_s),
         link,
         keep,
-        flag(Id::DryRun, Group::Acting, u"--dry-run"_s, u"只显示将要做的事和每个文件需要的证明"_s,
+        flag(Id::DryRun, Group::Acting, u"--dry-run"_s, Text::tr("只显示将要做的事和每个文件需要的证明"),
              u"Show what would be done and the proof each file needs."_s),
-        flag(Id::Yes, Group::Acting, u"--yes"_s, u"不提问；标准输入不是终端时必须给出"_s,
+        flag(Id::Yes, Group::Acting, u"--yes"_s, Text::tr("不提问；标准输入不是终端时必须给出"),
              u"Ask nothing; needed when standard input is no terminal."_s),
     };
 }
@@ -202,22 +205,22 @@ QList<CliOption> actingOptions()
 QList<CliOption> modeOptions()
 {
     CliOption checksum = valued(Id::Checksum, Group::Modes, u"--checksum"_s, Value::Choice, u"KIND"_s,
-                                u"像 md5sum/sha256sum 一样写出给出的每个文件的校验 (可用 -c 验证)，\n"
-                                u"KIND 是 md5、sha1、sha256 或 crc32"_s,
+                                Text::tr("像 md5sum/sha256sum 一样写出给出的每个文件的校验 (可用 -c 验证)，\n"
+                                         "KIND 是 md5、sha1、sha256 或 crc32"),
                                 u"Write sums of the given files as md5sum and sha256sum write them; KIND is "
                                 u"\\fBmd5\\fR, \\fBsha1\\fR, \\fBsha256\\fR or \\fBcrc32\\fR."_s);
     checksum.choices = ChecksumTool::kindNames();
     return {
         flag(Id::Empty, Group::Modes, u"--empty"_s,
-             u"列出给出的文件夹中的空白文件 (大小为 0) 和空文件夹 (文件夹以 / 结尾)，\n"
-             u"每行一个; --hidden、--hidden-folders、--system-folders、--exclude-folder 有效"_s,
+             Text::tr("列出给出的文件夹中的空白文件 (大小为 0) 和空文件夹 (文件夹以 / 结尾)，\n"
+                      "每行一个; --hidden、--hidden-folders、--system-folders、--exclude-folder 有效"),
              u"List the empty files and empty folders of the given folders (a folder ends in /) instead "
              u"of duplicates; \\fB\\-\\-hidden\\fR, \\fB\\-\\-hidden\\-folders\\fR, \\fB\\-\\-system\\-folders\\fR "
              u"and \\fB\\-\\-exclude\\-folder\\fR apply."_s),
         checksum,
         valued(Id::Check, Group::Modes, u"--check"_s, Value::File, u"SUMSFILE"_s,
-               u"验证校验文件中的每一行 (类型由 --checksum 给出，否则按长度);\n"
-               u"有不符或无法读取的文件时退出状态为 1"_s,
+               Text::tr("验证校验文件中的每一行 (类型由 --checksum 给出，否则按长度);\n"
+                        "有不符或无法读取的文件时退出状态为 1"),
                u"Verify the files a sums file names (the kind by each value's length unless "
                u"\\fB\\-\\-checksum\\fR gives it)."_s),
     };
@@ -295,18 +298,18 @@ QString CliOption::groupHeading(Group group)
 {
     switch (group) {
     case Group::Matching:
-        return u"匹配 (默认: 大小和 CRC):"_s;
+        return Text::tr("匹配 (默认: 大小和 CRC):");
     case Group::Scope:
-        return u"范围 (给出的名称可以是文件夹或文件):"_s;
+        return Text::tr("范围 (给出的名称可以是文件夹或文件):");
     case Group::Cache:
-        return u"校验缓存和搜索条件:"_s;
+        return Text::tr("校验缓存和搜索条件:");
     case Group::Output:
-        return u"输出:"_s;
+        return Text::tr("输出:");
     case Group::Acting:
-        return u"处理重复文件 (每组保留第一个文件；组中有受保护的文件时，保留所有受保护的文件，\n"
-               u"其余文件都被处理: 受保护的文件夹里放的是原件):"_s;
+        return Text::tr("处理重复文件 (每组保留第一个文件；组中有受保护的文件时，保留所有受保护的文件，\n"
+                        "其余文件都被处理: 受保护的文件夹里放的是原件):");
     case Group::Modes:
-        return u"其他模式 (不搜索重复文件):"_s;
+        return Text::tr("其他模式 (不搜索重复文件):");
     }
     return QString();
 }
@@ -332,12 +335,12 @@ QString CliOption::groupManualHeading(Group group)
 
 QString CliOption::usage()
 {
-    QString text = u"用法: gemelloscan-cli [选项] [--] 文件夹或文件...\n"
-                   u"      gemelloscan-cli --empty [选项] 文件夹...\n"
-                   u"      gemelloscan-cli --checksum md5|sha1|sha256|crc32 文件...\n"
-                   u"      gemelloscan-cli --check 校验文件\n\n"
-                   u"在给出的文件夹和文件中查找重复文件，把重复文件组写到标准输出。\n"
-                   u"带值的选项可以写成 --选项 值 或 --选项=值；单字母选项可以合写 (-q0)。\n"_s;
+    QString text = Text::tr("用法: gemelloscan-cli [选项] [--] 文件夹或文件...\n"
+                            "      gemelloscan-cli --empty [选项] 文件夹...\n"
+                            "      gemelloscan-cli --checksum md5|sha1|sha256|crc32 文件...\n"
+                            "      gemelloscan-cli --check 校验文件\n\n"
+                            "在给出的文件夹和文件中查找重复文件，把重复文件组写到标准输出。\n"
+                            "带值的选项可以写成 --选项 值 或 --选项=值；单字母选项可以合写 (-q0)。\n");
     std::optional<Group> group;
     for (const CliOption& option : all()) {
         if (option.hidden)
@@ -348,11 +351,11 @@ QString CliOption::usage()
         }
         text += helpEntry(option);
         if (option.id == Id::Yes)
-            text += u"每个文件只在证明之后才处理: 它在搜索后未被修改，并且 (移动除外) 保留的副本\n"
-                    u"未被修改且内容逐字节相同。\n"_s;
+            text += Text::tr("每个文件只在证明之后才处理: 它在搜索后未被修改，并且 (移动除外) 保留的副本\n"
+                             "未被修改且内容逐字节相同。\n");
     }
-    return text + u"\n退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝，2 用法错误或输出、\n"
-                  u"缓存文件无法写入，3 被中断 (SIGINT)，4 有文件被拒绝或无法处理。\n"_s;
+    return text + Text::tr("\n退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝，2 用法错误或输出、\n"
+                           "缓存文件无法写入，3 被中断 (SIGINT)，4 有文件被拒绝或无法处理。\n");
 }
 
 QString CliOption::manualOptions()

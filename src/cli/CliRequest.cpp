@@ -2,6 +2,7 @@
 
 #include "cli/CliOptions.h"
 #include "common/FileName.h"
+#include "common/Text.h"
 #include "engine/CacheDatabase.h"
 
 #include <QDate>
@@ -115,7 +116,7 @@ void readSize(ArgumentReader& reader, const CliOption& option, const QString& va
 {
     const std::optional<int64_t> size = cliSize(value);
     if (!size)
-        return reader.refuse(option, u"需要一个大小 (KB，或带单位 B、K、M、G、T): "_s + value);
+        return reader.refuse(option, Text::tr("需要一个大小 (KB，或带单位 B、K、M、G、T): ") + value);
     bytes = *size;
     reader.request.search.unread.remove(field);
 }
@@ -126,7 +127,7 @@ void readDate(ArgumentReader& reader, const CliOption& option, const QString& va
 {
     const QDate day = QDate::fromString(value, u"yyyy-MM-dd"_s);
     if (!day.isValid())
-        return reader.refuse(option, u"日期应为 YYYY-MM-DD: "_s + value);
+        return reader.refuse(option, Text::tr("日期应为 YYYY-MM-DD: ") + value);
     date = QDateTime(day, QTime(0, 0));
     reader.request.search.unread.remove(field);
 }
@@ -137,7 +138,7 @@ void readCriteriaFile(ArgumentReader& reader, const CliOption& option, const QSt
 {
     CheckList fromFile;
     if (!QFileInfo(path).isFile())
-        reader.refuse(option, u"搜索条件文件不存在: "_s + path);
+        reader.refuse(option, Text::tr("搜索条件文件不存在: ") + path);
     else
         loadCriteriaFile(path, reader.request.search, fromFile);
     reader.request.folders.append(fromFile);
@@ -152,7 +153,7 @@ void readNameList(ArgumentReader& reader, const CliOption& option, const QString
                                        : (list.setFileName(path), list.open(QIODevice::ReadOnly));
     const QByteArray bytes = opened ? list.readAll() : QByteArray();
     if (!opened || list.error() != QFileDevice::NoError)
-        return reader.refuse(option, u"无法读取 "_s + path + u": "_s + list.errorString());
+        return reader.refuse(option, Text::tr("无法读取 ") + path + u": "_s + list.errorString());
     for (const QByteArray& name : bytes.split('\0')) {
         if (!name.isEmpty())
             reader.positional.append(nameFromBytes(name));
@@ -209,7 +210,7 @@ void readOutput(ArgumentReader& reader, const CliOption& option, const QString& 
         const auto known =
             std::find_if(formats.begin(), formats.end(), [&](const auto& format) { return format.first == value; });
         if (known == formats.end())
-            return reader.refuse(option, u"未知的输出格式: "_s + value);
+            return reader.refuse(option, Text::tr("未知的输出格式: ") + value);
         request.format = known->second;
         break;
     }
@@ -237,7 +238,7 @@ void readOutput(ArgumentReader& reader, const CliOption& option, const QString& 
         bool ok = false;
         const int threads = value.toInt(&ok);
         if (!ok || threads < 1)
-            return reader.refuse(option, u"需要一个正整数: "_s + value);
+            return reader.refuse(option, Text::tr("需要一个正整数: ") + value);
         // More hashing threads than this only wait for the disk, and each costs memory.
         request.threads = std::min(threads, CliRequest::maxThreads);
         break;
@@ -246,7 +247,7 @@ void readOutput(ArgumentReader& reader, const CliOption& option, const QString& 
         if (const std::optional<int64_t> bytes = cliSize(value))
             request.headDecisionMinSize = *bytes;
         else
-            reader.refuse(option, u"需要一个大小 (KB): "_s + value);
+            reader.refuse(option, Text::tr("需要一个大小 (KB): ") + value);
         break;
     default:
         break;
@@ -260,7 +261,7 @@ void readAction(ArgumentReader& reader, const CliOption& option, const QString& 
     switch (option.id) {
     case Id::Delete:
         if (value != u"all-but-first"_s)
-            return reader.refuse(option, u"只接受 all-but-first: "_s + value);
+            return reader.refuse(option, Text::tr("只接受 all-but-first: ") + value);
         if (!reader.action)
             reader.action = Kind::Delete;
         break;
@@ -282,7 +283,7 @@ void readAction(ArgumentReader& reader, const CliOption& option, const QString& 
         else if (value == u"reflink"_s)
             reader.link = LinkKind::Reflink;
         else
-            reader.refuse(option, u"需要 hard 或 reflink: "_s + value);
+            reader.refuse(option, Text::tr("需要 hard 或 reflink: ") + value);
         break;
     case Id::Keep:
         if (const Result<KeepRules> rules = KeepRules::parse(value))
@@ -309,7 +310,7 @@ void readMode(ArgumentReader& reader, const CliOption& option, const QString& va
     case Id::Checksum:
         request.checksum = ChecksumTool::kindNamed(value);
         if (!request.checksum)
-            reader.refuse(option, u"未知的校验类型: "_s + value);
+            reader.refuse(option, Text::tr("未知的校验类型: ") + value);
         break;
     case Id::Empty:
         reader.empty = true;
@@ -356,12 +357,13 @@ const CliOption* longOption(ArgumentReader& reader, const QString& name)
     if (starting.size() == 1)
         return starting.front();
     if (starting.isEmpty()) {
-        reader.request.error = u"未知的选项: "_s + name;
+        reader.request.error = Text::tr("未知的选项: ") + name;
     } else {
         QStringList names;
         for (const CliOption* option : std::as_const(starting))
             names.append(option->name);
-        reader.request.error = u"选项不明确: "_s + name + u" (可以是 "_s + names.join(u"、"_s) + u')';
+        reader.request.error =
+            Text::tr("选项不明确: ") + name + Text::tr(" (可以是 ") + names.join(Text::tr("、")) + u')';
     }
     return nullptr;
 }
@@ -372,7 +374,7 @@ const CliOption* shortOption(ArgumentReader& reader, QChar letter)
         if (option.shortName == letter)
             return &option;
     }
-    reader.request.error = u"未知的选项: -"_s + letter;
+    reader.request.error = Text::tr("未知的选项: -") + letter;
     return nullptr;
 }
 
@@ -385,7 +387,7 @@ void readArguments(ArgumentReader& reader, const QStringList& arguments)
     CliRequest& request = reader.request;
     const auto valueAfter = [&](qsizetype& at, const CliOption& option) -> std::optional<QString> {
         if (at + 1 >= arguments.size()) {
-            request.error = option.name + u" 需要一个值"_s;
+            request.error = option.name + Text::tr(" 需要一个值");
             return std::nullopt;
         }
         return arguments[++at];
@@ -403,7 +405,7 @@ void readArguments(ArgumentReader& reader, const QStringList& arguments)
             if (!option)
                 break;
             if (equals >= 0 && !option->takesValue()) {
-                request.error = option->name + u" 不接受值"_s;
+                request.error = option->name + Text::tr(" 不接受值");
                 break;
             }
             const std::optional<QString> value = !option->takesValue() ? QString()
@@ -441,7 +443,7 @@ void finishRequest(ArgumentReader& reader)
     };
     // One thing is done with the copies: removed (for good or to the Trash), moved or linked.
     refuse(reader.movesAndLinks > 1 || (reader.movesAndLinks == 1 && reader.trash),
-           u"--delete/--trash、--move-to 和 --link 只能选一个"_s);
+           Text::tr("--delete/--trash、--move-to 和 --link 只能选一个"));
     // Without a search the names are files to sum; with one, folders to search.
     const bool sums = request.checksum || !request.checkFile.isEmpty();
     if (sums)
@@ -450,9 +452,10 @@ void finishRequest(ArgumentReader& reader)
         for (const QString& folder : std::as_const(reader.positional))
             request.folders.append({absoluteFolder(folder), CheckItem::Checked});
     refuse(request.checksum && request.checkFile.isEmpty() && request.checksumFiles.isEmpty(),
-           u"--checksum 需要至少一个文件"_s);
-    refuse(reader.keep && !reader.action, u"--keep 只用于 --delete、--trash、--move-to 和 --link"_s);
-    refuse(!reader.help && !reader.version && request.folders.isEmpty() && !sums, u"没有给出要搜索的文件夹或文件"_s);
+           Text::tr("--checksum 需要至少一个文件"));
+    refuse(reader.keep && !reader.action, Text::tr("--keep 只用于 --delete、--trash、--move-to 和 --link"));
+    refuse(!reader.help && !reader.version && request.folders.isEmpty() && !sums,
+           Text::tr("没有给出要搜索的文件夹或文件"));
 
     if (reader.action) {
         SetActionPlan plan;

@@ -6,6 +6,7 @@
 #include "common/Formats.h"
 #include "common/Language.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "engine/CacheDatabase.h"
 #include "engine/CrcCache.h"
 #include "engine/PathStore.h"
@@ -105,8 +106,8 @@ public:
             return;
         m_timer.restart();
         // Sets are known only once every checksum is: the walk shows what it has seen.
-        std::fprintf(stderr, "\r正在搜索文件夹: %lld  文件: %lld   ", static_cast<long long>(run.folderCount),
-                     static_cast<long long>(run.fileCount));
+        std::fputs(qPrintable(Text::tr("\r正在搜索文件夹: %1  文件: %2   ").arg(run.folderCount).arg(run.fileCount)),
+                   stderr);
         std::fflush(stderr);
     }
     void hashing(int64_t done, int64_t total) override
@@ -115,8 +116,7 @@ public:
             return;
         m_timer.restart();
         clearProgress();
-        std::fprintf(stderr, "\r正在计算校验: %lld / %lld MB   ", static_cast<long long>(done >> 20),
-                     static_cast<long long>(total >> 20));
+        std::fputs(qPrintable(Text::tr("\r正在计算校验: %1 / %2 MB   ").arg(done >> 20).arg(total >> 20)), stderr);
         std::fflush(stderr);
     }
     // What a window would show in a box goes to standard error; the search goes on.
@@ -135,7 +135,7 @@ public:
         if (m_quiet)
             return;
         clearProgress();
-        std::fprintf(stderr, "gemelloscan-cli: 跳过: %s: %s\n", qPrintable(label.trimmed()),
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s: %s\n", qPrintable(Text::tr("跳过")), qPrintable(label.trimmed()),
                      qPrintable(displayName(data)));
     }
     int64_t skipped = 0;
@@ -329,7 +329,8 @@ int runEmptySearch(const CliRequest& request)
     int status = 0;
     for (const CheckItem& folder : request.folders) {
         if (!QFileInfo(folder.text).isDir()) {
-            std::fprintf(stderr, "gemelloscan-cli: 不是文件夹: %s\n", qPrintable(displayName(folder.text)));
+            std::fprintf(stderr, "gemelloscan-cli: %s%s\n", qPrintable(Text::tr("不是文件夹: ")),
+                         qPrintable(displayName(folder.text)));
             status = 1;
             continue;
         }
@@ -384,7 +385,8 @@ int runCheck(const CliRequest& request)
     // Names in a sums file are relative to the folder it was written in: the current one.
     const QList<SumsEntry> entries = parseSums(sums.readAll());
     if (entries.isEmpty()) {
-        std::fprintf(stderr, "gemelloscan-cli: %s: 没有找到正确格式的校验行\n", qPrintable(request.checkFile));
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(request.checkFile),
+                     qPrintable(Text::tr("没有找到正确格式的校验行")));
         return 1;
     }
     bool allGood = true;
@@ -468,25 +470,30 @@ bool actOnSets(const CliRequest& request, const QList<ResultRow>& rows)
     const auto print = [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(displayName(line))); };
     if (request.dryRun) {
         const SetActionSummary planned = runSetActions(rows, plan, print);
-        std::fprintf(stderr, "将处理 %d 个文件 (--dry-run: 什么也没有做)\n", planned.done);
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(Text::tr("将处理 %n 个文件 (--dry-run: 什么也没有做)", nullptr, planned.done)));
         return planned.refused == 0;
     }
     if (!request.yes) {
         const SetActionSummary planned = runSetActions(rows, plan, [](const QString&) {});
         if (planned.done + planned.refused == 0)
             return true;
-        std::fprintf(stderr, "将处理 %d 个文件。继续吗? [y/N] ", planned.done);
+        // The answer read is y or Y in every language.
+        std::fputs(qPrintable(Text::tr("将处理 %n 个文件。继续吗? [y/N] ", nullptr, planned.done)), stderr);
         std::fflush(stderr);
         char answer[16] = {};
         if (!std::fgets(answer, sizeof answer, stdin) || (answer[0] != 'y' && answer[0] != 'Y')) {
-            std::fprintf(stderr, "什么也没有做。\n");
+            std::fputs(qPrintable(Text::tr("什么也没有做。\n")), stderr);
             return true;
         }
     }
     plan.dryRun = false;
     const SetActionSummary summary = runSetActions(rows, plan, print);
-    std::fprintf(stderr, "已处理 %d 个文件，拒绝 %d 个，失败 %d 个，释放 %s\n", summary.done, summary.refused,
-                 summary.failed, qPrintable(formatSize(summary.freed)));
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(Text::tr("已处理 %n 个文件，拒绝 %1 个，失败 %2 个，释放 %3", nullptr, summary.done)
+                                .arg(summary.refused)
+                                .arg(summary.failed)
+                                .arg(formatSize(summary.freed))));
     return summary.refused == 0 && summary.failed == 0;
 }
 
@@ -495,10 +502,10 @@ bool actOnSets(const CliRequest& request, const QList<ResultRow>& rows)
 bool criteriaPass(const PreparedSearch& prepared)
 {
     for (const CriteriaCheck& check : prepared.checks) {
-        const char* kind = check.kind == CriteriaCheck::Error ? "错误" : "警告";
+        const QString kind = check.kind == CriteriaCheck::Error ? Text::tr("错误") : Text::tr("警告");
         QString text = check.text;
         text.replace(u"\r\n"_s, u"\n"_s);
-        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", kind, qPrintable(text));
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(kind), qPrintable(text));
     }
     return !prepared.refused();
 }
@@ -519,11 +526,13 @@ bool actionAllowed(const CliRequest& request)
     if (!request.setAction)
         return true;
     if (!request.dryRun && !request.yes && !::isatty(STDIN_FILENO)) {
-        std::fprintf(stderr, "gemelloscan-cli: 标准输入不是终端: 删除、移动或链接文件需要 --yes (或先用 --dry-run)\n");
+        std::fprintf(stderr, "gemelloscan-cli: %s\n",
+                     qPrintable(Text::tr("标准输入不是终端: 删除、移动或链接文件需要 --yes (或先用 --dry-run)")));
         return false;
     }
     if (request.setAction->kind == SetActionPlan::Kind::Move && !QFileInfo(request.setAction->folder).isDir()) {
-        std::fprintf(stderr, "gemelloscan-cli: 不是文件夹: %s\n", qPrintable(request.setAction->folder));
+        std::fprintf(stderr, "gemelloscan-cli: %s%s\n", qPrintable(Text::tr("不是文件夹: ")),
+                     qPrintable(request.setAction->folder));
         return false;
     }
     return true;
@@ -534,7 +543,8 @@ bool actionAllowed(const CliRequest& request)
 bool openCacheDatabase(CacheDatabase& database, const QString& connection, CollectingObserver& observer)
 {
     if (const Result<void> opened = database.open(connection); !opened) {
-        std::fprintf(stderr, "gemelloscan-cli: %s %s\n", database.connected() ? "数据库出错！" : "无法连接到数据库！",
+        std::fprintf(stderr, "gemelloscan-cli: %s %s\n",
+                     qPrintable(database.connected() ? Text::tr("数据库出错！") : Text::tr("无法连接到数据库！")),
                      qPrintable(opened.error()));
         return false;
     }
@@ -632,7 +642,8 @@ int runSearch(const CliRequest& request)
     const SearchCounts run = engine.run();
     database.close(); // the rows still gathered are written now
     if (const Result<void> loaded = cache.finishLoading(); !loaded)
-        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(request.cacheFile), qPrintable(loaded.error()));
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(request.cacheFile),
+                     qPrintable(CrcCacheDict::shownError(loaded.error())));
     const int64_t elapsed = timer.elapsed();
     observer.finish();
     const bool stopped = g_abort.load();
@@ -675,7 +686,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!request.error.isEmpty()) {
-        std::fprintf(stderr, "gemelloscan-cli: %s\n%s", qPrintable(request.error), "用 --help 查看用法。\n");
+        std::fprintf(stderr, "gemelloscan-cli: %s\n%s", qPrintable(request.error),
+                     qPrintable(Text::tr("用 --help 查看用法。\n")));
         return 2;
     }
     switch (request.mode) {

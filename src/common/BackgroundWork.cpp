@@ -1,4 +1,5 @@
 #include "common/BackgroundWork.h"
+#include "common/Text.h"
 
 #include <QEventLoop>
 #include <QThread>
@@ -52,7 +53,7 @@ bool BackgroundWork::start(Work work)
         } catch (const std::exception& e) {
             m_error = QString::fromUtf8(e.what());
         } catch (...) {
-            m_error = u"未知异常"_s;
+            m_error = Text::tr("未知异常");
         }
     });
     m_thread->setObjectName(u"background work"_s);

@@ -1,4 +1,5 @@
 #include "common/FileMask.h"
+#include "common/Text.h"
 
 #include <QChar>
 
@@ -12,7 +13,7 @@ char32_t fold(char32_t c)
 } // namespace
 
 FileMaskError::FileMaskError(const QString& mask)
-    : std::runtime_error((u"文件类型 \""_s + mask + u"\" 无效: 缺少 \"]\""_s).toStdString())
+    : std::runtime_error((Text::tr("文件类型 \"") + mask + Text::tr("\" 无效: 缺少 \"]\"")).toStdString())
 {}
 
 FileMask::FileMask(const QString& mask) : m_text(mask)

@@ -1,4 +1,5 @@
 #include "common/Formats.h"
+#include "common/Text.h"
 
 #include <QLocale>
 #include <cmath>
@@ -78,7 +79,7 @@ QString formatCount(int64_t n)
 QString formatSize(int64_t bytes)
 {
     if (bytes < 99999)
-        return formatMask(bytes, u"###,###"_s) + u" 字节"_s;
+        return formatMask(bytes, u"###,###"_s) + Text::tr(" 字节");
     if (bytes < 20971520)
         return formatMask(bytes / 1024, u"###,###"_s) + u" kb"_s;
     return formatMask(bytes / 1024 / 1024, u"###,###"_s) + u" Mb"_s;
@@ -116,7 +117,7 @@ QString formatMilliseconds(int64_t ms)
     if (ms <= 0)
         return u"00:00"_s;
     if (ms < 2000)
-        return QString::number(ms) + u" 毫秒"_s;
+        return QString::number(ms) + Text::tr(" 毫秒");
     const int64_t h = ms / 3600000;
     int64_t s = ms / 1000;
     if (h != 0)

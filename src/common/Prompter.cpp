@@ -1,4 +1,5 @@
 #include "common/Prompter.h"
+#include "common/Text.h"
 
 #include <atomic>
 #include <cstdio>
@@ -30,11 +31,11 @@ QString Prompter::title(Kind kind)
 {
     switch (kind) {
     case Kind::Error:
-        return u"错误"_s;
+        return Text::tr("错误");
     case Kind::Info:
-        return u"信息"_s;
+        return Text::tr("信息");
     case Kind::Warning:
-        return u"警告"_s;
+        return Text::tr("警告");
     }
     return QString();
 }

@@ -3,6 +3,7 @@
 #include "common/FileFacts.h"
 #include "common/FileName.h"
 #include "common/Formats.h"
+#include "common/Text.h"
 #include "common/ZipPath.h"
 #include "engine/Candidates.h"
 #include "engine/Filters.h"
@@ -37,14 +38,14 @@ uint16_t memberAttributes(zip_t* zip, zip_uint64_t index)
 void Walk::scanArchive(const QString& archive, const PathStore::Place& place, const QString& ext, bool isProtected)
 {
     const SearchCriteria& criteria = m_state.criteria;
-    m_state.logScanning(u"ZIP 扫描"_s, archive);
+    m_state.logScanning(Text::tr("ZIP 扫描"), archive);
     m_state.progress(archive);
     QString error;
     ZipArchive opened;
     opened.zip = openArchive(archive, error);
     if (!opened.zip) {
         if (ext == u"zip"_s)
-            m_state.logError(u"ZIP 错误"_s, archive + u"   "_s + u"原因: "_s + error);
+            m_state.logError(Text::tr("ZIP 错误"), archive + u"   "_s + Text::tr("原因: ") + error);
         return;
     }
     ++m_state.counts.folderCount;
@@ -66,7 +67,7 @@ void Walk::scanArchive(const QString& archive, const PathStore::Place& place, co
             date = QDateTime::fromSecsSinceEpoch(st.mtime, Qt::LocalTime);
         if (!date.isValid()) {
             date = QDateTime::currentDateTime();
-            m_state.logError(u"数据错误"_s, stored + u"   "_s + u"原因: 无效的日期"_s);
+            m_state.logError(Text::tr("数据错误"), stored + u"   "_s + Text::tr("原因: 无效的日期"));
         }
         const uint16_t attributes = memberAttributes(opened.zip, zip_uint64_t(i));
 

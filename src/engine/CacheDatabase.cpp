@@ -1,5 +1,6 @@
 #include "engine/CacheDatabase.h"
 #include "common/SideFiles.h"
+#include "common/Text.h"
 #include "engine/Filters.h"
 
 #include <QDateTime>
@@ -139,7 +140,7 @@ Result<void> createTable(QSqlDatabase& db, bool postgresql)
         const QString error = create.lastError().text().trimmed();
         if (postgresql)
             db.rollback();
-        return Result<void>::failure(u"无法创建表 CRCcache: "_s +
+        return Result<void>::failure(Text::tr("无法创建表 CRCcache: ") +
                                      (error.isEmpty() ? db.lastError().text().trimmed() : error));
     }
     return {};
@@ -163,7 +164,7 @@ Result<bool> hasHashColumn(const QSqlDatabase& db)
             missing.append(name);
     }
     if (!missing.isEmpty())
-        return Result<bool>::failure(u"表 CRCcache 缺少列: "_s + missing.join(u", "_s));
+        return Result<bool>::failure(Text::tr("表 CRCcache 缺少列: ") + missing.join(u", "_s));
     return hasColumn(u"Hash128"_s);
 }
 
@@ -191,15 +192,15 @@ Result<CacheDatabase::Connection> CacheDatabase::parse(const QString& text)
             connection.user = url.userName();
             if (!url.password().isEmpty()) {
                 // A password in the connection text would sit in the settings file in clear.
-                return Result<Connection>::failure(u"连接字串中不能包含密码: 请使用 ~/.pgpass 或 PGPASSWORD"_s);
+                return Result<Connection>::failure(Text::tr("连接字串中不能包含密码: 请使用 ~/.pgpass 或 PGPASSWORD"));
             }
             if (!connection.database.isEmpty())
                 return connection;
         }
     }
     return Result<Connection>::failure(
-        u"不是有效的数据库连接字串: "_s + trimmed +
-        u"\r\n(例如 sqlite:/home/user/cache.db 或 postgresql://user@host:5432/dbname)"_s);
+        Text::tr("不是有效的数据库连接字串: ") + trimmed +
+        Text::tr("\r\n(例如 sqlite:/home/user/cache.db 或 postgresql://user@host:5432/dbname)"));
 }
 
 QString CacheDatabase::format(const Connection& c)
@@ -248,7 +249,7 @@ Result<void> CacheDatabase::connect(const Connection& connection)
     m_added = true;
     QSqlDatabase db = addConnection(m_name, connection);
     if (!db.isValid() || !db.open()) {
-        const QString error = db.isValid() ? db.lastError().text() : u"没有可用的数据库驱动"_s;
+        const QString error = db.isValid() ? db.lastError().text() : Text::tr("没有可用的数据库驱动");
         return Result<void>::failure(error);
     }
     m_connected = true;

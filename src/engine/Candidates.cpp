@@ -1,5 +1,6 @@
 #include "engine/Candidates.h"
 
+#include "common/Text.h"
 #include "engine/EarlyHashing.h"
 #include "engine/Filters.h"
 
@@ -95,7 +96,7 @@ bool CandidateList::hashEarly(Candidate& c, OpenedFile opened)
     if (!m_hashing)
         m_hashing = std::make_unique<EarlyHashing>(std::max(0, hashing.threads - 1), m_state);
     if (m_state.scanLogging())
-        m_state.logScanning(u"文件 CRC"_s, text());
+        m_state.logScanning(Text::tr("文件 CRC"), text());
     const bool byDescriptor = opened.fd.isOpen();
     m_hashing->submit(&c, byDescriptor ? QString() : text(), std::move(opened));
     return true;
@@ -107,7 +108,7 @@ void CandidateList::finishEarlyHashing()
         return;
     m_hashing->finish();
     for (const auto& [c, error] : m_hashing->failures())
-        m_state.logError(u"CRC 错误"_s, m_state.pathOf(*c) + u"   "_s + u"原因: "_s + error);
+        m_state.logError(Text::tr("CRC 错误"), m_state.pathOf(*c) + u"   "_s + Text::tr("原因: ") + error);
     m_state.stats.bytesRead += m_hashing->bytesRead.load();
     m_state.stats.crcCount += m_hashing->crcCount.load();
     m_hashing.reset();

@@ -2,6 +2,7 @@
 
 #include "common/FileName.h"
 #include "common/PathAccess.h"
+#include "common/Text.h"
 #include <QFile>
 
 #include <cerrno>
@@ -65,10 +66,10 @@ public:
             return;
         }
         if (::fstat(m_fd.get(), &m_before) != 0 || !S_ISREG(m_before.st_mode)) {
-            m_error = S_ISREG(m_before.st_mode) ? errnoText(errno) : u"不是普通文件"_s;
+            m_error = S_ISREG(m_before.st_mode) ? errnoText(errno) : Text::tr("不是普通文件");
             m_fd.reset();
         } else if (walkedSize >= 0 && m_before.st_size != walkedSize) {
-            m_error = u"文件在扫描后被修改"_s;
+            m_error = Text::tr("文件在扫描后被修改");
             m_fd.reset();
         }
     }
@@ -139,7 +140,7 @@ Result<void> readAll(FileHandle& file, const std::atomic<bool>* abort, std::atom
             break;
     }
     if (!file.unchanged())
-        return Result<void>::failure(u"文件在读取时被修改"_s);
+        return Result<void>::failure(Text::tr("文件在读取时被修改"));
     return {};
 }
 
@@ -161,7 +162,7 @@ Result<FileDigest> digestOf(FileHandle& file, const std::atomic<bool>* abort, st
     };
     static thread_local std::unique_ptr<XXH3_state_t, StateFree> state(XXH3_createState());
     if (!state || XXH3_128bits_reset(state.get()) != XXH_OK)
-        return Result<FileDigest>::failure(u"内存不足"_s);
+        return Result<FileDigest>::failure(Text::tr("内存不足"));
     uint32_t crc = 0;
     const Result<void> read = readAll(file, abort, bytesRead, [&crc](const char* data, size_t n) {
         // Both sums over one piece while it is still in the processor's cache.
@@ -245,7 +246,7 @@ static Result<QByteArray> digestOf(const QString& path, const EVP_MD* kind, cons
     FileHandle file(path, walkedSize);
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> md(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!md || !kind || EVP_DigestInit_ex(md.get(), kind, nullptr) != 1)
-        return Result<QByteArray>::failure(name + u" 不可用"_s);
+        return Result<QByteArray>::failure(name + Text::tr(" 不可用"));
     const Result<void> read =
         readAll(file, abort, bytesRead, [&md](const char* data, size_t n) { EVP_DigestUpdate(md.get(), data, n); });
     if (!read)

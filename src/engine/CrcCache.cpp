@@ -1,4 +1,5 @@
 #include "engine/CrcCache.h"
+#include "common/Text.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -289,7 +290,16 @@ private:
     }()};
 };
 
-const QString CrcCacheDict::cacheFileDamaged = u"CRC 缓存文件已损坏，已将其丢弃"_s;
+namespace {
+const char* const damagedText = QT_TRANSLATE_NOOP("Text", "CRC 缓存文件已损坏，已将其丢弃");
+} // namespace
+
+const QString CrcCacheDict::cacheFileDamaged = QString::fromUtf8(damagedText);
+
+QString CrcCacheDict::shownError(const QString& error)
+{
+    return error == cacheFileDamaged ? Text::tr(damagedText) : error;
+}
 
 CrcCacheDict::CrcCacheDict() = default;
 CrcCacheDict::~CrcCacheDict()
@@ -623,7 +633,7 @@ QByteArray CrcCacheDict::toStream() const
 Result<void> CrcCacheDict::read(Reader& reader)
 {
     if (reader.string() != dictionaryName || reader.string() != nodeName)
-        return Result<void>::failure(u"不是 CRC 缓存文件"_s);
+        return Result<void>::failure(Text::tr("不是 CRC 缓存文件"));
     // Entries go straight into the blocks as they are read, and are taken back when the
     // stream turns out damaged: a damaged cache could hold any CRC for a file.
     const size_t markBlocks = m_blocks.size();
@@ -761,7 +771,7 @@ Result<void> CrcCacheDict::save(const QString& path) const
         const QByteArray start = existing.read(64);
         Reader header(start);
         if (header.string() != dictionaryName || header.string() != nodeName)
-            return Result<void>::failure(u"不是 CRC 缓存文件，没有覆盖它"_s);
+            return Result<void>::failure(Text::tr("不是 CRC 缓存文件，没有覆盖它"));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -66,7 +66,10 @@ public:
     void startLoading(const QString& path);
     Result<void> finishLoading();
 
+    // The failure of a damaged file, compared by value: the same text in every language.
     static const QString cacheFileDamaged;
+    // A loading failure as a person reads it: cacheFileDamaged in the chosen language.
+    static QString shownError(const QString& error);
 
 private:
     struct Block;

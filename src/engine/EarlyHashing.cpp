@@ -1,4 +1,5 @@
 #include "engine/EarlyHashing.h"
+#include "common/Text.h"
 
 #include <sys/resource.h>
 
@@ -94,6 +95,6 @@ void EarlyHashing::hash(Job job)
         std::lock_guard lock(m_mutex);
         m_failures.push_back({job.candidate, digest.error()});
     } else {
-        m_state.logError(u"CRC 错误"_s, job.path + u"   "_s + u"原因: "_s + digest.error());
+        m_state.logError(Text::tr("CRC 错误"), job.path + u"   "_s + Text::tr("原因: ") + digest.error());
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/Fingerprint.h"
 
+#include "common/Text.h"
 #include "engine/Checksums.h"
 #include "engine/Filters.h"
 #include "engine/SearchState.h"
@@ -125,7 +126,7 @@ struct Fingerprinting
         hashed += c.facts.size;
         settleDigest(c, digest);
         if (!digest && digest.error() != readStopped)
-            state.logError(u"CRC 错误"_s, path + u"   "_s + u"原因: "_s + digest.error());
+            state.logError(Text::tr("CRC 错误"), path + u"   "_s + Text::tr("原因: ") + digest.error());
     }
 };
 
@@ -251,7 +252,7 @@ void readWholeFiles(Fingerprinting& run, ChecksumCache* cache, CrcWork& work)
     for (size_t i : misses) {
         const Candidate& c = candidates[i];
         if (run.state.scanLogging())
-            run.state.logScanning(u"文件 CRC"_s, run.state.pathOf(c));
+            run.state.logScanning(Text::tr("文件 CRC"), run.state.pathOf(c));
         // FFFFFFFF in the cache stands for "unreadable": a file whose real CRC it is must
         // not be stored, or its next search would take it for unreadable.
         if (c.content == Candidate::Content::Known && cache && c.cacheMissed && c.crc != crcUnreadable)
@@ -348,7 +349,7 @@ void confirmByMd5(Fingerprinting& run)
             if (digest) {
                 state.md5s[index] = QString::fromLatin1(digest->toHex().toUpper());
             } else {
-                state.logError(u"MD5 错误"_s, path + u"   "_s + u"原因: "_s + digest.error());
+                state.logError(Text::tr("MD5 错误"), path + u"   "_s + Text::tr("原因: ") + digest.error());
                 state.md5s[index] = md5Failed;
             }
         },

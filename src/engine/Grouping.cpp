@@ -1,6 +1,7 @@
 #include "engine/Grouping.h"
 
 #include "common/Formats.h"
+#include "common/Text.h"
 #include "engine/Rows.h"
 #include "engine/SearchState.h"
 
@@ -199,7 +200,7 @@ void Grouping::numberSet(Group& group)
 void Grouping::list(Group& group, size_t index)
 {
     if (state.scanLogging())
-        state.logScanning(u"重复文件"_s, state.pathOf(candidates[index]));
+        state.logScanning(Text::tr("重复文件", "log label"), state.pathOf(candidates[index]));
     ++group.members;
     state.rowAdded(rowOfCandidate(state, index, group.set, group.members));
     ++state.counts.rowCount;

@@ -1,5 +1,6 @@
 #include "engine/SearchEngine.h"
 
+#include "common/Text.h"
 #include "engine/Candidates.h"
 #include "engine/Fingerprint.h"
 #include "engine/Grouping.h"
@@ -56,7 +57,8 @@ SearchState::SearchState(const SearchCriteria& criteria, SearchObserver& observe
             m_database->setStoreErrorHandler([this](const QString& text) { warning(u"Database error: "_s + text); });
             m_cache = m_database.get();
         } else {
-            logError(u"CRC 缓存"_s, u"无法连接到数据库！"_s + u"   "_s + u"原因: "_s + opened.error());
+            logError(Text::tr("CRC 缓存"),
+                     Text::tr("无法连接到数据库！") + u"   "_s + Text::tr("原因: ") + opened.error());
             m_database.reset();
         }
     }

@@ -3,6 +3,7 @@
 #include "common/FileFacts.h"
 #include "common/FileName.h"
 #include "common/Formats.h"
+#include "common/Text.h"
 #include "common/UniqueFd.h"
 #include "engine/Candidates.h"
 #include "engine/Filters.h"
@@ -130,7 +131,8 @@ bool statEntry(SearchState& state, int folderFd, const DirEntry& entry, const QS
             opened.fd.reset();
     }
     if (!opened.fd && ::statx(folderFd, entry.name.constData(), AT_SYMLINK_NOFOLLOW, fields, &st) != 0) {
-        state.logError(u"Fsiz 错误"_s, path + u"  "_s + u"原因: "_s + QString::fromLocal8Bit(std::strerror(errno)));
+        state.logError(Text::tr("Fsiz 错误"),
+                       path + u"  "_s + Text::tr("原因: ") + QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     return !S_ISLNK(st.stx_mode);
@@ -192,7 +194,7 @@ void Walk::run()
         m_state.progress(folder.path);
         if (!QFileInfo(folder.path).isDir()) {
             // The folder vanished since the criteria were checked: report it, search the others.
-            m_state.warning(u"路径不存在: "_s + folder.path);
+            m_state.warning(Text::tr("路径不存在: ") + folder.path);
             continue;
         }
         ++m_state.counts.folderCount;
@@ -267,7 +269,7 @@ bool Walk::isSelfExtracting(const QString& path)
         m_state.logScanning(u"File archive"_s, path);
         return true;
     case SfxCheck::Unreadable:
-        m_state.logScanning(u"ZIP/SFX 读取错误！"_s, path);
+        m_state.logScanning(Text::tr("ZIP/SFX 读取错误！"), path);
         return false;
     case SfxCheck::No:
         break;
@@ -279,10 +281,10 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
 {
     const SearchCriteria& criteria = m_state.criteria;
     if (criteria.exclusions.foldersOn() && criteria.exclusions.isSkippedFolder(folderIn)) {
-        m_state.logScanning(u"跳过文件夹"_s, folderIn);
+        m_state.logScanning(Text::tr("跳过文件夹"), folderIn);
         return;
     }
-    m_state.logScanning(u"文件夹扫描"_s, folderIn);
+    m_state.logScanning(Text::tr("文件夹扫描"), folderIn);
 
     QString folder = folderIn;
     if (!folder.endsWith(u'/'))
@@ -294,7 +296,7 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
     };
     const FolderRead read = open ? readFolder(open, m_visited, entries, error, self) : FolderRead::Failed;
     if (read == FolderRead::Failed)
-        m_state.logError(u"数据错误"_s, folder + u"   "_s + u"原因: "_s + error);
+        m_state.logError(Text::tr("数据错误"), folder + u"   "_s + Text::tr("原因: ") + error);
     if (read != FolderRead::Ok)
         return;
     // Whether this folder and the last made the walk wait for the disk: then the prefetch works

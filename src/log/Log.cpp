@@ -2,6 +2,7 @@
 
 #include "common/Prompter.h"
 #include "common/SideFiles.h"
+#include "common/Text.h"
 
 #include <QFile>
 #include <QLocale>
@@ -152,7 +153,7 @@ void logDebug(const QString& label, const QString& data)
     }
     // The box is shown outside the lock: the window thread may log again while it is open.
     if (!error.isEmpty())
-        showError(u"写入文件时发生错误"_s + path + u": "_s + u"\r\n"_s + u"原因: "_s + error);
+        showError(Text::tr("写入文件时发生错误") + path + u": "_s + u"\r\n"_s + Text::tr("原因: ") + error);
 }
 
 void logOperation(const QString& label, const QString& data)

@@ -1,6 +1,7 @@
 #include "options/SearchPreparation.h"
 
 #include "common/FileName.h"
+#include "common/Text.h"
 #include "options/CriteriaFile.h"
 #include "options/Options.h"
 
@@ -174,13 +175,13 @@ QString fieldLabel(CriteriaField field)
 {
     switch (field) {
     case CriteriaField::MinSize:
-        return u"最小文件大小 (Fminsize)"_s;
+        return Text::tr("最小文件大小 (Fminsize)");
     case CriteriaField::MaxSize:
-        return u"最大文件大小 (Fmaxsize)"_s;
+        return Text::tr("最大文件大小 (Fmaxsize)");
     case CriteriaField::MinDate:
-        return u"最早日期 (Fmindat)"_s;
+        return Text::tr("最早日期 (Fmindat)");
     case CriteriaField::MaxDate:
-        return u"最晚日期 (Fmaxdat)"_s;
+        return Text::tr("最晚日期 (Fmaxdat)");
     default:
         return QString();
     }
@@ -191,7 +192,8 @@ void tellUnreadFields(const SearchRequest& request, PreparedSearch& prepared)
 {
     for (auto it = request.unread.cbegin(); it != request.unread.cend(); ++it) {
         prepared.checks.append({CriteriaCheck::Notice,
-                                fieldLabel(it.key()) + u" 无法识别，不作限制: "_s + it.value().trimmed(), it.key()});
+                                fieldLabel(it.key()) + Text::tr(" 无法识别，不作限制: ") + it.value().trimmed(),
+                                it.key()});
     }
 }
 
@@ -237,8 +239,8 @@ bool takeFolders(const CheckList& folderList, bool namedFiles, PreparedSearch& p
         if (namedFiles && folder.isFile() && !folder.isDir()) {
             takeNamedFile(folder, isProtected, prepared.criteria.folders);
         } else if (!folder.isDir()) {
-            const QString notFolder = namedFiles ? u"不是文件或文件夹: "_s : u"不是文件夹: "_s;
-            return refuse(prepared, (folder.exists() ? notFolder : u"路径不存在: "_s) + item.text,
+            const QString notFolder = namedFiles ? Text::tr("不是文件或文件夹: ") : Text::tr("不是文件夹: ");
+            return refuse(prepared, (folder.exists() ? notFolder : Text::tr("路径不存在: ")) + item.text,
                           CriteriaField::FolderList);
         } else {
             prepared.criteria.folders.append({item.text, isProtected});
@@ -253,16 +255,16 @@ bool takeFolders(const CheckList& folderList, bool namedFiles, PreparedSearch& p
 bool passesChecks(const SearchCriteria& criteria, const QDateTime& latest, PreparedSearch& prepared)
 {
     if (criteria.folders.isEmpty())
-        return refuse(prepared, u"没有选择要搜索的文件夹！"_s, CriteriaField::FolderList);
+        return refuse(prepared, Text::tr("没有选择要搜索的文件夹！"), CriteriaField::FolderList);
     if (criteria.minSize > criteria.maxSize)
-        return refuse(prepared, u"最小的文件大小大于最大的文件大小！"_s, CriteriaField::MinSize);
+        return refuse(prepared, Text::tr("最小的文件大小大于最大的文件大小！"), CriteriaField::MinSize);
     if (criteria.minSize > maxFileSize || criteria.maxSize > maxFileSize)
-        return refuse(prepared, u"此程序能处理的最大文件大小是 100 Gb"_s, CriteriaField::MaxSize);
+        return refuse(prepared, Text::tr("此程序能处理的最大文件大小是 100 Gb"), CriteriaField::MaxSize);
     if (criteria.minDate.isValid() && criteria.minDate > latest)
-        return refuse(prepared, u"开始日期大于结束日期！"_s, CriteriaField::MinDate);
+        return refuse(prepared, Text::tr("开始日期大于结束日期！"), CriteriaField::MinDate);
     const MatchKeys& keys = criteria.keys;
     if (!criteria.hashing.crc && !keys.size && !keys.name && !keys.type && !keys.date && !keys.time)
-        return refuse(prepared, u"没有项目已选定用于文件搜索！"_s, CriteriaField::None);
+        return refuse(prepared, Text::tr("没有项目已选定用于文件搜索！"), CriteriaField::None);
     return true;
 }
 
@@ -273,10 +275,10 @@ void askAboutVagueCriteria(const SearchRequest& request, PreparedSearch& prepare
     const MatchKeys& keys = request.criteria.keys;
     const HashPolicy& hashing = request.criteria.hashing;
     if (!keys.size)
-        prepared.checks.append({CriteriaCheck::AskError, u"文件大小是列出真实重复必需的。你真的要继续吗？"_s});
+        prepared.checks.append({CriteriaCheck::AskError, Text::tr("文件大小是列出真实重复必需的。你真的要继续吗？")});
     if (!hashing.crc && !hashing.md5 && !(keys.name && keys.type && keys.date && keys.time))
         prepared.checks.append(
-            {CriteriaCheck::AskWarning, u"禁用 CRC/MD5 计算后比较条件是相当模糊的。\r\n你确定要继续吗？"_s});
+            {CriteriaCheck::AskWarning, Text::tr("禁用 CRC/MD5 计算后比较条件是相当模糊的。\r\n你确定要继续吗？")});
 }
 
 void dropMd5InArchives(PreparedSearch& prepared)
@@ -284,7 +286,7 @@ void dropMd5InArchives(PreparedSearch& prepared)
     SearchCriteria& criteria = prepared.criteria;
     if (criteria.hashing.md5 && (criteria.zipArchives || criteria.selfExtracting)) {
         prepared.checks.append(
-            {CriteriaCheck::Warning, u"当搜索存档文件时无法使用 MD5 校验。\r\n这次搜索操作中被禁用！"_s});
+            {CriteriaCheck::Warning, Text::tr("当搜索存档文件时无法使用 MD5 校验。\r\n这次搜索操作中被禁用！")});
         criteria.hashing.md5 = false;
     }
 }

@@ -3,6 +3,7 @@
 #include "common/BackgroundWork.h"
 #include "common/Formats.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -40,11 +41,11 @@ QToolButton* sideButton(const QString& name, const QString& text, const QString&
 
 ChecksumDialog::ChecksumDialog(QWidget* parent)
     : QDialog(parent), m_file(new QLineEdit), m_known(new QLineEdit), m_computed(new QLineEdit),
-      m_knownLabel(new QLabel(u"验证已知校验:"_s)), m_kinds(new QButtonGroup(this)),
-      m_calculate(new QPushButton(u"计算(&C)"_s))
+      m_knownLabel(new QLabel(Text::tr("验证已知校验:"))), m_kinds(new QButtonGroup(this)),
+      m_calculate(new QPushButton(Text::tr("计算(&C)")))
 {
     setObjectName(u"TChecksumDialog"_s);
-    setWindowTitle(u"计算或验证文件的校验"_s);
+    setWindowTitle(Text::tr("计算或验证文件的校验"));
     setUpValueFields();
     QGridLayout* fields = buildFieldGrid();
     QGroupBox* kinds = buildKindBox();
@@ -66,7 +67,7 @@ void ChecksumDialog::setUpValueFields()
     m_computed->setObjectName(u"Fchecksum"_s);
     m_computed->setReadOnly(true);
     m_knownLabel->setObjectName(u"L_verify"_s);
-    m_knownLabel->setToolTip(u"双击清除已知校验并重新查找校验列表"_s);
+    m_knownLabel->setToolTip(Text::tr("双击清除已知校验并重新查找校验列表"));
     m_knownLabel->installEventFilter(this);
     for (QLineEdit* edit : {m_known, m_computed}) {
         QFont mono = edit->font();
@@ -87,16 +88,17 @@ void ChecksumDialog::setUpValueFields()
 
 QGridLayout* ChecksumDialog::buildFieldGrid()
 {
-    QToolButton* select = sideButton(u"SB_select"_s, u"..."_s, u"选择文件"_s);
-    QToolButton* pasteButton = sideButton(u"SB_paste"_s, u"粘贴"_s, u"从剪贴板粘贴"_s);
-    QToolButton* copy = sideButton(u"SB_copy"_s, u"复制"_s, u"复制到剪贴板"_s);
+    QToolButton* select = sideButton(u"SB_select"_s, u"..."_s, Text::tr("选择文件"));
+    QToolButton* pasteButton = sideButton(u"SB_paste"_s, Text::tr("粘贴"), Text::tr("从剪贴板粘贴"));
+    QToolButton* copy = sideButton(u"SB_copy"_s, Text::tr("复制"), Text::tr("复制到剪贴板"));
     connect(select, &QToolButton::clicked, this, [this] {
-        QFileDialog dialog(this, u"选择要校验的文件"_s, QFileInfo(m_file->text()).absolutePath());
+        QFileDialog dialog(this, Text::tr("选择要校验的文件"), QFileInfo(m_file->text()).absolutePath());
         dialog.setObjectName(u"OpenDialog"_s);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        const QStringList filters = {u"程序文件 (*.exe 和更多) (*.exe *.dll *.ocx *.com)"_s,
-                                     u"存档文件 (*.zip 和更多) (*.zip *.arc *.arj *.rar *.gz *.lhz *.cab)"_s,
-                                     u"CD 映像文件 (*.iso)"_s, u"更新文件 (*.rpm)"_s, u"所有文件 (*)"_s};
+        const QStringList filters = {Text::tr("程序文件 (*.exe 和更多) (*.exe *.dll *.ocx *.com)"),
+                                     Text::tr("存档文件 (*.zip 和更多) (*.zip *.arc *.arj *.rar *.gz *.lhz *.cab)"),
+                                     Text::tr("CD 映像文件 (*.iso)"), Text::tr("更新文件 (*.rpm)"),
+                                     Text::tr("所有文件 (*)")};
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.last());
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
@@ -112,13 +114,13 @@ QGridLayout* ChecksumDialog::buildFieldGrid()
     });
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(u"要校验的文件名:"_s), 0, 0);
+    fields->addWidget(new QLabel(Text::tr("要校验的文件名:")), 0, 0);
     fields->addWidget(m_file, 0, 1);
     fields->addWidget(select, 0, 2);
     fields->addWidget(m_knownLabel, 1, 0);
     fields->addWidget(m_known, 1, 1);
     fields->addWidget(pasteButton, 1, 2);
-    fields->addWidget(new QLabel(u"计算出的校验:"_s), 2, 0);
+    fields->addWidget(new QLabel(Text::tr("计算出的校验:")), 2, 0);
     fields->addWidget(m_computed, 2, 1);
     fields->addWidget(copy, 2, 2);
     fields->setColumnStretch(1, 1);
@@ -127,12 +129,12 @@ QGridLayout* ChecksumDialog::buildFieldGrid()
 
 QGroupBox* ChecksumDialog::buildKindBox()
 {
-    auto* kinds = new QGroupBox(u"校验类型"_s);
+    auto* kinds = new QGroupBox(Text::tr("校验类型"));
     kinds->setObjectName(u"RG_checksum"_s);
     auto* kindsLayout = new QVBoxLayout(kinds);
-    const QStringList captions = {u"MD5 校验，非常可靠和常用的 (128 位)"_s, u"SHA-1 校验，更加安全 (160 位)"_s,
-                                  u"CRC32 校验，像在 ZIP 文件中使用 (32 位)"_s,
-                                  u"SHA-256 校验，常用于验证下载的文件 (256 位)"_s};
+    const QStringList captions = {
+        Text::tr("MD5 校验，非常可靠和常用的 (128 位)"), Text::tr("SHA-1 校验，更加安全 (160 位)"),
+        Text::tr("CRC32 校验，像在 ZIP 文件中使用 (32 位)"), Text::tr("SHA-256 校验，常用于验证下载的文件 (256 位)")};
     for (int i = 0; i < captions.size(); ++i) {
         auto* button = new QRadioButton(captions[i]);
         button->setObjectName(u"RG_checksum_%1"_s.arg(i));
@@ -147,7 +149,7 @@ QHBoxLayout* ChecksumDialog::buildButtonRow()
 {
     m_calculate->setObjectName(u"B_calculate"_s);
     m_calculate->setDefault(true);
-    auto* close = new QPushButton(u"关闭"_s);
+    auto* close = new QPushButton(Text::tr("关闭"));
     close->setObjectName(u"B_close"_s);
     close->setAutoDefault(false);
     connect(m_calculate, &QPushButton::clicked, this, &ChecksumDialog::calculate);
@@ -221,12 +223,12 @@ void ChecksumDialog::calculate()
     m_computed->clear();
     const QString path = m_file->text();
     if (path.isEmpty()) {
-        showError(u"没有指定文件名！"_s);
+        showError(Text::tr("没有指定文件名！"));
         m_file->setFocus();
         return;
     }
     if (!QFileInfo(path).isFile()) {
-        showError(u"文件不存在！"_s);
+        showError(Text::tr("文件不存在！"));
         m_file->setFocus();
         return;
     }
@@ -234,12 +236,12 @@ void ChecksumDialog::calculate()
     m_known->setText(known);
     if (!known.isEmpty()) {
         if (!isHex(known)) {
-            showError(u"校验值不是十六进制格式！"_s);
+            showError(Text::tr("校验值不是十六进制格式！"));
             m_known->setFocus();
             return;
         }
         if (known.size() != lengthOf(kind())) {
-            showError(u"校验值长度无效！"_s);
+            showError(Text::tr("校验值长度无效！"));
             m_known->setFocus();
             return;
         }
@@ -275,9 +277,9 @@ void ChecksumDialog::finish(const Result<QString>& result, qint64 elapsedMs, Kin
 {
     if (!result) {
         const QString name = nameOf(chosen);
-        showError(name + u" 错误"_s + u"\r\n"_s + u"原因: "_s + result.error());
+        showError(name + Text::tr(" 错误") + u"\r\n"_s + Text::tr("原因: ") + result.error());
         // A failure reads as no checksum, so no known value can match it.
-        m_computed->setText(u"("_s + name + u" 错误)"_s);
+        m_computed->setText(u"("_s + name + Text::tr(" 错误)"));
     } else {
         m_computed->setText(*result);
     }
@@ -286,10 +288,10 @@ void ChecksumDialog::finish(const Result<QString>& result, qint64 elapsedMs, Kin
         return;
     }
     if (result && m_computed->text() == m_known->text())
-        showInfo(u"校验值正确！"_s + u"\r\n"_s +
-                 (elapsedMs > 500 ? u"用于校验计算的时间: "_s + formatSeconds(elapsedMs / 1000) : QString()));
+        showInfo(Text::tr("校验值正确！") + u"\r\n"_s +
+                 (elapsedMs > 500 ? Text::tr("用于校验计算的时间: ") + formatSeconds(elapsedMs / 1000) : QString()));
     else
-        showError(u"校验值不正确！"_s);
+        showError(Text::tr("校验值不正确！"));
 }
 
 void ChecksumDialog::waitForResult()

@@ -3,6 +3,7 @@
 #include "common/FileFacts.h"
 #include "common/FileName.h"
 #include "common/Formats.h"
+#include "common/Text.h"
 #include "common/UniqueFd.h"
 #include "engine/Filters.h"
 
@@ -107,11 +108,11 @@ void EmptyFinder::walk(const QString& folder, int fd, bool pseudo)
 {
     if (m_search.skipFolders.contains(folder)) {
         if (logScanning)
-            logScanning(u"跳过文件夹"_s, folder);
+            logScanning(Text::tr("跳过文件夹"), folder);
         return;
     }
     if (logScanning)
-        logScanning(u"文件夹扫描"_s, folder);
+        logScanning(Text::tr("文件夹扫描"), folder);
     struct stat self
     {
     };

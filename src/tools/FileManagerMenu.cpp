@@ -1,5 +1,6 @@
 #include "tools/FileManagerMenu.h"
 
+#include "common/Text.h"
 #include "results/ListExport.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ QString dataHome()
 Result<void> writeExecutable(const QString& path, const QByteArray& content)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return Result<void>::failure(u"无法创建文件夹 "_s + QFileInfo(path).absolutePath());
+        return Result<void>::failure(Text::tr("无法创建文件夹 ") + QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         return Result<void>::failure(path + u": "_s + file.errorString());
@@ -74,8 +75,10 @@ Result<void> integrate(const QString& program)
                             u"Actions=gemelloscanSearch;\n"
                             u"\n"
                             u"[Desktop Action gemelloscanSearch]\n"
-                            u"Name=搜索重复文件...\n"
-                            u"Icon=gemelloscan\n"
+                            u"Name="_s +
+                            // The menu item's name, in the language of whoever set it up.
+                            Text::tr("搜索重复文件...") +
+                            u"\nIcon=gemelloscan\n"
                             // %f stands alone: the file manager quotes the folder itself.
                             u"Exec="_s +
                             desktopExecArgument(program) + u" /F %f\n"_s;
@@ -93,7 +96,7 @@ Result<void> remove()
 {
     for (const QString& path : {dolphinFile(), nautilusFile()}) {
         if (QFileInfo::exists(path) && !QFile::remove(path))
-            return Result<void>::failure(u"无法删除文件 "_s + path);
+            return Result<void>::failure(Text::tr("无法删除文件 ") + path);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "tools/FindEmptyDialog.h"
 
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "tools/WizardParts.h"
 
 #include <QCheckBox>
@@ -16,11 +17,12 @@
 using namespace Qt::StringLiterals;
 
 FindEmptyDialog::FindEmptyDialog(QWidget* parent)
-    : QDialog(parent), m_folder(new QLineEdit), m_files(new QCheckBox(u"查找空白文件"_s)),
-      m_folders(new QCheckBox(u"查找空文件夹"_s)), m_skipExcluded(new QCheckBox(u"跳过已定义排除的文件夹"_s))
+    : QDialog(parent), m_folder(new QLineEdit), m_files(new QCheckBox(Text::tr("查找空白文件"))),
+      m_folders(new QCheckBox(Text::tr("查找空文件夹"))),
+      m_skipExcluded(new QCheckBox(Text::tr("跳过已定义排除的文件夹")))
 {
     setObjectName(u"TFindEmptyDialog"_s);
-    setWindowTitle(u"搜索空白文件/文件夹"_s);
+    setWindowTitle(Text::tr("搜索空白文件/文件夹"));
     m_folder->setObjectName(u"Fstart"_s);
     m_folder->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     m_files->setObjectName(u"CB_emptyfiles"_s);
@@ -31,17 +33,17 @@ FindEmptyDialog::FindEmptyDialog(QWidget* parent)
         box->setChecked(true);
 
     QToolButton* select =
-        WizardParts::pickButton(u"SB_select"_s, u"选择文件夹"_s, m_folder,
+        WizardParts::pickButton(u"SB_select"_s, Text::tr("选择文件夹"), m_folder,
                                 [this](const QString& preset) { return m_pick ? m_pick(preset) : QString(); });
-    auto* exclude = new QLabel(u"<a href=\"exclude\">&gt;&gt; 排除的文件夹...</a>"_s);
+    auto* exclude = new QLabel(Text::tr("<a href=\"exclude\">&gt;&gt; 排除的文件夹...</a>"));
     exclude->setObjectName(u"L_exclude"_s);
-    exclude->setToolTip(u"编辑搜索时排除的文件夹"_s);
+    exclude->setToolTip(Text::tr("编辑搜索时排除的文件夹"));
     connect(exclude, &QLabel::linkActivated, this, &FindEmptyDialog::exclusionsRequested);
 
-    auto* searchButton = new QPushButton(u"搜索(&S)"_s);
+    auto* searchButton = new QPushButton(Text::tr("搜索(&S)"));
     searchButton->setObjectName(u"B_search"_s);
     searchButton->setDefault(true);
-    auto* close = new QPushButton(u"取消(&C)"_s);
+    auto* close = new QPushButton(Text::tr("取消(&C)"));
     close->setObjectName(u"B_close"_s);
     close->setAutoDefault(false);
     connect(searchButton, &QPushButton::clicked, this, &FindEmptyDialog::search);
@@ -60,7 +62,7 @@ FindEmptyDialog::FindEmptyDialog(QWidget* parent)
     buttons->addWidget(searchButton);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(u"开始搜索的文件夹(&F):"_s);
+    auto* label = new QLabel(Text::tr("开始搜索的文件夹(&F):"));
     label->setBuddy(m_folder);
     layout->addWidget(label);
     layout->addLayout(folderRow);
@@ -101,17 +103,17 @@ bool FindEmptyDialog::skipExcluded() const
 void FindEmptyDialog::search()
 {
     if (folder().isEmpty()) {
-        showError(u"选择文件夹或取消"_s);
+        showError(Text::tr("选择文件夹或取消"));
         m_folder->setFocus();
         return;
     }
     if (!QFileInfo(folder()).isDir()) {
-        showError(u"此文件夹不存在！\r\n\n"_s + folder());
+        showError(Text::tr("此文件夹不存在！\r\n\n") + folder());
         m_folder->setFocus();
         return;
     }
     if (!emptyFiles() && !emptyFolders()) {
-        showError(u"至少选择一个搜索操作！"_s);
+        showError(Text::tr("至少选择一个搜索操作！"));
         m_files->setFocus();
         return;
     }

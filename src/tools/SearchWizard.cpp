@@ -1,4 +1,5 @@
 #include "tools/SearchWizard.h"
+#include "common/Text.h"
 #include "tools/WizardParts.h"
 
 #include "common/Prompter.h"
@@ -22,9 +23,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList questions = {u"你要在何处以及如何搜索？"_s, u"你想搜索指定的文件类型吗？"_s,
-                               u"你想搜索指定的文件大小吗？"_s, u"你要基于文件日期来限制搜索吗？"_s,
-                               u"准备开始 ... 只要按下一步！"_s};
+const char* const questions[] = {QT_TRANSLATE_NOOP("Text", "你要在何处以及如何搜索？"),
+                                 QT_TRANSLATE_NOOP("Text", "你想搜索指定的文件类型吗？"),
+                                 QT_TRANSLATE_NOOP("Text", "你想搜索指定的文件大小吗？"),
+                                 QT_TRANSLATE_NOOP("Text", "你要基于文件日期来限制搜索吗？"),
+                                 QT_TRANSLATE_NOOP("Text", "准备开始 ... 只要按下一步！")};
 
 QWidget* wizardPage(const QString& name, QVBoxLayout*& layout)
 {
@@ -61,12 +64,12 @@ QGroupBox* radioGroup(const QString& name, const QString& title, const QStringLi
 
 SearchWizard::SearchWizard(QWidget* parent)
     : QDialog(parent), m_pages(new QStackedWidget), m_question(new QLabel), m_folder(new QLineEdit),
-      m_subfolders(new QCheckBox(u"搜索子文件夹"_s)), m_zips(new QCheckBox(u"搜索 ZIP 存档文件"_s)),
+      m_subfolders(new QCheckBox(Text::tr("搜索子文件夹"))), m_zips(new QCheckBox(Text::tr("搜索 ZIP 存档文件"))),
       m_masks(new QLineEdit), m_size(new QButtonGroup(this)), m_age(new QButtonGroup(this)),
-      m_back(new QPushButton(u"<  上一步(&B)   "_s)), m_next(new QPushButton(u"  下一步(&N)  >"_s))
+      m_back(new QPushButton(Text::tr("<  上一步(&B)   "))), m_next(new QPushButton(Text::tr("  下一步(&N)  >")))
 {
     setObjectName(u"TSearchWizard"_s);
-    setWindowTitle(u"搜索向导"_s);
+    setWindowTitle(Text::tr("搜索向导"));
 
     QWidget* header = buildHeader();
     buildFolderPage();
@@ -103,14 +106,14 @@ void SearchWizard::buildFolderPage()
     m_pages->addWidget(wizardPage(u"TS_folder"_s, layout));
     m_folder->setObjectName(u"Sfolder"_s);
     QToolButton* select =
-        WizardParts::pickButton(u"SB_select"_s, u"选择文件夹"_s, m_folder,
+        WizardParts::pickButton(u"SB_select"_s, Text::tr("选择文件夹"), m_folder,
                                 [this](const QString& preset) { return pickFolder ? pickFolder(preset) : QString(); });
-    auto* folderLabel = new QLabel(u"要搜索重复文件的文件夹(&F):"_s);
+    auto* folderLabel = new QLabel(Text::tr("要搜索重复文件的文件夹(&F):"));
     folderLabel->setBuddy(m_folder);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(select);
-    auto* how = new QGroupBox(u"你希望如何搜索？"_s);
+    auto* how = new QGroupBox(Text::tr("你希望如何搜索？"));
     how->setObjectName(u"GB_how"_s);
     m_subfolders->setObjectName(u"CB_subfolders"_s);
     m_zips->setObjectName(u"CB_zips"_s);
@@ -120,9 +123,10 @@ void SearchWizard::buildFolderPage()
     layout->addWidget(folderLabel);
     layout->addLayout(folderRow);
     layout->addWidget(how);
-    layout->addWidget(explanation(
-        u"LB_folder"_s, u"选择一个文件夹。搜索子文件夹时，其中所有的文件夹都会被搜索；搜索 ZIP 存档文件时，"
-                        u"也比较存档文件中的文件。搜索条件页上的其它文件夹这次不会被搜索 (受保护的文件夹除外)。"_s));
+    layout->addWidget(
+        explanation(u"LB_folder"_s,
+                    Text::tr("选择一个文件夹。搜索子文件夹时，其中所有的文件夹都会被搜索；搜索 ZIP 存档文件时，"
+                             "也比较存档文件中的文件。搜索条件页上的其它文件夹这次不会被搜索 (受保护的文件夹除外)。")));
     layout->addStretch(1);
 }
 
@@ -132,17 +136,17 @@ void SearchWizard::buildMaskPage()
     m_pages->addWidget(wizardPage(u"TS_mask"_s, layout));
     m_masks->setObjectName(u"Smask"_s);
     QToolButton* group =
-        WizardParts::pickButton(u"SB_mask"_s, u"快速选定常用文件格式"_s, m_masks,
+        WizardParts::pickButton(u"SB_mask"_s, Text::tr("快速选定常用文件格式"), m_masks,
                                 [this](const QString&) { return pickFileGroup ? pickFileGroup() : QString(); });
-    auto* maskLabel = new QLabel(u"文件类型(&T):"_s);
+    auto* maskLabel = new QLabel(Text::tr("文件类型(&T):"));
     maskLabel->setBuddy(m_masks);
     auto* maskRow = new QHBoxLayout;
     maskRow->addWidget(m_masks, 1);
     maskRow->addWidget(group);
     layout->addWidget(maskLabel);
     layout->addLayout(maskRow);
-    layout->addWidget(explanation(u"LB_mask"_s, u"留空则搜索所有文件。多个类型用分号隔开，例如 *.jpg;*.png；"
-                                                u"按 ... 从常用的文件组中选择。"_s));
+    layout->addWidget(explanation(u"LB_mask"_s, Text::tr("留空则搜索所有文件。多个类型用分号隔开，例如 *.jpg;*.png；"
+                                                         "按 ... 从常用的文件组中选择。")));
     layout->addStretch(1);
 }
 
@@ -150,10 +154,11 @@ void SearchWizard::buildSizeAndAgePages()
 {
     QVBoxLayout* layout = nullptr;
     m_pages->addWidget(wizardPage(u"TS_size"_s, layout));
-    layout->addWidget(radioGroup(u"RG_size"_s, u"指定要搜索的文件大小:"_s, WizardAnswers::sizeClasses(), m_size));
+    layout->addWidget(
+        radioGroup(u"RG_size"_s, Text::tr("指定要搜索的文件大小:"), WizardAnswers::sizeClasses(), m_size));
     layout->addStretch(1);
     m_pages->addWidget(wizardPage(u"TS_date"_s, layout));
-    layout->addWidget(radioGroup(u"RG_date"_s, u"指定要搜索的文件日期:"_s, WizardAnswers::ageClasses(), m_age));
+    layout->addWidget(radioGroup(u"RG_date"_s, Text::tr("指定要搜索的文件日期:"), WizardAnswers::ageClasses(), m_age));
     layout->addStretch(1);
 }
 
@@ -161,17 +166,18 @@ void SearchWizard::buildReadyPage()
 {
     QVBoxLayout* layout = nullptr;
     m_pages->addWidget(wizardPage(u"TS_done"_s, layout));
-    layout->addWidget(explanation(u"LB_ready"_s, u"所有的答案都已记下。按下面的按钮，搜索条件页将按你的答案设置，"
-                                                 u"然后开始搜索重复文件。"_s));
+    layout->addWidget(
+        explanation(u"LB_ready"_s, Text::tr("所有的答案都已记下。按下面的按钮，搜索条件页将按你的答案设置，"
+                                            "然后开始搜索重复文件。")));
     const auto link = [this](const QString& name, const QString& text, bool moreOptions) {
         auto* label = new QLabel(u"<a href=\"x\">"_s + text.toHtmlEscaped() + u"</a>"_s);
         label->setObjectName(name);
         connect(label, &QLabel::linkActivated, this, [this, moreOptions] { emit settingsRequested(moreOptions); });
         return label;
     };
-    layout->addWidget(link(u"L_moreopts"_s, u">> 更多的搜索选项..."_s, true));
-    layout->addWidget(link(u"L_exclude"_s, u">> 排除的文件夹..."_s, false));
-    auto* find = new QPushButton(u"开始搜索重复文件"_s);
+    layout->addWidget(link(u"L_moreopts"_s, Text::tr(">> 更多的搜索选项..."), true));
+    layout->addWidget(link(u"L_exclude"_s, Text::tr(">> 排除的文件夹..."), false));
+    auto* find = new QPushButton(Text::tr("开始搜索重复文件"));
     find->setObjectName(u"B_find"_s);
     connect(find, &QPushButton::clicked, this, &SearchWizard::next);
     auto* findRow = new QHBoxLayout;
@@ -183,7 +189,7 @@ void SearchWizard::buildReadyPage()
 
 QHBoxLayout* SearchWizard::buildButtonRow()
 {
-    auto* cancel = new QPushButton(u"取消(&C)"_s);
+    auto* cancel = new QPushButton(Text::tr("取消(&C)"));
     QHBoxLayout* buttons = WizardParts::buttonRow(m_back, m_next, cancel);
     connect(m_back, &QPushButton::clicked, this, &SearchWizard::back);
     connect(m_next, &QPushButton::clicked, this, &SearchWizard::next);
@@ -241,12 +247,12 @@ void SearchWizard::next()
     if (page() == 0) {
         const QString folder = m_folder->text().trimmed();
         if (folder.isEmpty()) {
-            showError(u"选择要搜索的文件夹"_s);
+            showError(Text::tr("选择要搜索的文件夹"));
             m_folder->setFocus();
             return;
         }
         if (!QFileInfo(folder).isDir()) {
-            showError(u"路径不存在: "_s + folder);
+            showError(Text::tr("路径不存在: ") + folder);
             m_folder->setFocus();
             return;
         }
@@ -267,7 +273,7 @@ void SearchWizard::back()
 void SearchWizard::showPage(int index)
 {
     m_pages->setCurrentIndex(index);
-    m_question->setText(questions.value(index));
+    m_question->setText(index >= 0 && index < int(std::size(questions)) ? Text::tr(questions[index]) : QString());
     m_back->setEnabled(index > 0);
 }
 

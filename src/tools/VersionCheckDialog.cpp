@@ -1,5 +1,6 @@
 #include "tools/VersionCheckDialog.h"
 
+#include "common/Text.h"
 #include "options/PropertyCodec.h"
 
 #include <QButtonGroup>
@@ -24,11 +25,11 @@ VersionCheckDialog::VersionCheckDialog(PropertyStore& store, QWidget* parent)
     : QDialog(parent), m_store(store), m_interval(new QButtonGroup(this)), m_proxy(new QLineEdit)
 {
     setObjectName(u"TVersionCheckDialog"_s);
-    setWindowTitle(u"检查更新"_s);
-    auto* box = new QGroupBox(u"执行自动检查新版本"_s);
+    setWindowTitle(Text::tr("检查更新"));
+    auto* box = new QGroupBox(Text::tr("执行自动检查新版本"));
     box->setObjectName(u"GB_interval"_s);
     auto* boxLayout = new QVBoxLayout(box);
-    const QStringList captions = {u"每天"_s, u"每周"_s, u"每月(&M)"_s, u"从不(&N)"_s};
+    const QStringList captions = {Text::tr("每天"), Text::tr("每周"), Text::tr("每月(&M)"), Text::tr("从不(&N)")};
     for (int i = 0; i < captions.size(); ++i) {
         auto* button = new QRadioButton(captions[i]);
         button->setObjectName(buttons[i]);
@@ -36,12 +37,12 @@ VersionCheckDialog::VersionCheckDialog(PropertyStore& store, QWidget* parent)
         boxLayout->addWidget(button);
     }
     m_proxy->setObjectName(u"Proxy"_s);
-    auto* proxyLabel = new QLabel(u"代理服务器 (主机地址:端口)"_s);
+    auto* proxyLabel = new QLabel(Text::tr("代理服务器 (主机地址:端口)"));
     proxyLabel->setBuddy(m_proxy);
-    auto* now = new QPushButton(u"立即检查(&C)"_s);
+    auto* now = new QPushButton(Text::tr("立即检查(&C)"));
     now->setObjectName(u"B_checknow"_s);
     now->setDefault(true);
-    auto* close = new QPushButton(u"关闭(&C)"_s);
+    auto* close = new QPushButton(Text::tr("关闭(&C)"));
     close->setObjectName(u"B_closel"_s);
     close->setAutoDefault(false);
     connect(now, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "tools/WizardAnswers.h"
 
+#include "common/Text.h"
 #include "options/Options.h"
 
 #include <QLocale>
@@ -8,25 +9,25 @@ using namespace Qt::StringLiterals;
 
 const QStringList& WizardAnswers::sizeClasses()
 {
-    static const QStringList items = {u"任何大小"_s,
-                                      u"很小的文件 (0-10 kb)"_s,
-                                      u"小文件 (10-100 kb)"_s,
-                                      u"中等大小文件 (100 kb - 1 Mb)"_s,
-                                      u"较大文件 (1 - 10 Mb)"_s,
-                                      u"大文件 (10 Mb - 100 Mb)"_s,
-                                      u"巨大的文件 (> 100 Mb)"_s};
+    static const QStringList items = {Text::tr("任何大小"),
+                                      Text::tr("很小的文件 (0-10 kb)"),
+                                      Text::tr("小文件 (10-100 kb)"),
+                                      Text::tr("中等大小文件 (100 kb - 1 Mb)"),
+                                      Text::tr("较大文件 (1 - 10 Mb)"),
+                                      Text::tr("大文件 (10 Mb - 100 Mb)"),
+                                      Text::tr("巨大的文件 (> 100 Mb)")};
     return items;
 }
 
 const QStringList& WizardAnswers::ageClasses()
 {
-    static const QStringList items = {u"任何日期"_s,
-                                      u"最近 7 天内修改过的"_s,
-                                      u"在过去 30 天内修改过的"_s,
-                                      u"在过去 12 个月内修改过的"_s,
-                                      u"有点旧的文件 (1-5 年)"_s,
-                                      u"旧文件 (5-10 年)"_s,
-                                      u"很旧的文件 (> 10 年)"_s};
+    static const QStringList items = {Text::tr("任何日期"),
+                                      Text::tr("最近 7 天内修改过的"),
+                                      Text::tr("在过去 30 天内修改过的"),
+                                      Text::tr("在过去 12 个月内修改过的"),
+                                      Text::tr("有点旧的文件 (1-5 年)"),
+                                      Text::tr("旧文件 (5-10 年)"),
+                                      Text::tr("很旧的文件 (> 10 年)")};
     return items;
 }
 
