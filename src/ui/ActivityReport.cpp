@@ -1,6 +1,7 @@
 #include "ui/ActivityReport.h"
 
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "ui/QtBridge.h"
 
 #include <QAction>
@@ -24,23 +25,24 @@ ActivityReport::ActivityReport(QWidget* parent) : QWidget(parent), m_text(new QP
     auto* toolbar = new QToolBar(this);
     toolbar->setObjectName(u"AR_toolbar"_s);
     toolbar->setIconSize(QSize(16, 16));
-    QAction* copy = toolbar->addAction(QtBridge::icon(u"copy"_s), u"复制"_s, this, &ActivityReport::copyReport);
+    QAction* copy = toolbar->addAction(QtBridge::icon(u"copy"_s), Text::tr("复制"), this, &ActivityReport::copyReport);
     copy->setObjectName(u"TB_reportcopy"_s);
-    copy->setToolTip(u"复制到剪贴板"_s);
-    QAction* clear = toolbar->addAction(QtBridge::icon(u"clear"_s), u"清除"_s, this, &ActivityReport::clearReport);
+    copy->setToolTip(Text::tr("复制到剪贴板"));
+    QAction* clear =
+        toolbar->addAction(QtBridge::icon(u"clear"_s), Text::tr("清除"), this, &ActivityReport::clearReport);
     clear->setObjectName(u"TB_reportclear"_s);
-    clear->setToolTip(u"清除报告"_s);
-    QAction* font = toolbar->addAction(QtBridge::icon(u"font"_s), u"字体"_s, this, &ActivityReport::chooseFont);
+    clear->setToolTip(Text::tr("清除报告"));
+    QAction* font = toolbar->addAction(QtBridge::icon(u"font"_s), Text::tr("字体"), this, &ActivityReport::chooseFont);
     font->setObjectName(u"TB_reportfont"_s);
-    font->setToolTip(u"选择字体"_s);
+    font->setToolTip(Text::tr("选择字体"));
 
     m_text->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_text, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         menu.setObjectName(u"AP_menu"_s);
-        menu.addAction(u"复制(&C)"_s, this, &ActivityReport::copyReport)->setObjectName(u"AP_copy"_s);
-        menu.addAction(u"清除报告(&L)"_s, this, &ActivityReport::clearReport)->setObjectName(u"AP_clear"_s);
-        menu.addAction(u"报告的字体(&F)..."_s, this, &ActivityReport::chooseFont)->setObjectName(u"AP_font"_s);
+        menu.addAction(Text::tr("复制(&C)"), this, &ActivityReport::copyReport)->setObjectName(u"AP_copy"_s);
+        menu.addAction(Text::tr("清除报告(&L)"), this, &ActivityReport::clearReport)->setObjectName(u"AP_clear"_s);
+        menu.addAction(Text::tr("报告的字体(&F)..."), this, &ActivityReport::chooseFont)->setObjectName(u"AP_font"_s);
         menu.exec(m_text->mapToGlobal(at));
     });
 
@@ -104,13 +106,13 @@ void ActivityReport::clearReport()
     addPendingLines();
     if (m_text->document()->isEmpty())
         return;
-    if (askWarning(u"清除活动报告。你确定吗？"_s))
+    if (askWarning(Text::tr("清除活动报告。你确定吗？")))
         m_text->clear();
 }
 
 void ActivityReport::chooseFont()
 {
-    if (const std::optional<QFont> chosen = QtBridge::chooseListFont(this, m_text->font(), u"报告的字体"_s)) {
+    if (const std::optional<QFont> chosen = QtBridge::chooseListFont(this, m_text->font(), Text::tr("报告的字体"))) {
         m_text->setFont(*chosen);
         emit fontChanged(*chosen);
     }

@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
+#include "common/Text.h"
 #include "options/PropertyCodec.h"
 #include "ui/AboutBox.h"
 #include "ui/DailyTipsDialog.h"
@@ -29,7 +30,7 @@ SettingsDialog& Dialogs::settings()
 {
     if (!m_settings) {
         m_settings = new SettingsDialog(m_options, folderPicker(), m_cache, m_state, m_window);
-        m_settings->setWindowTitle(u"Gemelloscan"_s + u" 设置"_s);
+        m_settings->setWindowTitle(Text::tr("Gemelloscan 设置"));
     }
     return *m_settings;
 }

@@ -2,6 +2,7 @@
 
 #include "common/BackgroundWork.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "options/Options.h"
 #include "ui/FolderPicker.h"
 #include "ui/QtBridge.h"
@@ -22,7 +23,7 @@ using namespace Qt::StringLiterals;
 DeleteProgress::DeleteProgress(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"TDeleteProgress"_s);
-    setWindowTitle(u"删除进展"_s);
+    setWindowTitle(Text::tr("删除进展"));
     // Above the main window, not above every window: the questions a batch asks must show
     // over it.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
@@ -31,7 +32,7 @@ DeleteProgress::DeleteProgress(QWidget* parent) : QDialog(parent)
     m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 62);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(u"ProgressBar"_s);
-    auto* cancel = new QPushButton(u"取消(&C)"_s, this);
+    auto* cancel = new QPushButton(Text::tr("取消(&C)"), this);
     cancel->setObjectName(u"B_cancel"_s);
     connect(cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
     auto* layout = new QVBoxLayout(this);
@@ -88,12 +89,12 @@ QString FileCommandHost::chooseMoveFolder(bool offerToCreate)
     FolderPicker picker(m_window);
     if (!m_lastFolder.isEmpty())
         picker.setFolder(m_lastFolder);
-    if (!picker.pick(u"选择移动的地方"_s, false, offerToCreate))
+    if (!picker.pick(Text::tr("选择移动的地方"), false, offerToCreate))
         return QString();
     m_lastFolder = picker.folder();
     // Offered to make it, the person said no: nothing moves, and the box says why.
     if (offerToCreate && !picker.exists()) {
-        showError(u"此文件夹不存在！\r\n\n"_s + m_lastFolder);
+        showError(Text::tr("此文件夹不存在！\r\n\n") + m_lastFolder);
         return QString();
     }
     return m_lastFolder;

@@ -1,5 +1,7 @@
 #include "ui/FileIconProvider.h"
 
+#include "common/Text.h"
+
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -7,18 +9,18 @@ using namespace Qt::StringLiterals;
 QString FileIconProvider::type(const QFileInfo& info) const
 {
     if (info.isDir())
-        return u"文件夹"_s;
+        return Text::tr("文件夹");
     if (info.isFile()) {
         // A leading dot marks a hidden name, not an extension.
         const QString name = info.fileName();
         const qsizetype dot = name.lastIndexOf(u'.');
         if (dot > 0 && dot + 1 < name.size())
-            return name.mid(dot + 1).toUpper() + u" 文件"_s;
-        return u"文件"_s;
+            return Text::tr("%1 文件").arg(name.mid(dot + 1).toUpper());
+        return Text::tr("文件");
     }
     if (info.isSymLink())
-        return u"快捷方式"_s; // a link to nothing
-    return u"未知"_s;
+        return Text::tr("快捷方式"); // a link to nothing
+    return Text::tr("未知");
 }
 
 FileIconProvider* FileIconProvider::shared()

@@ -4,6 +4,7 @@
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
 #include "common/SideFiles.h"
+#include "common/Text.h"
 #include "log/Log.h"
 #include "options/PropertyStore.h"
 #include "results/DeletionWatch.h"
@@ -59,7 +60,7 @@ MainWindow::MainWindow(PropertyStore& store, ProgramState& state, CacheStore& ca
       m_actions(std::make_unique<MainActions>(this))
 {
     setObjectName(u"MainWindow"_s);
-    setWindowTitle(u"Gemelloscan - 查找重复文件"_s);
+    setWindowTitle(Text::tr("Gemelloscan - 查找重复文件"));
     qApp->installEventFilter(this); // tooltips follow the hints switch everywhere
 
     // Creation, before any stored option is read: counters and flags start afresh.
@@ -71,7 +72,7 @@ MainWindow::MainWindow(PropertyStore& store, ProgramState& state, CacheStore& ca
     m_dialogs = new Dialogs(this, m_options, m_state, cache, m_store);
     m_cacheKeeper = std::make_unique<CacheKeeper>(m_options, m_state, cache);
     m_actions->fillMenuBar(menuBar());
-    m_toolbar = addToolBar(u"工具栏"_s);
+    m_toolbar = addToolBar(Text::tr("工具栏"));
     m_toolbar->setObjectName(u"ToolBar"_s);
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
@@ -324,8 +325,8 @@ void MainWindow::firstShow()
 
     const QFileInfo log(m_state.logFilePath);
     if (!m_state.logFilePath.isEmpty() && log.exists() && log.size() > 104857600) {
-        if (askWarning(u"日志文件已经变得很大，所以你应该可以清除或开始一个新的文件了。\r\n当前大小为: "_s +
-                       formatSize(log.size()) + u".  "_s + u"你现在要清除吗？"_s))
+        if (askWarning(Text::tr("日志文件已经变得很大，所以你应该可以清除或开始一个新的文件了。\r\n当前大小为: ") +
+                       formatSize(log.size()) + u".  "_s + Text::tr("你现在要清除吗？")))
             QFile::remove(m_state.logFilePath);
     }
     if (m_state.cmdlineDebug)
@@ -419,7 +420,7 @@ bool MainWindow::mayClose()
 {
     // /Q with /C closes without asking: nobody is there to answer.
     const bool unattended = m_state.cmdlineQuiet && m_state.cmdlineClose;
-    const bool allowed = unattended || !m_options.warnExit || askWarning(u"你现在要退出 Gemelloscan 吗？"_s);
+    const bool allowed = unattended || !m_options.warnExit || askWarning(Text::tr("你现在要退出 Gemelloscan 吗？"));
     m_options.firstRun = false;
     if (allowed)
         saveStoredState();
@@ -452,9 +453,9 @@ void MainWindow::closeDown()
         m_search->stopAndWait();
     m_cacheKeeper->save();
     if (m_state.deletedFileCount != 0) {
-        const QString count = formatCount(m_state.deletedFileCount) + u" 个文件在此期间被删除。"_s;
-        const QString freed = u"磁盘空间总共释放: "_s + formatSize(m_state.freedByteCount);
-        logOperation(u"结束"_s, count + u"  "_s + freed);
+        const QString count = Text::tr("%1 个文件在此期间被删除。").arg(formatCount(m_state.deletedFileCount));
+        const QString freed = Text::tr("磁盘空间总共释放: ") + formatSize(m_state.freedByteCount);
+        logOperation(Text::tr("结束"), count + u"  "_s + freed);
         if (m_options.showFreedSpace && !m_state.cmdlineClose && !m_state.cmdlineQuiet)
             showInfo(count + u"\r\n\n"_s + freed);
     }
@@ -481,15 +482,15 @@ void MainWindow::showSettings(int page)
 void MainWindow::showLogFile()
 {
     if (m_state.logFilePath.isEmpty()) {
-        showError(u"没有定义日志文件。请查看设置中的进程标签。"_s);
+        showError(Text::tr("没有定义日志文件。请查看设置中的进程标签。"));
         return;
     }
     if (!QFileInfo::exists(m_state.logFilePath)) {
-        showError(u"此日志文件  "_s + m_state.logFilePath + u" 不存在！"_s);
+        showError(Text::tr("此日志文件  %1 不存在！").arg(m_state.logFilePath));
         return;
     }
     if (!openDocument(m_state.logFilePath))
-        showError(u"无法打开日志文件: "_s + m_state.logFilePath);
+        showError(Text::tr("无法打开日志文件: ") + m_state.logFilePath);
 }
 
 void MainWindow::addFolder()
@@ -499,7 +500,7 @@ void MainWindow::addFolder()
 
 void MainWindow::chooseFileListFont()
 {
-    const std::optional<QFont> font = QtBridge::chooseListFont(this, m_results->listFont(), u"文件列表字体"_s);
+    const std::optional<QFont> font = QtBridge::chooseListFont(this, m_results->listFont(), Text::tr("文件列表字体"));
     if (!font)
         return;
     m_results->setListFont(*font);
@@ -517,7 +518,7 @@ void MainWindow::openGettingStartedLink(const QUrl& link)
     const QString target = link.toString();
     if (target.contains(u'/')) {
         if (!openDocument(target))
-            showError(u"无法打开: "_s + target);
+            showError(Text::tr("无法打开: ") + target);
         return;
     }
     if (target == u"Wizard"_s)
@@ -539,7 +540,7 @@ void MainWindow::openGettingStartedLink(const QUrl& link)
 void MainWindow::showInFolderBrowser(const QString& folder)
 {
     if (!m_folderBrowser->showFolder(folder))
-        showError(u"路径不存在: "_s + folder);
+        showError(Text::tr("路径不存在: ") + folder);
     m_actions->showTree->setChecked(true);
     updateUserInterface();
     showPage(Page::FolderBrowser);

@@ -2,6 +2,7 @@
 #include "ui/MainWindow.h"
 
 #include "common/ProgramState.h"
+#include "common/Text.h"
 #include "results/DeletionWatch.h"
 #include "results/ListMaintenance.h"
 #include "ui/ActivityReport.h"
@@ -41,12 +42,12 @@ void MainWindow::buildPages()
     });
 
     // In the order of Page.
-    m_pages->addTab(m_criteria, u"搜索条件"_s);
-    m_pages->addTab(m_results, u"找到文件"_s);
-    m_pages->addTab(buildZipPage(), u"存档文件浏览器"_s);
+    m_pages->addTab(m_criteria, Text::tr("搜索条件"));
+    m_pages->addTab(m_results, Text::tr("找到文件"));
+    m_pages->addTab(buildZipPage(), Text::tr("存档文件浏览器"));
     m_folderBrowser = new FolderBrowserPage;
-    m_pages->addTab(m_folderBrowser, u"文件夹浏览器"_s);
-    m_pages->addTab(m_report, u"活动报告"_s);
+    m_pages->addTab(m_folderBrowser, Text::tr("文件夹浏览器"));
+    m_pages->addTab(m_report, Text::tr("活动报告"));
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         m_results->allowToolbar(!m_state.searching);
         // On the results page Ctrl+F filters the list; a new search there would empty it.

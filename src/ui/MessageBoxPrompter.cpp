@@ -1,5 +1,6 @@
 #include "ui/MessageBoxPrompter.h"
 
+#include "common/Text.h"
 #include "ui/QtBridge.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ void MessageBoxPrompter::show(Kind kind, const QString& text)
         return;
     QMessageBox box(iconOf(kind), title(kind), QtBridge::displayText(text));
     box.setObjectName(u"MessageBox"_s);
-    QPushButton* ok = box.addButton(u"确定"_s, QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(Text::tr("确定"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -84,8 +85,8 @@ bool MessageBoxPrompter::ask(Kind kind, const QString& text)
         return false;
     QMessageBox box(iconOf(kind), title(kind), QtBridge::displayText(text));
     box.setObjectName(u"MessageBox"_s);
-    QPushButton* yes = box.addButton(u"是(&Y)"_s, QMessageBox::YesRole);
-    QPushButton* no = box.addButton(u"否(&N)"_s, QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(Text::tr("是(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(Text::tr("否(&N)"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();

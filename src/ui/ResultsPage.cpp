@@ -6,6 +6,7 @@
 #include "common/PathAccess.h"
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "engine/Filters.h"
 #include "log/Log.h"
 #include "options/Options.h"
@@ -121,14 +122,14 @@ void ResultsPage::buildFilter()
 {
     // The filter: typing waits for a pause, so a million rows are not sifted at every key.
     m_filter->setObjectName(u"FR_filter"_s);
-    m_filter->setPlaceholderText(u"筛选: 只显示路径中包含此文字的组 (Ctrl+F)"_s);
+    m_filter->setPlaceholderText(Text::tr("筛选: 只显示路径中包含此文字的组 (Ctrl+F)"));
     m_filter->setClearButtonEnabled(true);
     m_filterTimer->setSingleShot(true);
     m_filterTimer->setInterval(250);
     connect(m_filter, &QLineEdit::textChanged, m_filterTimer, qOverload<>(&QTimer::start));
     connect(m_filterTimer, &QTimer::timeout, this, [this] { applyFilter(m_filter->text()); });
     QAction*& filter = m_actions.filter;
-    filter = new QAction(u"筛选"_s, this);
+    filter = new QAction(Text::tr("筛选"), this);
     filter->setObjectName(u"PM_filter"_s);
     filter->setShortcut(QKeySequence(u"Ctrl+F"_s));
     filter->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -147,7 +148,7 @@ void ResultsPage::buildLayout()
     layout->addWidget(m_toolbar);
     auto* filterRow = new QHBoxLayout;
     filterRow->setContentsMargins(2, 2, 2, 2);
-    auto* filterLabel = new QLabel(u"筛选(&I):"_s);
+    auto* filterLabel = new QLabel(Text::tr("筛选(&I):"));
     filterLabel->setBuddy(m_filter);
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(m_filter, 1);
@@ -300,16 +301,16 @@ void ResultsPage::showMarkStatus()
     m_selectionTimer->stop();
     setStatusAction(QString());
     if (!selectedRows().isEmpty())
-        setStatusAction(u"文件标记"_s);
+        setStatusAction(Text::tr("文件标记"));
     const int m = m_model->markedCount();
     const int64_t sum = m > 0 ? m_model->markedDiskSize() : 0;
     const int n = m_model->rowCount();
     if (m_model->listKind() == ListKind::Empty)
-        setStatusText(QString::number(m) + u" 个已标记 / 共 "_s + QString::number(n));
+        setStatusText(Text::tr("%1 个已标记 / 共 %2").arg(QString::number(m), QString::number(n)));
     else
-        setStatusText(QString::number(m) + u" 个已标记 / 共 "_s + QString::number(n) + u"个。总计占用磁盘大小: "_s +
-                      formatSize(sum) + u"。删除后没有副本的组: "_s +
-                      QString::number(m > 0 && !m_options.removeOrphans ? m_model->setsAllMarked() : 0));
+        setStatusText(Text::tr("%1 个已标记 / 共 %2个。总计占用磁盘大小: %3。删除后没有副本的组: %4")
+                          .arg(QString::number(m), QString::number(n), formatSize(sum),
+                               QString::number(m > 0 && !m_options.removeOrphans ? m_model->setsAllMarked() : 0)));
     if (m > 0) {
         updateButtons();
         if (m_renumberPending)
@@ -330,7 +331,7 @@ void ResultsPage::updateStatus()
     const int n = m_model->rowCount();
     if (m_model->listKind() == ListKind::Duplicates) {
         showHourglass(true);
-        setStatusText(u"重新计算组数 ... 请稍候"_s);
+        setStatusText(Text::tr("重新计算组数 ... 请稍候"));
         QElapsedTimer timer;
         timer.start();
         if (n > 0)
@@ -340,13 +341,13 @@ void ResultsPage::updateStatus()
         m_renumberPending = false;
         showHourglass(false);
         QString text =
-            u"总计: "_s + QString::number(m_model->setCount()) + u" 组和  "_s + QString::number(n) + u" 个文件"_s;
+            Text::tr("总计: %1 组和  %2 个文件").arg(QString::number(m_model->setCount()), QString::number(n));
         if (!m_model->filter().isEmpty())
-            text += u" (已筛选: \""_s + m_model->filter() + u"\"，另有 "_s + QString::number(m_model->hiddenCount()) +
-                    u" 个文件未显示)"_s;
+            text += Text::tr(" (已筛选: \"%1\"，另有 %2 个文件未显示)")
+                        .arg(m_model->filter(), QString::number(m_model->hiddenCount()));
         setStatusText(text);
     } else {
-        setStatusText(u"总计: "_s + QString::number(n) + u" 项目"_s);
+        setStatusText(Text::tr("总计: %1 项目").arg(n));
     }
     updateButtons();
 }
@@ -482,11 +483,11 @@ QString ResultsPage::currentFolder() const
 
 void ResultsPage::viewCurrent()
 {
-    const QString name = currentDiskFile(u"不支持查看存档文件。你要打开它吗？"_s);
+    const QString name = currentDiskFile(Text::tr("不支持查看存档文件。你要打开它吗？"));
     if (name.isEmpty())
         return;
     if (!m_options.viewerProgram.isEmpty()) {
-        logOperation(u"查看"_s, name);
+        logOperation(Text::tr("查看"), name);
         openWith(m_options.viewerProgram, name);
         return;
     }
@@ -516,12 +517,12 @@ void ResultsPage::autoView()
 
 void ResultsPage::openCurrent()
 {
-    const QString name = currentDiskFile(u"不支持打开存档文件。你要打开它吗？"_s);
+    const QString name = currentDiskFile(Text::tr("不支持打开存档文件。你要打开它吗？"));
     if (name.isEmpty())
         return;
-    if (m_options.warnOpen && !askWarning(name + u"\r\n\n你要打开此文件？"_s))
+    if (m_options.warnOpen && !askWarning(name + Text::tr("\r\n\n你要打开此文件？")))
         return;
-    logOperation(u"打开"_s, name);
+    logOperation(Text::tr("打开"), name);
     openDocument(name);
 }
 
@@ -530,7 +531,7 @@ void ResultsPage::exploreCurrentFolder()
     const QString folder = currentFolder();
     if (folder.isEmpty() || m_searching)
         return;
-    logOperation(u"查看"_s, folder);
+    logOperation(Text::tr("查看"), folder);
     openWith(m_options.fileManager, folder);
 }
 
@@ -558,7 +559,7 @@ void ResultsPage::openCurrentArchive()
 
 void ResultsPage::showCurrentProperties()
 {
-    const QString path = currentDiskFile(u"不支持查看存档文件的属性。\r\n你要打开它吗？"_s);
+    const QString path = currentDiskFile(Text::tr("不支持查看存档文件的属性。\r\n你要打开它吗？"));
     if (!path.isEmpty())
         showFileProperties(path);
 }
@@ -571,9 +572,10 @@ void ResultsPage::showFileProperties(const QString& path)
     ::lstat(bytesOfName(path).constData(), &st);
     const int64_t disk = int64_t(diskSize(path));
     const QDateTime modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
-    showInfo(path + u"\r\n\n"_s + u"文件大小: "_s + formatSize(st.st_size) + u"\r\n"_s + u"占用磁盘空间: "_s +
-             formatSize(disk > 0 ? disk : st.st_size) + u"\r\n"_s + u"最后修改时间: "_s + dateText(modified) +
-             u"\r\n"_s + u"属性: "_s + formatAttributes(fileAttributes(path).value_or(0)));
+    showInfo(path + u"\r\n\n"_s + Text::tr("文件大小: ") + formatSize(st.st_size) + u"\r\n"_s +
+             Text::tr("占用磁盘空间: ") + formatSize(disk > 0 ? disk : st.st_size) + u"\r\n"_s +
+             Text::tr("最后修改时间: ") + dateText(modified) + u"\r\n"_s + Text::tr("属性: ") +
+             formatAttributes(fileAttributes(path).value_or(0)));
 }
 
 void ResultsPage::openCurrentFolder()
@@ -581,6 +583,6 @@ void ResultsPage::openCurrentFolder()
     const QString folder = currentFolder();
     if (folder.isEmpty())
         return;
-    logOperation(u"查看"_s, folder);
+    logOperation(Text::tr("查看"), folder);
     emit folderBrowserRequested(folder);
 }

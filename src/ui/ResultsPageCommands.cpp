@@ -3,6 +3,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "options/Options.h"
 #include "results/FileCommands.h"
 #include "results/ListMaintenance.h"
@@ -90,28 +91,30 @@ void ResultsPage::buildToolbar()
     m_toolbar->setIconSize(QSize(16, 16));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ResultsActions& a = m_actions;
-    a.tbAllButFirst = addCommand(m_toolbar, u"TB_allbutfirst"_s, u"选择在每组中的所有主文件"_s, QString());
+    a.tbAllButFirst = addCommand(m_toolbar, u"TB_allbutfirst"_s, Text::tr("选择在每组中的所有主文件"), QString());
     a.tbAllButFirst->setVisible(false);
-    a.tbExploreFolder = addCommand(m_toolbar, u"TB_explorefolder"_s, u"浏览文件夹"_s,
-                                   u"浏览文件夹|在 Windows 资源管理器中打开文件夹"_s);
-    a.tbOpenFolder =
-        addCommand(m_toolbar, u"TB_openfolder"_s, u"打开文件夹"_s, u"打开文件夹|使用内建的浏览器打开文件夹"_s);
-    a.tbOpenZip = addCommand(m_toolbar, u"TB_openzip"_s, u"打开存档文件"_s,
-                             u"打开存档文件|使用内部的浏览器或辅助程序打开存档文件"_s);
-    a.tbView = addCommand(m_toolbar, u"TB_view"_s, u"查看"_s, u"查看文件"_s);
-    a.tbProperties = addCommand(m_toolbar, u"TB_properties"_s, u"属性"_s, u"属性"_s);
-    a.tbOpen = addCommand(m_toolbar, u"TB_open"_s, u"打开"_s, u"打开文件|用默认的应用程序打开文件"_s);
-    a.tbMove = addCommand(m_toolbar, u"TB_move"_s, u"移动"_s, u"移动文件|移动文件到存档文件夹"_s);
-    a.tbRemove = addCommand(m_toolbar, u"TB_remove"_s, u"移除"_s, u"从列表移除|从列表移除 (以后不再需要)"_s);
-    a.tbDelete = addCommand(m_toolbar, u"TB_delete"_s, u"删除"_s, u"删除文件"_s);
+    a.tbExploreFolder = addCommand(m_toolbar, u"TB_explorefolder"_s, Text::tr("浏览文件夹"),
+                                   Text::tr("浏览文件夹|在 Windows 资源管理器中打开文件夹"));
+    a.tbOpenFolder = addCommand(m_toolbar, u"TB_openfolder"_s, Text::tr("打开文件夹"),
+                                Text::tr("打开文件夹|使用内建的浏览器打开文件夹"));
+    a.tbOpenZip = addCommand(m_toolbar, u"TB_openzip"_s, Text::tr("打开存档文件"),
+                             Text::tr("打开存档文件|使用内部的浏览器或辅助程序打开存档文件"));
+    a.tbView = addCommand(m_toolbar, u"TB_view"_s, Text::tr("查看"), Text::tr("查看文件"));
+    a.tbProperties = addCommand(m_toolbar, u"TB_properties"_s, Text::tr("属性"), Text::tr("属性"));
+    a.tbOpen = addCommand(m_toolbar, u"TB_open"_s, Text::tr("打开"), Text::tr("打开文件|用默认的应用程序打开文件"));
+    a.tbMove = addCommand(m_toolbar, u"TB_move"_s, Text::tr("移动"), Text::tr("移动文件|移动文件到存档文件夹"));
+    a.tbRemove =
+        addCommand(m_toolbar, u"TB_remove"_s, Text::tr("移除"), Text::tr("从列表移除|从列表移除 (以后不再需要)"));
+    a.tbDelete = addCommand(m_toolbar, u"TB_delete"_s, Text::tr("删除"), Text::tr("删除文件"));
     m_toolbar->addSeparator();
-    a.tbMarkRules = addCommand(m_toolbar, u"TB_markrules"_s, u"按规则标记"_s,
-                               u"按规则标记|每组保留按规则选出的文件，标记其余的文件"_s);
-    a.tbSelectMany = addCommand(m_toolbar, u"TB_selectmany"_s, u"如何选择多个文件？"_s, u"如何选择多个文件？"_s);
+    a.tbMarkRules = addCommand(m_toolbar, u"TB_markrules"_s, Text::tr("按规则标记"),
+                               Text::tr("按规则标记|每组保留按规则选出的文件，标记其余的文件"));
+    a.tbSelectMany =
+        addCommand(m_toolbar, u"TB_selectmany"_s, Text::tr("如何选择多个文件？"), Text::tr("如何选择多个文件？"));
     m_toolbar->addSeparator();
-    m_autoview = new QCheckBox(u"自动查看"_s, m_toolbar);
+    m_autoview = new QCheckBox(Text::tr("自动查看"), m_toolbar);
     m_autoview->setObjectName(u"TB_autoview"_s);
-    QtBridge::setHint(m_autoview, u"文件的自动查看 开/关"_s);
+    QtBridge::setHint(m_autoview, Text::tr("文件的自动查看 开/关"));
     m_autoview->setChecked(m_options.autoView);
     connect(m_autoview, &QCheckBox::toggled, this, [this](bool on) {
         m_options.autoView = on;
@@ -127,40 +130,40 @@ void ResultsPage::buildPopup()
 {
     ResultsActions& a = m_actions;
     m_popup->setObjectName(u"RVPopup"_s);
-    using Entry = std::tuple<QAction * ResultsActions::*, const char16_t*, const char16_t*, const char16_t*>;
+    using Entry = std::tuple<QAction * ResultsActions::*, const char16_t*, QString, const char16_t*>;
     const QList<Entry> entries = {
-        {&ResultsActions::exploreFolder, u"PM_explorefolder", u"浏览文件夹(&E)...", nullptr},
-        {&ResultsActions::openFolder, u"PM_openfolder", u"打开文件夹(&F)...", nullptr},
-        {&ResultsActions::openZip, u"PM_zipper", u"打开存档文件(&A)...", nullptr},
-        {&ResultsActions::view, u"PM_view", u"查看文件(&V)...", nullptr},
-        {&ResultsActions::properties, u"PM_properties", u"属性...", nullptr},
-        {&ResultsActions::open, u"PM_open", u"打开文件(&O)...", nullptr},
-        {&ResultsActions::rename, u"PM_rename", u"重命名文件(&N)...", u"F2"},
-        {nullptr, nullptr, nullptr, nullptr},
-        {&ResultsActions::deleteMarked, u"PM_delete", u"删除标记的文件(&D)...", u"Del"},
-        {&ResultsActions::moveMarked, u"PM_move", u"移动标记的文件(&M)...", nullptr},
-        {&ResultsActions::linkMarked, u"PM_link", u"用硬链接替换标记的文件...", nullptr},
-        {&ResultsActions::reflinkMarked, u"PM_reflink", u"用 reflink 副本替换标记的文件...", nullptr},
-        {&ResultsActions::removeMarked, u"PM_remove", u"从列表中移除已标记的(&R)", nullptr},
-        {nullptr, nullptr, nullptr, nullptr},
-        {&ResultsActions::markSelected, u"PM_markselected", u"标记选择部分(&S)", u"Ctrl+M"},
-        {&ResultsActions::markAll, u"PM_markall", u"全部标记(&A)", u"Ctrl+A"},
-        {&ResultsActions::allButFirst, u"PM_allbutfirst", u"除每组第一个之外全部标记", nullptr},
-        {&ResultsActions::markRules, u"PM_markrules", u"按规则标记(&K)...", nullptr},
-        {&ResultsActions::markFolder, u"PM_markfolder", u"在此文件夹中全部标记", u"Ctrl+D"},
-        {&ResultsActions::toggle, u"PM_toggle", u"切换选择部分(&T)", u"Ins"},
-        {&ResultsActions::clearAll, u"PM_clearall", u"清除所有标记", u"Ctrl+X"},
-        {&ResultsActions::selectMany, u"PM_selectmany", u"如何选择多个文件？", nullptr},
-        {nullptr, nullptr, nullptr, nullptr},
-        {&ResultsActions::copyName, u"PM_copyname", u"复制快捷方式到剪贴板(&C)", nullptr},
-        {&ResultsActions::copyPath, u"PM_copypath", u"复制文件位置到剪贴板", nullptr},
-        {&ResultsActions::print, u"PM_print", u"打印列表(&P)...", u"Ctrl+P"}};
+        {&ResultsActions::exploreFolder, u"PM_explorefolder", Text::tr("浏览文件夹(&E)..."), nullptr},
+        {&ResultsActions::openFolder, u"PM_openfolder", Text::tr("打开文件夹(&F)..."), nullptr},
+        {&ResultsActions::openZip, u"PM_zipper", Text::tr("打开存档文件(&A)..."), nullptr},
+        {&ResultsActions::view, u"PM_view", Text::tr("查看文件(&V)..."), nullptr},
+        {&ResultsActions::properties, u"PM_properties", Text::tr("属性..."), nullptr},
+        {&ResultsActions::open, u"PM_open", Text::tr("打开文件(&O)..."), nullptr},
+        {&ResultsActions::rename, u"PM_rename", Text::tr("重命名文件(&N)..."), u"F2"},
+        {nullptr, nullptr, QString(), nullptr},
+        {&ResultsActions::deleteMarked, u"PM_delete", Text::tr("删除标记的文件(&D)..."), u"Del"},
+        {&ResultsActions::moveMarked, u"PM_move", Text::tr("移动标记的文件(&M)..."), nullptr},
+        {&ResultsActions::linkMarked, u"PM_link", Text::tr("用硬链接替换标记的文件..."), nullptr},
+        {&ResultsActions::reflinkMarked, u"PM_reflink", Text::tr("用 reflink 副本替换标记的文件..."), nullptr},
+        {&ResultsActions::removeMarked, u"PM_remove", Text::tr("从列表中移除已标记的(&R)"), nullptr},
+        {nullptr, nullptr, QString(), nullptr},
+        {&ResultsActions::markSelected, u"PM_markselected", Text::tr("标记选择部分(&S)"), u"Ctrl+M"},
+        {&ResultsActions::markAll, u"PM_markall", Text::tr("全部标记(&A)"), u"Ctrl+A"},
+        {&ResultsActions::allButFirst, u"PM_allbutfirst", Text::tr("除每组第一个之外全部标记"), nullptr},
+        {&ResultsActions::markRules, u"PM_markrules", Text::tr("按规则标记(&K)..."), nullptr},
+        {&ResultsActions::markFolder, u"PM_markfolder", Text::tr("在此文件夹中全部标记"), u"Ctrl+D"},
+        {&ResultsActions::toggle, u"PM_toggle", Text::tr("切换选择部分(&T)"), u"Ins"},
+        {&ResultsActions::clearAll, u"PM_clearall", Text::tr("清除所有标记"), u"Ctrl+X"},
+        {&ResultsActions::selectMany, u"PM_selectmany", Text::tr("如何选择多个文件？"), nullptr},
+        {nullptr, nullptr, QString(), nullptr},
+        {&ResultsActions::copyName, u"PM_copyname", Text::tr("复制快捷方式到剪贴板(&C)"), nullptr},
+        {&ResultsActions::copyPath, u"PM_copypath", Text::tr("复制文件位置到剪贴板"), nullptr},
+        {&ResultsActions::print, u"PM_print", Text::tr("打印列表(&P)..."), u"Ctrl+P"}};
     for (const auto& [member, name, caption, shortcut] : entries) {
         if (!member) {
             m_popup->addSeparator();
             continue;
         }
-        auto* action = new QAction(QString::fromUtf16(caption), this);
+        auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromUtf16(name));
         if (shortcut) {
             action->setShortcut(QKeySequence(QString::fromUtf16(shortcut)));
@@ -205,8 +208,8 @@ void ResultsPage::connectRowCommands()
             [this](const QString& preset) -> std::optional<QString> {
                 QInputDialog box(this);
                 box.setObjectName(u"RenameBox"_s);
-                box.setWindowTitle(u"重命名文件"_s);
-                box.setLabelText(u"为此文件输入新的名称:"_s);
+                box.setWindowTitle(Text::tr("重命名文件"));
+                box.setLabelText(Text::tr("为此文件输入新的名称:"));
                 box.setTextValue(preset);
                 // Wide enough for a long name.
                 box.resize(std::max(box.sizeHint().width(), fontMetrics().averageCharWidth() * 70),
@@ -247,7 +250,7 @@ void ResultsPage::connectListCommands()
             if (refuseWhileCommandRuns(m_state))
                 return;
             if (totalMarked() == 0) {
-                showError(u"没有文件被标记/选定来处理！"_s);
+                showError(Text::tr("没有文件被标记/选定来处理！"));
                 return;
             }
             bool renumber = false;

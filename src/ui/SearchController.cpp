@@ -3,13 +3,14 @@
 #include "common/Formats.h"
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "engine/CacheStore.h"
 #include "engine/SearchObserver.h"
-#include "ui/SearchSummary.h"
 #include "log/Log.h"
 #include "options/Options.h"
 #include "results/ResultsModel.h"
 #include "ui/SearchRunner.h"
+#include "ui/SearchSummary.h"
 
 #include <algorithm>
 
@@ -87,10 +88,10 @@ bool SearchController::start(const CheckList& folders)
     emit started();
 
     logCriteria(prepared);
-    setStatusAction(u"正在搜索文件夹"_s);
+    setStatusAction(Text::tr("正在搜索文件夹"));
     for (const CriteriaCheck& check : std::as_const(prepared.checks)) {
         if (check.kind == CriteriaCheck::Notice) {
-            logOperation(u"警告"_s, check.text);
+            logOperation(Text::tr("警告"), check.text);
             setStatusText(check.text);
         }
     }
@@ -106,19 +107,19 @@ bool SearchController::start(const CheckList& folders)
 void SearchController::logCriteria(const PreparedSearch& prepared)
 {
     logOperation(u"----------------"_s, QString());
-    logOperation(u"正在搜索文件夹"_s, prepared.folderText);
+    logOperation(Text::tr("正在搜索文件夹"), prepared.folderText);
     if (!m_options.fileMasks.isEmpty())
-        logOperation(u" - 文件类型"_s, m_options.fileMasks);
+        logOperation(Text::tr(" - 文件类型"), m_options.fileMasks);
     if (prepared.criteria.minSize > 0)
-        logOperation(u" - 最小尺寸"_s, formatSize(prepared.criteria.minSize));
+        logOperation(Text::tr(" - 最小尺寸"), formatSize(prepared.criteria.minSize));
     if (prepared.criteria.maxSize < maxFileSize)
-        logOperation(u" - 最大尺寸"_s, formatSize(prepared.criteria.maxSize));
+        logOperation(Text::tr(" - 最大尺寸"), formatSize(prepared.criteria.maxSize));
     if (!m_options.minDateText.isEmpty())
-        logOperation(u" - 最早日期"_s, m_options.minDateText);
+        logOperation(Text::tr(" - 最早日期"), m_options.minDateText);
     if (!m_options.maxDateText.isEmpty())
-        logOperation(u" - 最晚日期"_s, m_options.maxDateText);
+        logOperation(Text::tr(" - 最晚日期"), m_options.maxDateText);
     if (m_options.searchArchives)
-        logOperation(u" - 在 ZIP 文件中？"_s, u"Yes"_s);
+        logOperation(Text::tr(" - 在 ZIP 文件中？"), u"Yes"_s);
 }
 
 void SearchController::stop()
@@ -142,7 +143,7 @@ void SearchController::showProgress(qint64 folderCount, qint64 rowCount, const Q
     if (m_statusShown.isValid() && m_statusShown.elapsed() < 100)
         return;
     m_statusShown.start();
-    setStatusAction(u"正在搜索文件夹"_s);
+    setStatusAction(Text::tr("正在搜索文件夹"));
     if (!folderText.isEmpty())
         setStatusText(m_options.showFolderProgress ? folderText : QString::number(folderCount) + u' ');
 }
@@ -154,14 +155,14 @@ void SearchController::finish(const SearchCounts& run, const SearchStats& stats,
     // Boxes wait for the search to end: the worker never waits for a person.
     for (const QString& text : std::as_const(m_warnings)) {
         if (m_closing)
-            logDebug(u"错误"_s, text);
+            logDebug(Text::tr("错误"), text);
         else
             showError(text);
     }
     m_warnings.clear();
     const int64_t elapsed = secondsSince(m_start);
     m_state.searching = false;
-    setStatusAction(u"清理"_s);
+    setStatusAction(Text::tr("清理"));
     setStatusText(QString());
     setStatusAction(QString());
     emit ended(run.setCount);
@@ -184,7 +185,7 @@ void SearchController::finish(const SearchCounts& run, const SearchStats& stats,
         input.cacheNotice = m_cache.takeLoadNotice();
     if (!input.cancelled && run.setCount > 0) {
         showHourglass(true);
-        setStatusText(u"正在计算如果所有额外的副本被删除后可能获得的空间 ..."_s);
+        setStatusText(Text::tr("正在计算如果所有额外的副本被删除后可能获得的空间 ..."));
         input.savings = m_model.possibleDiskSpaceSavings();
         setStatusText(QString());
         showHourglass(false);
@@ -201,9 +202,9 @@ void SearchController::finish(const SearchCounts& run, const SearchStats& stats,
     setStatusText(summary.statusText);
 
     if (rows > 10000 && m_options.warnCriteria && !m_state.cmdlineQuiet && !m_closing)
-        showWarning(u"当上千个文件被列出时，性能可能会很慢。\r\n尝试缩小搜索条件，同一时间出来少一些文件。"_s);
+        showWarning(Text::tr("当上千个文件被列出时，性能可能会很慢。\r\n尝试缩小搜索条件，同一时间出来少一些文件。"));
     if (m_state.cmdlinePrint) {
-        logOperation(u"打印列表"_s, u"被命令行选项 /P 触发"_s);
+        logOperation(Text::tr("打印列表"), Text::tr("被命令行选项 /P 触发"));
         emit printRequested();
         m_state.cmdlinePrint = false;
     }

@@ -1,5 +1,6 @@
 #include "ui/SearchRunner.h"
 
+#include "common/Text.h"
 #include "engine/SearchEngine.h"
 #include "log/Log.h"
 
@@ -126,7 +127,7 @@ void SearchRunner::start(const SearchCriteria& criteria)
             m_counts = engine.run();
             m_stats = engine.stats();
         } catch (const std::exception& e) {
-            observer.logLine(SearchObserver::LogKind::Error, u"异常"_s, QString::fromUtf8(e.what()));
+            observer.logLine(SearchObserver::LogKind::Error, Text::tr("异常"), QString::fromUtf8(e.what()));
         }
         observer.flush();
     });

@@ -1,6 +1,7 @@
 #include "ui/SearchSummary.h"
 
 #include "common/Formats.h"
+#include "common/Text.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ void appendNotice(QString& box, const QString& notice)
 
 QString totalsText(int sets, int64_t rows)
 {
-    return u"总计: "_s + QString::number(sets) + u" 组和 "_s + QString::number(rows) + u" 个文件"_s;
+    return Text::tr("总计: %1 组和 %2 个文件").arg(QString::number(sets), QString::number(rows));
 }
 
 QString crcInfo(const SummaryInput& input)
@@ -30,8 +31,8 @@ QString crcInfo(const SummaryInput& input)
     if (!input.cacheChecksums)
         return QString();
     const SearchStats& s = input.stats;
-    QString info =
-        u"CRC 统计: "_s + u"请求: "_s + QString::number(s.cacheRequests) + u"  访问: "_s + QString::number(s.cacheHits);
+    QString info = Text::tr("CRC 统计: ") + Text::tr("请求: ") + QString::number(s.cacheRequests) +
+                   Text::tr("  访问: ") + QString::number(s.cacheHits);
     if (s.cacheRequests > 0)
         info += u" ("_s +
                 QString::number(int64_t(std::nearbyint(double(s.cacheHits) * 100.0 / double(s.cacheRequests)))) +
@@ -46,65 +47,66 @@ SearchSummary summarizeSearch(const SummaryInput& input)
     SearchSummary summary;
     const SearchCounts& run = input.run;
     if (input.cancelled) {
-        summary.reportLines.append({u"搜索被取消"_s, QString()});
-        summary.statusAction = u"搜索被取消"_s;
+        summary.reportLines.append({Text::tr("搜索被取消"), QString()});
+        summary.statusAction = Text::tr("搜索被取消");
         summary.statusText = totalsText(run.setCount, input.rows);
         return summary;
     }
-    summary.statusAction = u"搜索完成"_s;
+    summary.statusAction = Text::tr("搜索完成");
     const bool showCrc = input.compareChecksums && input.showCacheStatistics;
     const QString crcLine = crcInfo(input);
     const QString counts =
-        QString::number(run.folderCount) + u" 个文件夹和 "_s + QString::number(run.fileCount) + u" 个文件。"_s;
-    const QString scanned = u"已搜索 "_s + counts;
-    const QString time = u"总计搜索时间: "_s + formatSeconds(input.elapsedSeconds);
-    const QString boxTime = u"总计搜索时间: "_s + u"  "_s + formatSeconds(input.elapsedSeconds);
+        Text::tr("%1 个文件夹和 %2 个文件。").arg(QString::number(run.folderCount), QString::number(run.fileCount));
+    const QString scanned = Text::tr("已搜索 ") + counts;
+    const QString time = Text::tr("总计搜索时间: ") + formatSeconds(input.elapsedSeconds);
+    const QString boxTime = Text::tr("总计搜索时间: ") + u"  "_s + formatSeconds(input.elapsedSeconds);
     const QString crcMs = formatMilliseconds(input.stats.crcTimeMs);
     const QString md5Ms = formatMilliseconds(input.stats.md5TimeMs);
     const bool md5Time = input.stats.md5TimeMs > 0;
 
-    summary.reportLines.append({u"已搜索 "_s, counts});
+    summary.reportLines.append({Text::tr("已搜索 "), counts});
     if (run.setCount == 0) {
-        summary.reportLines.append({u"搜索完成"_s, u"没有找到重复文件！"_s + u"\r\n"_s});
+        summary.reportLines.append({Text::tr("搜索完成"), Text::tr("没有找到重复文件！") + u"\r\n"_s});
         if (showCrc)
-            summary.reportLines.append({u"CRC 缓存"_s, crcLine});
-        QString box = u"没有找到重复文件！"_s;
+            summary.reportLines.append({Text::tr("CRC 缓存"), crcLine});
+        QString box = Text::tr("没有找到重复文件！");
         if (input.narrowed)
-            box += u"\r\n"_s + u"尝试扩大搜索条件。"_s;
+            box += u"\r\n"_s + Text::tr("尝试扩大搜索条件。");
         box += u"\r\n\n"_s + scanned + u"\r\n"_s + boxTime + u"\r\n"_s;
         if (showCrc) {
-            box += u"用于 CRC 的时间: "_s + crcMs + u"\r\n"_s;
+            box += Text::tr("用于 CRC 的时间: ") + crcMs + u"\r\n"_s;
             if (md5Time)
-                box += u"用于 MD5 的时间: "_s + md5Ms;
+                box += Text::tr("用于 MD5 的时间: ") + md5Ms;
         }
         appendNotice(box, input.cacheNotice);
         summary.box = box;
-        summary.statusText = u"没有找到重复文件！"_s;
+        summary.statusText = Text::tr("没有找到重复文件！");
         return summary;
     }
 
-    const QString found = u"总计找到 "_s + QString::number(run.setCount) + u" 组重复文件，一共 "_s +
-                          QString::number(input.rows) + u" 个文件。"_s;
-    QString done = u"找到重复组: "_s + QString::number(run.setCount) + u"  "_s + u"文件: "_s +
+    const QString found = Text::tr("总计找到 %1 组重复文件，一共 %2 个文件。")
+                              .arg(QString::number(run.setCount), QString::number(input.rows));
+    QString done = Text::tr("找到重复组: ") + QString::number(run.setCount) + u"  "_s + Text::tr("文件: ") +
                    QString::number(input.rows) + u"  "_s + time + u"  "_s;
     if (showCrc) {
-        done += u"用于 CRC 的时间: "_s + crcMs + u"  "_s;
+        done += Text::tr("用于 CRC 的时间: ") + crcMs + u"  "_s;
         if (md5Time)
-            done += u"用于 MD5 的时间: "_s + md5Ms;
+            done += Text::tr("用于 MD5 的时间: ") + md5Ms;
     }
-    summary.reportLines.append({u"搜索完成"_s, done});
+    summary.reportLines.append({Text::tr("搜索完成"), done});
     if (showCrc)
-        summary.reportLines.append({u"CRC 缓存"_s, crcLine});
+        summary.reportLines.append({Text::tr("CRC 缓存"), crcLine});
     QString box = found + u"\r\n\n"_s + scanned + u"\r\n"_s + boxTime + u"\r\n"_s;
     if (showCrc) {
-        box += u"用于 CRC 的时间: "_s + crcMs + u"\r\n"_s;
+        box += Text::tr("用于 CRC 的时间: ") + crcMs + u"\r\n"_s;
         if (md5Time)
-            box += u"用于 MD5 的时间: "_s + md5Ms + u"\r\n"_s;
+            box += Text::tr("用于 MD5 的时间: ") + md5Ms + u"\r\n"_s;
         if (!crcLine.isEmpty())
             box += crcLine + u"\r\n"_s;
     }
     if (input.savings > 0)
-        box += u"\r\n"_s + u"删除所有这些文件额外的重复项，\r\n将有可能增加可用空间: "_s + formatSize(input.savings);
+        box += u"\r\n"_s + Text::tr("删除所有这些文件额外的重复项，\r\n将有可能增加可用空间: ") +
+               formatSize(input.savings);
     appendNotice(box, input.cacheNotice);
     summary.box = box;
     summary.statusText = found;

@@ -1,6 +1,7 @@
 #include "ui/Shell.h"
 
 #include "common/Prompter.h"
+#include "common/Text.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -25,7 +26,7 @@ void openDocumentOrSay(const QString& path)
     const QString opener = QStandardPaths::findExecutable(u"xdg-open"_s);
     if (opener.isEmpty()) {
         if (!openDocument(file))
-            showError(u"无法打开: "_s + file);
+            showError(Text::tr("无法打开: ") + file);
         return;
     }
     // xdg-open ends with a failure when it finds no program for the file. It is watched, not
@@ -34,14 +35,14 @@ void openDocumentOrSay(const QString& path)
     QObject::connect(process, &QProcess::finished, process, [process, file](int code, QProcess::ExitStatus status) {
         process->deleteLater();
         if (status != QProcess::NormalExit || code != 0)
-            showError(u"无法打开: "_s + file + u"\r\n\n没有程序可以打开此文件 (xdg-open 退出码 "_s +
-                      QString::number(code) + u")"_s);
+            showError(Text::tr("无法打开: ") + file +
+                      Text::tr("\r\n\n没有程序可以打开此文件 (xdg-open 退出码 %1)").arg(code));
     });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, file](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         process->deleteLater();
-        showError(u"无法打开: "_s + file);
+        showError(Text::tr("无法打开: ") + file);
     });
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());

@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "log/Log.h"
 #include "options/Options.h"
 #include "tools/VersionCheckDialog.h"
@@ -60,7 +61,7 @@ QString SiteCommands::webId() const
 void SiteCommands::openSitePage(const QString& site, const QString& page, bool withId)
 {
     if (site.isEmpty()) {
-        showError(u"这个版本没有设置网站地址。"_s);
+        showError(Text::tr("这个版本没有设置网站地址。"));
         return;
     }
     openDocument(site + page + (withId ? webId() : QString()));
@@ -75,7 +76,7 @@ VersionCheckDialog& SiteCommands::versionCheck()
 
 void SiteCommands::offerDownload()
 {
-    if (askInfo(u"有新版本的 Gemelloscan。你现在要下载新版本吗？"_s))
+    if (askInfo(Text::tr("有新版本的 Gemelloscan。你现在要下载新版本吗？")))
         openSitePage(UpdateCheck::productSite(), u"download/"_s, true);
 }
 
@@ -111,7 +112,7 @@ void SiteCommands::manualUpdateCheck()
         return;
     const QString site = UpdateCheck::productSite();
     if (site.isEmpty()) {
-        showError(u"这个版本没有设置网站地址，无法检查更新。"_s);
+        showError(Text::tr("这个版本没有设置网站地址，无法检查更新。"));
         return;
     }
     showHourglass(true);
@@ -122,11 +123,12 @@ void SiteCommands::manualUpdateCheck()
     if (!newer) {
         logDebug(u"Update check"_s, u"HTTP read error: "_s + error);
         openSitePage(site, u"version.php"_s, true);
-        showWarning(u"版本检查失败。请查看现在应该已经打开的网页，或访问:"_s + u"\r\n\n"_s + site + u"version.php"_s);
+        showWarning(Text::tr("版本检查失败。请查看现在应该已经打开的网页，或访问:") + u"\r\n\n"_s + site +
+                    u"version.php"_s);
         return;
     }
     if (*newer)
         offerDownload();
     else
-        showInfo(u"你正在运行最新版本的 Gemelloscan ！"_s);
+        showInfo(Text::tr("你正在运行最新版本的 Gemelloscan ！"));
 }

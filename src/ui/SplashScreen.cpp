@@ -1,5 +1,7 @@
 #include "ui/SplashScreen.h"
 
+#include "common/Text.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPainter>
@@ -28,9 +30,9 @@ QPixmap splashPicture()
     QFont subtitle = QApplication::font();
     subtitle.setPointSize(13);
     painter.setFont(subtitle);
-    painter.drawText(QRect(150, 105, 260, 30), Qt::AlignLeft | Qt::AlignVCenter, u"查找重复文件"_s);
+    painter.drawText(QRect(150, 105, 260, 30), Qt::AlignLeft | Qt::AlignVCenter, Text::tr("查找重复文件"));
     painter.setFont(QApplication::font());
-    painter.drawText(QRect(150, 150, 260, 24), Qt::AlignLeft | Qt::AlignVCenter, u"正在启动..."_s);
+    painter.drawText(QRect(150, 150, 260, 24), Qt::AlignLeft | Qt::AlignVCenter, Text::tr("正在启动..."));
     return picture;
 }
 } // namespace

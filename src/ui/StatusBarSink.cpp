@@ -1,5 +1,7 @@
 #include "ui/StatusBarSink.h"
 
+#include "common/Text.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
@@ -27,8 +29,8 @@ StatusBarSink::StatusBarSink(QStatusBar* bar) : QObject(bar)
         }
         m_panels[i] = label;
     }
-    setPanel(1, u"就绪"_s);
-    setPanel(2, u" 输入搜索条件然后按开始按钮"_s);
+    setPanel(1, Text::tr("就绪"));
+    setPanel(2, Text::tr(" 输入搜索条件然后按开始按钮"));
 }
 
 void StatusBarSink::setPanel(int panel, const QString& text)

@@ -4,6 +4,7 @@
 #include "common/Formats.h"
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
+#include "common/Text.h"
 #include "log/Log.h"
 #include "options/Options.h"
 #include "results/ResultsModel.h"
@@ -46,13 +47,13 @@ ToolCommands::ToolCommands(const MainActions& actions, Dialogs& dialogs, Criteri
         // The check mark says what is on disk, whatever the person asked for.
         integrate->setChecked(FileManagerMenu::isIntegrated());
         if (!done) {
-            logDebug(u"异常"_s, done.error());
-            showError((on ? u"无法集成到文件管理器的文件夹弹出菜单:\r\n"_s
-                          : u"无法从文件管理器的文件夹弹出菜单中移除:\r\n"_s) +
+            logDebug(Text::tr("异常"), done.error());
+            showError((on ? Text::tr("无法集成到文件管理器的文件夹弹出菜单:\r\n")
+                          : Text::tr("无法从文件管理器的文件夹弹出菜单中移除:\r\n")) +
                       done.error());
         } else {
-            showInfo(on ? u"Gemelloscan 现在已集成到文件管理器的文件夹弹出菜单"_s
-                        : u"Gemelloscan 不再集成在文件管理器的文件夹弹出菜单中了"_s);
+            showInfo(on ? Text::tr("Gemelloscan 现在已集成到文件管理器的文件夹弹出菜单")
+                        : Text::tr("Gemelloscan 不再集成在文件管理器的文件夹弹出菜单中了"));
         }
     });
     connect(actions.language, &QAction::triggered, this, &ToolCommands::chooseLanguage);
@@ -61,11 +62,11 @@ ToolCommands::ToolCommands(const MainActions& actions, Dialogs& dialogs, Criteri
         connect(action, &QAction::triggered, this, [this, member = program] {
             const QString command = (m_options.*member).trimmed();
             if (command.isEmpty()) {
-                showError(u"没有定义程序作为此功能！请看设置中的工具项。"_s);
+                showError(Text::tr("没有定义程序作为此功能！请看设置中的工具项。"));
                 return;
             }
             if (!QProcess::startDetached(command, {}))
-                showError(u"无法启动程序: "_s + command);
+                showError(Text::tr("无法启动程序: ") + command);
         });
     }
 }
@@ -102,7 +103,8 @@ QString ToolCommands::pickFolder(const QString& preset)
 {
     FolderPicker& picker = m_dialogs.folderPicker();
     picker.setFolder(preset);
-    return picker.pick(u"选择要搜索的文件夹"_s, true, false) ? stripTrailingSeparator(picker.folder()) : QString();
+    return picker.pick(Text::tr("选择要搜索的文件夹"), true, false) ? stripTrailingSeparator(picker.folder())
+                                                                    : QString();
 }
 
 QList<std::pair<QAction*, QString Options::*>> ToolCommands::toolPrograms() const
@@ -192,12 +194,12 @@ QDateTime ToolCommands::beginEmptySearch(const EmptySearch& search)
     const QDateTime started = QDateTime::currentDateTime();
     m_state.searching = true;
     emit emptySearchStarted(started);
-    logOperation(u"正在搜索文件夹"_s, search.start);
-    setStatusAction(u"正在搜索文件夹"_s);
+    logOperation(Text::tr("正在搜索文件夹"), search.start);
+    setStatusAction(Text::tr("正在搜索文件夹"));
     QApplication::setOverrideCursor(Qt::BusyCursor);
     ScanProgressDialog& progress = m_dialogs.scanProgress();
     progress.begin();
-    progress.setFoundLabel(u"找到空白文件/文件夹: "_s);
+    progress.setFoundLabel(Text::tr("找到空白文件/文件夹: "));
     return started;
 }
 
@@ -257,38 +259,40 @@ void ToolCommands::endEmptySearch()
 {
     m_state.searching = false;
     m_dialogs.scanProgress().end();
-    setStatusAction(u"清理"_s);
+    setStatusAction(Text::tr("清理"));
     setStatusText(QString());
     setStatusAction(QString());
     QApplication::restoreOverrideCursor();
     const int n = m_model.rowCount();
     emit emptySearchEnded(n);
-    setStatusText(u"总计: "_s + QString::number(n) + u" 项目"_s);
+    setStatusText(Text::tr("总计: %1 项目").arg(n));
 }
 
 void ToolCommands::summarizeEmptySearch(const EmptyCounts& counts, const QDateTime& started)
 {
     const int n = m_model.rowCount();
     const QString elapsed = formatSeconds(secondsSince(started));
-    const QString searched = u"已搜索 "_s + QString::number(counts.folders) + u" 个文件夹和 "_s +
-                             QString::number(counts.found) + u" 个文件。"_s;
+    const QString searchedCounts =
+        Text::tr("%1 个文件夹和 %2 个文件。").arg(QString::number(counts.folders), QString::number(counts.found));
+    const QString searched = Text::tr("已搜索 ") + searchedCounts;
     if (m_abort.load()) {
-        logOperation(u"搜索被取消"_s, QString());
-        setStatusAction(u"搜索被取消"_s);
+        logOperation(Text::tr("搜索被取消"), QString());
+        setStatusAction(Text::tr("搜索被取消"));
         return;
     }
-    setStatusAction(u"搜索完成"_s);
-    logOperation(u"已搜索 "_s, searched.mid(3));
+    setStatusAction(Text::tr("搜索完成"));
+    logOperation(Text::tr("已搜索 "), searchedCounts);
     if (n > 0) {
-        logOperation(u"搜索完成"_s, u"找到空项目: "_s + QString::number(n) + u"  "_s + u"总计搜索时间: "_s + elapsed);
+        logOperation(Text::tr("搜索完成"),
+                     Text::tr("找到空项目: ") + QString::number(n) + u"  "_s + Text::tr("总计搜索时间: ") + elapsed);
         if (m_options.showResultBox && !m_state.cmdlineQuiet)
-            showInfo(u"总计找到 "_s + QString::number(n) + u" 空 "_s + u"项目"_s + u" 被找到"_s + u"\r\n\n"_s +
-                     searched + u"\r\n"_s + u"总计搜索时间: "_s + u"  "_s + elapsed);
+            showInfo(Text::tr("总计找到 %1 空 项目 被找到").arg(n) + u"\r\n\n"_s + searched + u"\r\n"_s +
+                     Text::tr("总计搜索时间: ") + u"  "_s + elapsed);
     } else {
-        logOperation(u"搜索完成"_s, u"没有找到空白文件/文件夹！"_s + u"\r\n"_s);
+        logOperation(Text::tr("搜索完成"), Text::tr("没有找到空白文件/文件夹！") + u"\r\n"_s);
         if (m_options.showResultBox && !m_state.cmdlineQuiet) {
-            showInfo(u"没有找到空白文件/文件夹！"_s + u"\r\n\n"_s + searched + u"\r\n"_s + u"总计搜索时间: "_s +
-                     u"  "_s + elapsed);
+            showInfo(Text::tr("没有找到空白文件/文件夹！") + u"\r\n\n"_s + searched + u"\r\n"_s +
+                     Text::tr("总计搜索时间: ") + u"  "_s + elapsed);
             emit pageRequested(Page::Criteria);
         }
     }
