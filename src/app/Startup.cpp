@@ -11,6 +11,7 @@
 #include "common/Text.h"
 #include "engine/CacheStore.h"
 #include "options/SettingsStore.h"
+#include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxPrompter.h"
 #include "ui/SplashScreen.h"
@@ -120,6 +121,7 @@ int runProgram(int argc, char** argv)
     // No display name: Qt would add it to every title, which already names the program.
     QApplication::setApplicationVersion(QString::fromLatin1(GEMELLOSCAN_VERSION));
     useQtCatalogue(language);
+    HelpWindow::setTopicLanguage(language == Language::English ? u"en"_s : QString());
     QApplication::setWindowIcon(programIcon());
 
     auto* splash = new SplashScreen;

@@ -167,9 +167,7 @@ QWidget* ExportWizard::buildFieldsPage()
     const QList<ExportField>& fields = exportFields();
     const int half = int(fields.size() + 1) / 2;
     for (int i = 0; i < fields.size(); ++i) {
-        // The captions are looked up by their text: the table's own file marks them.
-        const QByteArray caption = QString::fromUtf16(fields[i].caption).toUtf8();
-        auto* field = new QCheckBox(Text::tr(caption.constData()));
+        auto* field = new QCheckBox(fields[i].text());
         field->setObjectName(QString::fromUtf16(fields[i].name));
         grid->addWidget(field, i % half, i / half);
         m_fields.append(field);

@@ -1,6 +1,7 @@
 #include "ui/HelpWindow.h"
 
 #include "common/Prompter.h"
+#include "common/Text.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), m_browser(new QTextBrowser(this))
 {
     setObjectName(u"HelpWindow"_s);
-    setWindowTitle(u"Gemelloscan 帮助"_s);
+    setWindowTitle(Text::tr("Gemelloscan 帮助"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_browser->setObjectName(u"HelpBrowser"_s);
     m_browser->setOpenLinks(false);
@@ -29,7 +30,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), m_browser(new QTextBr
         else
             QDesktopServices::openUrl(url);
     });
-    auto* close = new QPushButton(u"关闭(&C)"_s, this);
+    auto* close = new QPushButton(Text::tr("关闭(&C)"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);
@@ -112,7 +113,7 @@ bool HelpWindow::showTopic(const QString& topic)
 void showHelpTopic(const QString& keyword)
 {
     if (!HelpWindow::instance().showTopic(keyword))
-        showError(u"此项目的帮助文本没有找到！"_s);
+        showError(Text::tr("此项目的帮助文本没有找到！"));
 }
 
 void showHelpContents()

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -51,6 +52,21 @@ Run runProgram(const QString& program, const QStringList& arguments, const QByte
 Run cli(const QStringList& arguments, const QByteArray& input = QByteArray())
 {
     return runProgram(QStringLiteral(GEMELLOSCAN_CLI), arguments, input);
+}
+
+// The CLI as a person with this LANG runs it: no other locale variable, no language told.
+Run cliUnder(const QString& lang, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : {u"GEMELLOSCAN_LANGUAGE"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANGUAGE"_s})
+        environment.remove(variable);
+    environment.insert(u"LANG"_s, lang);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(GEMELLOSCAN_CLI), arguments);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 // Sets of an fdupes-style listing, paths relative to root, each set sorted.
@@ -823,6 +839,42 @@ private slots:
         QCOMPARE(run.err, QByteArray()); // quiet
         QCOMPARE(setLine(run.out, tree.path(u"d"_s)), sets);
         QCOMPARE(run.out.contains('\0'), arguments.contains(u"-q0"_s));
+    }
+
+    // The texts for people follow the locale; what machines read does not.
+    void theLanguageFollowsTheLocaleAndTheFormatsDoNot()
+    {
+        static const QRegularExpression cjk(u"[\\x{3000}-\\x{303F}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"_s);
+        TempTree tree;
+        tree.file(u"d/a.txt"_s, "same");
+        tree.file(u"d/b.txt"_s, "same");
+        const QString d = tree.path(u"d"_s);
+        QMap<QString, QByteArray> formats;
+        for (const QString& lang : {u"zh_CN.UTF-8"_s, u"C"_s, u"en_US.UTF-8"_s}) {
+            const bool chinese = lang.startsWith(u"zh"_s);
+            const QString help = QString::fromUtf8(cliUnder(lang, {u"--help"_s}).out);
+            const Run error = cliUnder(lang, {u"--frobnicate"_s, d});
+            const Run plan = cliUnder(lang, {u"-q"_s, u"--delete"_s, u"all-but-first"_s, u"--dry-run"_s, d});
+            const Run refused = cliUnder(lang, {u"/nonexistent/gemello"_s});
+            QCOMPARE(error.exitCode, 2);
+            QVERIFY2(error.err.contains("--frobnicate"), error.err.constData());
+            QCOMPARE(refused.exitCode, 1);
+            for (const QString& text : {help, QString::fromUtf8(error.err), QString::fromUtf8(plan.out + plan.err),
+                                        QString::fromUtf8(refused.err)}) {
+                QVERIFY2(text.contains(cjk) == chinese, qPrintable(lang + u": "_s + text));
+            }
+            QVERIFY(help.contains(u"--files0-from"_s));
+            for (const QString& format : {u"fdupes"_s, u"tsv"_s, u"csv"_s, u"json"_s}) {
+                QByteArray out = cliUnder(lang, {u"-q"_s, u"--format"_s, format, d}).out;
+                // The run's own figures are no part of the listing.
+                if (format == u"json"_s)
+                    out = QJsonDocument(QJsonObject{{u"sets"_s, QJsonDocument::fromJson(out)[u"sets"_s]}}).toJson();
+                QVERIFY(!out.isEmpty());
+                if (formats.contains(format))
+                    QCOMPARE(out, formats[format]);
+                formats[format] = out;
+            }
+        }
     }
 
     void exitStatus_data()
