@@ -4376,5 +4376,18 @@ No program can open this file (xdg-open exit status %1)</translation>
         <source>更改在下次启动程序时生效。</source>
         <translation>The change takes effect the next time the program starts.</translation>
     </message>
+    <message>
+        <source>(无)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>(MD5 错误)</source>
+        <translation>(MD5 error)</translation>
+    </message>
+    <message>
+        <source>zh-CN</source>
+        <comment>the exported page&apos;s language tag</comment>
+        <translation>en</translation>
+    </message>
 </context>
 </TS>

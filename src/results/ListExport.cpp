@@ -178,8 +178,8 @@ QString scriptLine(const ExportRows& rows, int row, const QString& lineTemplate,
 
 QStringList webPage(const QString& title, const QString& extraStyle)
 {
-    return {u"<!DOCTYPE html>"_s, u"<html lang=\"zh-CN\">"_s, u"<head>"_s, u"<meta charset=\"utf-8\">"_s,
-            u"<title>"_s + title + u"</title>"_s, u"<style>"_s,
+    return {u"<!DOCTYPE html>"_s, u"<html lang=\""_s + Text::tr("zh-CN", "the exported page's language tag") + u"\">"_s,
+            u"<head>"_s, u"<meta charset=\"utf-8\">"_s, u"<title>"_s + title + u"</title>"_s, u"<style>"_s,
             u"body { font-family: sans-serif; font-size: 10pt; color: #000; background: #fff; }"_s,
             u"table { border-collapse: collapse; }"_s,
             // Blanks in names stay as they are; long paths wrap rather than run off the page.

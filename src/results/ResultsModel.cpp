@@ -5,6 +5,7 @@
 #include "common/Prompter.h"
 #include "common/Text.h"
 #include "common/ZipPath.h"
+#include "engine/Checksums.h"
 #include "engine/Filters.h"
 #include "log/Log.h"
 
@@ -19,6 +20,21 @@
 #include <unordered_set>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The checksum cell as a person reads it: the markers for no checksum and a failed MD5 are data
+// (exports and the removal's proof compare them), shown in the chosen language.
+QString shownChecksum(const QString& checksum)
+{
+    if (checksum == u"(无)"_s)
+        return Text::tr("(无)");
+    if (checksum == md5Failed)
+        return Text::tr("(MD5 错误)");
+    return checksum;
+}
+
+} // namespace
 
 ResultsModel::ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -251,6 +267,8 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
             return formatMask(r.size, u"###,###,###,##0"_s);
         case ResultColumn::DiskSize:
             return formatMask(r.diskSize, u"###,###,###,##0"_s);
+        case ResultColumn::Crc:
+            return shownChecksum(csumOf(r));
         default:
             return cellText(r, column);
         }
