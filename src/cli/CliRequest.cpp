@@ -38,6 +38,7 @@ struct ArgumentReader
     std::optional<KeepRules> keep; // else the first file of each set stays
     int movesAndLinks = 0;         // --move-to and --link given
     bool trash = false;
+    bool removal = false; // --delete or --trash given
     bool empty = false;
     bool help = false;
     bool version = false;
@@ -264,11 +265,13 @@ void readAction(ArgumentReader& reader, const CliOption& option, const QString& 
             return reader.refuse(option, Text::tr("只接受 all-but-first: ") + value);
         if (!reader.action)
             reader.action = Kind::Delete;
+        reader.removal = true;
         break;
     case Id::Trash:
         if (!reader.action || *reader.action == Kind::Delete)
             reader.action = Kind::Trash;
         reader.trash = true;
+        reader.removal = true;
         break;
     case Id::MoveTo:
         reader.movesAndLinks += 1;
@@ -442,7 +445,7 @@ void finishRequest(ArgumentReader& reader)
             request.error = text;
     };
     // One thing is done with the copies: removed (for good or to the Trash), moved or linked.
-    refuse(reader.movesAndLinks > 1 || (reader.movesAndLinks == 1 && reader.trash),
+    refuse(reader.movesAndLinks > 1 || (reader.movesAndLinks == 1 && reader.removal),
            Text::tr("--delete/--trash、--move-to 和 --link 只能选一个"));
     // Without a search the names are files to sum; with one, folders to search.
     const bool sums = request.checksum || !request.checkFile.isEmpty();

@@ -802,6 +802,9 @@ private slots:
             << QStringList{u"--quiet=yes"_s, u"@d"_s} << false << QString() << QByteArray("--quiet 不接受值");
         QTest::newRow("a value missing at the end")
             << QStringList{u"@d"_s, u"--format"_s} << false << QString() << QByteArray("--format 需要一个值");
+        QTest::newRow("deleting and moving at once")
+            << QStringList{u"--delete"_s, u"all-but-first"_s, u"--move-to=/tmp"_s, u"@d"_s} << false << QString()
+            << QByteArray("--delete/--trash、--move-to 和 --link 只能选一个");
         QTest::newRow("an unknown format is named with its option")
             << QStringList{u"--format=yaml"_s, u"@d"_s} << false << QString()
             << QByteArray("--format: 未知的输出格式: yaml");
