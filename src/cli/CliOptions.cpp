@@ -5,6 +5,9 @@
 #include "results/KeepRules.h"
 #include "tools/ChecksumTool.h"
 
+#include <functional>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -272,6 +275,23 @@ QString completionCase(const CliOption& option)
     return u"        "_s + pattern + u")\n            "_s + action + u" ;;\n"_s;
 }
 
+// The listed options in their groups, each group after its heading.
+QString listed(const std::function<QString(Group)>& heading, const std::function<QString(const CliOption&)>& entry)
+{
+    QString text;
+    std::optional<Group> group;
+    for (const CliOption& option : CliOption::all()) {
+        if (option.hidden)
+            continue;
+        if (option.group != group) {
+            group = option.group;
+            text += heading(option.group);
+        }
+        text += entry(option);
+    }
+    return text;
+}
+
 QString roffOption(const QString& name)
 {
     return u"\\fB"_s + QString(name).replace(u"-"_s, u"\\-"_s) + u"\\fR"_s;
@@ -341,43 +361,31 @@ QString CliOption::usage()
                             "      gemelloscan-cli --check 校验文件\n\n"
                             "在给出的文件夹和文件中查找重复文件，把重复文件组写到标准输出。\n"
                             "带值的选项可以写成 --选项 值 或 --选项=值；单字母选项可以合写 (-q0)。\n");
-    std::optional<Group> group;
-    for (const CliOption& option : all()) {
-        if (option.hidden)
-            continue;
-        if (option.group != group) {
-            group = option.group;
-            text += u'\n' + groupHeading(option.group) + u'\n';
-        }
-        text += helpEntry(option);
-        if (option.id == Id::Yes)
-            text += Text::tr("每个文件只在证明之后才处理: 它在搜索后未被修改，并且 (移动除外) 保留的副本\n"
-                             "未被修改且内容逐字节相同。\n");
-    }
+    text += listed([](Group group) { return u'\n' + groupHeading(group) + u'\n'; },
+                   [](const CliOption& option) {
+                       QString entry = helpEntry(option);
+                       if (option.id == Id::Yes)
+                           entry +=
+                               Text::tr("每个文件只在证明之后才处理: 它在搜索后未被修改，并且 (移动除外) 保留的副本\n"
+                                        "未被修改且内容逐字节相同。\n");
+                       return entry;
+                   });
     return text + Text::tr("\n退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝，2 用法错误或输出、\n"
                            "缓存文件无法写入，3 被中断 (SIGINT)，4 有文件被拒绝或无法处理。\n");
 }
 
 QString CliOption::manualOptions()
 {
-    QString page;
-    std::optional<Group> group;
-    for (const CliOption& option : all()) {
-        if (option.hidden)
-            continue;
-        if (option.group != group) {
-            group = option.group;
-            page += u".SS "_s + groupManualHeading(option.group) + u'\n';
-        }
-        page += u".TP\n"_s;
-        if (!option.shortName.isNull())
-            page += roffOption(u'-' + option.shortName) + u", "_s;
-        page += roffOption(option.name);
-        if (option.takesValue())
-            page += u" \\fI"_s + QString(option.valueName).replace(u"-"_s, u"\\-"_s) + u"\\fR"_s;
-        page += u'\n' + option.manual + u'\n';
-    }
-    return page;
+    return listed([](Group group) { return u".SS "_s + groupManualHeading(group) + u'\n'; },
+                  [](const CliOption& option) {
+                      QString entry = u".TP\n"_s;
+                      if (!option.shortName.isNull())
+                          entry += roffOption(u'-' + option.shortName) + u", "_s;
+                      entry += roffOption(option.name);
+                      if (option.takesValue())
+                          entry += u" \\fI"_s + QString(option.valueName).replace(u"-"_s, u"\\-"_s) + u"\\fR"_s;
+                      return entry + u'\n' + option.manual + u'\n';
+                  });
 }
 
 QString CliOption::bashCompletion(QString completionTemplate)
