@@ -794,7 +794,7 @@ They are turned off for this search!</translation>
     </message>
     <message>
         <source>校验类型</source>
-        <translation>Checksum Type</translation>
+        <translation>Checksum type</translation>
     </message>
     <message>
         <source>MD5 校验，非常可靠和常用的 (128 位)</source>
@@ -938,7 +938,7 @@ They are turned off for this search!</translation>
     </message>
     <message>
         <source>准备开始 ... 只要按下一步！</source>
-        <translation>Ready to start ... just press the button!</translation>
+        <translation>Ready to start: just press Search for Duplicates!</translation>
     </message>
     <message>
         <source>搜索子文件夹</source>
@@ -966,11 +966,11 @@ They are turned off for this search!</translation>
     </message>
     <message>
         <source>你希望如何搜索？</source>
-        <translation>How Do You Want to Search?</translation>
+        <translation>How do you want to search?</translation>
     </message>
     <message>
         <source>选择一个文件夹。搜索子文件夹时，其中所有的文件夹都会被搜索；搜索 ZIP 存档文件时，也比较存档文件中的文件。搜索条件页上的其它文件夹这次不会被搜索 (受保护的文件夹除外)。</source>
-        <translation>Choose a folder. With subfolders, every folder inside it is searched too; with ZIP archives, the files inside archives are compared as well. The other folders of the search criteria page are not searched this time (except protected folders).</translation>
+        <translation>Choose a folder. With subfolders, every folder inside it is searched too; with ZIP archives, the files inside archives are compared as well. Other folders listed on the Search Criteria tab are not searched this time (except protected folders).</translation>
     </message>
     <message>
         <source>快速选定常用文件格式</source>
@@ -994,7 +994,7 @@ They are turned off for this search!</translation>
     </message>
     <message>
         <source>所有的答案都已记下。按下面的按钮，搜索条件页将按你的答案设置，然后开始搜索重复文件。</source>
-        <translation>All your answers are noted. Press the button below: the search criteria page is set up from your answers and the search for duplicate files starts.</translation>
+        <translation>That&apos;s all. Press the button below to fill in the Search Criteria tab from your answers and start searching for duplicate files.</translation>
     </message>
     <message>
         <source>&gt;&gt; 更多的搜索选项...</source>
@@ -1018,7 +1018,7 @@ They are turned off for this search!</translation>
     </message>
     <message>
         <source>执行自动检查新版本</source>
-        <translation>Check for a New Version Automatically</translation>
+        <translation>Check for a new version automatically</translation>
     </message>
     <message>
         <source>每天</source>
@@ -1062,15 +1062,15 @@ They are turned off for this search!</translation>
     </message>
     <message>
         <source>中等大小文件 (100 kb - 1 Mb)</source>
-        <translation>Medium-sized files (100 KB - 1 MB)</translation>
+        <translation>Medium-sized files (100 KB-1 MB)</translation>
     </message>
     <message>
         <source>较大文件 (1 - 10 Mb)</source>
-        <translation>Larger files (1 - 10 MB)</translation>
+        <translation>Large files (1-10 MB)</translation>
     </message>
     <message>
         <source>大文件 (10 Mb - 100 Mb)</source>
-        <translation>Large files (10 MB - 100 MB)</translation>
+        <translation>Very large files (10-100 MB)</translation>
     </message>
     <message>
         <source>巨大的文件 (&gt; 100 Mb)</source>
@@ -1130,7 +1130,7 @@ They are turned off for this search!</translation>
     </message>
     <message>
         <source>快捷方式 (完整路径和文件名)</source>
-        <translation>Shortcut (full path and file name)</translation>
+        <translation>Full path (folder and file name)</translation>
     </message>
     <message>
         <source>文件路径 (或位置)</source>
@@ -1150,7 +1150,7 @@ They are turned off for this search!</translation>
     </message>
     <message>
         <source>压缩后大小 (或在磁盘上的大小)</source>
-        <translation>Compressed size (or size on disk)</translation>
+        <translation>Size on disk (or compressed size)</translation>
     </message>
     <message>
         <source>修改日期和时间(&amp;D)</source>
@@ -2166,7 +2166,7 @@ All files in the archive will be deleted, and the archive itself will be deleted
     </message>
     <message>
         <source>压缩包</source>
-        <translation>Packed</translation>
+        <translation>Compressed</translation>
     </message>
     <message>
         <source>运行文件(&amp;L)...</source>
@@ -2456,11 +2456,11 @@ All files in the archive will be deleted, and the archive itself will be deleted
     </message>
     <message>
         <source>快捷方式 (完整路径。文件名和扩展名)</source>
-        <translation>Shortcut (full path, file name and extension)</translation>
+        <translation>Full path (folder and file name)</translation>
     </message>
     <message>
         <source>压缩后大小 (或占用磁盘空间)</source>
-        <translation>Compressed size (or disk space used)</translation>
+        <translation>Size on disk (or compressed size)</translation>
     </message>
     <message>
         <source>颜色选项</source>
@@ -2496,7 +2496,7 @@ All files in the archive will be deleted, and the archive itself will be deleted
     </message>
     <message>
         <source>至少保留一个 (仅从列表中删除它)</source>
-        <translation>Keep at least one (only remove it from the list)</translation>
+        <translation>Keep at least one file in each set (the last one is only removed from the list)</translation>
     </message>
     <message>
         <source>删除文件到回收站 (更安全，但更慢)</source>
@@ -2612,7 +2612,7 @@ All files in the archive will be deleted, and the archive itself will be deleted
     </message>
     <message>
         <source>CD 刻录(&amp;C):</source>
-        <translation>CD b&amp;urning:</translation>
+        <translation>CD b&amp;urner:</translation>
     </message>
     <message>
         <source>文件资源管理器(&amp;F):</source>
@@ -3726,11 +3726,11 @@ First run a search that finds at least one file.</translation>
     </message>
     <message>
         <source>在“设置”的“进程”页上选择&lt;b&gt;在磁盘上存储 CRC 缓存&lt;/b&gt;，再次搜索没有改变的文件时就不必重新读取它们。</source>
-        <translation>Choose &lt;b&gt;store the CRC cache on disk&lt;/b&gt; on the &quot;Process&quot; page of the settings, and files that have not changed are not read again in the next search.</translation>
+        <translation>Choose &lt;b&gt;store the CRC cache on disk&lt;/b&gt; on the &quot;Progress&quot; page of the settings, and files that have not changed are not read again in the next search.</translation>
     </message>
     <message>
         <source>如果搜索时有文件或文件夹没有被找到，打开“进程”页上的日志选项，日志文件会说明原因。</source>
-        <translation>If a search misses files or folders, turn on logging on the &quot;Process&quot; page of the settings: the log file tells you why.</translation>
+        <translation>If a search misses files or folders, turn on logging on the &quot;Progress&quot; page of the settings: the log file tells you why.</translation>
     </message>
     <message>
         <source>程序网站上的常见问题页回答了许多使用中的疑问。</source>
@@ -3758,7 +3758,7 @@ First run a search that finds at least one file.</translation>
     </message>
     <message>
         <source>“设置”的“警告”页上的&lt;b&gt;程序/系统文件类型列表&lt;/b&gt;决定删除或移动哪些文件类型之前先警告你。</source>
-        <translation>The &lt;b&gt;list of program/system file types&lt;/b&gt; on the &quot;Warnings&quot; page of the settings decides which file types you are warned about before they are deleted or moved.</translation>
+        <translation>The &lt;b&gt;list of program/system file types&lt;/b&gt; on the &quot;Warning&quot; page of the settings decides which file types you are warned about before they are deleted or moved.</translation>
     </message>
     <message>
         <source>在“设置”的“工具”页上定义辅助程序，就可以从“工具”菜单直接启动它们。</source>
@@ -3842,7 +3842,7 @@ First run a search that finds at least one file.</translation>
     </message>
     <message>
         <source>快捷方式</source>
-        <translation>Shortcut</translation>
+        <translation>Full Path</translation>
     </message>
     <message>
         <source>未知</source>
@@ -3884,7 +3884,7 @@ Its size now: </translation>
     </message>
     <message>
         <source>没有定义日志文件。请查看设置中的进程标签。</source>
-        <translation>No log file is defined. See the &quot;Process&quot; tab of the settings.</translation>
+        <translation>No log file is defined. See the &quot;Progress&quot; tab of the settings.</translation>
     </message>
     <message>
         <source>此日志文件  %1 不存在！</source>
@@ -3940,11 +3940,11 @@ Its size now: </translation>
     </message>
     <message>
         <source>总计: %1 组和  %2 个文件</source>
-        <translation>Total: %1 sets,  %2 files</translation>
+        <translation>Total: %1 sets, %2 files</translation>
     </message>
     <message>
         <source> (已筛选: &quot;%1&quot;，另有 %2 个文件未显示)</source>
-        <translation> (filtered: &quot;%1&quot;, %2 more files not shown)</translation>
+        <translation> (filter: &quot;%1&quot;; %2 other files hidden)</translation>
     </message>
     <message>
         <source>总计: %1 项目</source>
@@ -4310,7 +4310,7 @@ No program can open this file (xdg-open exit status %1)</translation>
     </message>
     <message>
         <source> 输入搜索条件然后按开始按钮</source>
-        <translation> Enter the search criteria, then click Find Files</translation>
+        <translation> Enter the search criteria, then click Search for Duplicates</translation>
     </message>
     <message>
         <source>无法集成到文件管理器的文件夹弹出菜单:<byte value="xd"/>
