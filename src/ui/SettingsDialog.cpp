@@ -73,6 +73,8 @@ SettingsDialog::SettingsDialog(Options& options, FolderPicker& picker, CacheStor
     m_pages->addTab(buildWarningsPage(), Text::tr("警告"));
     m_pages->addTab(buildViewerPage(), Text::tr("查看器"));
     m_pages->addTab(buildToolsPage(), Text::tr("工具"));
+    // Every page's tab in sight: the dialog grows to the tabs' width in a language with longer names.
+    m_pages->setUsesScrollButtons(false);
 
     QPushButton* help = button(u"B_help"_s, Text::tr("显示帮助(&H)"));
     connect(help, &QPushButton::clicked, this, [this] { requestHelp(1000); });
