@@ -4389,5 +4389,57 @@ No program can open this file (xdg-open exit status %1)</translation>
         <comment>the exported page&apos;s language tag</comment>
         <translation>en</translation>
     </message>
+    <message>
+        <source>另外把结果列表保存到 FILE (JSON)，以后可以用 --load-results 处理</source>
+        <translation>Also save the result list to FILE (JSON),
+to list or act on later with --load-results</translation>
+    </message>
+    <message>
+        <source>不搜索: 载入保存的结果列表，按磁盘检查每一行 (文件已不存在的行离开列表)，
+再像搜索的结果一样列出或处理</source>
+        <translation>Do not search: load a saved result list, check
+every row against the disk (a row whose file is
+gone leaves the list), then list or act on it
+as on a search&apos;s sets</translation>
+    </message>
+    <message>
+        <source>--load-results 载入的列表不与要搜索的文件夹一起使用</source>
+        <translation>--load-results takes no folders to search</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件已不存在，它们的行离开了列表</source>
+        <translation>
+            <numerusform>%n file no longer exists; its row has left the list</numerusform>
+            <numerusform>%n files no longer exist; their rows have left the list</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已更改: %1</source>
+        <translation>Changed: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 行的 “%2” 不对</source>
+        <translation>row %1: &quot;%2&quot; is wrong</translation>
+    </message>
+    <message>
+        <source>文件已损坏: %1 (位置 %2)</source>
+        <translation>The file is damaged: %1 (at %2)</translation>
+    </message>
+    <message>
+        <source>这不是 Gemelloscan 保存的结果列表</source>
+        <translation>This is no result list saved by Gemelloscan</translation>
+    </message>
+    <message>
+        <source>结果列表的版本 %1 比此程序新</source>
+        <translation>The result list&apos;s version %1 is newer than this program</translation>
+    </message>
+    <message>
+        <source>文件已损坏: 没有行</source>
+        <translation>The file is damaged: it has no rows</translation>
+    </message>
+    <message>
+        <source>文件已损坏: </source>
+        <translation>The file is damaged: </translation>
+    </message>
 </context>
 </TS>

@@ -162,6 +162,10 @@ QList<CliOption> outputOptions()
                u"Threads that compute checksums (default: one per processor core, at most 256)."_s),
         flag(Id::Summary, Group::Output, u"--summary"_s, Text::tr("在标准错误上显示统计"),
              u"Write statistics to standard error."_s),
+        valued(Id::SaveResults, Group::Output, u"--save-results"_s, Value::File, u"FILE"_s,
+               Text::tr("另外把结果列表保存到 FILE (JSON)，以后可以用 --load-results 处理"),
+               u"Also save the result list to FILE (JSON), with every fact the proof before a removal "
+               u"checks, to list or act on later with \\fB\\-\\-load\\-results\\fR."_s),
         help,
         flag(Id::Version, Group::Output, u"--version"_s, Text::tr("显示版本"), u"Show the version."_s),
     };
@@ -226,6 +230,12 @@ QList<CliOption> modeOptions()
                         "有不符或无法读取的文件时退出状态为 1"),
                u"Verify the files a sums file names (the kind by each value's length unless "
                u"\\fB\\-\\-checksum\\fR gives it)."_s),
+        valued(Id::LoadResults, Group::Modes, u"--load-results"_s, Value::File, u"FILE"_s,
+               Text::tr("不搜索: 载入保存的结果列表，按磁盘检查每一行 (文件已不存在的行离开列表)，\n"
+                        "再像搜索的结果一样列出或处理"),
+               u"Do not search: load a saved result list, check every row against the disk (a row whose file "
+               u"is gone leaves the list), then list or act on it as on a search's sets; each file is "
+               u"proven before an act as after a search."_s),
     };
 }
 

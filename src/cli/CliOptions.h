@@ -48,6 +48,7 @@ struct CliOption
         Quiet,
         Threads,
         Summary,
+        SaveResults,
         Help,
         Version,
         // Acting on the duplicates
@@ -61,7 +62,8 @@ struct CliOption
         // Other modes
         Empty,
         Checksum,
-        Check
+        Check,
+        LoadResults
     };
     // What the value is, for the completion to offer the right words or names.
     enum class Value

@@ -227,6 +227,9 @@ void readOutput(ArgumentReader& reader, const CliOption& option, const QString& 
     case Id::Summary:
         request.summary = true;
         break;
+    case Id::SaveResults:
+        request.saveResults = value;
+        break;
     case Id::CacheFile:
         request.cacheFile = value;
         break;
@@ -320,6 +323,9 @@ void readMode(ArgumentReader& reader, const CliOption& option, const QString& va
         break;
     case Id::Check:
         request.checkFile = value;
+        break;
+    case Id::LoadResults:
+        request.loadResults = value;
         break;
     default:
         break;
@@ -457,7 +463,9 @@ void finishRequest(ArgumentReader& reader)
     refuse(request.checksum && request.checkFile.isEmpty() && request.checksumFiles.isEmpty(),
            Text::tr("--checksum 需要至少一个文件"));
     refuse(reader.keep && !reader.action, Text::tr("--keep 只用于 --delete、--trash、--move-to 和 --link"));
-    refuse(!reader.help && !reader.version && request.folders.isEmpty() && !sums,
+    const bool load = !request.loadResults.isEmpty();
+    refuse(load && !request.folders.isEmpty(), Text::tr("--load-results 载入的列表不与要搜索的文件夹一起使用"));
+    refuse(!reader.help && !reader.version && request.folders.isEmpty() && !sums && !load,
            Text::tr("没有给出要搜索的文件夹或文件"));
 
     if (reader.action) {
@@ -472,6 +480,7 @@ void finishRequest(ArgumentReader& reader)
     request.mode = reader.help                    ? Mode::Help
                    : reader.version               ? Mode::Version
                    : !request.checkFile.isEmpty() ? Mode::Check
+                   : load                         ? Mode::Load
                    : request.checksum             ? Mode::Checksum
                    : reader.empty                 ? Mode::Empty
                                                   : Mode::Search;

@@ -22,6 +22,7 @@ struct CliRequest
         Empty,    // --empty: the empty files and folders of the folders, no search
         Checksum, // --checksum KIND FILE...: sums as md5sum writes them
         Check,    // --check SUMS: verifies a sums file (the kind by each value's length unless given)
+        Load,     // --load-results FILE: a saved list instead of a search
         Help,
         Version
     } mode = Mode::Search;
@@ -45,6 +46,8 @@ struct CliRequest
     bool nullSeparated = false; // fdupes format: NUL after each path, and after each set
     bool quiet = false;
     bool summary = false;
+    QString saveResults; // also save the list here
+    QString loadResults; // act on this saved list instead of searching
 
     static constexpr int maxThreads = 256;
     int threads = 0;                            // 0: as many as the machine has cores

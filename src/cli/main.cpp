@@ -13,6 +13,7 @@
 #include "engine/SearchEngine.h"
 #include "options/SearchPreparation.h"
 #include "results/ListExport.h"
+#include "results/SavedResults.h"
 #include "results/SetActions.h"
 #include "tools/ChecksumTool.h"
 #include "tools/EmptyFinder.h"
@@ -609,6 +610,81 @@ void printSummary(const QJsonObject& statistics)
 }
 
 // The duplicate search: the sets listed in the chosen format, then acted on when asked.
+// What the search was asked, kept with a saved list for the person who opens it.
+QJsonObject criteriaObject(const SearchCriteria& criteria)
+{
+    QJsonArray folders;
+    for (const SearchFolder& folder : criteria.folders) {
+        QJsonObject entry{{u"path"_s, folder.path}, {u"protected"_s, folder.isProtected}};
+        if (!folder.files.isEmpty()) {
+            QJsonArray files;
+            for (const QByteArray& name : folder.files)
+                files.append(nameFromBytes(name));
+            entry.insert(u"files"_s, files);
+        }
+        folders.append(entry);
+    }
+    return {{u"folders"_s, folders},
+            {u"subfolders"_s, criteria.subfolders},
+            {u"min_size"_s, QString::number(criteria.minSize)},
+            {u"max_size"_s, QString::number(criteria.maxSize)},
+            {u"name"_s, criteria.keys.name},
+            {u"type"_s, criteria.keys.type},
+            {u"date"_s, criteria.keys.date},
+            {u"time"_s, criteria.keys.time},
+            {u"size"_s, criteria.keys.size},
+            {u"crc"_s, criteria.hashing.crc},
+            {u"md5"_s, criteria.hashing.md5}};
+}
+
+bool saveList(const CliRequest& request, const SearchCriteria& criteria, const QList<ResultRow>& rows)
+{
+    SavedResults results;
+    results.rows = rows;
+    results.criteria = criteriaObject(criteria);
+    results.saved = QDateTime::currentDateTime();
+    if (const Result<void> saved = saveResults(request.saveResults, results); !saved) {
+        std::fprintf(stderr, "gemelloscan-cli: %s\n", qPrintable(saved.error()));
+        return false;
+    }
+    return true;
+}
+
+// A saved list instead of a search: checked against the disk, then listed and acted on as a
+// search's sets are, each file proven before its act.
+int runLoad(const CliRequest& request)
+{
+    const Result<SavedResults> loaded = loadResults(request.loadResults);
+    if (!loaded) {
+        std::fprintf(stderr, "gemelloscan-cli: %s\n", qPrintable(loaded.error()));
+        return 2;
+    }
+    QFile out(request.output);
+    if (!openOutput(out, request.output) || !actionAllowed(request))
+        return 2;
+    const DiskCheck check = checkAgainstDisk(loaded->rows);
+    if (!request.quiet) {
+        if (check.gone > 0)
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(Text::tr("%n 个文件已不存在，它们的行离开了列表", nullptr, check.gone)));
+        for (int changed : check.changed)
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(Text::tr("已更改: %1").arg(displayName(check.rows[changed].fullPath))));
+    }
+    CollectingObserver observer(false, request.format == CliRequest::Format::Fdupes, request.quiet);
+    observer.keepRows = true;
+    for (const ResultRow& row : check.rows)
+        observer.rowAdded(row);
+    const QJsonObject statistics{
+        {u"rows"_s, int(check.rows.size())}, {u"gone"_s, check.gone}, {u"changed"_s, int(check.changed.size())}};
+    if (!writeListing(out, request, observer, statistics))
+        return 2;
+    if (request.summary)
+        printSummary(statistics);
+    const bool allDone = !request.setAction || actOnSets(request, observer.rows);
+    return allDone ? 0 : 4;
+}
+
 int runSearch(const CliRequest& request)
 {
     PreparedSearch prepared = prepareSearch(request.search, request.folders, QDateTime::currentDateTime());
@@ -622,7 +698,7 @@ int runSearch(const CliRequest& request)
     std::signal(SIGINT, onInterrupt);
     CollectingObserver observer(!request.quiet && ::isatty(STDERR_FILENO), request.format == CliRequest::Format::Fdupes,
                                 request.quiet);
-    observer.keepRows = request.setAction.has_value();
+    observer.keepRows = request.setAction.has_value() || !request.saveResults.isEmpty();
     CrcCacheDict cache;
     ChecksumCache* checksums = nullptr;
     if (!request.cacheFile.isEmpty()) {
@@ -650,6 +726,9 @@ int runSearch(const CliRequest& request)
     const bool cacheSaved = saveCacheFile(cache, request.cacheFile);
     const QJsonObject statistics = statisticsOf(run, engine.stats(), elapsed, stopped, observer.skipped);
     if (!writeListing(out, request, observer, statistics))
+        return 2;
+    // A search cut short saves no list: it would pass for the whole.
+    if (!request.saveResults.isEmpty() && !stopped && !saveList(request, prepared.criteria, observer.rows))
         return 2;
     if (request.summary)
         printSummary(statistics);
@@ -697,6 +776,8 @@ int main(int argc, char** argv)
         return runCheck(request);
     case CliRequest::Mode::Empty:
         return runEmptySearch(request);
+    case CliRequest::Mode::Load:
+        return runLoad(request);
     default:
         return runSearch(request);
     }

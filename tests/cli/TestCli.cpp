@@ -844,6 +844,40 @@ private slots:
         QCOMPARE(run.out.contains('\0'), arguments.contains(u"-q0"_s));
     }
 
+    // A list saved by one run is acted on by a later one as a fresh search's would be: a gone
+    // file's row leaves, a changed file is refused by its proof, the rest are proven and acted on.
+    void aSavedListIsActedOnWithTheSameProof()
+    {
+        TempTree tree;
+        for (const QString& name : {u"d/a1"_s, u"d/a2"_s, u"d/a3"_s})
+            tree.file(name, "set a");
+        for (const QString& name : {u"d/b1"_s, u"d/b2"_s})
+            tree.file(name, "set b");
+        const QString list = tree.path(u"list.json"_s);
+        QCOMPARE(cli({u"-q"_s, u"--save-results"_s, list, tree.path(u"d"_s)}).exitCode, 0);
+        tree.file(u"d/a2"_s, "set a, changed since");
+        QVERIFY(QFile::remove(tree.path(u"d/b2"_s)));
+
+        const Run listed = cli({u"--load-results"_s, list});
+        QCOMPARE(listed.exitCode, 0);
+        QCOMPARE(setsOf(listed.out, tree.path(u"d"_s)), (SetList{{u"a1"_s, u"a2"_s, u"a3"_s}}));
+        QVERIFY2(listed.err.contains("1 个文件已不存在") &&
+                     listed.err.contains("已更改: " + tree.path(u"d/a2"_s).toUtf8()),
+                 listed.err.constData());
+
+        const Run acted = cli({u"--load-results="_s + list, u"--delete"_s, u"all-but-first"_s, u"--yes"_s});
+        QCOMPARE(acted.exitCode, 4); // one refusal
+        QVERIFY(QFile::exists(tree.path(u"d/a1"_s)) && QFile::exists(tree.path(u"d/a2"_s)));
+        QVERIFY(!QFile::exists(tree.path(u"d/a3"_s)));
+        QVERIFY(QFile::exists(tree.path(u"d/b1"_s)));
+
+        tree.file(u"damaged.json"_s, "{\"format\": \"gemelloscan-results\", \"rows\": [");
+        const Run damaged = cli({u"--load-results"_s, tree.path(u"damaged.json"_s)});
+        QCOMPARE(damaged.exitCode, 2);
+        QVERIFY2(damaged.err.contains("文件已损坏"), damaged.err.constData());
+        QVERIFY(cli({u"--load-results"_s, list, tree.path(u"d"_s)}).err.contains("--load-results"));
+    }
+
     // The texts for people follow the locale; what machines read does not.
     void theLanguageFollowsTheLocaleAndTheFormatsDoNot()
     {

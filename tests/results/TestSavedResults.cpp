@@ -1,0 +1,85 @@
+#include "results/SavedResults.h"
+#include "support/ListedRow.h"
+#include "support/TempTree.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestSavedResults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every fact of every row comes back exactly: marks, protection, members, raw names.
+    void aListComesBackAsItWasSaved()
+    {
+        TempTree tree;
+        ResultRow a = listedRow(tree.file(u"a/one.txt"_s, "same"), 1, 1);
+        ResultRow b = listedRow(tree.file(u"b/one.txt"_s, "same"), 1, 2);
+        b.mark = true;
+        b.isProtected = true;
+        b.attributes = u"R"_s;
+        ResultRow member = listedMember(tree.path(u"z.zip"_s), u"dir/one.txt"_s, "same", 1, 3);
+        SavedResults saved;
+        saved.rows = {a, b, member};
+        saved.criteria = QJsonObject{{u"md5"_s, true}};
+        saved.saved = QDateTime(QDate(2026, 12, 14), QTime(20, 0, 0, 123));
+        const QString file = tree.path(u"list.json"_s);
+        QVERIFY(saveResults(file, saved));
+        const Result<SavedResults> back = loadResults(file);
+        QVERIFY2(back, qPrintable(back ? QString() : back.error()));
+        QCOMPARE(back->rows, saved.rows);
+        QCOMPARE(back->criteria, saved.criteria);
+        QCOMPARE(back->saved, saved.saved);
+    }
+
+    // What is no saved list, or a list this program cannot read, is refused with its reason.
+    void aForeignOrDamagedFileIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not JSON") << QByteArray("{\"format\": \"gemelloscan-results\", \"rows\": [") << u"文件已损坏"_s;
+        QTest::newRow("another program's JSON")
+            << QByteArray("{\"sets\": []}") << u"这不是 Gemelloscan 保存的结果列表"_s;
+        QTest::newRow("a later version") << QByteArray(
+                                                "{\"format\": \"gemelloscan-results\", \"version\": 9, \"rows\": []}")
+                                         << u"结果列表的版本 9 比此程序新"_s;
+        QTest::newRow("a row without its inode")
+            << QByteArray("{\"format\": \"gemelloscan-results\", \"version\": 1, \"rows\": [{\"set\": 1, \"path\": "
+                          "\"/a/b\", \"folder\": \"/a/\", \"file\": \"b\", \"root\": \"/a\", \"device\": \"1\"}]}")
+            << u"第 1 行的 “inode” 不对"_s;
+    }
+    void aForeignOrDamagedFileIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const Result<SavedResults> read = readSavedResults(bytes);
+        QVERIFY(!read);
+        QVERIFY2(read.error().contains(reason), qPrintable(read.error()));
+    }
+
+    // Against the disk: a gone file's row leaves (and a set left alone with it), a changed one
+    // stays and is named, the rest are as saved.
+    void theDiskDecidesWhatStays()
+    {
+        TempTree tree;
+        const QList<ResultRow> rows = {
+            listedRow(tree.file(u"a"_s, "one"), 1, 1), listedRow(tree.file(u"b"_s, "one"), 1, 2),
+            listedRow(tree.file(u"c"_s, "one"), 1, 3), listedRow(tree.file(u"d"_s, "two"), 2, 1),
+            listedRow(tree.file(u"e"_s, "two"), 2, 2)};
+        QVERIFY(QFile::remove(tree.path(u"a"_s)));
+        QVERIFY(QFile::remove(tree.path(u"e"_s)));
+        tree.file(u"c"_s, "one, changed");
+        const DiskCheck check = checkAgainstDisk(rows);
+        QCOMPARE(check.gone, 2);
+        QCOMPARE(check.rows, (QList<ResultRow>{rows[1], rows[2]}));
+        QCOMPARE(check.changed, QList<int>{1});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSavedResults)
+#include "TestSavedResults.moc"
