@@ -113,6 +113,12 @@ Result<ResultRow> rowOf(const QJsonObject& o, qsizetype index)
         row.archive = o.value(u"archive"_s).toString();
         if (row.archive.isEmpty())
             return bad(u"archive"_s);
+    } else {
+        // A disk row's folder and name are its path's, whatever the file says: what is shown is
+        // what would be acted on.
+        const qsizetype slash = row.fullPath.lastIndexOf(u'/');
+        row.path = row.fullPath.left(slash + 1);
+        row.file = row.fullPath.mid(slash + 1);
     }
     return row;
 }
