@@ -1,5 +1,7 @@
 #include "engine/CrcCache.h"
+
 #include "common/Text.h"
+#include "engine/CacheStream.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -12,15 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The stream's tags.
-constexpr char tagInt8 = 0x02;
-constexpr char tagInt16 = 0x03;
-constexpr char tagInt32 = 0x04;
-constexpr char tagShortString = 0x06;
-constexpr char tagLongString = 0x0C;
-constexpr char tagUtf8String = 0x14;
-constexpr char listStart = 0x01;
-constexpr char listEnd = 0x00;
 constexpr int bucketCount = 10240;
 constexpr QByteArrayView dictionaryName = "TStDictionary";
 constexpr QByteArrayView nodeName = "TStDictNode";
@@ -99,195 +92,12 @@ void setChecksumAt(char* at, const StoredChecksum& checksum)
     std::memcpy(at + 20, &hash.high, 8);
 }
 
-void putLE(QByteArray& out, uint64_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.append(char((value >> (8 * i)) & 0xFF));
-}
-
-void putInt(QByteArray& out, int32_t value)
-{
-    if (value >= -128 && value <= 127) {
-        out.append(tagInt8);
-        putLE(out, uint32_t(value), 1);
-    } else if (value >= -32768 && value <= 32767) {
-        out.append(tagInt16);
-        putLE(out, uint32_t(value), 2);
-    } else {
-        out.append(tagInt32);
-        putLE(out, uint32_t(value), 4);
-    }
-}
-
-void putString(QByteArray& out, QByteArrayView utf8)
-{
-    bool ascii = true;
-    for (char c : utf8) {
-        if (uchar(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii && utf8.size() <= 255) {
-        out.append(tagShortString);
-        out.append(char(utf8.size()));
-    } else {
-        out.append(ascii ? tagLongString : tagUtf8String);
-        putLE(out, uint32_t(utf8.size()), 4);
-    }
-    out.append(utf8);
-}
-
 } // namespace
 
 struct CrcCacheDict::Block
 {
     std::unique_ptr<char[]> bytes;
     size_t used = 0;
-};
-
-// Reads the stream from memory, or from a file a piece at a time so that loading a large
-// cache never holds the whole file beside the entries made from it. Every byte read goes into
-// the checksum the file ends with.
-class CrcCacheDict::Reader
-{
-public:
-    explicit Reader(const QByteArray& data) : m_buffer(data), m_end(data.size()), m_total(data.size()) {}
-    explicit Reader(QIODevice* device) : m_device(device), m_total(device->size()) {}
-
-    std::optional<char> peek()
-    {
-        if (!need(1))
-            return std::nullopt;
-        return m_buffer.constData()[m_pos];
-    }
-    std::optional<char> byte()
-    {
-        if (!need(1))
-            return std::nullopt;
-        return m_buffer.constData()[m_pos++];
-    }
-    std::optional<uint64_t> unsignedLE(int bytes)
-    {
-        if (!need(bytes))
-            return std::nullopt;
-        uint64_t value = 0;
-        for (int i = 0; i < bytes; ++i)
-            value |= uint64_t(uchar(m_buffer.constData()[m_pos + i])) << (8 * i);
-        m_pos += bytes;
-        return value;
-    }
-    std::optional<int32_t> integer()
-    {
-        const std::optional<char> tag = byte();
-        if (tag == tagInt8) {
-            const auto v = unsignedLE(1);
-            return v ? std::optional<int32_t>(int8_t(*v)) : std::nullopt;
-        }
-        if (tag == tagInt16) {
-            const auto v = unsignedLE(2);
-            return v ? std::optional<int32_t>(int16_t(*v)) : std::nullopt;
-        }
-        if (tag == tagInt32) {
-            const auto v = unsignedLE(4);
-            return v ? std::optional<int32_t>(int32_t(*v)) : std::nullopt;
-        }
-        return std::nullopt;
-    }
-    // The next n bytes, valid until the next read.
-    std::optional<QByteArrayView> bytes(qsizetype n)
-    {
-        if (!need(n))
-            return std::nullopt;
-        const QByteArrayView view(m_buffer.constData() + m_pos, n);
-        m_pos += n;
-        return view;
-    }
-    // The string's bytes, valid until the next read.
-    std::optional<QByteArrayView> string()
-    {
-        const std::optional<char> tag = byte();
-        std::optional<uint64_t> length;
-        if (tag == tagShortString)
-            length = unsignedLE(1);
-        else if (tag == tagLongString || tag == tagUtf8String)
-            length = unsignedLE(4);
-        if (!length || *length > blockBytes)
-            return std::nullopt;
-        return bytes(qsizetype(*length));
-    }
-    bool atEnd() { return !need(1); }
-    // How many bytes are left to read.
-    qint64 left() const { return m_total - (m_offset + m_pos); }
-    // Passes over n bytes.
-    bool skip(qint64 n)
-    {
-        while (n > 0) {
-            const qsizetype piece = qsizetype(std::min<qint64>(n, qint64(blockBytes)));
-            if (!need(piece))
-                return false;
-            m_pos += piece;
-            n -= piece;
-        }
-        return true;
-    }
-    // The XXH3-64 of every byte read so far.
-    uint64_t checksum()
-    {
-        hashRead();
-        return XXH3_64bits_digest(m_hash.get());
-    }
-
-private:
-    void hashRead()
-    {
-        XXH3_64bits_update(m_hash.get(), m_buffer.constData() + m_hashed, size_t(m_pos - m_hashed));
-        m_hashed = m_pos;
-    }
-    // Makes n bytes readable at the position; false when the input ends first.
-    bool need(qsizetype n)
-    {
-        if (m_end - m_pos >= n)
-            return true;
-        if (!m_device)
-            return false;
-        hashRead();
-        const qsizetype kept = m_end - m_pos;
-        const qsizetype size = std::max<qsizetype>(qsizetype(blockBytes), n);
-        if (m_buffer.size() < size)
-            m_buffer.resize(size);
-        char* data = m_buffer.data();
-        std::memmove(data, data + m_pos, size_t(kept));
-        m_offset += m_pos;
-        m_pos = 0;
-        m_hashed = 0;
-        m_end = kept;
-        while (m_end < n) {
-            const qint64 got = m_device->read(data + m_end, m_buffer.size() - m_end);
-            if (got <= 0)
-                return false;
-            m_end += got;
-        }
-        return true;
-    }
-
-    struct FreeHash
-    {
-        void operator()(XXH3_state_t* state) const { XXH3_freeState(state); }
-    };
-
-    QIODevice* m_device = nullptr;
-    QByteArray m_buffer;
-    qsizetype m_pos = 0;
-    qsizetype m_end = 0;
-    qsizetype m_hashed = 0; // the bytes before it are in the checksum
-    qint64 m_offset = 0;    // of the buffer's start in the input
-    qint64 m_total = 0;
-    std::unique_ptr<XXH3_state_t, FreeHash> m_hash{[] {
-        XXH3_state_t* state = XXH3_createState();
-        XXH3_64bits_reset(state);
-        return state;
-    }()};
 };
 
 namespace {
@@ -582,39 +392,39 @@ bool CrcCacheDict::write(const std::function<bool(const char*, qsizetype)>& sink
         ok = ok && sink(out.constData(), out.size());
         out.clear();
     };
-    putString(out, dictionaryName);
-    putString(out, nodeName);
-    putInt(out, bucketCount);
-    out.append(listStart);
+    CacheStream::putString(out, dictionaryName);
+    CacheStream::putString(out, nodeName);
+    CacheStream::putInt(out, bucketCount);
+    out.append(CacheStream::listStart);
     QByteArray key;
     forEach([&](const Entry& entry, const char*) {
         if (!ok)
             return;
         key = m_folders[entry.folder];
         key.append(entry.rest, qsizetype(entry.restLength()));
-        putString(out, key);
-        putInt(out, int32_t(entry.crc));
+        CacheStream::putString(out, key);
+        CacheStream::putInt(out, int32_t(entry.crc));
         if (out.size() >= qsizetype(blockBytes))
             flush();
     });
-    out.append(listEnd);
-    putString(out, factsName);
-    putInt(out, factsVersion);
+    out.append(CacheStream::listEnd);
+    CacheStream::putString(out, factsName);
+    CacheStream::putInt(out, factsVersion);
     forEach([&](const Entry&, const char* bytes) {
         if (!ok)
             return;
         if (const std::optional<ContentHash> hash = hashAt(bytes)) {
             out.append(fieldContentHash);
             out.append(char(16));
-            putLE(out, hash->low, 8);
-            putLE(out, hash->high, 8);
+            CacheStream::putUnsigned(out, hash->low, 8);
+            CacheStream::putUnsigned(out, hash->high, 8);
         }
         out.append(fieldEnd);
         if (out.size() >= qsizetype(blockBytes))
             flush();
     });
     flush();
-    putLE(out, XXH3_64bits_digest(checksum.get()), int(checksumBytes));
+    CacheStream::putUnsigned(out, XXH3_64bits_digest(checksum.get()), int(checksumBytes));
     return ok && sink(out.constData(), out.size());
 }
 
@@ -630,7 +440,7 @@ QByteArray CrcCacheDict::toStream() const
     return stream;
 }
 
-Result<void> CrcCacheDict::read(Reader& reader)
+Result<void> CrcCacheDict::read(CacheStreamReader& reader)
 {
     if (reader.string() != dictionaryName || reader.string() != nodeName)
         return Result<void>::failure(Text::tr("不是 CRC 缓存文件"));
@@ -643,14 +453,14 @@ Result<void> CrcCacheDict::read(Reader& reader)
         m_changed = true;
         return Result<void>::failure(cacheFileDamaged);
     };
-    if (!reader.integer() || reader.byte() != listStart)
+    if (!reader.integer() || reader.byte() != CacheStream::listStart)
         return damaged();
     std::vector<uint32_t> skipped; // entries of the stream not added: their key was there
     uint32_t read = 0;
     QByteArray keyBytes;
     for (;;) {
         const std::optional<char> next = reader.peek();
-        if (next == listEnd)
+        if (next == CacheStream::listEnd)
             break;
         const std::optional<QByteArrayView> key = reader.string();
         if (!key)
@@ -687,7 +497,7 @@ Result<void> CrcCacheDict::read(Reader& reader)
     return {};
 }
 
-bool CrcCacheDict::readFacts(Reader& reader, uint32_t records, size_t markBlocks, size_t markUsed,
+bool CrcCacheDict::readFacts(CacheStreamReader& reader, uint32_t records, size_t markBlocks, size_t markUsed,
                              const std::vector<uint32_t>& skipped)
 {
     // The entries added follow the mark in the blocks, in the stream's order.
@@ -756,7 +566,7 @@ void CrcCacheDict::dropFrom(size_t markBlocks, size_t markUsed)
 
 Result<void> CrcCacheDict::fromStream(const QByteArray& stream)
 {
-    Reader reader(stream);
+    CacheStreamReader reader(stream);
     QMutexLocker lock(&m_mutex);
     return read(reader);
 }
@@ -769,7 +579,7 @@ Result<void> CrcCacheDict::save(const QString& path) const
         if (!existing.open(QIODevice::ReadOnly))
             return Result<void>::failure(existing.errorString());
         const QByteArray start = existing.read(64);
-        Reader header(start);
+        CacheStreamReader header(start);
         if (header.string() != dictionaryName || header.string() != nodeName)
             return Result<void>::failure(Text::tr("不是 CRC 缓存文件，没有覆盖它"));
     }
@@ -808,7 +618,7 @@ Result<void> CrcCacheDict::loadHeld(const QString& path)
         return {};
     // Entries in a file of whole paths rarely take under 128 bytes: room for them at once.
     reserve(m_count + size_t(file.size() / 128));
-    Reader reader(&file);
+    CacheStreamReader reader(&file);
     const Result<void> read = this->read(reader);
     // A dropped file is replaced at the next save.
     m_changed = !read && read.error() == cacheFileDamaged;

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+class CacheStreamReader;
+
 class QIODevice;
 
 // The in-memory checksum cache: one entry per key, keys compared exactly (on Linux two paths
@@ -73,7 +75,6 @@ public:
 
 private:
     struct Block;
-    class Reader;
 
     struct Key
     {
@@ -98,11 +99,11 @@ private:
     // Rebuilds blocks and table from the live entries, dropping removed ones.
     void compact();
     // With the mutex held.
-    Result<void> read(Reader& reader);
+    Result<void> read(CacheStreamReader& reader);
     // Reads the records of the facts section, one for each of the stream's entries; the entries
     // added since the mark (blocks, bytes used in the last) take theirs. skipped: the stream's
     // entries that were not added (their key was there), ascending.
-    bool readFacts(Reader& reader, uint32_t records, size_t markBlocks, size_t markUsed,
+    bool readFacts(CacheStreamReader& reader, uint32_t records, size_t markBlocks, size_t markUsed,
                    const std::vector<uint32_t>& skipped);
     // Takes back every entry added since the mark.
     void dropFrom(size_t markBlocks, size_t markUsed);
