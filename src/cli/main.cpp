@@ -637,11 +637,11 @@ QJsonObject criteriaObject(const SearchCriteria& criteria)
             {u"md5"_s, criteria.hashing.md5}};
 }
 
-bool saveList(const CliRequest& request, const SearchCriteria& criteria, const QList<ResultRow>& rows)
+bool saveList(const CliRequest& request, const QJsonObject& criteria, const QList<ResultRow>& rows)
 {
     SavedResults results;
     results.rows = rows;
-    results.criteria = criteriaObject(criteria);
+    results.criteria = criteria;
     results.saved = QDateTime::currentDateTime();
     if (const Result<void> saved = saveResults(request.saveResults, results); !saved) {
         std::fprintf(stderr, "gemelloscan-cli: %s\n", qPrintable(saved.error()));
@@ -678,6 +678,9 @@ int runLoad(const CliRequest& request)
     const QJsonObject statistics{
         {u"rows"_s, int(check.rows.size())}, {u"gone"_s, check.gone}, {u"changed"_s, int(check.changed.size())}};
     if (!writeListing(out, request, observer, statistics))
+        return 2;
+    // The list as the disk has it now, for a later run.
+    if (!request.saveResults.isEmpty() && !saveList(request, loaded->criteria, check.rows))
         return 2;
     if (request.summary)
         printSummary(statistics);
@@ -728,7 +731,8 @@ int runSearch(const CliRequest& request)
     if (!writeListing(out, request, observer, statistics))
         return 2;
     // A search cut short saves no list: it would pass for the whole.
-    if (!request.saveResults.isEmpty() && !stopped && !saveList(request, prepared.criteria, observer.rows))
+    if (!request.saveResults.isEmpty() && !stopped &&
+        !saveList(request, criteriaObject(prepared.criteria), observer.rows))
         return 2;
     if (request.summary)
         printSummary(statistics);

@@ -38,7 +38,8 @@ uint16_t memberAttributes(zip_t* zip, zip_uint64_t index)
 void Walk::scanArchive(const QString& archive, const PathStore::Place& place, const QString& ext, bool isProtected)
 {
     const SearchCriteria& criteria = m_state.criteria;
-    m_state.logScanning(Text::tr("ZIP 扫描"), archive);
+    if (m_state.scanLogging())
+        m_state.logScanning(Text::tr("ZIP 扫描"), archive);
     m_state.progress(archive);
     QString error;
     ZipArchive opened;

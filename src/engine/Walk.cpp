@@ -284,7 +284,9 @@ void Walk::scanFolder(const QString& folderIn, UniqueFd open, int openError, boo
         m_state.logScanning(Text::tr("跳过文件夹"), folderIn);
         return;
     }
-    m_state.logScanning(Text::tr("文件夹扫描"), folderIn);
+    // Asked first: the label is made in the chosen language, once per folder otherwise.
+    if (m_state.scanLogging())
+        m_state.logScanning(Text::tr("文件夹扫描"), folderIn);
 
     QString folder = folderIn;
     if (!folder.endsWith(u'/'))
