@@ -467,7 +467,7 @@ handled.
     </message>
     <message>
         <source>不是文件夹: </source>
-        <translation>not a folder: </translation>
+        <translation>Not a folder: </translation>
     </message>
     <message>
         <source>没有找到正确格式的校验行</source>
@@ -3841,10 +3841,6 @@ First run a search that finds at least one file.</translation>
         <translation>File</translation>
     </message>
     <message>
-        <source>快捷方式</source>
-        <translation>Full Path</translation>
-    </message>
-    <message>
         <source>未知</source>
         <translation>Unknown</translation>
     </message>
@@ -4440,6 +4436,11 @@ as on a search&apos;s sets</translation>
     <message>
         <source>文件已损坏: </source>
         <translation>The file is damaged: </translation>
+    </message>
+    <message>
+        <source>快捷方式</source>
+        <comment>type of a broken link</comment>
+        <translation>Link</translation>
     </message>
 </context>
 </TS>

@@ -31,8 +31,9 @@ void CacheKeeper::load()
     // from the activity report and the next search's summary; it is replaced at exit.
     if (const Result<void> loaded = dict.load(path); !loaded) {
         if (loaded.error() == CrcCacheDict::cacheFileDamaged) {
-            logOperation(Text::tr("CRC 缓存"), path + u"   "_s + Text::tr("原因: ") + loaded.error());
-            m_cache.setLoadNotice(loaded.error() + u": "_s + path);
+            const QString shown = CrcCacheDict::shownError(loaded.error());
+            logOperation(Text::tr("CRC 缓存"), path + u"   "_s + Text::tr("原因: ") + shown);
+            m_cache.setLoadNotice(shown + u": "_s + path);
         } else {
             logDebug(Text::tr("CRC 缓存"), path + u"   "_s + Text::tr("原因: ") + loaded.error());
         }

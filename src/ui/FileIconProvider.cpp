@@ -19,7 +19,7 @@ QString FileIconProvider::type(const QFileInfo& info) const
         return Text::tr("文件");
     }
     if (info.isSymLink())
-        return Text::tr("快捷方式"); // a link to nothing
+        return Text::tr("快捷方式", "type of a broken link"); // a link to nothing
     return Text::tr("未知");
 }
 
