@@ -113,6 +113,12 @@ QList<CliOption> cacheOptions()
         valued(Id::Criteria, Group::Cache, u"--criteria"_s, Value::File, u"FILE"_s,
                Text::tr("载入搜索条件文件 (其中的文件夹与命令行上的一起搜索)"),
                u"Load a criteria file saved by the window; its folders are searched with the ones given."_s),
+        valued(Id::IgnoreList, Group::Cache, u"--ignore-list"_s, Value::File, u"FILE"_s,
+               Text::tr("不列出文件中记为“不是重复文件”的组 (窗口的忽略列表);\n"
+                        "组中另有新文件时，记下的文件受保护"),
+               u"Leave out the sets whose files FILE records as no duplicates (the window keeps its list in "
+               u"\fI$XDG_DATA_HOME/gemelloscan/ignore-list.json\fR); in a set that also has other files the "
+               u"recorded ones are protected. A recorded file whose content changed counts as new."_s),
         headDecision,
     };
 }

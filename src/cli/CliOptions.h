@@ -40,6 +40,7 @@ struct CliOption
         CacheFile,
         CacheDb,
         Criteria,
+        IgnoreList,
         HeadDecisionMin,
         // Output
         Format,

@@ -230,6 +230,9 @@ void readOutput(ArgumentReader& reader, const CliOption& option, const QString& 
     case Id::SaveResults:
         request.saveResults = value;
         break;
+    case Id::IgnoreList:
+        request.ignoreList = value;
+        break;
     case Id::CacheFile:
         request.cacheFile = value;
         break;

@@ -47,6 +47,7 @@ struct CliRequest
     bool quiet = false;
     bool summary = false;
     QString saveResults; // also save the list here
+    QString ignoreList;  // files recorded as no duplicates
     QString loadResults; // act on this saved list instead of searching
 
     static constexpr int maxThreads = 256;

@@ -12,6 +12,7 @@
 #include "engine/PathStore.h"
 #include "engine/SearchEngine.h"
 #include "options/SearchPreparation.h"
+#include "results/IgnoreList.h"
 #include "results/ListExport.h"
 #include "results/SavedResults.h"
 #include "results/SetActions.h"
@@ -610,33 +611,6 @@ void printSummary(const QJsonObject& statistics)
 }
 
 // The duplicate search: the sets listed in the chosen format, then acted on when asked.
-// What the search was asked, kept with a saved list for the person who opens it.
-QJsonObject criteriaObject(const SearchCriteria& criteria)
-{
-    QJsonArray folders;
-    for (const SearchFolder& folder : criteria.folders) {
-        QJsonObject entry{{u"path"_s, folder.path}, {u"protected"_s, folder.isProtected}};
-        if (!folder.files.isEmpty()) {
-            QJsonArray files;
-            for (const QByteArray& name : folder.files)
-                files.append(nameFromBytes(name));
-            entry.insert(u"files"_s, files);
-        }
-        folders.append(entry);
-    }
-    return {{u"folders"_s, folders},
-            {u"subfolders"_s, criteria.subfolders},
-            {u"min_size"_s, QString::number(criteria.minSize)},
-            {u"max_size"_s, QString::number(criteria.maxSize)},
-            {u"name"_s, criteria.keys.name},
-            {u"type"_s, criteria.keys.type},
-            {u"date"_s, criteria.keys.date},
-            {u"time"_s, criteria.keys.time},
-            {u"size"_s, criteria.keys.size},
-            {u"crc"_s, criteria.hashing.crc},
-            {u"md5"_s, criteria.hashing.md5}};
-}
-
 bool saveList(const CliRequest& request, const QJsonObject& criteria, const QList<ResultRow>& rows)
 {
     SavedResults results;
@@ -688,6 +662,18 @@ int runLoad(const CliRequest& request)
     return allDone ? 0 : 4;
 }
 
+// The sets the ignore list records leave the listing; its files in other sets are protected.
+void leaveOutIgnored(const IgnoreList& ignore, CollectingObserver& observer, SearchCounts& counts)
+{
+    IgnoreList::Applied applied = ignore.apply(std::move(observer.rows));
+    counts.setCount -= applied.setsLeft;
+    counts.rowCount = applied.rows.size();
+    observer.rows = std::move(applied.rows);
+    observer.paths = PathListing();
+    for (const ResultRow& row : std::as_const(observer.rows))
+        observer.paths.add(row.set, row.fullPath);
+}
+
 int runSearch(const CliRequest& request)
 {
     PreparedSearch prepared = prepareSearch(request.search, request.folders, QDateTime::currentDateTime());
@@ -698,10 +684,21 @@ int runSearch(const CliRequest& request)
     if (!openOutput(out, request.output) || !actionAllowed(request))
         return 2;
 
+    std::optional<IgnoreList> ignore;
+    if (!request.ignoreList.isEmpty()) {
+        Result<IgnoreList> list = IgnoreList::load(request.ignoreList);
+        if (!list || (list->isEmpty() && !QFile::exists(request.ignoreList))) {
+            std::fprintf(stderr, "gemelloscan-cli: %s\n",
+                         qPrintable(list ? request.ignoreList + u": "_s + Text::tr("文件不存在") : list.error()));
+            return 2;
+        }
+        ignore = std::move(*list);
+    }
+
     std::signal(SIGINT, onInterrupt);
     CollectingObserver observer(!request.quiet && ::isatty(STDERR_FILENO), request.format == CliRequest::Format::Fdupes,
                                 request.quiet);
-    observer.keepRows = request.setAction.has_value() || !request.saveResults.isEmpty();
+    observer.keepRows = request.setAction.has_value() || !request.saveResults.isEmpty() || ignore.has_value();
     CrcCacheDict cache;
     ChecksumCache* checksums = nullptr;
     if (!request.cacheFile.isEmpty()) {
@@ -726,8 +723,11 @@ int runSearch(const CliRequest& request)
     const int64_t elapsed = timer.elapsed();
     observer.finish();
     const bool stopped = g_abort.load();
+    SearchCounts counts = run;
+    if (ignore)
+        leaveOutIgnored(*ignore, observer, counts);
     const bool cacheSaved = saveCacheFile(cache, request.cacheFile);
-    const QJsonObject statistics = statisticsOf(run, engine.stats(), elapsed, stopped, observer.skipped);
+    const QJsonObject statistics = statisticsOf(counts, engine.stats(), elapsed, stopped, observer.skipped);
     if (!writeListing(out, request, observer, statistics))
         return 2;
     // A search cut short saves no list: it would pass for the whole.

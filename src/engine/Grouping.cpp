@@ -39,6 +39,8 @@ ResultRow rowOfCandidate(const SearchState& state, size_t index, int set, int in
         row.links = c.facts.links;
         row.mtimeNs = c.facts.mtimeNs;
         row.ctimeNs = c.facts.ctimeNs;
+        row.hash = c.hash;
+        row.hashKnown = c.hashKnown;
     }
     return row;
 }

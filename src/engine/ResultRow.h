@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Checksums.h"
+
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -59,6 +61,13 @@ struct ResultRow
     uint64_t folderDevice = 0;
     uint64_t folderInode = 0;
     QString root;
+    // The file's 128-bit content hash, where the search read it (not for archive members).
+    ContentHash hash;
+    bool hashKnown = false;
+    // A copy a marking command chose to keep; a row whose file changed since a saved list was
+    // made (it cannot be marked until it is read again).
+    bool kept = false;
+    bool changed = false;
 
     bool operator==(const ResultRow&) const = default;
 };

@@ -5,6 +5,8 @@
 #include "results/RemovalProof.h"
 #include "results/ResultsModel.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace ListMaintenance {
@@ -68,6 +70,41 @@ std::optional<QString> refusalToRemove(const ResultsModel& model, const QString&
         return std::nullopt;
     return proof.verdict == Proof::Changed ? Text::tr("此文件在搜索后已被修改")
                                            : Text::tr("无法证明保留的副本与此文件完全相同");
+}
+
+IgnoreList::Applied applyIgnoreList(ResultsModel& model, const IgnoreList& list)
+{
+    IgnoreList::Applied applied;
+    if (list.isEmpty())
+        return applied;
+    // Most rows are no recorded path: their full path is the only thing made of them.
+    QList<int> recorded;
+    QHash<int, std::pair<int, int>> counts; // set: rows, recorded rows
+    for (int r = 0; r < model.rowCount(); ++r) {
+        auto& [all, known] = counts[model.setOf(r)];
+        ++all;
+        if (list.holds(model.fullName(r)) && list.isRecorded(model.row(r))) {
+            recorded.append(r);
+            ++known;
+        }
+    }
+    if (recorded.isEmpty())
+        return applied;
+    QList<int> kept;
+    for (int r : std::as_const(recorded)) {
+        const auto [all, known] = counts.value(model.setOf(r));
+        if (all != known)
+            kept.append(r);
+    }
+    model.setProtected(kept);
+    applied.rowsProtected = int(kept.size());
+    const QList<int> left = model.removeRowsWhere([&model, &counts](int r) {
+        const auto [all, known] = counts.value(model.setOf(r));
+        return all == known;
+    });
+    applied.setsLeft = int(QSet<int>(left.begin(), left.end()).size());
+    model.renumberSets(int(counts.size()));
+    return applied;
 }
 
 } // namespace ListMaintenance

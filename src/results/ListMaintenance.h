@@ -1,5 +1,7 @@
 #pragma once
 
+#include "results/IgnoreList.h"
+
 #include <QString>
 #include <optional>
 
@@ -22,5 +24,9 @@ bool removeListedInFolder(ResultsModel& model, const QString& folder, bool keepO
 // the search, or (with keepOne) no other copy of its set could be proven to hold the same
 // bytes. Nothing when it may go, or when the list does not hold it.
 std::optional<QString> refusalToRemove(const ResultsModel& model, const QString& path, bool keepOne);
+
+// A finished search's rows with the ignore list applied (see IgnoreList::apply), the sets
+// numbered again.
+IgnoreList::Applied applyIgnoreList(ResultsModel& model, const IgnoreList& list);
 
 } // namespace ListMaintenance

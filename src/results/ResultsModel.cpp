@@ -90,7 +90,11 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
     r.attributes = shortText(row.attributes);
     r.type = shortText(row.type);
     r.archiveLength = uint32_t(row.isArchiveMember ? row.archive.size() : 0);
-    r.mark = row.mark;
+    r.mark = row.mark && !row.changed;
+    r.kept = row.kept;
+    r.changed = row.changed;
+    r.hash = row.hash;
+    r.hashKnown = row.hashKnown;
     r.isArchiveMember = row.isArchiveMember;
     r.isProtected = row.isProtected;
     // Rows of other lists (an empty folder, say) may show a path and name of their own. A disk
@@ -142,6 +146,10 @@ ResultRow ResultsModel::row(int index) const
     row.links = r.links;
     row.mtimeNs = r.mtimeNs;
     row.ctimeNs = r.ctimeNs;
+    row.hash = r.hash;
+    row.hashKnown = r.hashKnown;
+    row.kept = r.kept;
+    row.changed = r.changed;
     const PathStore::Place& place = m_paths.place(r.fullPath.folder);
     row.folderDevice = place.device;
     row.folderInode = place.inode;
@@ -347,6 +355,8 @@ QColor ResultsModel::textColorOf(int row) const
     }
     if (r.isProtected)
         color = QColor(0x80, 0x80, 0x80);
+    if (r.changed)
+        color = QColor(0xC0, 0x50, 0x00);
     return color;
 }
 
@@ -366,7 +376,7 @@ void ResultsModel::appendRows(const QList<ResultRow>& rows)
         m_order.push_back(i);
         m_nextInSet.push_back(chainEnd);
         chain(i);
-        if (row.mark)
+        if (stored(i).mark)
             ++m_marked;
     }
     endInsertRows();
@@ -489,7 +499,7 @@ int ResultsModel::firstMarked(int start) const
 
 void ResultsModel::setMark(int row, bool on)
 {
-    if (!valid(row) || at(row).mark == on)
+    if (!valid(row) || at(row).mark == on || (on && at(row).changed))
         return;
     at(row).mark = on;
     m_marked += on ? 1 : -1;
@@ -532,8 +542,9 @@ void ResultsModel::setMarks(const std::vector<bool>& marks)
     bool changed = false;
     for (size_t r = 0; r < m_order.size() && r < marks.size(); ++r) {
         StoredRow& row = stored(m_order[r]);
-        if (row.mark != marks[r]) {
-            row.mark = marks[r];
+        const bool mark = marks[r] && !row.changed;
+        if (row.mark != mark) {
+            row.mark = mark;
             m_marked += row.mark ? 1 : -1;
             changed = true;
         }
@@ -542,6 +553,50 @@ void ResultsModel::setMarks(const std::vector<bool>& marks)
         return;
     emit dataChanged(index(0, 0), index(rowCount() - 1, ResultColumn::Count - 1));
     emit marksChanged();
+}
+
+int ResultsModel::changedCount() const
+{
+    return int(std::count_if(m_order.begin(), m_order.end(), [this](uint32_t i) { return stored(i).changed; }));
+}
+
+void ResultsModel::setProtected(const QList<int>& rows)
+{
+    bool marks = false;
+    for (int row : rows) {
+        if (!valid(row))
+            continue;
+        StoredRow& r = at(row);
+        r.isProtected = true;
+        if (r.mark) {
+            r.mark = false;
+            --m_marked;
+            marks = true;
+        }
+        emit dataChanged(index(row, 0), index(row, ResultColumn::Count - 1));
+    }
+    if (marks)
+        emit marksChanged();
+}
+
+void ResultsModel::refreshRow(int row, const ResultRow& facts)
+{
+    if (!valid(row))
+        return;
+    StoredRow& r = at(row);
+    r.size = facts.size;
+    r.diskSize = facts.diskSize;
+    r.dateValid = facts.date.isValid();
+    r.dateMs = r.dateValid ? facts.date.toMSecsSinceEpoch() : 0;
+    r.device = facts.device;
+    r.inode = facts.inode;
+    r.links = facts.links;
+    r.mtimeNs = facts.mtimeNs;
+    r.ctimeNs = facts.ctimeNs;
+    r.hash = facts.hash;
+    r.hashKnown = facts.hashKnown;
+    r.changed = false;
+    emit dataChanged(index(row, 0), index(row, ResultColumn::Count - 1));
 }
 
 void ResultsModel::setKept(const std::vector<bool>& kept)

@@ -95,6 +95,14 @@ public:
     bool isMarked(int row) const { return at(row).mark; }
     bool isProtected(int row) const { return at(row).isProtected; }
     bool isMember(int row) const { return at(row).isArchiveMember; }
+    // A row of a saved list whose file changed since the list was made: it cannot be marked
+    // until it is read again (refreshRow).
+    bool isChanged(int row) const { return at(row).changed; }
+    int changedCount() const;
+    // Protects the rows (kept on purpose: never marked by a command, never removed).
+    void setProtected(const QList<int>& rows);
+    // A row read again: its facts become row's, and it may be marked again.
+    void refreshRow(int row, const ResultRow& facts);
     int setOf(int row) const { return at(row).set; }
     int64_t modifiedMs(int row) const { return at(row).dateValid ? at(row).dateMs : 0; }
     // A cell's text form: numbers in plain digits, the date as the list shows it.
@@ -181,7 +189,7 @@ signals:
     void marksChanged();
 
 private:
-    // A row as the list keeps it: a million rows fit in about a hundred bytes each. Texts are
+    // A row as the list keeps it: a million rows fit in about 120 bytes each. Texts are
     // made when the view asks for a cell; the path is held once, in the path store.
     struct StoredRow
     {
@@ -202,6 +210,9 @@ private:
         uint32_t archiveLength = 0; // an archive member's archive: the first characters of fullPath
         uint32_t attributes = 0;    // the attribute text, by index
         uint32_t type = 0;          // the type text, by index
+        ContentHash hash;
+        bool hashKnown = false;
+        bool changed = false; // a saved list's row whose file changed since: never marked
         bool mark = false;
         bool kept = false;
         bool isArchiveMember = false;

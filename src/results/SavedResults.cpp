@@ -1,6 +1,8 @@
 #include "results/SavedResults.h"
 
+#include "common/FileName.h"
 #include "common/Text.h"
+#include "engine/SearchCriteria.h"
 #include "results/RemovalProof.h"
 
 #include <QFile>
@@ -8,6 +10,8 @@
 #include <QJsonDocument>
 #include <QMap>
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +57,10 @@ QJsonObject rowObject(const ResultRow& row)
                   {u"attributes"_s, row.attributes}};
     if (row.isArchiveMember)
         o.insert(u"archive"_s, row.archive);
+    if (row.hashKnown)
+        o.insert(u"hash"_s, row.hash.toHex());
+    if (row.kept)
+        o.insert(u"kept"_s, true);
     return o;
 }
 
@@ -73,6 +81,7 @@ Result<ResultRow> rowOf(const QJsonObject& o, qsizetype index)
     row.memberNumber = o.value(u"member"_s).toInt();
     row.mark = o.value(u"mark"_s).toBool();
     row.isProtected = o.value(u"protected"_s).toBool();
+    row.kept = o.value(u"kept"_s).toBool();
     row.fullPath = o.value(u"path"_s).toString();
     row.path = o.value(u"folder"_s).toString();
     row.file = o.value(u"file"_s).toString();
@@ -107,6 +116,13 @@ Result<ResultRow> rowOf(const QJsonObject& o, qsizetype index)
         if (!value)
             return bad(QString::fromUtf16(field));
         *target = int64_t(*value);
+    }
+    if (o.contains(u"hash"_s)) {
+        const std::optional<ContentHash> hash = ContentHash::fromHex(o.value(u"hash"_s).toString());
+        if (!hash)
+            return bad(u"hash"_s);
+        row.hash = *hash;
+        row.hashKnown = true;
     }
     if (o.contains(u"archive"_s)) {
         row.isArchiveMember = true;
@@ -186,6 +202,32 @@ Result<SavedResults> loadResults(const QString& path)
     return results;
 }
 
+QJsonObject criteriaObject(const SearchCriteria& criteria)
+{
+    QJsonArray folders;
+    for (const SearchFolder& folder : criteria.folders) {
+        QJsonObject entry{{u"path"_s, folder.path}, {u"protected"_s, folder.isProtected}};
+        if (!folder.files.isEmpty()) {
+            QJsonArray files;
+            for (const QByteArray& name : folder.files)
+                files.append(nameFromBytes(name));
+            entry.insert(u"files"_s, files);
+        }
+        folders.append(entry);
+    }
+    return {{u"folders"_s, folders},
+            {u"subfolders"_s, criteria.subfolders},
+            {u"min_size"_s, QString::number(criteria.minSize)},
+            {u"max_size"_s, QString::number(criteria.maxSize)},
+            {u"name"_s, criteria.keys.name},
+            {u"type"_s, criteria.keys.type},
+            {u"date"_s, criteria.keys.date},
+            {u"time"_s, criteria.keys.time},
+            {u"size"_s, criteria.keys.size},
+            {u"crc"_s, criteria.hashing.crc},
+            {u"md5"_s, criteria.hashing.md5}};
+}
+
 DiskCheck checkAgainstDisk(const QList<ResultRow>& rows)
 {
     QList<ResultRow> present;
@@ -211,4 +253,45 @@ DiskCheck checkAgainstDisk(const QList<ResultRow>& rows)
         check.rows.append(present[i]);
     }
     return check;
+}
+
+std::optional<ResultRow> readAgain(const ResultRow& row, const ResultRow& peer)
+{
+    if (row.isArchiveMember)
+        return std::nullopt;
+    const QByteArray path = QFile::encodeName(row.fullPath);
+    struct stat st
+    {
+    };
+    if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    if (row.folderInode != 0) {
+        struct stat folder
+        {
+        };
+        const QByteArray folderPath = QFile::encodeName(row.path.isEmpty() ? u"/"_s : row.path);
+        if (::lstat(folderPath.constData(), &folder) != 0 || uint64_t(folder.st_dev) != row.folderDevice ||
+            uint64_t(folder.st_ino) != row.folderInode)
+            return std::nullopt;
+    }
+    ResultRow fresh = row;
+    fresh.size = int64_t(st.st_size);
+    const int64_t onDisk = std::min<int64_t>(fresh.size, int64_t(st.st_blocks) * 512);
+    fresh.diskSize = onDisk != 0 ? onDisk : fresh.size;
+    fresh.device = uint64_t(st.st_dev);
+    fresh.inode = uint64_t(st.st_ino);
+    fresh.links = uint32_t(st.st_nlink);
+    fresh.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    fresh.ctimeNs = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    fresh.date = QDateTime::fromMSecsSinceEpoch(fresh.mtimeNs / 1000000, Qt::LocalTime);
+    fresh.changed = false;
+    fresh.mark = false;
+    if (fresh.size != peer.size)
+        return std::nullopt;
+    const Result<bool> same = sameData(fresh, peer);
+    if (!same || !*same)
+        return std::nullopt;
+    fresh.hash = peer.hash;
+    fresh.hashKnown = peer.hashKnown;
+    return fresh;
 }

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // A result list kept in a file, to come back to: every row with the facts the proof before a
 // removal checks (path, size, times, device and inode, the folder's device and inode, the
@@ -21,6 +22,11 @@ struct SavedResults
     QJsonObject criteria;  // what the search was asked, as the program that saved it said it
     QDateTime saved;
 };
+
+struct SearchCriteria;
+
+// What the search was asked, kept with a saved list for the person who opens it.
+QJsonObject criteriaObject(const SearchCriteria& criteria);
 
 QByteArray savedResultsJson(const SavedResults& results);
 // A file that is no saved result list, is damaged, or is of a later version is refused, and
@@ -40,3 +46,8 @@ struct DiskCheck
     int gone = 0;
 };
 DiskCheck checkAgainstDisk(const QList<ResultRow>& rows);
+
+// A changed row read again: its file as it is now, when it is still a regular file in the same
+// folder and holds the same bytes as peer (an unchanged row of its set, read to its end too);
+// nothing when it is gone, moved elsewhere or no longer a copy.
+std::optional<ResultRow> readAgain(const ResultRow& row, const ResultRow& peer);

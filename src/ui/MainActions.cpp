@@ -75,6 +75,12 @@ void makeFileActions(MainActions& a, QObject* owner)
     a.saveAs = add(u"M_saveas"_s, Text::tr("搜索条件另存为(&S)..."), {}, u"export"_s);
     QtBridge::setHint(a.saveAs, Text::tr("保存搜索条件为以后使用"));
     a.clear = add(u"M_clear"_s, Text::tr("清除搜索条件(&C)"));
+    a.openResults = add(u"M_openresults"_s, Text::tr("打开结果..."), u"Ctrl+Shift+O"_s, u"open"_s);
+    QtBridge::setHint(a.openResults, Text::tr("打开保存的结果列表，并与磁盘核对"));
+    a.saveResults = add(u"M_saveresults"_s, Text::tr("保存结果..."), u"Ctrl+Shift+S"_s, u"export"_s);
+    QtBridge::setHint(a.saveResults, Text::tr("保存结果列表，包括标记，以后再继续"));
+    a.recheck = add(u"M_recheck"_s, Text::tr("重新检查"));
+    QtBridge::setHint(a.recheck, Text::tr("重新读取已更改的文件：仍是副本的可以再标记"));
     a.logFile = add(u"M_logfile"_s, Text::tr("查看日志文件(&V)..."), {}, u"log"_s);
     a.preview = add(u"M_preview"_s, Text::tr("打印预览..."));
     a.preview->setVisible(false);
@@ -115,6 +121,7 @@ void makeOptionsActions(MainActions& a, QObject* owner)
     a.reportFont = add(u"M_fontar"_s, Text::tr("活动报告字体(&A)..."), {}, u"font"_s);
     a.integrate = checkable(add(u"M_integrate"_s, Text::tr("集成到文件管理器")));
     a.language = add(u"M_language"_s, Text::tr("用户界面语言..."));
+    a.ignoreList = add(u"M_ignorelist"_s, Text::tr("不是重复文件的列表..."));
 }
 
 // The Tools menu.
@@ -190,7 +197,7 @@ MainActions::MainActions(QObject* owner)
 
 void MainActions::enableListCommands(bool on)
 {
-    for (QAction* a : {print, tbPrint, exportList, tbExport})
+    for (QAction* a : {print, tbPrint, exportList, tbExport, saveResults, recheck})
         a->setEnabled(on);
 }
 
@@ -208,12 +215,13 @@ void MainActions::fillMenuBar(QMenuBar* bar) const
 {
     bar->setObjectName(u"MainMenu"_s);
     menu(bar, u"M_file"_s, Text::tr("文件(&F)"),
-         {wizard, select, find, abort, nullptr, load, saveAs, clear, nullptr, logFile, nullptr, preview, print, printer,
-          exportList, nullptr, exit});
+         {wizard,  select,  find,    abort,   nullptr, load,  saveAs,  clear,      nullptr, openResults, saveResults,
+          recheck, nullptr, logFile, nullptr, preview, print, printer, exportList, nullptr, exit});
     menu(bar, u"M_view"_s, Text::tr("显示(&V)"),
          {showZip, showTree, showReport, showViewer, nullptr, gridLines, statusBar, showIcons, hints, showStart,
           wideFolder, nullptr, toolbar, textButtons, largeIcons});
-    menu(bar, u"M_options"_s, Text::tr("选项(&O)"), {settings, listFont, reportFont, nullptr, integrate, language});
+    menu(bar, u"M_options"_s, Text::tr("选项(&O)"),
+         {settings, listFont, reportFont, nullptr, integrate, language, ignoreList});
     menu(bar, u"M_tools"_s, Text::tr("工具(&T)"),
          {checksum, findEmpty, nullptr, toolBackup, toolBurn, toolExplore, toolFind, toolView, toolEdit, toolZip,
           toolsDef, nullptr, recommended});
@@ -246,7 +254,7 @@ void MainActions::enableFor(bool searching, bool deleting)
     const auto enable = [this](QAction* a, bool on) { a->setEnabled(on && !inert.contains(a)); };
     enable(tbAbort, !idle);
     for (QAction* a : {wizard, tbWizard, select, tbSelect, find, tbFind, preview, tbPreview, settings, tbSettings,
-                       checksum, findEmpty, load, saveAs, clear})
+                       checksum, findEmpty, load, saveAs, clear, openResults})
         enable(a, idle);
     enable(abort, searching);
     for (QAction* a : inert)

@@ -21,6 +21,9 @@ struct MainActions
     QAction* find = nullptr;
     QAction* abort = nullptr;
     QAction* load = nullptr;
+    QAction* saveResults = nullptr;
+    QAction* openResults = nullptr;
+    QAction* recheck = nullptr;
     QAction* saveAs = nullptr;
     QAction* clear = nullptr;
     QAction* logFile = nullptr;
@@ -49,6 +52,7 @@ struct MainActions
     QAction* reportFont = nullptr;
     QAction* integrate = nullptr;
     QAction* language = nullptr;
+    QAction* ignoreList = nullptr;
     // Tools
     QAction* checksum = nullptr;
     QAction* findEmpty = nullptr;

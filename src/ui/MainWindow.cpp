@@ -23,6 +23,7 @@
 #include "ui/MainActions.h"
 #include "ui/QtBridge.h"
 #include "ui/QuickPickDialog.h"
+#include "ui/ResultListCommands.h"
 #include "ui/ResultsPage.h"
 #include "ui/ScanProgressDialog.h"
 #include "ui/SearchController.h"
@@ -132,6 +133,7 @@ void MainWindow::connectActions()
     onTrigger({a.load}, [this] { m_criteriaFiles->open(); });
     onTrigger({a.saveAs}, [this] { m_criteriaFiles->saveAs(); });
     onTrigger({a.clear}, [this] { m_criteriaFiles->clear(); });
+    connectResultLists();
     onTrigger({a.helpTip}, &MainWindow::showDailyTips);
     onTrigger({a.listFont}, &MainWindow::chooseFileListFont);
     onTrigger({a.reportFont}, [this] { m_report->chooseFont(); });
@@ -153,6 +155,34 @@ void MainWindow::connectActions()
     connect(m_dialogs, &Dialogs::stopRequested, this, &MainWindow::stopSearch);
     m_criteria->setPicker([this]() -> FolderPicker& { return m_dialogs->folderPicker(); });
     m_criteria->setQuickPick([this]() -> QuickPickDialog& { return m_dialogs->quickPick(); });
+}
+
+void MainWindow::connectResultLists()
+{
+    m_lists = new ResultListCommands(*m_results->model(), m_state, this);
+    m_lists->loadIgnoreList();
+    m_search->setIgnoreList(&m_lists->ignoreList());
+    const MainActions& a = *m_actions;
+    connect(a.saveResults, &QAction::triggered, m_lists, &ResultListCommands::saveResults);
+    connect(a.openResults, &QAction::triggered, m_lists, &ResultListCommands::openResults);
+    connect(a.recheck, &QAction::triggered, m_lists, &ResultListCommands::recheck);
+    connect(a.ignoreList, &QAction::triggered, m_lists, &ResultListCommands::editIgnoreList);
+    connect(m_results->actions().notDuplicates, &QAction::triggered, this,
+            [this] { m_lists->notDuplicates(m_results->currentRow()); });
+    connect(m_lists, &ResultListCommands::listOpened, this, [this](int setCount) {
+        m_viewer->closeWindow();
+        m_results->beginSearch();
+        m_results->endSearch(setCount, true);
+        showPage(Page::Results);
+        enableButtons();
+        m_results->updateStatus();
+        m_deletionWatch->watchList();
+    });
+    connect(m_lists, &ResultListCommands::listChanged, this, [this] {
+        m_results->setRenumberPending(true);
+        m_results->updateStatus();
+        enableButtons();
+    });
 }
 
 void MainWindow::connectTools()
@@ -208,6 +238,7 @@ void MainWindow::connectSearch()
     connect(m_search, &SearchController::hashing, this,
             [this](qint64 done, qint64 total) { m_dialogs->scanProgress().showHashing(done, total); });
     connect(m_search, &SearchController::ended, this, [this](int setCount) {
+        m_lists->setCriteria(m_search->lastCriteria());
         m_dialogs->scanProgress().end();
         enableButtons();
         QApplication::restoreOverrideCursor();

@@ -12,6 +12,7 @@ class ArchiveBrowser;
 class CacheKeeper;
 class CacheStore;
 class CriteriaFileHandler;
+class ResultListCommands;
 class CriteriaPage;
 class DeletionWatch;
 class ExportCommand;
@@ -61,6 +62,7 @@ public:
     QTabWidget* pages() const { return m_pages; }
     SearchController& search() const { return *m_search; }
     CriteriaFileHandler& criteriaFiles() const { return *m_criteriaFiles; }
+    ResultListCommands& resultLists() const { return *m_lists; }
     QStringList tips() const;
 
     // The stored state of the window (options it keeps, placement); restored right after
@@ -111,6 +113,7 @@ protected:
 private:
     void connectActions();
     void connectTools();
+    void connectResultLists();
     // In MainWindowPages.cpp: the pages and the commands that work on them.
     void buildPages();
     void buildFrame();
@@ -156,6 +159,7 @@ private:
     std::unique_ptr<ToolCommands> m_tools;
     std::unique_ptr<SiteCommands> m_site;
     std::unique_ptr<CriteriaFileHandler> m_criteriaFiles;
+    ResultListCommands* m_lists = nullptr;
     bool m_closing = false;
     QTableView* m_zipViewer = nullptr;
     QLabel* m_zipName = nullptr;

@@ -31,6 +31,7 @@ struct ResultsActions
     QAction* linkMarked = nullptr;
     QAction* reflinkMarked = nullptr;
     QAction* removeMarked = nullptr;
+    QAction* notDuplicates = nullptr;
     QAction* markSelected = nullptr;
     QAction* markAll = nullptr;
     QAction* allButFirst = nullptr;

@@ -345,6 +345,8 @@ void ResultsPage::updateStatus()
         if (!m_model->filter().isEmpty())
             text += Text::tr(" (已筛选: \"%1\"，另有 %2 个文件未显示)")
                         .arg(m_model->filter(), QString::number(m_model->hiddenCount()));
+        if (const int changed = m_model->changedCount(); changed > 0)
+            text += Text::tr("，%1 个已更改").arg(changed);
         setStatusText(text);
     } else {
         setStatusText(Text::tr("总计: %1 项目").arg(n));

@@ -83,6 +83,7 @@ void ResultsPage::updateListPopup()
     set(a.linkMarked, m_model->listKind() == ListKind::Duplicates, s > 0 || m > 0);
     set(a.reflinkMarked, m_model->listKind() == ListKind::Duplicates, s > 0 || m > 0);
     set(a.markAll, std::nullopt, m_model->rowCount() > 0);
+    set(a.notDuplicates, m_model->listKind() == ListKind::Duplicates, current >= 0);
 }
 
 void ResultsPage::buildToolbar()
@@ -145,6 +146,7 @@ void ResultsPage::buildPopup()
         {&ResultsActions::linkMarked, u"PM_link", Text::tr("用硬链接替换标记的文件..."), nullptr},
         {&ResultsActions::reflinkMarked, u"PM_reflink", Text::tr("用 reflink 副本替换标记的文件..."), nullptr},
         {&ResultsActions::removeMarked, u"PM_remove", Text::tr("从列表中移除已标记的(&R)"), nullptr},
+        {&ResultsActions::notDuplicates, u"PM_notduplicates", Text::tr("不是重复文件"), nullptr},
         {nullptr, nullptr, QString(), nullptr},
         {&ResultsActions::markSelected, u"PM_markselected", Text::tr("标记选择部分(&S)"), u"Ctrl+M"},
         {&ResultsActions::markAll, u"PM_markall", Text::tr("全部标记(&A)"), u"Ctrl+A"},

@@ -8,7 +8,9 @@
 #include "engine/SearchObserver.h"
 #include "log/Log.h"
 #include "options/Options.h"
+#include "results/ListMaintenance.h"
 #include "results/ResultsModel.h"
+#include "results/SavedResults.h"
 #include "ui/SearchRunner.h"
 #include "ui/SearchSummary.h"
 
@@ -83,6 +85,7 @@ bool SearchController::start(const CheckList& folders)
 
     m_model.setListKind(ListKind::Duplicates);
     m_model.clear();
+    m_lastCriteria = criteriaObject(criteria);
     m_start = QDateTime::currentDateTime();
     m_state.searching = true;
     emit started();
@@ -148,7 +151,7 @@ void SearchController::showProgress(qint64 folderCount, qint64 rowCount, const Q
         setStatusText(m_options.showFolderProgress ? folderText : QString::number(folderCount) + u' ');
 }
 
-void SearchController::finish(const SearchCounts& run, const SearchStats& stats, bool cancelled)
+void SearchController::finish(SearchCounts run, const SearchStats& stats, bool cancelled)
 {
     if (!m_state.searching)
         return;
@@ -162,6 +165,15 @@ void SearchController::finish(const SearchCounts& run, const SearchStats& stats,
     m_warnings.clear();
     const int64_t elapsed = secondsSince(m_start);
     m_state.searching = false;
+    if (m_ignoreList && !m_ignoreList->isEmpty() && run.setCount > 0) {
+        const IgnoreList::Applied applied = ListMaintenance::applyIgnoreList(m_model, *m_ignoreList);
+        run.setCount -= applied.setsLeft;
+        if (applied.setsLeft > 0 || applied.rowsProtected > 0) {
+            logOperation(Text::tr("不是重复文件"),
+                         Text::tr("%1 组未列出，%2 个文件受保护").arg(applied.setsLeft).arg(applied.rowsProtected));
+            m_state.protectedInSearch = m_state.protectedInSearch || applied.rowsProtected > 0;
+        }
+    }
     setStatusAction(Text::tr("清理"));
     setStatusText(QString());
     setStatusAction(QString());

@@ -5,10 +5,12 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QObject>
 #include <QStringList>
 
 class CacheStore;
+class IgnoreList;
 class ResultsModel;
 class SearchRunner;
 struct Options;
@@ -36,6 +38,10 @@ public:
     // Stops and waits for the worker; the search has finished when this returns.
     void stopAndWait();
     bool isSearching() const;
+    // What the last search was asked, as a saved list keeps it.
+    const QJsonObject& lastCriteria() const { return m_lastCriteria; }
+    // The files a person said are no duplicates: applied to every search's list as it ends.
+    void setIgnoreList(const IgnoreList* list) { m_ignoreList = list; }
 
 signals:
     // A check refused the criteria; field is the one to focus.
@@ -58,13 +64,15 @@ signals:
 private:
     void logCriteria(const PreparedSearch& prepared);
     void showProgress(qint64 folderCount, qint64 rowCount, const QString& folderText);
-    void finish(const SearchCounts& run, const SearchStats& stats, bool cancelled);
+    void finish(SearchCounts run, const SearchStats& stats, bool cancelled);
 
     const Options& m_options;
     ProgramState& m_state;
     CacheStore& m_cache;
     ResultsModel& m_model;
     SearchRunner* m_runner;
+    const IgnoreList* m_ignoreList = nullptr;
+    QJsonObject m_lastCriteria;
     QDateTime m_start;
     bool m_closing = false;      // the search ends because the window closes: no boxes
     bool m_narrowed = false;     // masks or a size or date range limited the search

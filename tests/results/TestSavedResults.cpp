@@ -1,3 +1,4 @@
+#include "results/RemovalProof.h"
 #include "results/SavedResults.h"
 #include "support/ListedRow.h"
 #include "support/TempTree.h"
@@ -19,6 +20,9 @@ private slots:
     {
         TempTree tree;
         ResultRow a = listedRow(tree.file(u"a/one.txt"_s, "same"), 1, 1);
+        a.hash = ContentHash{0x0123456789abcdefULL, 0xfedcba9876543210ULL};
+        a.hashKnown = true;
+        a.kept = true;
         ResultRow b = listedRow(tree.file(u"b/one.txt"_s, "same"), 1, 2);
         b.mark = true;
         b.isProtected = true;
@@ -78,6 +82,30 @@ private slots:
         QCOMPARE(check.gone, 2);
         QCOMPARE(check.rows, (QList<ResultRow>{rows[1], rows[2]}));
         QCOMPARE(check.changed, QList<int>{1});
+    }
+
+    // A changed row read again: the same bytes as its set's copy make it a row again, with its
+    // new facts; other bytes, or a file gone, do not.
+    void aChangedRowIsReadAgain()
+    {
+        TempTree tree;
+        const ResultRow peer = listedRow(tree.file(u"a"_s, "one"), 1, 1);
+        const ResultRow touched = listedRow(tree.file(u"b"_s, "one"), 1, 2);
+        const ResultRow edited = listedRow(tree.file(u"c"_s, "one"), 1, 3);
+        {
+            QFile file(tree.path(u"b"_s)); // touched: another time, the same bytes
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        tree.file(u"c"_s, "two");
+        QCOMPARE(rowState(touched), FileState::Changed);
+        const std::optional<ResultRow> fresh = readAgain(touched, peer);
+        QVERIFY(fresh);
+        QCOMPARE(rowState(*fresh), FileState::Unchanged);
+        QVERIFY(!fresh->changed);
+        QVERIFY(!readAgain(edited, peer));
+        QVERIFY(QFile::remove(tree.path(u"b"_s)));
+        QVERIFY(!readAgain(touched, peer));
     }
 };
 

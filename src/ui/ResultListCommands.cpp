@@ -1,0 +1,276 @@
+#include "ui/ResultListCommands.h"
+
+#include "common/BackgroundWork.h"
+#include "common/ProgramState.h"
+#include "common/Prompter.h"
+#include "common/SideFiles.h"
+#include "common/Text.h"
+#include "log/Log.h"
+#include "results/ResultsModel.h"
+#include "results/SavedResults.h"
+#include "ui/FileIconProvider.h"
+#include "ui/IgnoreListDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QSet>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+ResultListCommands::ResultListCommands(ResultsModel& model, ProgramState& state, QWidget* window)
+    : QObject(window), m_model(model), m_state(state), m_window(window)
+{
+    chooseFile = [this](Mode mode, const QString& start) { return runFileDialog(mode, start); };
+}
+
+bool ResultListCommands::busy() const
+{
+    return m_state.searching || m_state.deleting || m_state.moving;
+}
+
+QString ResultListCommands::ignoreListPath() const
+{
+    return m_state.folders.lists + IgnoreList::fileName();
+}
+
+void ResultListCommands::loadIgnoreList()
+{
+    Result<IgnoreList> list = IgnoreList::load(ignoreListPath());
+    m_ignoreUsable = bool(list);
+    if (!list) {
+        showError(Text::tr("无法读取忽略列表: %1").arg(list.error()));
+        m_ignore = IgnoreList();
+        return;
+    }
+    m_ignore = std::move(*list);
+}
+
+void ResultListCommands::saveResults()
+{
+    if (busy() || m_model.rowCount() == 0 || m_model.listKind() != ListKind::Duplicates)
+        return;
+    const QString path = chooseFile(Mode::Save, m_lastFile);
+    if (path.isEmpty())
+        return;
+    m_lastFile = path;
+    SavedResults results;
+    results.rows.reserve(m_model.rowCount());
+    for (int r = 0; r < m_model.rowCount(); ++r) {
+        ResultRow row = m_model.row(r);
+        row.kept = m_model.isKept(r);
+        results.rows.append(std::move(row));
+    }
+    results.criteria = m_criteria;
+    results.saved = QDateTime::currentDateTime();
+    Result<void> saved;
+    showHourglass(true);
+    BackgroundWork::runAndWait([&](BackgroundWork::Context&) { saved = ::saveResults(path, results); });
+    showHourglass(false);
+    if (!saved) {
+        showError(Text::tr("无法保存结果列表: %1").arg(saved.error()));
+        return;
+    }
+    logOperation(Text::tr("保存结果"), path);
+    setStatusText(Text::tr("结果列表已保存到 %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void ResultListCommands::openResults()
+{
+    if (busy())
+        return;
+    const QString path = chooseFile(Mode::Open, m_lastFile);
+    if (!path.isEmpty())
+        openResultsFile(path);
+}
+
+void ResultListCommands::openResultsFile(const QString& path)
+{
+    if (busy())
+        return;
+    m_lastFile = path;
+    Result<SavedResults> loaded = Result<SavedResults>::failure(QString());
+    DiskCheck check;
+    showHourglass(true);
+    setStatusText(Text::tr("正在打开结果列表并与磁盘核对 ..."));
+    BackgroundWork::runAndWait([&](BackgroundWork::Context&) {
+        loaded = loadResults(path);
+        if (loaded)
+            check = checkAgainstDisk(loaded->rows);
+    });
+    showHourglass(false);
+    setStatusText(QString());
+    if (!loaded) {
+        showError(Text::tr("无法打开结果列表: %1").arg(loaded.error()));
+        return;
+    }
+    for (int i : std::as_const(check.changed))
+        check.rows[i].changed = true;
+    QSet<int> sets;
+    QStringList roots;
+    bool anyProtected = false;
+    for (const ResultRow& row : std::as_const(check.rows)) {
+        sets.insert(row.set);
+        anyProtected = anyProtected || row.isProtected;
+        if (!roots.contains(row.root))
+            roots.append(row.root);
+    }
+    m_model.setListKind(ListKind::Duplicates);
+    m_model.clear();
+    m_model.appendRows(check.rows);
+    std::vector<bool> kept;
+    kept.reserve(size_t(check.rows.size()));
+    for (const ResultRow& row : std::as_const(check.rows))
+        kept.push_back(row.kept);
+    m_model.setKept(kept);
+    m_state.protectedInSearch = anyProtected;
+    m_criteria = loaded->criteria;
+    // The folders the list's commands will act in: a list names its own, so they are told.
+    logOperation(Text::tr("打开结果"), path);
+    for (const QString& root : std::as_const(roots))
+        logOperation(Text::tr(" - 文件夹"), root);
+    if (check.gone > 0)
+        logOperation(Text::tr(" - 已不存在"), QString::number(check.gone));
+    if (!check.changed.isEmpty())
+        logOperation(Text::tr(" - 已更改"), QString::number(check.changed.size()));
+    emit listOpened(int(sets.size()));
+    if (check.gone > 0 || !check.changed.isEmpty())
+        showInfo(Text::tr("结果列表保存后：%1 个文件已不存在，它们的行离开了列表；%2 个文件已更改，"
+                          "在“重新检查”之前不能标记。")
+                     .arg(check.gone)
+                     .arg(check.changed.size()));
+}
+
+void ResultListCommands::recheck()
+{
+    if (busy() || m_model.changedCount() == 0)
+        return;
+    // Each changed row with an unchanged row of its set to compare with, both found again by
+    // id once the reading is done.
+    struct Pair
+    {
+        ResultsModel::RowId id;
+        ResultRow row;
+        ResultRow peer;
+        std::optional<ResultRow> fresh;
+    };
+    std::vector<Pair> pairs;
+    QList<ResultsModel::RowId> orphans;
+    for (int r = 0; r < m_model.rowCount(); ++r) {
+        if (!m_model.isChanged(r))
+            continue;
+        Pair pair{m_model.idOf(r), m_model.row(r), {}, std::nullopt};
+        bool found = false;
+        for (int other : m_model.rowsOfSet(m_model.setOf(r))) {
+            if (!m_model.isChanged(other)) {
+                pair.peer = m_model.row(other);
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            pairs.push_back(std::move(pair));
+        else
+            orphans.append(pair.id);
+    }
+    showHourglass(true);
+    setStatusText(Text::tr("正在重新检查已更改的文件 ..."));
+    BackgroundWork::runAndWait([&pairs](BackgroundWork::Context& context) {
+        for (Pair& pair : pairs) {
+            if (context.cancelled())
+                return;
+            pair.fresh = readAgain(pair.row, pair.peer);
+        }
+    });
+    showHourglass(false);
+    setStatusText(QString());
+    int same = 0;
+    QList<ResultsModel::RowId> leave = orphans;
+    for (const Pair& pair : pairs) {
+        const int r = m_model.rowOf(pair.id);
+        if (r < 0)
+            continue;
+        if (pair.fresh) {
+            m_model.refreshRow(r, *pair.fresh);
+            ++same;
+        } else {
+            leave.append(pair.id);
+            logOperation(Text::tr("不再是副本"), pair.row.fullPath);
+        }
+    }
+    m_model.removeIds(leave, true);
+    logOperation(Text::tr("重新检查"), Text::tr("%1 个文件仍是副本，%2 个离开了列表").arg(same).arg(leave.size()));
+    emit listChanged();
+}
+
+void ResultListCommands::notDuplicates(int row)
+{
+    if (busy() || row < 0 || row >= m_model.rowCount() || m_model.listKind() != ListKind::Duplicates)
+        return;
+    if (!m_ignoreUsable) {
+        showError(Text::tr("忽略列表无法读取，无法记录: %1").arg(ignoreListPath()));
+        return;
+    }
+    const int set = m_model.setOf(row);
+    QList<ResultsModel::RowId> ids;
+    QList<ResultRow> members;
+    for (int r : m_model.rowsOfSet(set)) {
+        ids.append(m_model.idOf(r));
+        members.append(m_model.row(r));
+    }
+    IgnoreList list = m_ignore;
+    Result<void> added;
+    showHourglass(true);
+    BackgroundWork::runAndWait(
+        [&](BackgroundWork::Context& context) { added = list.addSet(members, context.cancelFlag()); });
+    showHourglass(false);
+    if (added) {
+        if (const Result<void> made = makeFolderFor(ignoreListPath()); !made)
+            added = made;
+        else
+            added = list.save(ignoreListPath());
+    }
+    if (!added) {
+        showError(Text::tr("无法记录为不是重复文件: %1").arg(added.error()));
+        return;
+    }
+    m_ignore = std::move(list);
+    m_model.removeIds(ids, false);
+    logOperation(Text::tr("不是重复文件"), Text::tr("第 %1 组 (%2 个文件)").arg(set).arg(members.size()));
+    setStatusText(Text::tr("第 %1 组已记为不是重复文件").arg(set));
+    emit listChanged();
+}
+
+void ResultListCommands::editIgnoreList()
+{
+    IgnoreListDialog dialog(m_ignore, m_window);
+    if (dialog.exec() != QDialog::Accepted || dialog.removed().isEmpty())
+        return;
+    IgnoreList list = m_ignore;
+    list.remove(dialog.removed());
+    if (const Result<void> saved = list.save(ignoreListPath()); !saved) {
+        showError(Text::tr("无法保存忽略列表: %1").arg(saved.error()));
+        return;
+    }
+    m_ignore = std::move(list);
+}
+
+QString ResultListCommands::runFileDialog(Mode mode, const QString& start) const
+{
+    const bool open = mode == Mode::Open;
+    QFileDialog dialog(m_window, open ? Text::tr("打开结果") : Text::tr("保存结果"));
+    dialog.setObjectName(open ? u"OpenResults"_s : u"SaveResults"_s);
+    dialog.setIconProvider(FileIconProvider::shared());
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (open)
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({Text::tr("结果列表 (*.gsresults)"), Text::tr("所有文件 (*)")});
+    dialog.setDefaultSuffix(u"gsresults"_s);
+    if (start.isEmpty())
+        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    else
+        dialog.selectFile(start);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
