@@ -1,5 +1,6 @@
 #include "common/UniqueFd.h"
 #include "engine/ZipAccess.h"
+#include "results/IgnoreList.h"
 #include "support/ArchiveMaker.h"
 #include "support/BadCriteriaValues.h"
 #include "support/TempTree.h"
@@ -876,6 +877,39 @@ private slots:
         QCOMPARE(damaged.exitCode, 2);
         QVERIFY2(damaged.err.contains("文件已损坏"), damaged.err.constData());
         QVERIFY(cli({u"--load-results"_s, list, tree.path(u"d"_s)}).err.contains("--load-results"));
+    }
+
+    // The CLI uses an ignore list only when told: then the recorded pair is left out, and a new
+    // copy brings the set back with the recorded files protected from --delete.
+    void anIgnoreListIsUsedOnlyWhenNamed()
+    {
+        TempTree tree;
+        const QString a = tree.file(u"d/a"_s, "twice on purpose");
+        const QString b = tree.file(u"d/b"_s, "twice on purpose");
+        tree.file(u"d/x1"_s, "copy");
+        tree.file(u"d/x2"_s, "copy");
+        IgnoreList ignore;
+        ResultRow rowA, rowB;
+        rowA.fullPath = a;
+        rowB.fullPath = b;
+        rowA.size = rowB.size = 16;
+        QVERIFY(ignore.addSet({rowA, rowB}));
+        const QString list = tree.path(u"ignore-list.json"_s);
+        QVERIFY(ignore.save(list));
+        const QString d = tree.path(u"d"_s);
+
+        QCOMPARE(setsOf(cli({u"-q"_s, d}).out, d), (SetList{{u"a"_s, u"b"_s}, {u"x1"_s, u"x2"_s}}));
+        QCOMPARE(setsOf(cli({u"-q"_s, u"--ignore-list"_s, list, d}).out, d), (SetList{{u"x1"_s, u"x2"_s}}));
+
+        tree.file(u"d/c"_s, "twice on purpose");
+        const Run acted = cli({u"-q"_s, u"--ignore-list"_s, list, u"--delete"_s, u"all-but-first"_s, u"--yes"_s, d});
+        QCOMPARE(acted.exitCode, 0);
+        QVERIFY(QFile::exists(a) && QFile::exists(b));
+        QVERIFY(!QFile::exists(tree.path(u"d/c"_s)));
+
+        const Run missing = cli({u"--ignore-list"_s, tree.path(u"none.json"_s), d});
+        QCOMPARE(missing.exitCode, 2);
+        QVERIFY2(missing.err.contains("none.json"), missing.err.constData());
     }
 
     // The texts for people follow the locale; what machines read does not.

@@ -92,11 +92,7 @@ private slots:
         const ResultRow peer = listedRow(tree.file(u"a"_s, "one"), 1, 1);
         const ResultRow touched = listedRow(tree.file(u"b"_s, "one"), 1, 2);
         const ResultRow edited = listedRow(tree.file(u"c"_s, "one"), 1, 3);
-        {
-            QFile file(tree.path(u"b"_s)); // touched: another time, the same bytes
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-        }
+        tree.setModified(u"b"_s, QDateTime::currentDateTime().addSecs(-3600)); // the same bytes
         tree.file(u"c"_s, "two");
         QCOMPARE(rowState(touched), FileState::Changed);
         const std::optional<ResultRow> fresh = readAgain(touched, peer);

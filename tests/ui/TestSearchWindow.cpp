@@ -9,6 +9,7 @@
 #include "ui/Dialogs.h"
 #include "ui/MainActions.h"
 #include "ui/MainWindow.h"
+#include "ui/ResultsActions.h"
 #include "ui/ResultsPage.h"
 #include "ui/ScanProgressDialog.h"
 #include "ui/SearchRunner.h"
@@ -248,6 +249,58 @@ private slots:
         m_progress->close();
         waitForSearch();
         QCOMPARE(m_form->status()->panel(1), u"搜索被取消 "_s);
+    }
+
+    // "不是重复文件" on a set keeps it out of the next search, with the list kept in the
+    // person's lists folder; a new copy brings the set back with the recorded files protected,
+    // and new content in both recorded files makes them new again.
+    void aSetMarkedNoDuplicatesStaysOutOfLaterSearches()
+    {
+        TempTree tree;
+        tree.file(u"backup/a.txt"_s, "kept twice on purpose");
+        tree.file(u"work/a.txt"_s, "kept twice on purpose");
+        tree.file(u"x/1.txt"_s, "a real copy");
+        tree.file(u"y/1.txt"_s, "a real copy");
+        m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
+        ScriptedPrompter prompter;
+        m_form->startSearch();
+        waitForSearch();
+        ResultsModel* model = m_form->results()->model();
+        QCOMPARE(model->rowCount(), 4);
+        const int row = model->rowOfPath(tree.path(u"work/a.txt"_s));
+        m_form->results()->findChild<QTableView*>(u"FileReport"_s)->setCurrentIndex(model->index(row, 2));
+        m_form->results()->actions().notDuplicates->trigger();
+        QCOMPARE(model->rowCount(), 2);
+        QVERIFY(QFile::exists(m_state.folders.lists + u"ignore-list.json"_s));
+
+        const auto listed = [model] {
+            QStringList rows;
+            for (int r = 0; r < model->rowCount(); ++r)
+                rows.append(u"%1 %2%3"_s.arg(model->setOf(r))
+                                .arg(model->row(r).fullPath, model->isProtected(r) ? u" protected"_s : QString()));
+            rows.sort();
+            return rows;
+        };
+        m_form->startSearch();
+        waitForSearch();
+        QCOMPARE(listed(), (QStringList{u"1 "_s + tree.path(u"x/1.txt"_s), u"1 "_s + tree.path(u"y/1.txt"_s)}));
+        QVERIFY(m_form->report()->lines().filter(u"1 组未列出，0 个文件受保护"_s).size() == 1);
+
+        tree.file(u"third/a.txt"_s, "kept twice on purpose");
+        m_form->startSearch();
+        waitForSearch();
+        QStringList again = listed().filter(u"a.txt"_s);
+        for (QString& line : again)
+            line = line.section(u' ', 1); // the set's number follows the walk's order
+        QCOMPARE(again, (QStringList{tree.path(u"backup/a.txt"_s) + u" protected"_s, tree.path(u"third/a.txt"_s),
+                                     tree.path(u"work/a.txt"_s) + u" protected"_s}));
+        QVERIFY(QFile::remove(tree.path(u"third/a.txt"_s)));
+        tree.file(u"backup/a.txt"_s, "both written anew");
+        tree.file(u"work/a.txt"_s, "both written anew");
+        m_form->startSearch();
+        waitForSearch();
+        QCOMPARE(listed().filter(u"a.txt"_s).size(), 2);
+        QVERIFY(listed().filter(u"protected"_s).isEmpty());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "options/SettingsStore.h"
 #include "results/DeletionWatch.h"
 #include "results/FileCommands.h"
+#include "results/RemovalProof.h"
 #include "results/ResultsModel.h"
 #include "support/ArchiveMaker.h"
 #include "support/ListedRow.h"
@@ -12,6 +13,7 @@
 #include "support/TempTree.h"
 #include "ui/FolderPicker.h"
 #include "ui/MainWindow.h"
+#include "ui/ResultListCommands.h"
 #include "ui/ResultsPage.h"
 #include "ui/StatusBarSink.h"
 
@@ -294,6 +296,85 @@ private slots:
         QVERIFY(texts.last().contains(m_tree->path(u"d.txt"_s)));
         QCOMPARE(m_report.with(u"硬链接"_s).size(), 1);
         QCOMPARE(m_report.with(u"未替换"_s).size(), 1);
+    }
+
+    // A list saved, then one file deleted and one changed by someone else, opened again: the
+    // gone row left, the changed row cannot be marked and is refused at removal, the rest act
+    // as after a search; marks and kept copies come back exactly; recheck frees a row whose
+    // bytes are still its set's.
+    void aSavedListComesBackCheckedAgainstTheDisk()
+    {
+        list({{{u"a1"_s, false}, {u"a2"_s, true}, {u"a3"_s, false}},
+              {{u"b1"_s, false}, {u"b2"_s, false}, {u"b3"_s, false}}});
+        std::vector<bool> kept(6, false);
+        kept[0] = true;
+        model().setKept(kept);
+        const QString file = m_tree->path(u"list.gsresults"_s);
+        ResultListCommands& lists = m_form->resultLists();
+        lists.chooseFile = [&file](ResultListCommands::Mode, const QString&) { return file; };
+        ScriptedPrompter prompter;
+        trigger(u"M_saveresults"_s);
+        QVERIFY2(QFile::exists(file), qPrintable(prompter.texts().join(u'|')));
+
+        model().clear();
+        lists.openResultsFile(file);
+        QCOMPARE(listed(), (QStringList{u"a1"_s, u"a2"_s, u"a3"_s, u"b1"_s, u"b2"_s, u"b3"_s}));
+        QCOMPARE(model().markedCount(), 1);
+        QVERIFY(model().isMarked(1) && model().isKept(0) && !model().isKept(1));
+        QVERIFY(prompter.texts().isEmpty());
+
+        QVERIFY(QFile::remove(m_tree->path(u"a3"_s)));
+        m_tree->file(u"b2"_s, "content of set 1, changed");
+        m_tree->setModified(u"b3"_s, QDateTime::currentDateTime().addSecs(-60)); // the same bytes
+        trigger(u"M_openresults"_s);
+        QCOMPARE(listed(), (QStringList{u"a1"_s, u"a2"_s, u"b1"_s, u"b2"_s, u"b3"_s}));
+        QCOMPARE(prompter.texts().filter(u"1 个文件已不存在"_s).size(), 1);
+        QCOMPARE(model().changedCount(), 2);
+        QVERIFY(m_form->status()->panel(2).contains(u"2 个已更改"_s));
+        QVERIFY(model().textColorOf(3) != model().textColorOf(2) && model().textColorOf(3).isValid());
+        model().setMark(3, true);
+        trigger(u"PM_markall"_s);
+        QVERIFY(!model().isMarked(3) && !model().isMarked(4) && model().isMarked(2));
+
+        // b3 holds its set's bytes still, b2 does not: after the recheck only b1 and b3 are b's.
+        trigger(u"M_recheck"_s);
+        QCOMPARE(model().changedCount(), 0);
+        QCOMPARE(listed(), (QStringList{u"a1"_s, u"a2"_s, u"b1"_s, u"b3"_s}));
+        QCOMPARE(model().setOf(3), 2);
+        model().setMark(3, true);
+        QVERIFY(model().isMarked(3));
+
+        // The proof before removal is a fresh list's: a1, unmarked, stays as the kept copy.
+        for (int r = 0; r < model().rowCount(); ++r)
+            model().setMark(r, r == 1 || r == 3);
+        prompter.setAnswers({true, true});
+        trigger(u"PM_delete"_s);
+        QVERIFY(!QFile::exists(m_tree->path(u"a2"_s)));
+        QVERIFY(!QFile::exists(m_tree->path(u"b3"_s)));
+        QVERIFY(QFile::exists(m_tree->path(u"a1"_s)) && QFile::exists(m_tree->path(u"b1"_s)));
+    }
+
+    // A changed row is never marked, whatever marks it, and never stands in for the copy that
+    // stays: its file is not the one the list proved.
+    void aChangedRowIsNeitherMarkedNorTheKeptCopy()
+    {
+        list({{{u"c1"_s, false}, {u"c2"_s, false}}});
+        const QString file = m_tree->path(u"list.gsresults"_s);
+        m_form->resultLists().chooseFile = [&file](ResultListCommands::Mode, const QString&) { return file; };
+        ScriptedPrompter prompter;
+        trigger(u"M_saveresults"_s);
+        m_tree->file(u"c2"_s, "content of set 0"); // written again: the same bytes, a new time
+        m_tree->setModified(u"c2"_s, QDateTime::currentDateTime().addSecs(-60));
+        trigger(u"M_openresults"_s);
+        QVERIFY(model().isChanged(1));
+        model().setMarks({true, true});
+        QCOMPARE(model().markedCount(), 1);
+        QVERIFY(model().isMarked(0));
+        prompter.setAnswers({true, true});
+        trigger(u"PM_delete"_s);
+        QVERIFY(QFile::exists(m_tree->path(u"c1"_s)));
+        QVERIFY(QFile::exists(m_tree->path(u"c2"_s)));
+        QCOMPARE(m_report.with(u"未删除"_s).filter(u"c1"_s).size(), 1);
     }
 };
 
