@@ -4434,13 +4434,218 @@ as on a search&apos;s sets</translation>
         <translation>The file is damaged: it has no rows</translation>
     </message>
     <message>
-        <source>文件已损坏: </source>
-        <translation>The file is damaged: </translation>
-    </message>
-    <message>
         <source>快捷方式</source>
         <comment>type of a broken link</comment>
         <translation>Link</translation>
+    </message>
+    <message>
+        <source>不列出文件中记为“不是重复文件”的组 (窗口的忽略列表);
+组中另有新文件时，记下的文件受保护</source>
+        <translation>leave out the sets that FILE records as no duplicates (the window&apos;s
+ignore list); in a set that also has new files the recorded ones are protected</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>这不是 Gemelloscan 的忽略列表</source>
+        <translation>this is not a Gemelloscan ignore list</translation>
+    </message>
+    <message>
+        <source>忽略列表的版本 %1 比此程序新</source>
+        <translation>the ignore list&apos;s version %1 is newer than this program</translation>
+    </message>
+    <message>
+        <source>文件已损坏: 第 %1 项不对</source>
+        <translation>the file is damaged: entry %1 is wrong</translation>
+    </message>
+    <message>
+        <source>无法读取文件: %1</source>
+        <translation>Could not read the file: %1</translation>
+    </message>
+    <message>
+        <source>应有 “%1”</source>
+        <translation>&quot;%1&quot; expected</translation>
+    </message>
+    <message>
+        <source>文本中有控制字符</source>
+        <translation>a control character in a text</translation>
+    </message>
+    <message>
+        <source>\u 后应有四个十六进制数字</source>
+        <translation>\u must be followed by four hex digits</translation>
+    </message>
+    <message>
+        <source>未知的转义 \%1</source>
+        <translation>unknown escape \%1</translation>
+    </message>
+    <message>
+        <source>文本没有结束</source>
+        <translation>a text does not end</translation>
+    </message>
+    <message>
+        <source>应有一个值</source>
+        <translation>a value expected</translation>
+    </message>
+    <message>
+        <source>嵌套太深</source>
+        <translation>nested too deep</translation>
+    </message>
+    <message>
+        <source>没有 “version”</source>
+        <translation>no &quot;version&quot;</translation>
+    </message>
+    <message>
+        <source>第 %1 个文件夹不对</source>
+        <translation>folder %1 is wrong</translation>
+    </message>
+    <message>
+        <source>“columns” 应在 “rows” 之前</source>
+        <translation>&quot;columns&quot; must come before &quot;rows&quot;</translation>
+    </message>
+    <message>
+        <source>结尾有多余的内容</source>
+        <translation>more text after the end</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>不是重复文件</source>
+        <translation>Not Duplicates</translation>
+    </message>
+    <message>
+        <source>这些文件被标为“不是重复文件”：只要内容不变，以后的搜索不会把它们列为重复文件。删除一个条目，它的组会再次被列出。</source>
+        <translation>These files were marked as not duplicates: as long as their content stays the same, later searches do not list them as duplicates. Delete an entry and its set is listed again.</translation>
+    </message>
+    <message>
+        <source>添加日期</source>
+        <translation>Added</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>打开结果...</source>
+        <translation>Open Results...</translation>
+    </message>
+    <message>
+        <source>打开保存的结果列表，并与磁盘核对</source>
+        <translation>Open a saved result list and check it against the disk</translation>
+    </message>
+    <message>
+        <source>保存结果...</source>
+        <translation>Save Results...</translation>
+    </message>
+    <message>
+        <source>保存结果列表，包括标记，以后再继续</source>
+        <translation>Save the result list, marks included, to go on later</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Check Again</translation>
+    </message>
+    <message>
+        <source>重新读取已更改的文件：仍是副本的可以再标记</source>
+        <translation>Read the changed files again: those still copies can be marked again</translation>
+    </message>
+    <message>
+        <source>不是重复文件的列表...</source>
+        <translation>Files That Are Not Duplicates...</translation>
+    </message>
+    <message>
+        <source>无法读取忽略列表: %1</source>
+        <translation>Could not read the ignore list: %1</translation>
+    </message>
+    <message>
+        <source>无法保存结果列表: %1</source>
+        <translation>Could not save the result list: %1</translation>
+    </message>
+    <message>
+        <source>保存结果</source>
+        <translation>Save Results</translation>
+    </message>
+    <message>
+        <source>结果列表已保存到 %1</source>
+        <translation>The result list was saved to %1</translation>
+    </message>
+    <message>
+        <source>正在打开结果列表并与磁盘核对 ...</source>
+        <translation>Opening the result list and checking it against the disk ...</translation>
+    </message>
+    <message>
+        <source>无法打开结果列表: %1</source>
+        <translation>Could not open the result list: %1</translation>
+    </message>
+    <message>
+        <source>打开结果</source>
+        <translation>Open Results</translation>
+    </message>
+    <message>
+        <source> - 文件夹</source>
+        <translation> - Folder</translation>
+    </message>
+    <message>
+        <source> - 已不存在</source>
+        <translation> - No longer there</translation>
+    </message>
+    <message>
+        <source> - 已更改</source>
+        <translation> - Changed</translation>
+    </message>
+    <message>
+        <source>结果列表保存后：%1 个文件已不存在，它们的行离开了列表；%2 个文件已更改，在“重新检查”之前不能标记。</source>
+        <translation>Since the list was saved, %1 files are gone and their rows left the list; %2 files changed and cannot be marked until they are checked again (File &gt; Check Again).</translation>
+    </message>
+    <message>
+        <source>正在重新检查已更改的文件 ...</source>
+        <translation>Checking the changed files again ...</translation>
+    </message>
+    <message>
+        <source>不再是副本</source>
+        <translation>No longer a copy</translation>
+    </message>
+    <message>
+        <source>%1 个文件仍是副本，%2 个离开了列表</source>
+        <translation>%1 files are still copies, %2 left the list</translation>
+    </message>
+    <message>
+        <source>忽略列表无法读取，无法记录: %1</source>
+        <translation>The ignore list could not be read, so nothing can be recorded: %1</translation>
+    </message>
+    <message>
+        <source>无法记录为不是重复文件: %1</source>
+        <translation>Could not record the set as not duplicates: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 组 (%2 个文件)</source>
+        <translation>set %1 (%2 files)</translation>
+    </message>
+    <message>
+        <source>第 %1 组已记为不是重复文件</source>
+        <translation>Set %1 is recorded as not duplicates</translation>
+    </message>
+    <message>
+        <source>无法保存忽略列表: %1</source>
+        <translation>Could not save the ignore list: %1</translation>
+    </message>
+    <message>
+        <source>结果列表 (*.gsresults)</source>
+        <translation>Result lists (*.gsresults)</translation>
+    </message>
+    <message>
+        <source>，%1 个已更改</source>
+        <translation>, %1 changed</translation>
+    </message>
+    <message>
+        <source>%1 组未列出，%2 个文件受保护</source>
+        <translation>%1 sets not listed, %2 files protected</translation>
     </message>
 </context>
 </TS>

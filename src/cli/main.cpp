@@ -628,7 +628,7 @@ bool saveList(const CliRequest& request, const QJsonObject& criteria, const QLis
 // search's sets are, each file proven before its act.
 int runLoad(const CliRequest& request)
 {
-    const Result<SavedResults> loaded = loadResults(request.loadResults);
+    Result<SavedResults> loaded = loadResults(request.loadResults);
     if (!loaded) {
         std::fprintf(stderr, "gemelloscan-cli: %s\n", qPrintable(loaded.error()));
         return 2;
@@ -636,7 +636,7 @@ int runLoad(const CliRequest& request)
     QFile out(request.output);
     if (!openOutput(out, request.output) || !actionAllowed(request))
         return 2;
-    const DiskCheck check = checkAgainstDisk(loaded->rows);
+    DiskCheck check = checkAgainstDisk(std::move(loaded->rows));
     if (!request.quiet) {
         if (check.gone > 0)
             std::fprintf(stderr, "%s\n",
@@ -646,15 +646,17 @@ int runLoad(const CliRequest& request)
                          qPrintable(Text::tr("已更改: %1").arg(displayName(check.rows[changed].fullPath))));
     }
     CollectingObserver observer(false, request.format == CliRequest::Format::Fdupes, request.quiet);
-    observer.keepRows = true;
-    for (const ResultRow& row : check.rows)
-        observer.rowAdded(row);
+    if (request.format == CliRequest::Format::Fdupes) {
+        for (const ResultRow& row : std::as_const(check.rows))
+            observer.paths.add(row.set, row.fullPath);
+    }
     const QJsonObject statistics{
         {u"rows"_s, int(check.rows.size())}, {u"gone"_s, check.gone}, {u"changed"_s, int(check.changed.size())}};
+    observer.rows = std::move(check.rows); // moved, not copied: a list may hold a million rows
     if (!writeListing(out, request, observer, statistics))
         return 2;
     // The list as the disk has it now, for a later run.
-    if (!request.saveResults.isEmpty() && !saveList(request, loaded->criteria, check.rows))
+    if (!request.saveResults.isEmpty() && !saveList(request, loaded->criteria, observer.rows))
         return 2;
     if (request.summary)
         printSummary(statistics);

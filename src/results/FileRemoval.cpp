@@ -191,6 +191,22 @@ HeldFile::HeldFile(const ListedFile& file) : m_file(file)
     m_folder = std::make_shared<UniqueFd>(std::move(fd));
 }
 
+HeldFile::HeldFile(const ListedFile& file, const HeldFile& neighbour)
+{
+    const ListedFile& other = neighbour.m_file;
+    const bool sameFolder = neighbour.isOpen() && file.folderDevice == other.folderDevice &&
+                            file.folderInode == other.folderInode && file.root == other.root &&
+                            folderOf(file.path) == folderOf(other.path);
+    if (!sameFolder) {
+        *this = HeldFile(file);
+        return;
+    }
+    m_file = file;
+    const QByteArray native = bytesOfName(file.path);
+    m_name = native.mid(native.lastIndexOf('/') + 1);
+    m_folder = neighbour.m_folder;
+}
+
 FileState HeldFile::state() const
 {
     if (!isOpen())

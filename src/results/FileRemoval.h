@@ -46,6 +46,9 @@ class HeldFile
 public:
     HeldFile() = default;
     explicit HeldFile(const ListedFile& file);
+    // The same, sharing the folder neighbour holds when file was listed in that very folder
+    // (its path, device and inode, and search folder): many files, one walk down to it.
+    HeldFile(const ListedFile& file, const HeldFile& neighbour);
     bool isOpen() const { return m_folder && m_folder->isOpen(); }
     // Why the folder could not be held: gone, moved, replaced, or reached only through a link.
     const QString& error() const { return m_error; }

@@ -151,6 +151,12 @@ FileState rowState(const ResultRow& row)
     return stateOf(row, HeldFile(listedFileOf(row)));
 }
 
+FileState RowStates::of(const ResultRow& row)
+{
+    m_last = HeldFile(listedFileOf(row), m_last);
+    return stateOf(row, m_last);
+}
+
 Result<bool> sameData(const ResultRow& a, const ResultRow& b)
 {
     return sameDataHeld(a, HeldFile(listedFileOf(a)), b, HeldFile(listedFileOf(b)));

@@ -19,6 +19,16 @@ ListedFile listedFileOf(const ResultRow& row);
 // How a row's file or member compares with what the row recorded: a disk file by size,
 // modification time and inode; a member by its stored name, size, CRC-32 and date.
 FileState rowState(const ResultRow& row);
+// The same for many rows: a row in the folder of the one asked before shares its held folder,
+// so rows taken folder by folder cost one walk down from the root per folder.
+class RowStates
+{
+public:
+    FileState of(const ResultRow& row);
+
+private:
+    HeldFile m_last;
+};
 
 // Whether two rows' data are the same bytes, each read to its end (a member's data from its
 // archive, checked against its stored CRC-32 on the way).

@@ -1,15 +1,26 @@
 #include "results/SavedResults.h"
 
+#include "common/FileFacts.h"
 #include "common/FileName.h"
 #include "common/Text.h"
+#include "common/ZipPath.h"
+#include "engine/Filters.h"
 #include "engine/SearchCriteria.h"
 #include "results/RemovalProof.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMap>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+#include <tuple>
 
 #include <sys/stat.h>
 
@@ -19,176 +30,663 @@ namespace {
 
 const QString formatName = u"gemelloscan-results"_s;
 
-// 64-bit numbers are written as text: JSON readers hold numbers as doubles, which lose digits.
-QJsonValue bigNumber(uint64_t value)
+// The columns of a row, in the order rows are written. A reader finds each by its name in the
+// file's "columns", so a later version may add columns this one passes over.
+enum Column
 {
-    return QString::number(value);
-}
+    SetColumn,
+    MemberColumn,
+    MarkColumn,
+    ProtectedColumn,
+    KeptColumn,
+    FolderColumn,
+    FileColumn,
+    SizeColumn,
+    DiskSizeColumn,
+    ModifiedColumn,
+    MtimeColumn,
+    CtimeColumn,
+    DeviceColumn,
+    InodeColumn,
+    LinksColumn,
+    ChecksumColumn,
+    HashColumn,
+    AttributesColumn,
+    ArchiveColumn,
+    ColumnCount
+};
+const char* const columnNames[ColumnCount] = {"set",      "member",   "mark",       "protected", "kept",
+                                              "folder",   "file",     "size",       "disk_size", "modified_ms",
+                                              "mtime_ns", "ctime_ns", "device",     "inode",     "links",
+                                              "checksum", "hash",     "attributes", "archive"};
 
-std::optional<uint64_t> bigNumberOf(const QJsonValue& value)
+// JSON text of a name exactly: a byte that is no UTF-8 (held as a lone surrogate) is written
+// as its \u escape, which the reader gives back as the same character.
+void putString(QByteArray& out, QStringView text)
 {
-    bool ok = false;
-    const uint64_t number = value.toString().toULongLong(&ok);
-    return ok ? std::optional(number) : std::nullopt;
-}
-
-QJsonObject rowObject(const ResultRow& row)
-{
-    QJsonObject o{{u"set"_s, row.set},
-                  {u"member"_s, row.memberNumber},
-                  {u"mark"_s, row.mark},
-                  {u"protected"_s, row.isProtected},
-                  {u"path"_s, row.fullPath},
-                  {u"folder"_s, row.path},
-                  {u"file"_s, row.file},
-                  {u"type"_s, row.type},
-                  {u"size"_s, bigNumber(uint64_t(row.size))},
-                  {u"disk_size"_s, bigNumber(uint64_t(row.diskSize))},
-                  {u"modified"_s, row.date.toString(Qt::ISODateWithMs)},
-                  {u"mtime_ns"_s, bigNumber(uint64_t(row.mtimeNs))},
-                  {u"ctime_ns"_s, bigNumber(uint64_t(row.ctimeNs))},
-                  {u"device"_s, bigNumber(row.device)},
-                  {u"inode"_s, bigNumber(row.inode)},
-                  {u"links"_s, int(row.links)},
-                  {u"folder_device"_s, bigNumber(row.folderDevice)},
-                  {u"folder_inode"_s, bigNumber(row.folderInode)},
-                  {u"root"_s, row.root},
-                  {u"checksum"_s, row.checksum},
-                  {u"attributes"_s, row.attributes}};
-    if (row.isArchiveMember)
-        o.insert(u"archive"_s, row.archive);
-    if (row.hashKnown)
-        o.insert(u"hash"_s, row.hash.toHex());
-    if (row.kept)
-        o.insert(u"kept"_s, true);
-    return o;
-}
-
-// One row back from its object; the error names the row and what is wrong with it.
-Result<ResultRow> rowOf(const QJsonObject& o, qsizetype index)
-{
-    const auto bad = [index](const QString& field) {
-        return Result<ResultRow>::failure(Text::tr("第 %1 行的 “%2” 不对").arg(index + 1).arg(field));
+    out += '"';
+    qsizetype run = 0; // the characters since run need no escape: written as UTF-8 at once
+    const auto flush = [&](qsizetype i) {
+        if (i > run)
+            out += text.mid(run, i - run).toUtf8();
+        run = i + 1;
     };
-    ResultRow row;
-    for (const QString& field : {u"path"_s, u"root"_s}) {
-        if (!o.value(field).isString() || o.value(field).toString().isEmpty())
-            return bad(field);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c == u'"' || c == u'\\') {
+            flush(i);
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20 || QChar::isSurrogate(c)) {
+            flush(i);
+            out += "\\u";
+            out += QByteArray::number(c, 16).rightJustified(4, '0');
+        }
     }
-    if (!o.value(u"set"_s).isDouble() || o.value(u"set"_s).toInt() < 1)
-        return bad(u"set"_s);
-    row.set = o.value(u"set"_s).toInt();
-    row.memberNumber = o.value(u"member"_s).toInt();
-    row.mark = o.value(u"mark"_s).toBool();
-    row.isProtected = o.value(u"protected"_s).toBool();
-    row.kept = o.value(u"kept"_s).toBool();
-    row.fullPath = o.value(u"path"_s).toString();
-    row.path = o.value(u"folder"_s).toString();
-    row.file = o.value(u"file"_s).toString();
-    row.type = o.value(u"type"_s).toString();
-    row.root = o.value(u"root"_s).toString();
-    row.checksum = o.value(u"checksum"_s).toString();
-    row.attributes = o.value(u"attributes"_s).toString();
-    row.links = uint32_t(o.value(u"links"_s).toInt());
-    row.date = QDateTime::fromString(o.value(u"modified"_s).toString(), Qt::ISODateWithMs);
-    const struct
-    {
-        const char16_t* field;
-        uint64_t* target;
-    } numbers[] = {{u"device", &row.device},
-                   {u"inode", &row.inode},
-                   {u"folder_device", &row.folderDevice},
-                   {u"folder_inode", &row.folderInode}};
-    for (const auto& [field, target] : numbers) {
-        const std::optional<uint64_t> value = bigNumberOf(o.value(QString::fromUtf16(field)));
-        if (!value)
-            return bad(QString::fromUtf16(field));
-        *target = *value;
-    }
-    const struct
-    {
-        const char16_t* field;
-        int64_t* target;
-    } signedNumbers[] = {
-        {u"size", &row.size}, {u"disk_size", &row.diskSize}, {u"mtime_ns", &row.mtimeNs}, {u"ctime_ns", &row.ctimeNs}};
-    for (const auto& [field, target] : signedNumbers) {
-        const std::optional<uint64_t> value = bigNumberOf(o.value(QString::fromUtf16(field)));
-        if (!value)
-            return bad(QString::fromUtf16(field));
-        *target = int64_t(*value);
-    }
-    if (o.contains(u"hash"_s)) {
-        const std::optional<ContentHash> hash = ContentHash::fromHex(o.value(u"hash"_s).toString());
-        if (!hash)
-            return bad(u"hash"_s);
-        row.hash = *hash;
-        row.hashKnown = true;
-    }
-    if (o.contains(u"archive"_s)) {
-        row.isArchiveMember = true;
-        row.archive = o.value(u"archive"_s).toString();
-        if (row.archive.isEmpty())
-            return bad(u"archive"_s);
-    } else {
-        // A disk row's folder and name are its path's, whatever the file says: what is shown is
-        // what would be acted on.
-        const qsizetype slash = row.fullPath.lastIndexOf(u'/');
-        row.path = row.fullPath.left(slash + 1);
-        row.file = row.fullPath.mid(slash + 1);
-    }
-    return row;
+    flush(text.size());
+    out += '"';
 }
+
+void putNumberText(QByteArray& out, uint64_t value)
+{
+    out += '"';
+    out += QByteArray::number(quint64(value));
+    out += '"';
+}
+
+// A strict reader of the JSON this file is written in, fast enough for a million rows: rows
+// are read cell by cell, never built as a document.
+class JsonReader
+{
+public:
+    JsonReader(const char* begin, const char* end) : m_begin(begin), m_p(begin), m_end(end) {}
+
+    struct Cell
+    {
+        enum Kind
+        {
+            Null,
+            Bool,
+            Number,
+            String
+        } kind = Null;
+        bool flag = false;
+        double number = 0;
+        QString text;
+    };
+
+    bool failed() const { return !m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    qsizetype offset() const { return m_p - m_begin; }
+
+    void fail(const QString& what)
+    {
+        if (m_error.isEmpty())
+            m_error = what;
+    }
+    void space()
+    {
+        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
+            ++m_p;
+    }
+    // The next character, after white space; 0 at the end.
+    char peek()
+    {
+        space();
+        return m_p < m_end ? *m_p : 0;
+    }
+    bool take(char c)
+    {
+        if (peek() != c)
+            return false;
+        ++m_p;
+        return true;
+    }
+    bool expect(char c)
+    {
+        if (take(c))
+            return true;
+        fail(Text::tr("应有 “%1”").arg(QChar::fromLatin1(c)));
+        return false;
+    }
+    bool string(QString& out)
+    {
+        if (!expect('"'))
+            return false;
+        const char* start = m_p;
+        while (m_p < m_end && *m_p != '"' && *m_p != '\\' && uchar(*m_p) >= 0x20)
+            ++m_p;
+        if (m_p < m_end && *m_p == '"') {
+            out = QString::fromUtf8(start, m_p - start);
+            ++m_p;
+            return true;
+        }
+        // Escapes: the text is built piece by piece.
+        QByteArray plain(start, m_p - start);
+        out = QString::fromUtf8(plain);
+        plain.clear();
+        while (m_p < m_end && *m_p != '"') {
+            const char c = *m_p++;
+            if (uchar(c) < 0x20) {
+                fail(Text::tr("文本中有控制字符"));
+                return false;
+            }
+            if (c != '\\') {
+                plain += c;
+                continue;
+            }
+            if (m_p >= m_end)
+                break;
+            out += QString::fromUtf8(plain);
+            plain.clear();
+            const char e = *m_p++;
+            switch (e) {
+            case '"':
+            case '\\':
+            case '/':
+                out += QChar::fromLatin1(e);
+                break;
+            case 'b':
+                out += u'\b';
+                break;
+            case 'f':
+                out += u'\f';
+                break;
+            case 'n':
+                out += u'\n';
+                break;
+            case 'r':
+                out += u'\r';
+                break;
+            case 't':
+                out += u'\t';
+                break;
+            case 'u': {
+                bool ok = false;
+                const uint code = m_end - m_p >= 4 ? QByteArray(m_p, 4).toUInt(&ok, 16) : 0;
+                if (!ok) {
+                    fail(Text::tr("\\u 后应有四个十六进制数字"));
+                    return false;
+                }
+                m_p += 4;
+                out += QChar(char16_t(code));
+                break;
+            }
+            default:
+                fail(Text::tr("未知的转义 \\%1").arg(QChar::fromLatin1(e)));
+                return false;
+            }
+        }
+        if (m_p >= m_end) {
+            fail(Text::tr("文本没有结束"));
+            return false;
+        }
+        ++m_p;
+        out += QString::fromUtf8(plain);
+        return true;
+    }
+    bool cell(Cell& out)
+    {
+        const char c = peek();
+        if (c == '"') {
+            out.kind = Cell::String;
+            return string(out.text);
+        }
+        if (word("true") || word("false") || word("null")) {
+            out.kind = m_word[0] == 'n' ? Cell::Null : Cell::Bool;
+            out.flag = m_word[0] == 't';
+            return true;
+        }
+        const char* start = m_p;
+        while (m_p < m_end &&
+               (std::isdigit(uchar(*m_p)) || *m_p == '-' || *m_p == '+' || *m_p == '.' || *m_p == 'e' || *m_p == 'E'))
+            ++m_p;
+        bool ok = false;
+        out.number = QByteArray::fromRawData(start, m_p - start).toDouble(&ok);
+        out.kind = Cell::Number;
+        if (!ok || m_p == start)
+            fail(Text::tr("应有一个值"));
+        return ok;
+    }
+    // Any value, passed over (an object or array whole): what this version does not read.
+    bool skip(int depth = 0)
+    {
+        if (depth > 64) {
+            fail(Text::tr("嵌套太深"));
+            return false;
+        }
+        const char c = peek();
+        if (c == '{' || c == '[') {
+            const char close = c == '{' ? '}' : ']';
+            ++m_p;
+            if (take(close))
+                return true;
+            do {
+                if (c == '{') {
+                    QString key;
+                    if (!string(key) || !expect(':'))
+                        return false;
+                }
+                if (!skip(depth + 1))
+                    return false;
+            } while (take(','));
+            return expect(close);
+        }
+        Cell ignored;
+        return cell(ignored);
+    }
+    // The text of the next value, passed over: small objects are read by QJsonDocument.
+    QByteArray valueText()
+    {
+        space();
+        const char* start = m_p;
+        if (!skip())
+            return QByteArray();
+        return QByteArray(start, m_p - start);
+    }
+
+private:
+    bool word(const char* w)
+    {
+        const size_t n = std::strlen(w);
+        if (size_t(m_end - m_p) < n || std::memcmp(m_p, w, n) != 0)
+            return false;
+        m_p += n;
+        m_word = w;
+        return true;
+    }
+
+    const char* m_begin;
+    const char* m_p;
+    const char* m_end;
+    const char* m_word = "";
+    QString m_error;
+};
+
+// Where a row was found, written once for all its folder's rows.
+struct FolderPlace
+{
+    QString path; // with its trailing "/"
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int root = -1;
+};
 
 } // namespace
-
-QByteArray savedResultsJson(const SavedResults& results)
-{
-    QJsonArray rows;
-    for (const ResultRow& row : results.rows)
-        rows.append(rowObject(row));
-    const QJsonObject root{{u"format"_s, formatName},
-                           {u"version"_s, SavedResults::version},
-                           {u"saved"_s, results.saved.toString(Qt::ISODateWithMs)},
-                           {u"criteria"_s, results.criteria},
-                           {u"rows"_s, rows}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
-}
-
-Result<SavedResults> readSavedResults(const QByteArray& json)
-{
-    using Failure = Result<SavedResults>;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        return Failure::failure(Text::tr("文件已损坏: %1 (位置 %2)").arg(error.errorString()).arg(error.offset));
-    const QJsonObject root = document.object();
-    if (root.value(u"format"_s).toString() != formatName)
-        return Failure::failure(Text::tr("这不是 Gemelloscan 保存的结果列表"));
-    const int version = root.value(u"version"_s).toInt();
-    if (version < 1 || version > SavedResults::version)
-        return Failure::failure(Text::tr("结果列表的版本 %1 比此程序新").arg(version));
-    if (!root.value(u"rows"_s).isArray())
-        return Failure::failure(Text::tr("文件已损坏: 没有行"));
-    SavedResults results;
-    results.saved = QDateTime::fromString(root.value(u"saved"_s).toString(), Qt::ISODateWithMs);
-    results.criteria = root.value(u"criteria"_s).toObject();
-    const QJsonArray rows = root.value(u"rows"_s).toArray();
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        Result<ResultRow> row = rowOf(rows[i].toObject(), i);
-        if (!row)
-            return Failure::failure(Text::tr("文件已损坏: ") + row.error());
-        results.rows.append(*row);
-    }
-    return results;
-}
 
 Result<void> saveResults(const QString& path, const SavedResults& results)
 {
     QSaveFile file(path);
-    const QByteArray bytes = savedResultsJson(results);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        return Result<void>::failure(path + u": "_s + file.errorString());
+    QByteArray out;
+    bool written = true;
+    const auto flush = [&](qsizetype above) {
+        if (out.size() > above) {
+            written = written && file.write(out) == out.size();
+            out.clear();
+        }
+    };
+    out += "{\n\"format\": ";
+    putString(out, formatName);
+    out += ",\n\"version\": " + QByteArray::number(SavedResults::version) + ",\n\"saved\": ";
+    putString(out, results.saved.toString(Qt::ISODateWithMs));
+    out += ",\n\"criteria\": " + QJsonDocument(results.criteria).toJson(QJsonDocument::Compact);
+
+    // Roots and folders are few: each is written once, and rows name it by its place.
+    QStringList roots;
+    QHash<QString, int> rootIds;
+    QList<FolderPlace> folders;
+    QHash<QString, int> folderIds;
+    std::vector<int> folderOfRow;
+    folderOfRow.reserve(size_t(results.rows.size()));
+    for (const ResultRow& row : results.rows) {
+        auto root = rootIds.constFind(row.root);
+        if (root == rootIds.cend()) {
+            root = rootIds.insert(row.root, int(roots.size()));
+            roots.append(row.root);
+        }
+        const QString folder = row.fullPath.left(row.fullPath.lastIndexOf(u'/') + 1);
+        const QString key = folder + QChar(0) + QString::number(row.folderDevice) + u':' +
+                            QString::number(row.folderInode) + u':' + QString::number(*root);
+        auto id = folderIds.constFind(key);
+        if (id == folderIds.cend()) {
+            id = folderIds.insert(key, int(folders.size()));
+            folders.append({folder, row.folderDevice, row.folderInode, *root});
+        }
+        folderOfRow.push_back(*id);
+    }
+    out += ",\n\"roots\": [";
+    for (qsizetype i = 0; i < roots.size(); ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        putString(out, roots[i]);
+    }
+    out += "],\n\"folders\": [";
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        out += i == 0 ? "\n[" : ",\n[";
+        putString(out, folders[i].path);
+        out += ", ";
+        putNumberText(out, folders[i].device);
+        out += ", ";
+        putNumberText(out, folders[i].inode);
+        out += ", " + QByteArray::number(folders[i].root) + ']';
+        flush(1 << 20);
+    }
+    out += "],\n\"columns\": [";
+    for (int c = 0; c < ColumnCount; ++c) {
+        out += c == 0 ? "\"" : ", \"";
+        out += columnNames[c];
+        out += '"';
+    }
+    out += "],\n\"rows\": [";
+    for (qsizetype i = 0; i < results.rows.size(); ++i) {
+        const ResultRow& row = results.rows[i];
+        const FolderPlace& folder = folders[folderOfRow[size_t(i)]];
+        out += i == 0 ? "\n[" : ",\n[";
+        out += QByteArray::number(row.set) + ", " + QByteArray::number(row.memberNumber) + ", ";
+        out += row.mark ? "true, " : "false, ";
+        out += row.isProtected ? "true, " : "false, ";
+        out += row.kept ? "true, " : "false, ";
+        out += QByteArray::number(folderOfRow[size_t(i)]) + ", ";
+        putString(out, QStringView(row.fullPath).mid(folder.path.size()));
+        out += ", " + QByteArray::number(row.size) + ", " + QByteArray::number(row.diskSize) + ", ";
+        out += row.date.isValid() ? QByteArray::number(row.date.toMSecsSinceEpoch()) : QByteArray("null");
+        out += ", ";
+        putNumberText(out, uint64_t(row.mtimeNs));
+        out += ", ";
+        putNumberText(out, uint64_t(row.ctimeNs));
+        out += ", ";
+        putNumberText(out, row.device);
+        out += ", ";
+        putNumberText(out, row.inode);
+        out += ", " + QByteArray::number(row.links) + ", ";
+        putString(out, row.checksum);
+        out += ", ";
+        if (row.hashKnown)
+            putString(out, row.hash.toHex());
+        else
+            out += "null";
+        out += ", ";
+        putString(out, row.attributes);
+        out += ", ";
+        if (row.isArchiveMember)
+            putString(out, row.archive);
+        else
+            out += "null";
+        out += ']';
+        flush(1 << 20);
+    }
+    out += "]\n}\n";
+    flush(0);
+    if (!written || !file.commit())
         return Result<void>::failure(path + u": "_s + file.errorString());
     return {};
+}
+
+QByteArray savedResultsJson(const SavedResults& results)
+{
+    // Through a file: one writer for both.
+    QTemporaryFile file;
+    if (!file.open() || !saveResults(file.fileName(), results))
+        return QByteArray();
+    QFile back(file.fileName());
+    return back.open(QIODevice::ReadOnly) ? back.readAll() : QByteArray();
+}
+
+namespace {
+
+// The rows of the file, each checked as it is read; the error names the row and what is wrong.
+bool readRows(JsonReader& json, const QList<int>& columnOf, const QList<FolderPlace>& folders, const QStringList& roots,
+              QList<ResultRow>& rows)
+{
+    std::vector<JsonReader::Cell> cells(size_t(columnOf.size()));
+    if (!json.expect('['))
+        return false;
+    if (json.take(']'))
+        return true;
+    QHash<QString, QString> types; // held once each
+    do {
+        const qsizetype index = rows.size();
+        const auto bad = [&json, index](const char* field) {
+            json.fail(Text::tr("第 %1 行的 “%2” 不对").arg(index + 1).arg(QString::fromLatin1(field)));
+            return false;
+        };
+        if (!json.expect('['))
+            return false;
+        for (qsizetype c = 0; c < columnOf.size(); ++c) {
+            if (c > 0 && !json.expect(','))
+                return false;
+            if (!json.cell(cells[size_t(c)]))
+                return false;
+        }
+        if (!json.expect(']'))
+            return false;
+        // The cell of each known column; a column the file lacks reads as null.
+        std::array<const JsonReader::Cell*, ColumnCount> cell{};
+        static const JsonReader::Cell none;
+        cell.fill(&none);
+        for (qsizetype c = 0; c < columnOf.size(); ++c) {
+            if (columnOf[c] >= 0)
+                cell[size_t(columnOf[c])] = &cells[size_t(c)];
+        }
+        const auto number = [&](int column, int64_t low, int64_t& target) {
+            const JsonReader::Cell& v = *cell[size_t(column)];
+            if (v.kind != JsonReader::Cell::Number || v.number < double(low) || v.number > 9.0e15 ||
+                v.number != std::floor(v.number))
+                return false;
+            target = int64_t(v.number);
+            return true;
+        };
+        const auto bigNumber = [&](int column, uint64_t& target) {
+            const JsonReader::Cell& v = *cell[size_t(column)];
+            bool ok = false;
+            target = v.text.toULongLong(&ok);
+            return v.kind == JsonReader::Cell::String && ok;
+        };
+        const auto text = [&](int column, QString& target) {
+            const JsonReader::Cell& v = *cell[size_t(column)];
+            target = v.text;
+            return v.kind == JsonReader::Cell::String;
+        };
+        ResultRow row;
+        int64_t value = 0;
+        if (!number(SetColumn, 1, value))
+            return bad("set");
+        row.set = int(std::min<int64_t>(value, INT_MAX));
+        if (!number(MemberColumn, 0, value))
+            return bad("member");
+        row.memberNumber = int(std::min<int64_t>(value, INT_MAX));
+        row.mark = cell[MarkColumn]->flag;
+        row.isProtected = cell[ProtectedColumn]->flag;
+        row.kept = cell[KeptColumn]->flag;
+        if (!number(FolderColumn, 0, value) || value >= folders.size())
+            return bad("folder");
+        const FolderPlace& folder = folders[qsizetype(value)];
+        QString file;
+        if (!text(FileColumn, file) || file.isEmpty())
+            return bad("file");
+        row.fullPath = folder.path + file;
+        row.folderDevice = folder.device;
+        row.folderInode = folder.inode;
+        row.root = roots.value(folder.root);
+        if (!number(SizeColumn, 0, row.size))
+            return bad("size");
+        if (!number(DiskSizeColumn, 0, row.diskSize))
+            return bad("disk_size");
+        if (cell[ModifiedColumn]->kind != JsonReader::Cell::Null) {
+            if (!number(ModifiedColumn, -9.0e15, value))
+                return bad("modified_ms");
+            row.date = QDateTime::fromMSecsSinceEpoch(value, Qt::LocalTime);
+        }
+        uint64_t big = 0;
+        if (!bigNumber(MtimeColumn, big))
+            return bad("mtime_ns");
+        row.mtimeNs = int64_t(big);
+        if (!bigNumber(CtimeColumn, big))
+            return bad("ctime_ns");
+        row.ctimeNs = int64_t(big);
+        if (!bigNumber(DeviceColumn, row.device))
+            return bad("device");
+        if (!bigNumber(InodeColumn, row.inode))
+            return bad("inode");
+        if (!number(LinksColumn, 0, value))
+            return bad("links");
+        row.links = uint32_t(std::min<int64_t>(value, UINT32_MAX));
+        if (!text(ChecksumColumn, row.checksum))
+            return bad("checksum");
+        if (cell[HashColumn]->kind != JsonReader::Cell::Null) {
+            const std::optional<ContentHash> hash = ContentHash::fromHex(cell[HashColumn]->text);
+            if (!hash)
+                return bad("hash");
+            row.hash = *hash;
+            row.hashKnown = true;
+        }
+        text(AttributesColumn, row.attributes);
+        if (cell[ArchiveColumn]->kind != JsonReader::Cell::Null) {
+            if (!text(ArchiveColumn, row.archive) || row.archive.isEmpty() ||
+                !row.fullPath.startsWith(row.archive + u'/'))
+                return bad("archive");
+            row.isArchiveMember = true;
+            row.path = zipDisplayName(folderPart(row.fullPath));
+            row.file = fileNamePart(row.fullPath);
+        } else {
+            // A disk row's folder and name are its path's: what is shown is what is acted on.
+            row.path = folder.path;
+            row.file = file;
+            if (file.contains(u'/') || file == u"."_s || file == u".."_s)
+                return bad("file");
+        }
+        if (row.root.isEmpty())
+            return bad("folder");
+        const QString type = justExtension(row.fullPath).toLower();
+        auto known = types.constFind(type);
+        if (known == types.cend())
+            known = types.insert(type, type);
+        row.type = *known;
+        rows.append(std::move(row));
+    } while (json.take(','));
+    return json.expect(']');
+}
+
+} // namespace
+
+Result<SavedResults> readSavedResults(const QByteArray& bytes)
+{
+    using Failure = Result<SavedResults>;
+    JsonReader json(bytes.constData(), bytes.constData() + bytes.size());
+    const auto damaged = [&json] {
+        return Failure::failure(Text::tr("文件已损坏: %1 (位置 %2)").arg(json.error()).arg(json.offset()));
+    };
+    SavedResults results;
+    QString format;
+    int version = 0;
+    bool haveRows = false;
+    QStringList roots;
+    QList<FolderPlace> folders;
+    QList<int> columnOf; // file column -> known column, -1 for one this version does not know
+    bool haveColumns = false;
+    if (!json.expect('{'))
+        return Failure::failure(Text::tr("这不是 Gemelloscan 保存的结果列表"));
+    if (!json.take('}')) {
+        do {
+            QString key;
+            if (!json.string(key) || !json.expect(':'))
+                return damaged();
+            // The format and version come first: anything else is refused before its rows are read.
+            const bool known = format == formatName && version >= 1 && version <= SavedResults::version;
+            if (key == u"format"_s) {
+                JsonReader::Cell cell;
+                json.cell(cell);
+                format = cell.text;
+                if (format != formatName)
+                    return Failure::failure(Text::tr("这不是 Gemelloscan 保存的结果列表"));
+            } else if (key == u"version"_s) {
+                JsonReader::Cell cell;
+                json.cell(cell);
+                version = int(cell.number);
+                if (version < 1 || version > SavedResults::version)
+                    return Failure::failure(Text::tr("结果列表的版本 %1 比此程序新").arg(version));
+            } else if (format != formatName) {
+                return Failure::failure(Text::tr("这不是 Gemelloscan 保存的结果列表"));
+            } else if (!known) {
+                json.fail(Text::tr("没有 “version”"));
+            } else if (key == u"saved"_s) {
+                QString saved;
+                json.string(saved);
+                results.saved = QDateTime::fromString(saved, Qt::ISODateWithMs);
+            } else if (key == u"criteria"_s) {
+                results.criteria = QJsonDocument::fromJson(json.valueText()).object();
+            } else if (key == u"roots"_s) {
+                if (json.expect('[') && !json.take(']')) {
+                    do {
+                        QString root;
+                        if (json.string(root))
+                            roots.append(root);
+                    } while (!json.failed() && json.take(','));
+                    json.expect(']');
+                }
+            } else if (key == u"folders"_s) {
+                if (json.expect('[') && !json.take(']')) {
+                    do {
+                        FolderPlace place;
+                        JsonReader::Cell device, inode, root;
+                        bool ok = json.expect('[') && json.string(place.path) && json.expect(',') &&
+                                  json.cell(device) && json.expect(',') && json.cell(inode) && json.expect(',') &&
+                                  json.cell(root) && json.expect(']');
+                        bool okDevice = false, okInode = false;
+                        place.device = device.text.toULongLong(&okDevice);
+                        place.inode = inode.text.toULongLong(&okInode);
+                        place.root = int(root.number);
+                        ok = ok && okDevice && okInode && place.path.endsWith(u'/') && place.root >= 0 &&
+                             place.root < roots.size();
+                        if (!ok)
+                            json.fail(Text::tr("第 %1 个文件夹不对").arg(folders.size() + 1));
+                        folders.append(place);
+                    } while (!json.failed() && json.take(','));
+                    json.expect(']');
+                }
+            } else if (key == u"columns"_s) {
+                haveColumns = true;
+                if (json.expect('[') && !json.take(']')) {
+                    do {
+                        QString name;
+                        if (!json.string(name))
+                            break;
+                        int known = -1;
+                        for (int c = 0; c < ColumnCount; ++c)
+                            known = name == QLatin1StringView(columnNames[c]) ? c : known;
+                        columnOf.append(known);
+                    } while (json.take(','));
+                    json.expect(']');
+                }
+            } else if (key == u"rows"_s) {
+                if (!haveColumns)
+                    json.fail(Text::tr("“columns” 应在 “rows” 之前"));
+                else
+                    readRows(json, columnOf, folders, roots, results.rows);
+                haveRows = true;
+            } else {
+                json.skip();
+            }
+            if (json.failed())
+                return damaged();
+        } while (json.take(','));
+        if (!json.expect('}'))
+            return damaged();
+    }
+    if (json.peek() != 0) {
+        json.fail(Text::tr("结尾有多余的内容"));
+        return damaged();
+    }
+    if (format != formatName)
+        return Failure::failure(Text::tr("这不是 Gemelloscan 保存的结果列表"));
+    if (!haveRows)
+        return Failure::failure(Text::tr("文件已损坏: 没有行"));
+    return results;
 }
 
 Result<SavedResults> loadResults(const QString& path)
@@ -196,7 +694,12 @@ Result<SavedResults> loadResults(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result<SavedResults>::failure(path + u": "_s + file.errorString());
-    Result<SavedResults> results = readSavedResults(file.readAll());
+    // Mapped, not read: a list of a million rows is a quarter of a gigabyte.
+    const qint64 size = file.size();
+    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray bytes =
+        mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : file.readAll();
+    Result<SavedResults> results = readSavedResults(bytes);
     if (!results)
         return Result<SavedResults>::failure(path + u": "_s + results.error());
     return results;
@@ -228,30 +731,41 @@ QJsonObject criteriaObject(const SearchCriteria& criteria)
             {u"md5"_s, criteria.hashing.md5}};
 }
 
-DiskCheck checkAgainstDisk(const QList<ResultRow>& rows)
+DiskCheck checkAgainstDisk(QList<ResultRow> rows)
 {
-    QList<ResultRow> present;
-    QList<bool> changed;
+    // Folder by folder: each folder is reached from its search folder once.
+    std::vector<qsizetype> order(size_t(rows.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&rows](qsizetype a, qsizetype b) {
+        const ResultRow& x = rows[a];
+        const ResultRow& y = rows[b];
+        return std::tie(x.folderDevice, x.folderInode) < std::tie(y.folderDevice, y.folderInode);
+    });
+    std::vector<FileState> states(size_t(rows.size()));
+    RowStates disk;
+    for (qsizetype i : order)
+        states[size_t(i)] = disk.of(rows[i]);
+    QHash<int, int> members;
     DiskCheck check;
-    for (const ResultRow& row : rows) {
-        const FileState state = rowState(row);
-        if (state == FileState::Gone) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (states[size_t(i)] == FileState::Gone)
             ++check.gone;
-            continue;
-        }
-        present.append(row);
-        changed.append(state == FileState::Changed);
+        else
+            ++members[rows[i].set];
     }
-    QMap<int, int> members;
-    for (const ResultRow& row : std::as_const(present))
-        ++members[row.set];
-    for (qsizetype i = 0; i < present.size(); ++i) {
-        if (members.value(present[i].set) < 2)
+    // The rows that stay move up in place: a second list of a million rows would double the peak.
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (states[size_t(i)] == FileState::Gone || members.value(rows[i].set) < 2)
             continue;
-        if (changed[i])
-            check.changed.append(int(check.rows.size()));
-        check.rows.append(present[i]);
+        if (states[size_t(i)] == FileState::Changed)
+            check.changed.append(int(kept));
+        if (kept != i)
+            rows[kept] = std::move(rows[i]);
+        ++kept;
     }
+    rows.resize(kept);
+    check.rows = std::move(rows);
     return check;
 }
 

@@ -45,7 +45,7 @@ struct DiskCheck
     QList<int> changed;
     int gone = 0;
 };
-DiskCheck checkAgainstDisk(const QList<ResultRow>& rows);
+DiskCheck checkAgainstDisk(QList<ResultRow> rows);
 
 // A changed row read again: its file as it is now, when it is still a regular file in the same
 // folder and holds the same bytes as peer (an unchanged row of its set, read to its end too);

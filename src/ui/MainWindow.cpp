@@ -178,6 +178,7 @@ void MainWindow::connectResultLists()
         m_results->updateStatus();
         m_deletionWatch->watchList();
     });
+    connect(m_lists, &ResultListCommands::busyChanged, this, &MainWindow::enableButtons);
     connect(m_lists, &ResultListCommands::listChanged, this, [this] {
         m_results->setRenumberPending(true);
         m_results->updateStatus();

@@ -12,9 +12,11 @@
 #include "ui/IgnoreListDialog.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +29,47 @@ ResultListCommands::ResultListCommands(ResultsModel& model, ProgramState& state,
 bool ResultListCommands::busy() const
 {
     return m_state.searching || m_state.deleting || m_state.moving;
+}
+
+void ResultListCommands::runHeld(const std::function<void(const std::atomic<bool>* cancel)>& work)
+{
+    const bool deleting = m_state.deleting;
+    m_state.deleting = true;
+    emit busyChanged();
+    showHourglass(true);
+    BackgroundWork::runAndWait([&work](BackgroundWork::Context& context) { work(context.cancelFlag()); });
+    showHourglass(false);
+    m_state.deleting = deleting;
+    emit busyChanged();
+}
+
+void ResultListCommands::appendInSlices(const QList<ResultRow>& rows)
+{
+    // A million rows take a second to store: the window answers between slices, as during a
+    // search, with the list held still meanwhile.
+    constexpr qsizetype slice = 32768;
+    if (rows.size() <= slice) {
+        m_model.appendRows(rows);
+        return;
+    }
+    const bool deleting = m_state.deleting;
+    m_state.deleting = true;
+    emit busyChanged();
+    QEventLoop loop;
+    QTimer slicer;
+    qsizetype next = 0;
+    connect(&slicer, &QTimer::timeout, &loop, [&] {
+        m_model.appendRows(rows.mid(next, slice));
+        next += slice;
+        if (next >= rows.size()) {
+            slicer.stop();
+            loop.quit();
+        }
+    });
+    slicer.start(0);
+    loop.exec();
+    m_state.deleting = deleting;
+    emit busyChanged();
 }
 
 QString ResultListCommands::ignoreListPath() const
@@ -64,9 +107,7 @@ void ResultListCommands::saveResults()
     results.criteria = m_criteria;
     results.saved = QDateTime::currentDateTime();
     Result<void> saved;
-    showHourglass(true);
-    BackgroundWork::runAndWait([&](BackgroundWork::Context&) { saved = ::saveResults(path, results); });
-    showHourglass(false);
+    runHeld([&](const std::atomic<bool>*) { saved = ::saveResults(path, results); });
     if (!saved) {
         showError(Text::tr("无法保存结果列表: %1").arg(saved.error()));
         return;
@@ -91,14 +132,12 @@ void ResultListCommands::openResultsFile(const QString& path)
     m_lastFile = path;
     Result<SavedResults> loaded = Result<SavedResults>::failure(QString());
     DiskCheck check;
-    showHourglass(true);
     setStatusText(Text::tr("正在打开结果列表并与磁盘核对 ..."));
-    BackgroundWork::runAndWait([&](BackgroundWork::Context&) {
+    runHeld([&](const std::atomic<bool>*) {
         loaded = loadResults(path);
         if (loaded)
-            check = checkAgainstDisk(loaded->rows);
+            check = checkAgainstDisk(std::move(loaded->rows));
     });
-    showHourglass(false);
     setStatusText(QString());
     if (!loaded) {
         showError(Text::tr("无法打开结果列表: %1").arg(loaded.error()));
@@ -117,7 +156,7 @@ void ResultListCommands::openResultsFile(const QString& path)
     }
     m_model.setListKind(ListKind::Duplicates);
     m_model.clear();
-    m_model.appendRows(check.rows);
+    appendInSlices(check.rows);
     std::vector<bool> kept;
     kept.reserve(size_t(check.rows.size()));
     for (const ResultRow& row : std::as_const(check.rows))
@@ -173,16 +212,14 @@ void ResultListCommands::recheck()
         else
             orphans.append(pair.id);
     }
-    showHourglass(true);
     setStatusText(Text::tr("正在重新检查已更改的文件 ..."));
-    BackgroundWork::runAndWait([&pairs](BackgroundWork::Context& context) {
+    runHeld([&pairs](const std::atomic<bool>* cancel) {
         for (Pair& pair : pairs) {
-            if (context.cancelled())
+            if (cancel->load())
                 return;
             pair.fresh = readAgain(pair.row, pair.peer);
         }
     });
-    showHourglass(false);
     setStatusText(QString());
     int same = 0;
     QList<ResultsModel::RowId> leave = orphans;

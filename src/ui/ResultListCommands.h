@@ -53,11 +53,17 @@ signals:
     void listOpened(int setCount);
     // Rows left the list or changed their state: the status line and buttons follow.
     void listChanged();
+    // A command's work started or ended: the list holds still meanwhile.
+    void busyChanged();
 
 private:
     QString runFileDialog(Mode mode, const QString& start) const;
     QString ignoreListPath() const;
     bool busy() const;
+    // Runs work beside the window thread, the list held still (as for a delete) until it ends.
+    void runHeld(const std::function<void(const std::atomic<bool>* cancel)>& work);
+    // Appends rows to the list in slices, the window answering between them.
+    void appendInSlices(const QList<ResultRow>& rows);
 
     ResultsModel& m_model;
     ProgramState& m_state;

@@ -1,3 +1,6 @@
+#include "common/FileName.h"
+#include "common/ZipPath.h"
+#include "engine/Filters.h"
 #include "results/RemovalProof.h"
 #include "results/SavedResults.h"
 #include "support/ListedRow.h"
@@ -28,8 +31,16 @@ private slots:
         b.isProtected = true;
         b.attributes = u"R"_s;
         ResultRow member = listedMember(tree.path(u"z.zip"_s), u"dir/one.txt"_s, "same", 1, 3);
+        member.path = zipDisplayName(folderPart(member.fullPath)); // as the search shows it
+        member.type = u"txt"_s;
+        // A name in bytes that are no UTF-8, and characters JSON escapes.
+        ResultRow raw = listedRow(tree.file(u"c/x"_s, "same"), 1, 4);
+        raw.fullPath = nameFromBytes(QFile::encodeName(tree.path(u"c/"_s)) + "caf\xe9 \"q\"\t.txt");
+        raw.path = tree.path(u"c/"_s);
+        raw.file = raw.fullPath.mid(raw.path.size());
+        raw.type = u"txt"_s;
         SavedResults saved;
-        saved.rows = {a, b, member};
+        saved.rows = {a, b, member, raw};
         saved.criteria = QJsonObject{{u"md5"_s, true}};
         saved.saved = QDateTime(QDate(2026, 12, 14), QTime(20, 0, 0, 123));
         const QString file = tree.path(u"list.json"_s);
@@ -52,10 +63,18 @@ private slots:
         QTest::newRow("a later version") << QByteArray(
                                                 "{\"format\": \"gemelloscan-results\", \"version\": 9, \"rows\": []}")
                                          << u"结果列表的版本 9 比此程序新"_s;
+        const QByteArray head = "{\"format\": \"gemelloscan-results\", \"version\": 1, \"roots\": [\"/a\"], "
+                                "\"folders\": [[\"/a/\", \"1\", \"2\", 0]], \"columns\": [\"set\", \"member\", "
+                                "\"folder\", \"file\", \"size\", \"disk_size\", \"mtime_ns\", \"ctime_ns\", "
+                                "\"device\", \"inode\", \"links\", \"checksum\"], \"rows\": ";
         QTest::newRow("a row without its inode")
-            << QByteArray("{\"format\": \"gemelloscan-results\", \"version\": 1, \"rows\": [{\"set\": 1, \"path\": "
-                          "\"/a/b\", \"folder\": \"/a/\", \"file\": \"b\", \"root\": \"/a\", \"device\": \"1\"}]}")
-            << u"第 1 行的 “inode” 不对"_s;
+            << head + "[[1, 1, 0, \"b\", 5, 5, \"1\", \"1\", \"1\", null, 1, \"\"]]}" << u"第 1 行的 “inode” 不对"_s;
+        QTest::newRow("a row in a folder the list lacks")
+            << head + "[[1, 1, 4, \"b\", 5, 5, \"1\", \"1\", \"1\", \"2\", 1, \"\"]]}" << u"第 1 行的 “folder” 不对"_s;
+        QTest::newRow("a row's name that leaves its folder")
+            << head + "[[1, 1, 0, \"../b\", 5, 5, \"1\", \"1\", \"1\", \"2\", 1, \"\"]]}" << u"第 1 行的 “file” 不对"_s;
+        QTest::newRow("cut short") << head + "[[1, 1, 0, \"b\", 5, 5, \"1\", \"1\", \"1\", \"2\", 1, \"\"], [1,"
+                                   << u"文件已损坏"_s;
     }
     void aForeignOrDamagedFileIsRefused()
     {
