@@ -173,11 +173,13 @@ void ResultListCommands::openResultsFile(const QString& path)
     if (!check.changed.isEmpty())
         logOperation(Text::tr(" - 已更改"), QString::number(check.changed.size()));
     emit listOpened(int(sets.size()));
-    if (check.gone > 0 || !check.changed.isEmpty())
-        showInfo(Text::tr("结果列表保存后：%1 个文件已不存在，它们的行离开了列表；%2 个文件已更改，"
-                          "在“重新检查”之前不能标记。")
-                     .arg(check.gone)
-                     .arg(check.changed.size()));
+    QStringList since;
+    if (check.gone > 0)
+        since.append(Text::tr("%n 个文件已不存在，它们的行离开了列表", nullptr, check.gone));
+    if (!check.changed.isEmpty())
+        since.append(Text::tr("%n 个文件已更改，在“重新检查”之前不能标记", nullptr, int(check.changed.size())));
+    if (!since.isEmpty())
+        showInfo(Text::tr("结果列表保存后:") + u"\n"_s + since.join(u'\n'));
 }
 
 void ResultListCommands::recheck()
@@ -236,7 +238,8 @@ void ResultListCommands::recheck()
         }
     }
     m_model.removeIds(leave, true);
-    logOperation(Text::tr("重新检查"), Text::tr("%1 个文件仍是副本，%2 个离开了列表").arg(same).arg(leave.size()));
+    logOperation(Text::tr("重新检查", "log"),
+                 Text::tr("%1 个文件仍是副本，%2 个离开了列表").arg(same).arg(leave.size()));
     emit listChanged();
 }
 

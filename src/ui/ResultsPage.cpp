@@ -310,7 +310,8 @@ void ResultsPage::showMarkStatus()
     else
         setStatusText(Text::tr("%1 个已标记 / 共 %2个。总计占用磁盘大小: %3。删除后没有副本的组: %4")
                           .arg(QString::number(m), QString::number(n), formatSize(sum),
-                               QString::number(m > 0 && !m_options.removeOrphans ? m_model->setsAllMarked() : 0)));
+                               QString::number(m > 0 && !m_options.removeOrphans ? m_model->setsAllMarked() : 0)) +
+                      changedText());
     if (m > 0) {
         updateButtons();
         if (m_renumberPending)
@@ -318,6 +319,12 @@ void ResultsPage::showMarkStatus()
     } else {
         updateStatus();
     }
+}
+
+QString ResultsPage::changedText() const
+{
+    const int changed = m_model->changedCount();
+    return changed > 0 ? Text::tr("，%1 个已更改").arg(changed) : QString();
 }
 
 void ResultsPage::updateStatus()
@@ -345,9 +352,7 @@ void ResultsPage::updateStatus()
         if (!m_model->filter().isEmpty())
             text += Text::tr(" (已筛选: \"%1\"，另有 %2 个文件未显示)")
                         .arg(m_model->filter(), QString::number(m_model->hiddenCount()));
-        if (const int changed = m_model->changedCount(); changed > 0)
-            text += Text::tr("，%1 个已更改").arg(changed);
-        setStatusText(text);
+        setStatusText(text + changedText());
     } else {
         setStatusText(Text::tr("总计: %1 项目").arg(n));
     }

@@ -126,6 +126,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The rows' height follows the list's font, whichever way it changed.
     void fitRowsToFont();
+    // Rows of a saved list whose files changed since, told in the status line while there are.
+    QString changedText() const;
     void setProgramWidth(int column, int width);
 
 private:

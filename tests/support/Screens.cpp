@@ -26,6 +26,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxPrompter.h"
 #include "ui/QuickPickDialog.h"
+#include "ui/ResultListCommands.h"
 #include "ui/ResultsPage.h"
 #include "ui/SettingsDialog.h"
 #include "viewers/ArchiveBrowser.h"
@@ -305,6 +306,40 @@ int main(int argc, char** argv)
                         form.results()->applyFilter(backup);
                         QApplication::processEvents();
                         save(&form, out + u"/results-filtered.png"_s);
+                        form.results()->applyFilter(QString());
+
+                        // The File menu; the list saved, one file changed since, opened again;
+                        // a set recorded as not duplicates and the dialog that lists the records.
+                        QMenu* fileMenu = form.menuBar()->findChild<QMenu*>(u"M_file"_s);
+                        fileMenu->popup(form.mapToGlobal(QPoint(8, 24)));
+                        QApplication::processEvents();
+                        save(fileMenu, out + u"/menu-file.png"_s);
+                        fileMenu->hide();
+                        ResultListCommands& lists = form.resultLists();
+                        const QString savedList = tree.filePath(u"list.gsresults"_s);
+                        lists.chooseFile = [savedList](ResultListCommands::Mode, const QString&) { return savedList; };
+                        lists.saveResults();
+                        QFile song(tree.filePath((english ? u"Music"_s : u"音乐"_s) + u"/song.mp3"_s));
+                        if (song.open(QIODevice::Append))
+                            song.write("changed");
+                        song.close();
+                        QTimer::singleShot(600, &form, [&] {
+                            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                                save(box, out + u"/reopened-box.png"_s);
+                                box->accept();
+                            }
+                        });
+                        lists.openResultsFile(savedList);
+                        QApplication::processEvents();
+                        save(&form, out + u"/results-reopened.png"_s);
+                        lists.notDuplicates(0);
+                        QTimer::singleShot(700, &form, [&] {
+                            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                                save(dialog, out + u"/ignorelist.png"_s);
+                                dialog->reject();
+                            }
+                        });
+                        lists.editIgnoreList();
 
                         // The file viewer with each kind of file.
                         static QTemporaryDir files;
