@@ -4659,5 +4659,9 @@ ignore list); in a set that also has new files the recorded ones are protected</
         <comment>log</comment>
         <translation>Check again</translation>
     </message>
+    <message>
+        <source>只有重复文件的列表可以保存为结果列表。</source>
+        <translation>Only a list of duplicate files can be saved as a result list.</translation>
+    </message>
 </context>
 </TS>

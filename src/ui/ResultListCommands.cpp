@@ -91,8 +91,12 @@ void ResultListCommands::loadIgnoreList()
 
 void ResultListCommands::saveResults()
 {
-    if (busy() || m_model.rowCount() == 0 || m_model.listKind() != ListKind::Duplicates)
+    if (busy() || m_model.rowCount() == 0)
         return;
+    if (m_model.listKind() != ListKind::Duplicates) {
+        showInfo(Text::tr("只有重复文件的列表可以保存为结果列表。"));
+        return;
+    }
     const QString path = chooseFile(Mode::Save, m_lastFile);
     if (path.isEmpty())
         return;
