@@ -60,15 +60,7 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
         }
         m_paths.setPlace(r.fullPath.folder, {row.folderDevice, row.folderInode, root});
     }
-    r.size = row.size;
-    r.diskSize = row.diskSize;
-    r.dateValid = row.date.isValid();
-    r.dateMs = r.dateValid ? row.date.toMSecsSinceEpoch() : 0;
-    r.device = row.device;
-    r.inode = row.inode;
-    r.links = row.links;
-    r.mtimeNs = row.mtimeNs;
-    r.ctimeNs = row.ctimeNs;
+    setFacts(r, row);
     r.set = row.set;
     r.memberNumber = row.memberNumber;
     // The checksum column is eight upper-case hex digits of a CRC almost always: kept as the
@@ -93,8 +85,6 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
     r.mark = row.mark && !row.changed;
     r.kept = row.kept;
     r.changed = row.changed;
-    r.hash = row.hash;
-    r.hashKnown = row.hashKnown;
     r.isArchiveMember = row.isArchiveMember;
     r.isProtected = row.isProtected;
     // Rows of other lists (an empty folder, say) may show a path and name of their own. A disk
@@ -108,6 +98,21 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
         m_names.emplace_back(row.path, row.file);
     }
     return r;
+}
+
+void ResultsModel::setFacts(StoredRow& r, const ResultRow& row)
+{
+    r.size = row.size;
+    r.diskSize = row.diskSize;
+    r.dateValid = row.date.isValid();
+    r.dateMs = r.dateValid ? row.date.toMSecsSinceEpoch() : 0;
+    r.device = row.device;
+    r.inode = row.inode;
+    r.links = row.links;
+    r.mtimeNs = row.mtimeNs;
+    r.ctimeNs = row.ctimeNs;
+    r.hash = row.hash;
+    r.hashKnown = row.hashKnown;
 }
 
 uint32_t ResultsModel::shortText(const QString& text)
@@ -583,19 +588,8 @@ void ResultsModel::refreshRow(int row, const ResultRow& facts)
 {
     if (!valid(row))
         return;
-    StoredRow& r = at(row);
-    r.size = facts.size;
-    r.diskSize = facts.diskSize;
-    r.dateValid = facts.date.isValid();
-    r.dateMs = r.dateValid ? facts.date.toMSecsSinceEpoch() : 0;
-    r.device = facts.device;
-    r.inode = facts.inode;
-    r.links = facts.links;
-    r.mtimeNs = facts.mtimeNs;
-    r.ctimeNs = facts.ctimeNs;
-    r.hash = facts.hash;
-    r.hashKnown = facts.hashKnown;
-    r.changed = false;
+    setFacts(at(row), facts);
+    at(row).changed = false;
     emit dataChanged(index(row, 0), index(row, ResultColumn::Count - 1));
 }
 

@@ -220,6 +220,8 @@ private:
         bool dateValid = false;
     };
     StoredRow store(const ResultRow& row);
+    // What the disk told of a row's file: its size, times, identity and content hash.
+    static void setFacts(StoredRow& r, const ResultRow& row);
     struct SortKeys;
     SortKeys sortKeys(int column) const;
     // Each row's rank by its path, by list position.

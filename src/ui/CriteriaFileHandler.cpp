@@ -5,9 +5,7 @@
 #include "options/CriteriaFile.h"
 #include "options/Options.h"
 #include "ui/CriteriaPage.h"
-#include "ui/FileIconProvider.h"
-
-#include <QFileDialog>
+#include "ui/QtBridge.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,16 +67,7 @@ void CriteriaFileHandler::clear()
 QString CriteriaFileHandler::runFileDialog(Mode mode, const QString& start) const
 {
     const bool open = mode == Mode::Open;
-    QFileDialog dialog(m_dialogParent, open ? Text::tr("载入搜索条件") : Text::tr("保存搜索条件"));
-    dialog.setObjectName(open ? u"LoadCriteria"_s : u"SaveCriteria"_s);
-    dialog.setIconProvider(FileIconProvider::shared());
-    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    if (open)
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({Text::tr("设置文件 (*.ini)"), Text::tr("所有文件 (*.*)")});
-    dialog.setDefaultSuffix(u"ini"_s);
-    dialog.selectFile(start);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    return QtBridge::chooseDataFile(m_dialogParent, open, open ? Text::tr("载入搜索条件") : Text::tr("保存搜索条件"),
+                                    open ? u"LoadCriteria"_s : u"SaveCriteria"_s,
+                                    {Text::tr("设置文件 (*.ini)"), Text::tr("所有文件 (*.*)")}, u"ini"_s, start);
 }

@@ -2,11 +2,14 @@
 
 #include "options/Options.h"
 #include "results/ResultsModel.h"
+#include "ui/FileIconProvider.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QStandardPaths>
 #include <QWidget>
 #include <cmath>
 
@@ -124,6 +127,26 @@ QIcon icon(const QString& name)
 QString displayText(const QString& text)
 {
     return QString(text).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+}
+
+QString chooseDataFile(QWidget* parent, bool open, const QString& title, const QString& objectName,
+                       const QStringList& filters, const QString& suffix, const QString& start)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(objectName);
+    dialog.setIconProvider(FileIconProvider::shared());
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (open)
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffix);
+    if (start.isEmpty())
+        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    else
+        dialog.selectFile(start);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 
 } // namespace QtBridge

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QAction;
@@ -43,5 +44,10 @@ QIcon icon(const QString& name);
 
 // Message texts use "\r\n" line ends; a Qt label wants "\n".
 QString displayText(const QString& text);
+
+// A file dialog for a file the program reads or writes: start names the file or is empty (the
+// documents folder then); gives the path chosen, empty when cancelled.
+QString chooseDataFile(QWidget* parent, bool open, const QString& title, const QString& objectName,
+                       const QStringList& filters, const QString& suffix, const QString& start);
 
 } // namespace QtBridge

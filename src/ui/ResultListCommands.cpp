@@ -8,14 +8,12 @@
 #include "log/Log.h"
 #include "results/ResultsModel.h"
 #include "results/SavedResults.h"
-#include "ui/FileIconProvider.h"
 #include "ui/IgnoreListDialog.h"
+#include "ui/QtBridge.h"
 
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -302,19 +300,7 @@ void ResultListCommands::editIgnoreList()
 QString ResultListCommands::runFileDialog(Mode mode, const QString& start) const
 {
     const bool open = mode == Mode::Open;
-    QFileDialog dialog(m_window, open ? Text::tr("打开结果") : Text::tr("保存结果"));
-    dialog.setObjectName(open ? u"OpenResults"_s : u"SaveResults"_s);
-    dialog.setIconProvider(FileIconProvider::shared());
-    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    if (open)
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({Text::tr("结果列表 (*.gsresults)"), Text::tr("所有文件 (*)")});
-    dialog.setDefaultSuffix(u"gsresults"_s);
-    if (start.isEmpty())
-        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    else
-        dialog.selectFile(start);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    return QtBridge::chooseDataFile(
+        m_window, open, open ? Text::tr("打开结果") : Text::tr("保存结果"), open ? u"OpenResults"_s : u"SaveResults"_s,
+        {Text::tr("结果列表 (*.gsresults)"), Text::tr("所有文件 (*)")}, u"gsresults"_s, start);
 }
