@@ -8,9 +8,12 @@
 #include <QMap>
 #include <QStringList>
 
+#include <algorithm>
+#include <atomic>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -217,6 +220,67 @@ void deleteProvenMembers(SetActionRun& run)
     }
 }
 
+// Acts on the files of one set that the plan does not keep.
+void actOnSet(SetActionRun& run, const QList<ResultRow>& set)
+{
+    const bool anyProtected = std::any_of(set.begin(), set.end(), [](const ResultRow& r) { return r.isProtected; });
+    const int ranked = rankedCopy(set, run.plan);
+    QList<ResultRow> kept;
+    QList<ResultRow> acted;
+    splitSet(set, ranked, anyProtected, kept, acted);
+    for (const ResultRow& row : std::as_const(acted))
+        actOnFile(run, row, kept);
+}
+
+// Deletes set by set on several threads: a removal mostly waits for the disk (with discard on,
+// for the device to free the blocks), and the sets share no file. Each set is proven and acted
+// on by one thread as it would be alone; the lines come out in set order, a batch at a time.
+void deleteInParallel(SetActionRun& run, const QList<QList<ResultRow>>& sets)
+{
+    constexpr int threads = 8; // measured: more wait as long, whatever the cores
+    constexpr qsizetype batch = 512;
+    struct Outcome
+    {
+        QStringList lines;
+        SetActionSummary summary;
+        ProvenMembers members;
+    };
+    for (qsizetype start = 0; start < sets.size(); start += batch) {
+        const qsizetype count = std::min(batch, sets.size() - start);
+        std::vector<Outcome> outcomes(static_cast<size_t>(count));
+        std::atomic<qsizetype> next{0};
+        const auto work = [&] {
+            for (qsizetype i = next++; i < count; i = next++) {
+                Outcome& outcome = outcomes[size_t(i)];
+                const std::function<void(const QString&)> collect = [&outcome](const QString& line) {
+                    outcome.lines.append(line);
+                };
+                SetActionRun own{run.plan,  collect,    outcome.summary, run.moving,
+                                 run.trash, run.target, outcome.members};
+                actOnSet(own, sets[start + i]);
+            }
+        };
+        std::vector<std::thread> pool;
+        for (qsizetype t = 1; t < threads && t < count; ++t)
+            pool.emplace_back(work);
+        work();
+        for (std::thread& thread : pool)
+            thread.join();
+        for (Outcome& outcome : outcomes) {
+            for (const QString& line : std::as_const(outcome.lines))
+                run.report(line);
+            run.summary.done += outcome.summary.done;
+            run.summary.refused += outcome.summary.refused;
+            run.summary.failed += outcome.summary.failed;
+            run.summary.freed += outcome.summary.freed;
+            for (auto& [archive, proven] : outcome.members) {
+                std::vector<ProvenMember>& all = run.members[archive];
+                all.insert(all.end(), std::make_move_iterator(proven.begin()), std::make_move_iterator(proven.end()));
+            }
+        }
+    }
+}
+
 } // namespace
 
 SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan& plan,
@@ -234,14 +298,13 @@ SetActionSummary runSetActions(const QList<ResultRow>& rows, const SetActionPlan
     if (moving && !plan.dryRun)
         target.emplace(plan.folder);
     SetActionRun run{plan, report, summary, moving, trash, target, members};
-    for (const QList<ResultRow>& set : std::as_const(sets)) {
-        const bool anyProtected = std::any_of(set.begin(), set.end(), [](const ResultRow& r) { return r.isProtected; });
-        const int ranked = rankedCopy(set, plan);
-        QList<ResultRow> kept;
-        QList<ResultRow> acted;
-        splitSet(set, ranked, anyProtected, kept, acted);
-        for (const ResultRow& row : std::as_const(acted))
-            actOnFile(run, row, kept);
+    // Only deleting goes set by set in parallel: the Trash, a move's folder and a link's
+    // temporary names are shared by every set, and a dry run only reads.
+    if (plan.kind == SetActionPlan::Kind::Delete && !plan.dryRun) {
+        deleteInParallel(run, sets.values());
+    } else {
+        for (const QList<ResultRow>& set : std::as_const(sets))
+            actOnSet(run, set);
     }
     deleteProvenMembers(run);
     return summary;
