@@ -117,7 +117,7 @@ QList<CliOption> cacheOptions()
                Text::tr("不列出文件中记为“不是重复文件”的组 (窗口的忽略列表);\n"
                         "组中另有新文件时，记下的文件受保护"),
                u"Leave out the sets whose files FILE records as no duplicates (the window keeps its list in "
-               u"\fI$XDG_DATA_HOME/gemelloscan/ignore-list.json\fR); in a set that also has other files the "
+               u"\\fI$XDG_DATA_HOME/gemelloscan/ignore-list.json\\fR); in a set that also has other files the "
                u"recorded ones are protected. A recorded file whose content changed counts as new."_s),
         headDecision,
     };
@@ -386,8 +386,9 @@ QString CliOption::usage()
                                         "未被修改且内容逐字节相同。\n");
                        return entry;
                    });
-    return text + Text::tr("\n退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝，2 用法错误或输出、\n"
-                           "缓存文件无法写入，3 被中断 (SIGINT)，4 有文件被拒绝或无法处理。\n");
+    return text + Text::tr("\n退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝，2 用法错误、输出或\n"
+                           "缓存文件无法写入，或者结果列表、忽略列表无法读取，3 被中断 (SIGINT)，\n"
+                           "4 有文件被拒绝或无法处理。\n");
 }
 
 QString CliOption::manualOptions()

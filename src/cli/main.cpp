@@ -29,9 +29,11 @@
 #include <QMap>
 
 #include <atomic>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -637,10 +639,12 @@ int runLoad(const CliRequest& request)
     if (!openOutput(out, request.output) || !actionAllowed(request))
         return 2;
     DiskCheck check = checkAgainstDisk(std::move(loaded->rows));
+    for (int changed : std::as_const(check.changed))
+        check.rows[changed].changed = true;
     if (!request.quiet) {
         if (check.gone > 0)
             std::fprintf(stderr, "%s\n",
-                         qPrintable(Text::tr("%n 个文件已不存在，它们的行离开了列表", nullptr, check.gone)));
+                         qPrintable(Text::tr("%n 个文件已不存在，其行已从列表中移除", nullptr, check.gone)));
         for (int changed : check.changed)
             std::fprintf(stderr, "%s\n",
                          qPrintable(Text::tr("已更改: %1").arg(displayName(check.rows[changed].fullPath))));
@@ -689,9 +693,11 @@ int runSearch(const CliRequest& request)
     std::optional<IgnoreList> ignore;
     if (!request.ignoreList.isEmpty()) {
         Result<IgnoreList> list = IgnoreList::load(request.ignoreList);
-        if (!list || (list->isEmpty() && !QFile::exists(request.ignoreList))) {
-            std::fprintf(stderr, "gemelloscan-cli: %s\n",
-                         qPrintable(list ? request.ignoreList + u": "_s + Text::tr("文件不存在") : list.error()));
+        if (list && !QFile::exists(request.ignoreList)) // named, so it must be there
+            list = Result<IgnoreList>::failure(request.ignoreList + u": "_s +
+                                               QString::fromLocal8Bit(std::strerror(ENOENT)));
+        if (!list) {
+            std::fprintf(stderr, "gemelloscan-cli: %s\n", qPrintable(list.error()));
             return 2;
         }
         ignore = std::move(*list);

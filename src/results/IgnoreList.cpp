@@ -36,10 +36,13 @@ Result<IgnoreList> IgnoreList::load(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return Failure::failure(path + u": "_s + file.errorString());
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QByteArray bytes = file.readAll();
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError && !bytes.trimmed().startsWith('{'))
+        return Failure::failure(path + u": "_s + Text::tr("这不是 Gemelloscan 的忽略列表"));
     if (error.error != QJsonParseError::NoError)
-        return Failure::failure(path + u": "_s +
-                                Text::tr("文件已损坏: %1 (位置 %2)").arg(error.errorString()).arg(error.offset));
+        return Failure::failure(
+            path + u": "_s + Text::tr("文件已损坏: %1 (第 %2 个字节)").arg(error.errorString()).arg(error.offset + 1));
     const QJsonObject root = document.object();
     if (root.value(u"format"_s).toString() != formatName)
         return Failure::failure(path + u": "_s + Text::tr("这不是 Gemelloscan 的忽略列表"));
@@ -110,6 +113,11 @@ void IgnoreList::remove(const QStringList& paths)
 {
     const QSet<QString> gone(paths.begin(), paths.end());
     m_entries.removeIf([&gone](const Entry& entry) { return gone.contains(entry.path); });
+    // A file recorded alone is no duplicate of anything recorded: it would only stay protected.
+    QHash<int, int> members;
+    for (const Entry& entry : std::as_const(m_entries))
+        ++members[entry.group];
+    m_entries.removeIf([&members](const Entry& entry) { return members.value(entry.group) < 2; });
     index();
 }
 

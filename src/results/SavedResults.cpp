@@ -22,6 +22,7 @@
 #include <numeric>
 #include <tuple>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -334,7 +335,7 @@ Result<void> saveResults(const QString& path, const SavedResults& results)
     out += "{\n\"format\": ";
     putString(out, formatName);
     out += ",\n\"version\": " + QByteArray::number(SavedResults::version) + ",\n\"saved\": ";
-    putString(out, results.saved.toString(Qt::ISODateWithMs));
+    putString(out, results.saved.toUTC().toString(Qt::ISODateWithMs));
     out += ",\n\"criteria\": " + QJsonDocument(results.criteria).toJson(QJsonDocument::Compact);
 
     // Roots and folders are few: each is written once, and rows name it by its place.
@@ -578,8 +579,10 @@ Result<SavedResults> readSavedResults(const QByteArray& bytes)
 {
     using Failure = Result<SavedResults>;
     JsonReader json(bytes.constData(), bytes.constData() + bytes.size());
-    const auto damaged = [&json] {
-        return Failure::failure(Text::tr("文件已损坏: %1 (位置 %2)").arg(json.error()).arg(json.offset()));
+    const auto damaged = [&json, &bytes] {
+        if (json.offset() >= bytes.size())
+            return Failure::failure(Text::tr("文件已损坏: 文件在第 %1 个字节处中断").arg(bytes.size()));
+        return Failure::failure(Text::tr("文件已损坏: %1 (第 %2 个字节)").arg(json.error()).arg(json.offset() + 1));
     };
     SavedResults results;
     QString format;
@@ -745,6 +748,17 @@ DiskCheck checkAgainstDisk(QList<ResultRow> rows)
     RowStates disk;
     for (qsizetype i : order)
         states[size_t(i)] = disk.of(rows[i]);
+    // A row whose folder is no longer the listed one says "changed"; when nothing is at its path
+    // either (its folder deleted, say, and made again), its file is gone.
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        struct stat st
+        {
+        };
+        const QString& path = rows[i].isArchiveMember ? rows[i].archive : rows[i].fullPath;
+        if (states[size_t(i)] == FileState::Changed && ::lstat(bytesOfName(path).constData(), &st) != 0 &&
+            errno == ENOENT)
+            states[size_t(i)] = FileState::Gone;
+    }
     QHash<int, int> members;
     DiskCheck check;
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -765,6 +779,12 @@ DiskCheck checkAgainstDisk(QList<ResultRow> rows)
         ++kept;
     }
     rows.resize(kept);
+    // Sets that left take their numbers with them: the others close up, in their order.
+    QHash<int, int> numbers;
+    for (ResultRow& row : rows) {
+        const auto it = numbers.constFind(row.set);
+        row.set = it != numbers.cend() ? *it : *numbers.insert(row.set, int(numbers.size()) + 1);
+    }
     check.rows = std::move(rows);
     return check;
 }

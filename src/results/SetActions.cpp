@@ -87,6 +87,12 @@ void splitSet(const QList<ResultRow>& set, int ranked, bool anyProtected, QList<
 // True when the file is reported without a proof: a member the plan cannot act on, or a dry run.
 bool reportedUnproven(SetActionRun& run, const ResultRow& row, const QList<ResultRow>& kept, const QString& what)
 {
+    // A saved list's row whose file changed since: refused before any proof, dry run or not.
+    if (row.changed) {
+        run.report(what + Text::tr("  拒绝: ") + Text::tr("此文件在结果列表保存后已被修改"));
+        ++run.summary.refused;
+        return true;
+    }
     if (row.isArchiveMember && run.plan.kind != SetActionPlan::Kind::Delete &&
         run.plan.kind != SetActionPlan::Kind::Trash) {
         run.report(what + Text::tr("  (跳过: 存档文件中的文件只能删除)"));

@@ -177,7 +177,7 @@ void ResultListCommands::openResultsFile(const QString& path)
     emit listOpened(int(sets.size()));
     QStringList since;
     if (check.gone > 0)
-        since.append(Text::tr("%n 个文件已不存在，它们的行离开了列表", nullptr, check.gone));
+        since.append(Text::tr("%n 个文件已不存在，其行已从列表中移除", nullptr, check.gone));
     if (!check.changed.isEmpty())
         since.append(Text::tr("%n 个文件已更改，在“重新检查”之前不能标记", nullptr, int(check.changed.size())));
     if (!since.isEmpty())

@@ -70,6 +70,9 @@ void ResultsPage::buildList()
     for (const QPalette::ColorRole role :
          {QPalette::Text, QPalette::Base, QPalette::Highlight, QPalette::HighlightedText, QPalette::AlternateBase})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    // While the list holds still (a command runs) it is disabled: its text stays readable on
+    // the marked rows' grey.
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x60, 0x60, 0x60));
     m_view->setPalette(palette);
     m_view->horizontalHeader()->setSectionsMovable(true);
     m_view->horizontalHeader()->setHighlightSections(false);

@@ -165,8 +165,9 @@ void SearchController::finish(SearchCounts run, const SearchStats& stats, bool c
     m_warnings.clear();
     const int64_t elapsed = secondsSince(m_start);
     m_state.searching = false;
+    IgnoreList::Applied applied;
     if (m_ignoreList && !m_ignoreList->isEmpty() && run.setCount > 0) {
-        const IgnoreList::Applied applied = ListMaintenance::applyIgnoreList(m_model, *m_ignoreList);
+        applied = ListMaintenance::applyIgnoreList(m_model, *m_ignoreList);
         run.setCount -= applied.setsLeft;
         if (applied.setsLeft > 0 || applied.rowsProtected > 0) {
             logOperation(Text::tr("不是重复文件"),
@@ -202,7 +203,10 @@ void SearchController::finish(SearchCounts run, const SearchStats& stats, bool c
         setStatusText(QString());
         showHourglass(false);
     }
-    const SearchSummary summary = summarizeSearch(input);
+    SearchSummary summary = summarizeSearch(input);
+    // Sets left out are told, so that nobody wonders where a set went.
+    if (applied.setsLeft > 0 && !summary.box.isEmpty())
+        summary.box += u"\r\n"_s + Text::tr("%n 组记为“不是重复文件”，没有列出。", nullptr, applied.setsLeft);
     for (const auto& [label, data] : summary.reportLines)
         logOperation(label, data);
     setStatusAction(summary.statusAction);

@@ -866,6 +866,10 @@ private slots:
                      listed.err.contains("已更改: " + tree.path(u"d/a2"_s).toUtf8()),
                  listed.err.constData());
 
+        const Run planned = cli({u"--load-results"_s, list, u"--delete"_s, u"all-but-first"_s, u"--dry-run"_s});
+        QCOMPARE(planned.exitCode, 4);
+        QVERIFY2(planned.err.contains(tree.path(u"d/a2"_s).toUtf8() + "  拒绝: 此文件在结果列表保存后已被修改"),
+                 planned.err.constData());
         const Run acted = cli({u"--load-results="_s + list, u"--delete"_s, u"all-but-first"_s, u"--yes"_s});
         QCOMPARE(acted.exitCode, 4); // one refusal
         QVERIFY(QFile::exists(tree.path(u"d/a1"_s)) && QFile::exists(tree.path(u"d/a2"_s)));

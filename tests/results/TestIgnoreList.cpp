@@ -66,8 +66,9 @@ private slots:
         QVERIFY(list.save(file));
         const Result<IgnoreList> back = IgnoreList::load(file);
         QVERIFY2(back, qPrintable(back ? QString() : back.error()));
-        QCOMPARE(back->entries().size(), 3);
-        QCOMPARE(back->entries()[0].path, tree.path(u"b"_s));
+        // b, left alone in its record, went with a: a lone file is no duplicate of anything.
+        QCOMPARE(back->entries().size(), 2);
+        QCOMPARE(back->entries()[0].path, tree.path(u"c"_s));
         QCOMPARE(back->entries()[1].group, 2);
         QCOMPARE(back->entries()[0].hash, list.entries()[0].hash);
 

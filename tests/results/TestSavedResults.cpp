@@ -6,6 +6,7 @@
 #include "support/ListedRow.h"
 #include "support/TempTree.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -94,13 +95,24 @@ private slots:
             listedRow(tree.file(u"a"_s, "one"), 1, 1), listedRow(tree.file(u"b"_s, "one"), 1, 2),
             listedRow(tree.file(u"c"_s, "one"), 1, 3), listedRow(tree.file(u"d"_s, "two"), 2, 1),
             listedRow(tree.file(u"e"_s, "two"), 2, 2)};
+        // A folder deleted and made again: its files are gone, whatever the new folder holds.
+        const QList<ResultRow> again = {listedRow(tree.file(u"f/x"_s, "three"), 3, 1),
+                                        listedRow(tree.file(u"f/y"_s, "three"), 3, 2),
+                                        listedRow(tree.file(u"g/z"_s, "three"), 3, 3)};
+        QVERIFY(QDir(tree.path(u"f"_s)).removeRecursively());
+        tree.file(u"f/y"_s, "three");
         QVERIFY(QFile::remove(tree.path(u"a"_s)));
         QVERIFY(QFile::remove(tree.path(u"e"_s)));
         tree.file(u"c"_s, "one, changed");
-        const DiskCheck check = checkAgainstDisk(rows);
-        QCOMPARE(check.gone, 2);
-        QCOMPARE(check.rows, (QList<ResultRow>{rows[1], rows[2]}));
-        QCOMPARE(check.changed, QList<int>{1});
+        const DiskCheck check = checkAgainstDisk(rows + again);
+        QCOMPARE(check.gone, 3);
+        QCOMPARE(check.changed, (QList<int>{1, 2}));
+        // The sets that stay are numbered from 1 again, in their order.
+        ResultRow y = again[1];
+        y.set = 2;
+        ResultRow z = again[2];
+        z.set = 2;
+        QCOMPARE(check.rows, (QList<ResultRow>{rows[1], rows[2], y, z}));
     }
 
     // A changed row read again: the same bytes as its set's copy make it a row again, with its
