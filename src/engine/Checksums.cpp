@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <libdeflate.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
@@ -294,26 +295,46 @@ Result<uint32_t> headAndTailCrc(const QString& path, int64_t size, std::atomic<i
 
 QString cacheKey(const QString& path, int64_t size, int64_t mtimeNs, uint64_t inode, int64_t ctimeNs)
 {
-    // Made for every file a search asks the cache about: plain appends, no formatting.
-    QString key;
-    key.reserve(path.size() + 64);
-    const auto time = [&key](int64_t ns) {
-        const int64_t seconds = ns >= 0 ? ns / 1000000000 : -((-ns + 999999999) / 1000000000);
-        const QString fraction = QString::number(ns - seconds * 1000000000);
-        key += QString::number(seconds);
-        key += u'.';
-        key += QString(9 - fraction.size(), u'0');
-        key += fraction;
+    // Made for every file a search asks the cache about, a million times for a large tree: the
+    // numbers are written straight into one buffer, no text made for each.
+    char16_t tail[4 * 24];
+    char16_t* end = tail + std::size(tail);
+    char16_t* p = end;
+    const auto digits = [&p](uint64_t value) {
+        do {
+            *--p = char16_t(u'0' + value % 10);
+            value /= 10;
+        } while (value != 0);
     };
-    // Stored as text in a cache file or a table: a name's bytes that are not UTF-8 go in as \xNN.
-    key += displayName(path);
-    key += u'|';
-    key += QString::number(size);
-    key += u'|';
-    time(mtimeNs);
-    key += u'|';
-    key += QString::number(inode);
-    key += u'|';
+    const auto number = [&p, &digits](int64_t value) {
+        digits(value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value));
+        if (value < 0)
+            *--p = u'-';
+    };
+    const auto time = [&p, &number](int64_t ns) {
+        const int64_t seconds = ns >= 0 ? ns / 1000000000 : -((-ns + 999999999) / 1000000000);
+        int64_t fraction = ns - seconds * 1000000000; // 0 to 999999999: nine digits
+        for (int i = 0; i < 9; ++i) {
+            *--p = char16_t(u'0' + fraction % 10);
+            fraction /= 10;
+        }
+        *--p = u'.';
+        number(seconds);
+    };
+    // Written from the end: ctime, inode, mtime, size.
     time(ctimeNs);
+    *--p = u'|';
+    digits(inode);
+    *--p = u'|';
+    time(mtimeNs);
+    *--p = u'|';
+    number(size);
+    *--p = u'|';
+    // Stored as text in a cache file or a table: a name's bytes that are not UTF-8 go in as \xNN.
+    const QString name = displayName(path);
+    QString key;
+    key.reserve(name.size() + (end - p));
+    key += name;
+    key += QStringView(p, end - p);
     return key;
 }
