@@ -129,7 +129,11 @@ QString formatCrc(uint32_t checksum)
 {
     if (checksum == 0)
         return u"(无)"_s;
-    return u"%1"_s.arg(checksum, 8, 16, QChar(u'0')).toUpper();
+    // A row of every listed file has one: written digit by digit, no formatting.
+    char16_t hex[8];
+    for (int i = 7; i >= 0; --i, checksum >>= 4)
+        hex[i] = u"0123456789ABCDEF"[checksum & 15];
+    return QString(reinterpret_cast<const QChar*>(hex), 8);
 }
 
 QString formatAttributes(uint16_t bits)
