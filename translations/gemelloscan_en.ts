@@ -4086,7 +4086,7 @@ Do you want to open the archive?</translation>
     </message>
     <message>
         <source>按规则标记(&amp;K)...</source>
-        <translation>Mark by &amp;Keep Rules...</translation>
+        <translation>Mar&amp;k by Rules...</translation>
     </message>
     <message>
         <source>在此文件夹中全部标记</source>
