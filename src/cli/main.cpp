@@ -104,6 +104,7 @@ public:
         if (!m_pathsOnly || keepRows)
             rows.append(row);
     }
+    bool pathsOnly() const override { return m_pathsOnly && !keepRows; }
     void progress(const SearchCounts& run, const QString&) override
     {
         if (!m_showProgress || m_timer.elapsed() < 200)

@@ -22,6 +22,13 @@ QString hexCrc(uint32_t crc)
 ResultRow rowOfCandidate(const SearchState& state, size_t index, int set, int inum)
 {
     const Candidate& c = state.candidates[index];
+    if (state.pathsOnly()) {
+        ResultRow row;
+        row.set = set;
+        row.memberNumber = inum;
+        row.fullPath = state.pathOf(c);
+        return row;
+    }
     const uint32_t crc = state.criteria.hashing.crc ? c.crc : 0;
     ResultRow row =
         makeRow(state.pathOf(c), c.member, c.facts.size, c.facts.onDisk, c.facts.attributes, c.date(),

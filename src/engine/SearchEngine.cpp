@@ -45,7 +45,8 @@ SearchCounts SearchEngine::run()
 }
 
 SearchState::SearchState(const SearchCriteria& criteria, SearchObserver& observer, const std::atomic<bool>& abort)
-    : criteria(criteria), abort(abort), m_observer(observer), m_scanLogging(observer.scanLogging())
+    : criteria(criteria), abort(abort), m_observer(observer), m_scanLogging(observer.scanLogging()),
+      m_pathsOnly(observer.pathsOnly())
 {
     if (!criteria.hashing.useCache)
         return;

@@ -59,6 +59,9 @@ public:
     }
     // Whether scanning lines are wanted: the engine skips building their texts when not.
     virtual bool scanLogging() const { return false; }
+    // Whether a row's set, place in it and full path are all that is wanted of it (a listing of
+    // paths): the engine then leaves the row's other columns empty.
+    virtual bool pathsOnly() const { return false; }
     // Something the user should be told; the search goes on.
     virtual void warning(const QString& text) { Q_UNUSED(text); }
 };

@@ -95,6 +95,7 @@ public:
     void logError(const QString& label, const QString& data);
     void logScanning(const QString& label, const QString& data);
     bool scanLogging() const { return m_scanLogging; }
+    bool pathsOnly() const { return m_pathsOnly; }
     void warning(const QString& text);
     void rowAdded(const ResultRow& row);
     void hashing(int64_t done, int64_t total);
@@ -105,6 +106,7 @@ private:
     SearchObserver& m_observer;
     std::mutex m_observerMutex;
     const bool m_scanLogging;
+    const bool m_pathsOnly;
     std::unique_ptr<CacheDatabase> m_database;
     ChecksumCache* m_cache = nullptr;
 };
