@@ -5,6 +5,9 @@
 // Usage: gemelloscan-window-delete FOLDER delete|trash|move [TARGET]
 //        (run with XDG_CONFIG_HOME and XDG_DATA_HOME pointing at scratch)
 
+#include "BenchWindow.h"
+#include "Lateness.h"
+#include "YesPrompter.h"
 #include "common/FileFacts.h"
 #include "common/ProgramState.h"
 #include "engine/CacheStore.h"
@@ -17,8 +20,6 @@
 #include "ui/FolderPicker.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultsPage.h"
-#include "Lateness.h"
-#include "YesPrompter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,13 +37,8 @@ int main(int argc, char** argv)
     }
     const QString mode = QString::fromLocal8Bit(argv[2]);
     const QString target = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    ProgramState state;
-    state.cmdlineQuiet = true; // no boxes at the end of the search
-    CacheStore cache;
-    SettingsStore store;
-    MainWindow form(store, state, cache);
-    form.restoreStoredState();
-    form.options().loadSettings(store);
+    BenchWindow bench;
+    MainWindow& form = bench.form;
     form.options().useTrash = mode == u"trash";
     form.criteria()->setFolders({{QString::fromLocal8Bit(argv[1]), CheckItem::Checked}});
     form.show();
@@ -61,7 +57,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(200, [&] { form.startSearch(); });
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (state.searching || form.results()->model()->rowCount() == 0)
+        if (bench.state.searching || form.results()->model()->rowCount() == 0)
             return;
         watch.stop();
         ResultsModel& model = *form.results()->model();

@@ -7,6 +7,9 @@
 // Usage: gemelloscan-window-export OUTFILE [ROWS]   (ROWS: 200000 by default; run with
 //        XDG_CONFIG_HOME and XDG_DATA_HOME pointing at scratch)
 
+#include "BenchWindow.h"
+#include "Lateness.h"
+#include "YesPrompter.h"
 #include "common/FileFacts.h"
 #include "common/ProgramState.h"
 #include "engine/CacheStore.h"
@@ -17,8 +20,6 @@
 #include "ui/ExportWizard.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultsPage.h"
-#include "Lateness.h"
-#include "YesPrompter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,13 +97,8 @@ int main(int argc, char** argv)
     }
     const QString out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const int count = argc > 2 ? std::atoi(argv[2]) : 200000;
-    ProgramState state;
-    state.cmdlineQuiet = true; // no daily tip opening over the export
-    CacheStore cache;
-    SettingsStore store;
-    MainWindow form(store, state, cache);
-    form.restoreStoredState();
-    form.options().loadSettings(store);
+    BenchWindow bench;
+    MainWindow& form = bench.form;
     form.show();
     YesPrompter prompter;
 

@@ -17,6 +17,7 @@
 #include "ui/ResultsActions.h"
 #include "ui/ResultsPage.h"
 
+#include "BenchWindow.h"
 #include "Lateness.h"
 #include "TimedApp.h"
 
@@ -189,13 +190,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s remove|outside SCRATCH\n", argv[0]);
         return 2;
     }
-    ProgramState state;
-    state.cmdlineQuiet = true;
-    CacheStore cache;
-    SettingsStore store;
-    MainWindow form(store, state, cache);
-    form.restoreStoredState();
-    form.options().loadSettings(store);
+    BenchWindow bench;
+    MainWindow& form = bench.form;
     form.show();
     return which == u"remove"_s ? removeMarked(form) : outsideDeletion(form, QString::fromLocal8Bit(argv[2]));
 }

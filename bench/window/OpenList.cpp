@@ -14,6 +14,7 @@
 #include "ui/ResultListCommands.h"
 #include "ui/ResultsPage.h"
 
+#include "BenchWindow.h"
 #include "Lateness.h"
 #include "TimedApp.h"
 #include "YesPrompter.h"
@@ -34,13 +35,8 @@ int main(int argc, char** argv)
     }
     const QString list = QString::fromLocal8Bit(argv[1]);
     YesPrompter prompter;
-    ProgramState state;
-    state.cmdlineQuiet = true;
-    CacheStore cache;
-    SettingsStore store;
-    MainWindow form(store, state, cache);
-    form.restoreStoredState();
-    form.options().loadSettings(store);
+    BenchWindow bench;
+    MainWindow& form = bench.form;
     form.show();
     Lateness lateness;
     qint64 took = -1;

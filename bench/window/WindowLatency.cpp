@@ -15,6 +15,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ResultsPage.h"
 
+#include "BenchWindow.h"
 #include "TimedApp.h"
 
 #include <QApplication>
@@ -42,13 +43,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
-    ProgramState state;
-    state.cmdlineQuiet = true; // no boxes at the end of the search
-    CacheStore cache;
-    SettingsStore store;
-    MainWindow form(store, state, cache);
-    form.restoreStoredState();
-    form.options().loadSettings(store);
+    BenchWindow bench;
+    MainWindow& form = bench.form;
     form.criteria()->setFolders({{QString::fromLocal8Bit(argv[1]), CheckItem::Checked}});
     form.show();
 
@@ -87,7 +83,7 @@ int main(int argc, char** argv)
     });
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!search.isValid() || state.searching)
+        if (!search.isValid() || bench.state.searching)
             return;
         watch.stop();
         const qint64 searchMs = search.elapsed();
