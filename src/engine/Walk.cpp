@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -136,6 +137,14 @@ bool statEntry(SearchState& state, int folderFd, const DirEntry& entry, const QS
         return false;
     }
     return !S_ISLNK(st.stx_mode);
+}
+
+// Whether the first byte of the open file is in memory, asked without waiting for the disk.
+bool firstPageCached(int fd)
+{
+    char byte = 0;
+    iovec io{&byte, 1};
+    return ::preadv2(fd, &io, 1, 0, RWF_NOWAIT) >= 0;
 }
 
 // Threads that list folders ahead of the walk: they mostly wait for the disk, so more of them
@@ -439,9 +448,13 @@ void Walk::addFile(const FolderScan& folder, const QString& path, const struct s
     opened.mtimeNsec = st.stx_mtime.tv_nsec;
     // On a cold cache the read starts now, while the walk goes on: the hashing thread then finds
     // the bytes in memory, and many reads are in flight at once. While the disk is not read every
-    // 16th file still gets the advice, so that files whose folders are cached but whose bytes are
-    // not are found out. Larger files wait for their key's other files before they are read at all.
-    if (opened.fd && size < criteria.hashing.headDecisionMinSize && (m_coldFolder || ++m_adviceProbe % 16 == 0))
+    // 16th file is still looked at, so that files whose folders are cached but whose bytes are
+    // not are found out. Only a file whose bytes are not in memory is advised: the advice costs a
+    // read of the device even where they are, and the kernel counts it as read from the disk, which
+    // would make the walk think itself cold. Larger files wait for their key's other files
+    // before they are read at all.
+    if (opened.fd && size > 0 && size < criteria.hashing.headDecisionMinSize &&
+        (m_coldFolder || ++m_adviceProbe % 16 == 0) && !firstPageCached(opened.fd.get()))
         ::posix_fadvise(opened.fd.get(), 0, size, POSIX_FADV_WILLNEED);
     m_candidates.add(path, folder.place, facts, modifiedMs(st),
                      criteria.keys.sizeOnly() ? QString() : matchKey(path, size, date, criteria.keys),
