@@ -4677,5 +4677,9 @@ be written, or a result list or ignore list that could not be read, 3 interrupte
             <numerusform>%n sets recorded as not duplicates were not listed.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“version” 不对</source>
+        <translation>"version" is wrong</translation>
+    </message>
 </context>
 </TS>

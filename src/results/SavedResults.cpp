@@ -610,9 +610,14 @@ Result<SavedResults> readSavedResults(const QByteArray& bytes)
             } else if (key == u"version"_s) {
                 JsonReader::Cell cell;
                 json.cell(cell);
-                version = int(cell.number);
-                if (version < 1 || version > SavedResults::version)
-                    return Failure::failure(Text::tr("结果列表的版本 %1 比此程序新").arg(version));
+                if (cell.kind != JsonReader::Cell::Number || !(cell.number >= 1) ||
+                    cell.number != std::floor(cell.number)) {
+                    json.fail(Text::tr("“version” 不对"));
+                } else if (cell.number > SavedResults::version) {
+                    return Failure::failure(Text::tr("结果列表的版本 %1 比此程序新").arg(QString::number(cell.number)));
+                } else {
+                    version = int(cell.number);
+                }
             } else if (format != formatName) {
                 return Failure::failure(Text::tr("这不是 Gemelloscan 保存的结果列表"));
             } else if (!known) {
@@ -643,7 +648,10 @@ Result<SavedResults> readSavedResults(const QByteArray& bytes)
                         bool okDevice = false, okInode = false;
                         place.device = device.text.toULongLong(&okDevice);
                         place.inode = inode.text.toULongLong(&okInode);
-                        place.root = int(root.number);
+                        const bool rootKnown = root.kind == JsonReader::Cell::Number && root.number >= 0 &&
+                                               root.number < double(roots.size()) &&
+                                               root.number == std::floor(root.number);
+                        place.root = rootKnown ? int(root.number) : -1;
                         ok = ok && okDevice && okInode && place.path.endsWith(u'/') && place.root >= 0 &&
                              place.root < roots.size();
                         if (!ok)

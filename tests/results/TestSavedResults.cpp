@@ -70,6 +70,13 @@ private slots:
                                 "\"device\", \"inode\", \"links\", \"checksum\"], \"rows\": ";
         QTest::newRow("a row without its inode")
             << head + "[[1, 1, 0, \"b\", 5, 5, \"1\", \"1\", \"1\", null, 1, \"\"]]}" << u"第 1 行的 “inode” 不对"_s;
+        QTest::newRow("a version that is no number")
+            << QByteArray("{\"format\": \"gemelloscan-results\", \"version\": 1e300, \"rows\": []}")
+            << u"结果列表的版本 1e+300 比此程序新"_s;
+        QTest::newRow("a folder whose root the list lacks")
+            << QByteArray("{\"format\": \"gemelloscan-results\", \"version\": 1, \"roots\": [\"/a\"], "
+                          "\"folders\": [[\"/a/\", \"1\", \"2\", 1e300]], \"columns\": [], \"rows\": []}")
+            << u"第 1 个文件夹不对"_s;
         QTest::newRow("a row in a folder the list lacks")
             << head + "[[1, 1, 4, \"b\", 5, 5, \"1\", \"1\", \"1\", \"2\", 1, \"\"]]}" << u"第 1 行的 “folder” 不对"_s;
         QTest::newRow("a row's name that leaves its folder")
