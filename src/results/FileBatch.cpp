@@ -15,8 +15,11 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <algorithm>
+#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 using namespace FileCommandParts;
@@ -93,7 +96,7 @@ void FileCommands::runBatch(Action action, LinkKind linkKind)
             }
         }
     }
-    batch.gone.assign(batch.rows.size(), false);
+    batch.gone.assign(batch.rows.size(), 0);
     m_deleteAborted = false;
     m_moveAborted = false;
     m_host.runBatch([this, &batch] { workBatch(batch); }, [this, &batch] { return settleBatch(batch); });
@@ -103,20 +106,76 @@ void FileCommands::runBatch(Action action, LinkKind linkKind)
 
 void FileCommands::workBatch(Batch& batch)
 {
-    for (size_t i = 0; i < batch.marked; ++i) {
-        if (m_deleteAborted || m_moveAborted)
-            break;
-        {
-            QMutexLocker lock(&batch.mutex);
-            batch.position = int(i);
-            batch.name = batch.rows[i].row.fullPath;
+    if (deletesInParallel(batch)) {
+        workSetsInParallel(batch);
+    } else {
+        for (size_t i = 0; i < batch.marked; ++i) {
+            if (m_deleteAborted || m_moveAborted)
+                break;
+            {
+                QMutexLocker lock(&batch.mutex);
+                batch.position = int(i);
+                batch.name = batch.rows[i].row.fullPath;
+            }
+            workRow(batch, i);
         }
-        workRow(batch, i);
     }
     if (batch.action == Action::Delete)
         deletePendingMembers(batch);
     QMutexLocker lock(&batch.mutex);
     batch.position = int(batch.marked);
+}
+
+bool FileCommands::deletesInParallel(const Batch& batch) const
+{
+    // A permanent delete mostly waits for the disk, and sets share no file. Whatever asks
+    // before acting (a read-only file), shares a store (the Trash, an archive's rewrite) or
+    // works on folders goes one row at a time.
+    if (batch.action != Action::Delete || m_settings.removal.useTrash || batch.marked < 2)
+        return false;
+    for (size_t i = 0; i < batch.marked; ++i) {
+        const ResultRow& r = batch.rows[i].row;
+        if (r.isArchiveMember || r.type == folderType || r.attributes.contains(u'R'))
+            return false;
+    }
+    return true;
+}
+
+void FileCommands::workSetsInParallel(Batch& batch)
+{
+    // Each set's marked rows go in list order on one worker: a row's kept copies are the
+    // rows of its set the worker has not taken.
+    std::vector<std::vector<size_t>> sets;
+    std::unordered_map<int, size_t> setIndex;
+    for (size_t i = 0; i < batch.marked; ++i) {
+        const auto [it, added] = setIndex.try_emplace(batch.rows[i].row.set, sets.size());
+        if (added)
+            sets.emplace_back();
+        sets[it->second].push_back(i);
+    }
+    std::atomic<size_t> next{0};
+    std::atomic<int> started{0};
+    const auto work = [&] {
+        for (size_t s = next++; s < sets.size(); s = next++) {
+            for (size_t i : sets[s]) {
+                if (m_deleteAborted)
+                    return;
+                {
+                    QMutexLocker lock(&batch.mutex);
+                    batch.position = started++;
+                    batch.name = batch.rows[i].row.fullPath;
+                }
+                workRow(batch, i);
+            }
+        }
+    };
+    constexpr size_t threads = 8; // as the command line's delete: more wait as long
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads && t < sets.size(); ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& thread : pool)
+        thread.join();
 }
 
 void FileCommands::workRow(Batch& batch, size_t index)
@@ -207,6 +266,9 @@ void FileCommands::reportFailureInBatch(const ResultRow& r, Action action, const
         const QString text = (recycle ? Text::tr("无法移动文件到回收站: ") : Text::tr("无法删除文件 ")) + r.fullPath;
         logDebug(Text::tr("异常"), text + Text::tr("   原因: ") + outcome.error);
         m_host.onWindow([&] {
+            // Several workers may fail at once: once the person said stop, the others are logged.
+            if (m_deleteAborted)
+                return;
             showError(text);
             if (!recycle && askWarning(Text::tr("你要终止删除操作吗？")))
                 m_deleteAborted = true;

@@ -69,8 +69,9 @@ struct FileCommands::Batch
     LinkKind linkKind = LinkKind::Hard;
     std::vector<Item> rows; // the marked rows in list order, then the rest of their sets
     size_t marked = 0;      // how many of rows are marked ones
-    // Rows gone or about to go in this batch: no longer copies that stay. The worker's own.
-    std::vector<bool> gone;
+    // Rows gone or about to go in this batch: no longer copies that stay. The workers' own, each
+    // set's rows written by one worker only (bytes, not bits: neighbours may be another's).
+    std::vector<char> gone;
     std::map<QString, std::vector<Member>> members; // by archive, waiting for their rewrite
     QMutex mutex;                                   // guards what follows
     std::vector<Done> done;

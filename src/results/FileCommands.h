@@ -121,6 +121,9 @@ private:
     // with the other rows of its set. What it did reaches the list in bunches, by id.
     void runBatch(Action action, LinkKind linkKind = LinkKind::Hard);
     void workBatch(Batch& batch);
+    // Whether the batch's rows may go set by set on several workers.
+    bool deletesInParallel(const Batch& batch) const;
+    void workSetsInParallel(Batch& batch);
     void workRow(Batch& batch, size_t index);
     QList<ResultRow> keptInBatch(const Batch& batch, size_t index) const;
     // A file the batch could not act on: logged, and said in a box where the person decides.

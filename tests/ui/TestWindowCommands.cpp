@@ -376,6 +376,27 @@ private slots:
         QVERIFY(QFile::exists(m_tree->path(u"c2"_s)));
         QCOMPARE(m_report.with(u"未删除"_s).filter(u"c1"_s).size(), 1);
     }
+
+    // A permanent delete of many sets goes set by set on several workers: exactly the marked
+    // files go, each proven against a copy of its own set; a file changed meanwhile stays.
+    void aDeleteOfManySetsProvesEachAgainstItsOwnSet()
+    {
+        QList<QList<std::pair<QString, bool>>> sets;
+        for (int s = 0; s < 40; ++s)
+            sets.append({{u"s%1/keep"_s.arg(s), false}, {u"s%1/a"_s.arg(s), true}, {u"s%1/b"_s.arg(s), true}});
+        list(sets);
+        m_tree->file(u"s7/a"_s, "changed since the search");
+        ScriptedPrompter prompter({true, true});
+        trigger(u"PM_delete"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_state.deleting, 20000);
+        for (int s = 0; s < 40; ++s) {
+            QVERIFY(QFile::exists(m_tree->path(u"s%1/keep"_s.arg(s))));
+            QCOMPARE(QFile::exists(m_tree->path(u"s%1/a"_s.arg(s))), s == 7);
+            QVERIFY(!QFile::exists(m_tree->path(u"s%1/b"_s.arg(s))));
+        }
+        QCOMPARE(m_report.with(u"未删除"_s).filter(u"s7/a"_s).size(), 1);
+        QCOMPARE(m_report.with(u"删除"_s).filter(m_tree->root()).size() - 1, 79); // and the one refused
+    }
 };
 
 QTEST_MAIN(TestWindowCommands)
