@@ -4,6 +4,7 @@
 #include "results/FileCommandParts.h"
 
 #include "common/FileName.h"
+#include "common/ParallelWork.h"
 #include "common/PathAccess.h"
 #include "common/Prompter.h"
 #include "common/Text.h"
@@ -15,10 +16,8 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <algorithm>
-#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -153,29 +152,20 @@ void FileCommands::workSetsInParallel(Batch& batch)
             sets.emplace_back();
         sets[it->second].push_back(i);
     }
-    std::atomic<size_t> next{0};
-    std::atomic<int> started{0};
-    const auto work = [&] {
-        for (size_t s = next++; s < sets.size(); s = next++) {
-            for (size_t i : sets[s]) {
-                if (m_deleteAborted)
-                    return;
-                {
-                    QMutexLocker lock(&batch.mutex);
-                    batch.position = started++;
-                    batch.name = batch.rows[i].row.fullPath;
-                }
-                workRow(batch, i);
-            }
-        }
-    };
+    int started = 0;              // under the batch's mutex
     constexpr size_t threads = 8; // as the command line's delete: more wait as long
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads && t < sets.size(); ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& thread : pool)
-        thread.join();
+    forEachOnThreads(sets.size(), threads, [&](size_t s) {
+        for (size_t i : sets[s]) {
+            if (m_deleteAborted)
+                return;
+            {
+                QMutexLocker lock(&batch.mutex);
+                batch.position = started++;
+                batch.name = batch.rows[i].row.fullPath;
+            }
+            workRow(batch, i);
+        }
+    });
 }
 
 void FileCommands::workRow(Batch& batch, size_t index)

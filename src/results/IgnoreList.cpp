@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "engine/Checksums.h"
+#include "results/SetNumbers.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -142,6 +143,23 @@ bool IgnoreList::isRecorded(const ResultRow& row) const
     return hash && *hash == entry.hash;
 }
 
+std::vector<IgnoreList::Fate> IgnoreList::fates(const std::vector<std::pair<int, bool>>& setAndRecorded)
+{
+    QHash<int, std::pair<int, int>> counts; // set: rows, recorded rows
+    for (const auto& [set, recorded] : setAndRecorded) {
+        auto& [all, known] = counts[set];
+        ++all;
+        known += recorded ? 1 : 0;
+    }
+    std::vector<Fate> fates;
+    fates.reserve(setAndRecorded.size());
+    for (const auto& [set, recorded] : setAndRecorded) {
+        const auto [all, known] = counts.value(set);
+        fates.push_back(all == known ? Fate::Left : recorded ? Fate::Protected : Fate::Listed);
+    }
+    return fates;
+}
+
 IgnoreList::Applied IgnoreList::apply(QList<ResultRow> rows) const
 {
     Applied applied;
@@ -149,33 +167,29 @@ IgnoreList::Applied IgnoreList::apply(QList<ResultRow> rows) const
         applied.rows = std::move(rows);
         return applied;
     }
-    std::vector<bool> recorded(size_t(rows.size()));
-    QHash<int, std::pair<int, int>> counts; // set: rows, recorded rows
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        recorded[size_t(i)] = isRecorded(rows[i]);
-        auto& [all, known] = counts[rows[i].set];
-        ++all;
-        known += recorded[size_t(i)] ? 1 : 0;
-    }
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        applied.setsLeft += it->first == it->second ? 1 : 0;
+    std::vector<std::pair<int, bool>> setAndRecorded;
+    setAndRecorded.reserve(size_t(rows.size()));
+    for (const ResultRow& row : std::as_const(rows))
+        setAndRecorded.emplace_back(row.set, isRecorded(row));
+    const std::vector<Fate> fate = fates(setAndRecorded);
+    QSet<int> left;
     applied.rows.reserve(rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const auto [all, known] = counts.value(rows[i].set);
-        if (all == known)
+        if (fate[size_t(i)] == Fate::Left) {
+            left.insert(rows[i].set);
             continue;
-        if (recorded[size_t(i)]) {
+        }
+        if (fate[size_t(i)] == Fate::Protected) {
             rows[i].isProtected = true;
             rows[i].mark = false;
             ++applied.rowsProtected;
         }
         applied.rows.append(std::move(rows[i]));
     }
-    // The sets keep their order, numbered from 1 without gaps.
-    QHash<int, int> numbers;
-    for (ResultRow& row : applied.rows) {
-        const auto it = numbers.constFind(row.set);
-        row.set = it != numbers.cend() ? *it : *numbers.insert(row.set, int(numbers.size()) + 1);
-    }
+    applied.setsLeft = int(left.size());
+    numberSetsInOrder([&applied](auto f) {
+        for (ResultRow& row : applied.rows)
+            f(row);
+    });
     return applied;
 }

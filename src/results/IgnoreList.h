@@ -8,6 +8,9 @@
 #include <QList>
 #include <QString>
 #include <atomic>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 // Files a person said are no duplicates of each other (copies kept on purpose: a backup, a
 // template), so later searches leave them be. Each file is recorded by its path and content
@@ -51,6 +54,15 @@ public:
         int rowsProtected = 0; // recorded members kept in mixed sets
     };
     Applied apply(QList<ResultRow> rows) const;
+    // What becomes of each row, given its set and whether it is recorded (unchanged): the one
+    // rule behind apply and the list's own application of it.
+    enum class Fate : uint8_t
+    {
+        Listed,
+        Protected,
+        Left
+    };
+    static std::vector<Fate> fates(const std::vector<std::pair<int, bool>>& setAndRecorded);
     // Whether row is a recorded file with the content it had then.
     bool isRecorded(const ResultRow& row) const;
     // Whether path is recorded at all: cheaper than isRecorded, for most rows are not.

@@ -78,32 +78,29 @@ IgnoreList::Applied applyIgnoreList(ResultsModel& model, const IgnoreList& list)
     if (list.isEmpty())
         return applied;
     // Most rows are no recorded path: their full path is the only thing made of them.
-    QList<int> recorded;
-    QHash<int, std::pair<int, int>> counts; // set: rows, recorded rows
+    std::vector<std::pair<int, bool>> setAndRecorded;
+    setAndRecorded.reserve(size_t(model.rowCount()));
+    bool any = false;
     for (int r = 0; r < model.rowCount(); ++r) {
-        auto& [all, known] = counts[model.setOf(r)];
-        ++all;
-        if (list.holds(model.fullName(r)) && list.isRecorded(model.row(r))) {
-            recorded.append(r);
-            ++known;
-        }
+        const bool recorded = list.holds(model.fullName(r)) && list.isRecorded(model.row(r));
+        setAndRecorded.emplace_back(model.setOf(r), recorded);
+        any = any || recorded;
     }
-    if (recorded.isEmpty())
+    if (!any)
         return applied;
+    const std::vector<IgnoreList::Fate> fates = IgnoreList::fates(setAndRecorded);
     QList<int> kept;
-    for (int r : std::as_const(recorded)) {
-        const auto [all, known] = counts.value(model.setOf(r));
-        if (all != known)
-            kept.append(r);
+    for (size_t r = 0; r < fates.size(); ++r) {
+        if (fates[r] == IgnoreList::Fate::Protected)
+            kept.append(int(r));
     }
     model.setProtected(kept);
     applied.rowsProtected = int(kept.size());
-    const QList<int> left = model.removeRowsWhere([&model, &counts](int r) {
-        const auto [all, known] = counts.value(model.setOf(r));
-        return all == known;
-    });
+    // Rows leave in one step; the fates are by the positions before it.
+    const QList<int> left =
+        model.removeRowsWhere([&fates](int r) { return fates[size_t(r)] == IgnoreList::Fate::Left; });
     applied.setsLeft = int(QSet<int>(left.begin(), left.end()).size());
-    model.renumberSets(int(counts.size()));
+    model.renumberSets(int(setAndRecorded.size()));
     return applied;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/PathStore.h"
 #include "engine/ResultRow.h"
+#include "results/SetNumbers.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -293,31 +294,3 @@ private:
     bool m_searching = false;
     int m_marked = 0;
 };
-
-// Closes the gaps of set numbers in rows, keeping their order: sets {1, 3, 4, 7} become
-// {1, 2, 3, 4}. forEach(f) calls f on every row. Gives whether any number moved.
-template <typename ForEach> bool renumberSetsOf(ForEach forEach, int groupCount)
-{
-    // Every set number moves to its rank among the numbers in use, so the numbers run from 1
-    // without holes and the sets keep their relative order.
-    std::vector<int> used;
-    used.reserve(size_t(std::max<int>(groupCount, 0)));
-    forEach([&used](auto& row) { used.push_back(row.set); });
-    std::sort(used.begin(), used.end());
-    used.erase(std::unique(used.begin(), used.end()), used.end());
-    if (used.empty() || used.back() == int(used.size()))
-        return false;
-    forEach(
-        [&used](auto& row) { row.set = int(std::lower_bound(used.begin(), used.end(), row.set) - used.begin()) + 1; });
-    return true;
-}
-
-template <typename Row> void renumberSets(std::vector<Row>& rows, int groupCount)
-{
-    renumberSetsOf(
-        [&rows](auto f) {
-            for (Row& row : rows)
-                f(row);
-        },
-        groupCount);
-}

@@ -8,12 +8,12 @@
 #include "engine/SearchCriteria.h"
 #include "results/JsonReader.h"
 #include "results/RemovalProof.h"
+#include "results/SetNumbers.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
@@ -218,16 +218,6 @@ Result<void> saveResults(const QString& path, const SavedResults& results)
     if (!written || !file.commit())
         return Result<void>::failure(path + u": "_s + file.errorString());
     return {};
-}
-
-QByteArray savedResultsJson(const SavedResults& results)
-{
-    // Through a file: one writer for both.
-    QTemporaryFile file;
-    if (!file.open() || !saveResults(file.fileName(), results))
-        return QByteArray();
-    QFile back(file.fileName());
-    return back.open(QIODevice::ReadOnly) ? back.readAll() : QByteArray();
 }
 
 namespace {
@@ -580,11 +570,10 @@ DiskCheck checkAgainstDisk(QList<ResultRow> rows)
     }
     rows.resize(kept);
     // Sets that left take their numbers with them: the others close up, in their order.
-    QHash<int, int> numbers;
-    for (ResultRow& row : rows) {
-        const auto it = numbers.constFind(row.set);
-        row.set = it != numbers.cend() ? *it : *numbers.insert(row.set, int(numbers.size()) + 1);
-    }
+    numberSetsInOrder([&rows](auto f) {
+        for (ResultRow& row : rows)
+            f(row);
+    });
     check.rows = std::move(rows);
     return check;
 }

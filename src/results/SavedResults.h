@@ -28,7 +28,6 @@ struct SearchCriteria;
 // What the search was asked, kept with a saved list for the person who opens it.
 QJsonObject criteriaObject(const SearchCriteria& criteria);
 
-QByteArray savedResultsJson(const SavedResults& results);
 // A file that is no saved result list, is damaged, or is of a later version is refused, and
 // the error says which.
 Result<SavedResults> readSavedResults(const QByteArray& json);

@@ -1,6 +1,7 @@
 #include "results/SetActions.h"
 
 #include "common/FileName.h"
+#include "common/ParallelWork.h"
 #include "common/Text.h"
 #include "results/RemovalProof.h"
 #include "results/ZipMembers.h"
@@ -9,11 +10,9 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <atomic>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
-#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -243,7 +242,7 @@ void actOnSet(SetActionRun& run, const QList<ResultRow>& set)
 // on by one thread as it would be alone; the lines come out in set order, a batch at a time.
 void deleteInParallel(SetActionRun& run, const QList<QList<ResultRow>>& sets)
 {
-    constexpr int threads = 8; // measured: more wait as long, whatever the cores
+    constexpr size_t threads = 8; // measured: more wait as long, whatever the cores
     constexpr qsizetype batch = 512;
     struct Outcome
     {
@@ -254,24 +253,14 @@ void deleteInParallel(SetActionRun& run, const QList<QList<ResultRow>>& sets)
     for (qsizetype start = 0; start < sets.size(); start += batch) {
         const qsizetype count = std::min(batch, sets.size() - start);
         std::vector<Outcome> outcomes(static_cast<size_t>(count));
-        std::atomic<qsizetype> next{0};
-        const auto work = [&] {
-            for (qsizetype i = next++; i < count; i = next++) {
-                Outcome& outcome = outcomes[size_t(i)];
-                const std::function<void(const QString&)> collect = [&outcome](const QString& line) {
-                    outcome.lines.append(line);
-                };
-                SetActionRun own{run.plan,  collect,    outcome.summary, run.moving,
-                                 run.trash, run.target, outcome.members};
-                actOnSet(own, sets[start + i]);
-            }
-        };
-        std::vector<std::thread> pool;
-        for (qsizetype t = 1; t < threads && t < count; ++t)
-            pool.emplace_back(work);
-        work();
-        for (std::thread& thread : pool)
-            thread.join();
+        forEachOnThreads(size_t(count), threads, [&](size_t i) {
+            Outcome& outcome = outcomes[i];
+            const std::function<void(const QString&)> collect = [&outcome](const QString& line) {
+                outcome.lines.append(line);
+            };
+            SetActionRun own{run.plan, collect, outcome.summary, run.moving, run.trash, run.target, outcome.members};
+            actOnSet(own, sets[start + qsizetype(i)]);
+        });
         for (Outcome& outcome : outcomes) {
             for (const QString& line : std::as_const(outcome.lines))
                 run.report(line);
