@@ -11,6 +11,7 @@
 #include "results/ExportChoices.h"
 #include "results/ModelExportRows.h"
 #include "ui/ExportWizard.h"
+#include "ui/ListHold.h"
 #include "ui/ResultsPage.h"
 #include "ui/Shell.h"
 
@@ -129,16 +130,13 @@ ExportOutcome ExportCommand::writeFile(const ExportSettings& settings)
     // meanwhile. The worker reads the list itself rather than a copy (a copy of 200,000 paths
     // would cost what writing as it goes saves), so the list holds still as it does for a
     // delete: its commands and the watch for outside deletions wait until the file is written.
-    const bool deleting = m_state.deleting;
-    m_state.deleting = true;
-    if (m_busyChanged)
-        m_busyChanged();
     ExportOutcome outcome;
-    const QString escaped = BackgroundWork::runAndWait(
-        [&](BackgroundWork::Context& context) { outcome = writeExport(rows, settings, context.cancelFlag()); });
-    m_state.deleting = deleting;
-    if (m_busyChanged)
-        m_busyChanged();
+    QString escaped;
+    {
+        const ListHold hold(m_state, m_busyChanged);
+        escaped = BackgroundWork::runAndWait(
+            [&](BackgroundWork::Context& context) { outcome = writeExport(rows, settings, context.cancelFlag()); });
+    }
     if (!escaped.isEmpty())
         outcome.error = escaped;
     return outcome;

@@ -9,6 +9,7 @@
 #include "results/ResultsModel.h"
 #include "results/SavedResults.h"
 #include "ui/IgnoreListDialog.h"
+#include "ui/ListHold.h"
 #include "ui/QtBridge.h"
 
 #include <QDir>
@@ -31,14 +32,10 @@ bool ResultListCommands::busy() const
 
 void ResultListCommands::runHeld(const std::function<void(const std::atomic<bool>* cancel)>& work)
 {
-    const bool deleting = m_state.deleting;
-    m_state.deleting = true;
-    emit busyChanged();
+    const ListHold hold(m_state, [this] { emit busyChanged(); });
     showHourglass(true);
     BackgroundWork::runAndWait([&work](BackgroundWork::Context& context) { work(context.cancelFlag()); });
     showHourglass(false);
-    m_state.deleting = deleting;
-    emit busyChanged();
 }
 
 void ResultListCommands::appendInSlices(const QList<ResultRow>& rows)
@@ -50,9 +47,7 @@ void ResultListCommands::appendInSlices(const QList<ResultRow>& rows)
         m_model.appendRows(rows);
         return;
     }
-    const bool deleting = m_state.deleting;
-    m_state.deleting = true;
-    emit busyChanged();
+    const ListHold hold(m_state, [this] { emit busyChanged(); });
     QEventLoop loop;
     QTimer slicer;
     qsizetype next = 0;
@@ -66,8 +61,6 @@ void ResultListCommands::appendInSlices(const QList<ResultRow>& rows)
     });
     slicer.start(0);
     loop.exec();
-    m_state.deleting = deleting;
-    emit busyChanged();
 }
 
 QString ResultListCommands::ignoreListPath() const
