@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Side-by-side benchmark of gemelloscan-cli against jdupes, fdupes, rdfind and rmlint.
-# Usage: bench/run.sh [TREE...]     TREE: S L M cached N250k N1M   (default: S L M cached)
+# Usage: bench/run.sh [TREE...]     TREE: S L M cached N250k N1M N817k   (default: S L M cached)
 #        COLD=1 bench/run.sh S N1M   or   bench/run.sh S-cold N1M-cold
+#        bench/run.sh all: every case of the performance targets in one run (S L M S-cold, the
+#        removal of bench/delete.sh, N817k, the cache file on N1M of bench/cache.sh, cached)
 # Trees are generated once under $BENCH_ROOT (default /tmp/gemelloscan-bench) from fixed seeds.
 # A cold run empties the kernel's caches before every run of every tool (bench/drop-caches.sh) and
 # adds the read probe: every byte of the tree read by PROBE_THREADS threads (default 64), the bound.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source bench/common.sh gemelloscan-cli gemelloscan-readall
+source bench/common.sh gemelloscan gemelloscan-cli gemelloscan-readall
 READALL="$PWD/build-bench/bench/readall/gemelloscan-readall"
 PROBE_THREADS=${PROBE_THREADS:-64}
 trees=("$@")
 [ ${#trees[@]} -eq 0 ] && trees=(S L M cached)
+[ "${trees[*]}" = all ] && trees=(S L M S-cold delete N817k N1M-cache cached)
 
 make_tree() { # name preset files seed
     local dir="$ROOT/$1"
@@ -31,6 +34,12 @@ peak_mib() { # command...
 echo "| tree | tool | median wall time (s) | ratio to gemelloscan | peak memory (MiB) | same sets |"
 echo "|---|---|---|---|---|---|"
 
+# Whether two fdupes-style listings are the same bytes once each is sorted (tools order sets their
+# own way: jdupes by its walk, gemelloscan by path).
+same_bytes() { # listing listing
+    cmp -s <(python3 bench/sets.py sorted "$1") <(python3 bench/sets.py sorted "$2")
+}
+
 compare_tree() { # name
     local name=$1 dir="$ROOT/$1"
     local cmds=("$GS -q --format fdupes $dir" "jdupes -r -q $dir" "fdupes -r -q $dir"
@@ -46,6 +55,11 @@ compare_tree() { # name
     for i in "${!tools[@]}"; do
         local same=yes
         python3 bench/sets.py compare "$OUT/jdupes.txt" "${files[$i]}" >/dev/null 2>&1 || same=no
+        if [ "$i" = 0 ]; then
+            local bytes=no
+            same_bytes "$OUT/gs.txt" "$OUT/jdupes.txt" && bytes=yes
+            same="$same, sorted listings byte for byte: $bytes"
+        fi
         local mem
         mem=$(peak_mib ${cmds[$i]})
         local ratio
@@ -83,6 +97,43 @@ compare_cold() { # name
     done
 }
 
+# Many small files, warm: the CLI, the window's unattended search (/F TREE /S /Q /C, offscreen,
+# scratch settings: no size floor, no checksum cache) and jdupes, taking turns; wall time and peak
+# memory of each run, medians. The listing is compared with jdupes' byte for byte.
+compare_many() { # name
+    local name=$1 dir="$ROOT/$1"
+    local cmds=("$GS -q --format fdupes $dir" "$PWD/build-bench/src/app/gemelloscan /F $dir /S /Q /C" "jdupes -r -q $dir")
+    local tools=(gemelloscan-cli "gemelloscan window" jdupes)
+    local files
+    files=$(find "$dir" -type f | wc -l)
+    (
+        scratch_settings 'Fminsize.Text='
+        for r in $(seq 0 "$RUNS"); do # round 0 warms up
+            for i in "${!cmds[@]}"; do
+                /usr/bin/time -f '%e %M' -o "$OUT/many.txt" ${cmds[$i]} >/dev/null 2>&1
+                [ "$r" -gt 0 ] && echo "$i $(cat "$OUT/many.txt")"
+            done
+        done >"$OUT/$name.turns"
+    )
+    $GS -q --format fdupes "$dir" >"$OUT/gs.txt"
+    jdupes -r -q "$dir" >"$OUT/jdupes.txt"
+    local bytes=no same=no
+    same_bytes "$OUT/gs.txt" "$OUT/jdupes.txt" && bytes=yes
+    python3 bench/sets.py compare "$OUT/jdupes.txt" "$OUT/gs.txt" >/dev/null 2>&1 && same=yes
+    for i in "${!tools[@]}"; do
+        python3 - "$OUT/$name.turns" "$i" "$name ($files files)" "${tools[$i]}" "$files" "$same, sorted listings byte for byte: $bytes" <<'PY'
+import statistics, sys
+rows = [l.split() for l in open(sys.argv[1]) if l.split()[0] == sys.argv[2]]
+wall = statistics.median(float(r[1]) for r in rows)
+base = statistics.median(float(r[1]) for r in (l.split() for l in open(sys.argv[1])) if r[0] == "0")
+kib = statistics.median(int(r[2]) for r in rows)
+same = sys.argv[6] if sys.argv[2] == "2" else ""
+print("| %s | %s | %.3f | %.2f | %.1f (%d bytes a file) | %s |" % (sys.argv[3], sys.argv[4], wall, wall / base,
+      kib / 1024, kib * 1024 // int(sys.argv[5]), same))
+PY
+    done
+}
+
 for tree in "${trees[@]}"; do
     cold=$COLD
     case $tree in *-cold) cold=1 tree=${tree%-cold} ;; esac
@@ -113,6 +164,11 @@ for tree in "${trees[@]}"; do
         echo "| M cached | gemelloscan, first run | ${medians[0]} | 1.00 | | |"
         echo "| M cached | gemelloscan, second run | ${medians[1]} | $ratio of the first | | bytes read: $bytes |"
         ;;
+    N817k) make_tree N817k N 817000 14; compare_many N817k ;;
+    delete) echo; bash bench/delete.sh S; echo ;;
+    N1M-cache)
+        make_tree N1M N 1000000 14
+        echo; bash bench/cache.sh file N1M; echo ;;
     N250k | N1M)
         count=250000
         [ "$tree" = N1M ] && count=1000000

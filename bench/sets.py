@@ -2,7 +2,9 @@
 """Reads duplicate-set listings and says whether they agree.
 
 Usage: sets.py compare FILE FILE...   (fdupes-style listings: paths, an empty line after each set)
-       sets.py rdfind RESULTS         (prints rdfind's results file as an fdupes-style listing)"""
+       sets.py rdfind RESULTS         (prints rdfind's results file as an fdupes-style listing)
+       sets.py sorted FILE            (the listing with each set's paths sorted and the sets sorted:
+                                       tools list sets in orders of their own)"""
 import sys
 
 
@@ -42,6 +44,11 @@ def rdfind(path):
 def main():
     if sys.argv[1] == "rdfind":
         rdfind(sys.argv[2])
+        return
+    if sys.argv[1] == "sorted":
+        out = sys.stdout.buffer
+        for members in sorted(fdupes_sets(sys.argv[2])):
+            out.write(b"".join(m.encode("utf-8", "surrogateescape") + b"\n" for m in members) + b"\n")
         return
     reference = fdupes_sets(sys.argv[2])
     ok = True
