@@ -1,6 +1,7 @@
 // gemelloscan-cli: the duplicate search without windows, for servers, scripts and benchmarks.
 #include "cli/CliOptions.h"
 #include "cli/CliRequest.h"
+#include "common/BlockList.h"
 #include "common/FileFacts.h"
 #include "common/FileName.h"
 #include "common/Formats.h"
@@ -61,13 +62,13 @@ public:
     // or NUL, since a name may hold a newline).
     void write(const std::function<void(const QByteArray&)>& write, char end) const
     {
-        std::vector<size_t> order(m_rows.size());
+        std::vector<uint32_t> order(m_rows.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return m_rows[a].first < m_rows[b].first; });
+                         [&](uint32_t a, uint32_t b) { return m_rows[a].first < m_rows[b].first; });
         QByteArray out;
         int set = 0;
-        for (size_t i : order) {
+        for (uint32_t i : order) {
             const auto& [rowSet, path] = m_rows[i];
             if (set != 0 && rowSet != set)
                 out += end;
@@ -85,7 +86,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<int, PathStore::Ref>> m_rows;
+    BlockList<std::pair<int, PathStore::Ref>> m_rows;
     PathStore m_paths;
 };
 

@@ -97,7 +97,11 @@ void Walk::scanArchive(const QString& archive, const PathStore::Place& place, co
         const QString key = matchKey(name, size, date, criteria.keys);
         const uint32_t crc = criteria.hashing.crc ? storedCrc : 0;
         const int64_t compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? int64_t(st.comp_size) : size;
-        m_candidates.add(memberPath, place, FileFactsOfWalk{size, compressed, attributes}, date.toMSecsSinceEpoch(),
-                         key, isProtected, stored.size(), crc);
+        FileFactsOfWalk facts;
+        facts.size = size;
+        facts.onDisk = compressed;
+        facts.attributes = attributes;
+        facts.mtimeNs = date.toMSecsSinceEpoch() * 1000000;
+        m_candidates.add(memberPath, place, facts, key, isProtected, stored.size(), crc);
     }
 }

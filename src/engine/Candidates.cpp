@@ -11,8 +11,8 @@ CandidateList::CandidateList(SearchState& state) : m_state(state) {}
 CandidateList::~CandidateList() = default;
 
 void CandidateList::add(const QString& path, const PathStore::Place& place, const FileFactsOfWalk& facts,
-                        qint64 modifiedMs, const QString& key, bool isProtected, qsizetype memberName,
-                        uint32_t memberCrc, OpenedFile opened)
+                        const QString& key, bool isProtected, qsizetype memberName, uint32_t memberCrc,
+                        OpenedFile opened)
 {
     std::vector<int>& sizes = m_state.keyGroupSizes;
     const auto groupOf = [&sizes](auto& groups, const auto& value) {
@@ -30,7 +30,6 @@ void CandidateList::add(const QString& path, const PathStore::Place& place, cons
     Candidate c;
     c.path = m_state.paths.add(path);
     m_state.paths.setPlace(c.path.folder, place);
-    c.modifiedMs = modifiedMs;
     c.facts = facts;
     c.keyGroup = group;
     c.isProtected = isProtected;

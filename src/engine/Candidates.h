@@ -21,8 +21,8 @@ public:
     // place: the folder on disk that holds the file (a member: its archive). key is ignored when the size is the whole
     // key. memberName: for an archive member, the length of its stored name at the end of path; 0 for a file. opened,
     // when the walk holds the file open, serves the read or is closed.
-    void add(const QString& path, const PathStore::Place& place, const FileFactsOfWalk& facts, qint64 modifiedMs,
-             const QString& key, bool isProtected, qsizetype memberName, uint32_t memberCrc, OpenedFile opened = {});
+    void add(const QString& path, const PathStore::Place& place, const FileFactsOfWalk& facts, const QString& key,
+             bool isProtected, qsizetype memberName, uint32_t memberCrc, OpenedFile opened = {});
     // Whether the walk should open the files it meets: most of the last ones were read.
     bool openInWalk() const { return m_openInWalk; }
     // Waits for the hashing threads; a failed read through a walk's descriptor is logged now.

@@ -140,7 +140,7 @@ struct CrcWork
 
 std::vector<std::vector<uint32_t>> groupsOfSharedKeys(const SearchState& state)
 {
-    const std::deque<Candidate>& candidates = state.candidates;
+    const BlockList<Candidate>& candidates = state.candidates;
     std::vector<std::vector<uint32_t>> groups(state.keyGroupSizes.size());
     for (size_t g = 0; g < groups.size(); ++g) {
         if (state.keyGroupSizes[g] > 1)
@@ -172,7 +172,7 @@ std::vector<char> askCacheForGroups(Fingerprinting& run, ChecksumCache* cache)
 
 void sortOutGroups(const Fingerprinting& run, ChecksumCache* cache, const std::vector<char>& fromCache, CrcWork& work)
 {
-    const std::deque<Candidate>& candidates = run.state.candidates;
+    const BlockList<Candidate>& candidates = run.state.candidates;
     for (const std::vector<uint32_t>& group : run.groups) {
         if (group.empty())
             continue;
@@ -213,7 +213,7 @@ void sortOutGroups(const Fingerprinting& run, ChecksumCache* cache, const std::v
 // Head-and-tail checksums; the files whose head another file of their key shares are read whole.
 void ruleOutByHeads(Fingerprinting& run, CrcWork& work)
 {
-    std::deque<Candidate>& candidates = run.state.candidates;
+    BlockList<Candidate>& candidates = run.state.candidates;
     const std::vector<size_t>& headCheck = work.headCheck;
     std::vector<std::optional<uint32_t>> heads(headCheck.size());
     parallelFor(
@@ -242,7 +242,7 @@ void ruleOutByHeads(Fingerprinting& run, CrcWork& work)
 // Whole CRCs on several threads.
 void readWholeFiles(Fingerprinting& run, ChecksumCache* cache, CrcWork& work)
 {
-    std::deque<Candidate>& candidates = run.state.candidates;
+    BlockList<Candidate>& candidates = run.state.candidates;
     const std::vector<size_t>& misses = work.misses;
     for (size_t i : misses)
         run.toHash += candidates[i].facts.size;
@@ -265,7 +265,7 @@ void readWholeFiles(Fingerprinting& run, ChecksumCache* cache, CrcWork& work)
 // anyway when it is on.
 void confirmCachedCrcs(Fingerprinting& run, ChecksumCache* cache, CrcWork& work)
 {
-    std::deque<Candidate>& candidates = run.state.candidates;
+    BlockList<Candidate>& candidates = run.state.candidates;
     const std::vector<uint32_t> confirm = cache && !run.state.criteria.hashing.md5 && !run.state.aborted()
                                               ? filesToConfirm(run.state, run.groups)
                                               : std::vector<uint32_t>();
@@ -306,7 +306,7 @@ void compareCrcs(Fingerprinting& run)
 // MD5 confirms only files whose key and CRC another file shares.
 std::vector<size_t> filesForMd5(const Fingerprinting& run)
 {
-    const std::deque<Candidate>& candidates = run.state.candidates;
+    const BlockList<Candidate>& candidates = run.state.candidates;
     const bool crc = run.state.criteria.hashing.crc;
     QHash<std::pair<int, uint32_t>, int> sameCrc;
     for (const std::vector<uint32_t>& group : run.groups) {

@@ -91,7 +91,7 @@ struct Grouping
 
     SearchState& state;
     const SearchCriteria& criteria;
-    const std::deque<Candidate>& candidates;
+    const BlockList<Candidate>& candidates;
     std::vector<qsizetype> firstOfKey;
     // Content is the CRC, or the MD5 text when MD5 confirms: the common case keys groups by
     // number, which keeps the table small on millions of files.

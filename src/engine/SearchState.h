@@ -2,6 +2,7 @@
 
 // What the stages of one search share; private to the engine.
 
+#include "common/BlockList.h"
 #include "engine/CacheDatabase.h"
 #include "engine/PathStore.h"
 #include "engine/SearchCriteria.h"
@@ -9,7 +10,6 @@
 
 #include <QHash>
 #include <atomic>
-#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -18,23 +18,28 @@ struct FileFactsOfWalk
 {
     int64_t size = 0;
     int64_t onDisk = 0;
-    uint16_t attributes = 0;
     // What tells a file's content apart from an earlier one's under the same name: the times
     // to the nanosecond, and the inode (a name swapped for another file, as by tar -x or cp -p).
+    // An archive member has only its stored date, kept here too.
     uint64_t inode = 0;
     uint64_t device = 0;
-    uint32_t links = 0;
     int64_t mtimeNs = 0;
     int64_t ctimeNs = 0;
+    uint32_t links = 0;
+    uint16_t attributes = 0;
 };
 
 // A file the walk met that may have copies.
 struct Candidate
 {
     PathStore::Ref path;
-    qint64 modifiedMs = 0; // local time is made only for the files that are listed
-    QDateTime date() const { return QDateTime::fromMSecsSinceEpoch(modifiedMs, Qt::LocalTime); }
     FileFactsOfWalk facts;
+    // Local time is made only for the files that are listed.
+    QDateTime date() const
+    {
+        const int64_t ms = facts.mtimeNs / 1000000 - (facts.mtimeNs % 1000000 < 0 ? 1 : 0);
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+    }
     ContentHash hash; // known only when read here, or cached with the CRC
     int keyGroup = 0;
     bool isProtected = false;
@@ -52,7 +57,7 @@ struct Candidate
     bool cacheMissed = false; // the cache was asked for it and knew nothing: store its CRC
 };
 // A million candidates are held at once: every byte of padding counts.
-static_assert(sizeof(Candidate) <= 120);
+static_assert(sizeof(Candidate) <= 104);
 
 // The one decision on a file's digest: a file that could not be read equals nothing.
 void settleDigest(Candidate& candidate, const Result<FileDigest>& digest);
@@ -76,9 +81,9 @@ public:
     // The cache CRCs are asked from, or null when none is used.
     ChecksumCache* cache() const { return m_cache; }
 
-    // The candidates in walk order. A deque: hashing threads write into candidates while the
-    // walk appends more.
-    std::deque<Candidate> candidates;
+    // The candidates in walk order, in blocks that never move: hashing threads write into
+    // candidates while the walk appends more.
+    BlockList<Candidate> candidates;
     PathStore paths;
     QString pathOf(const Candidate& c) const { return paths.text(c.path); }
     QString cacheKeyOf(const Candidate& c) const

@@ -456,7 +456,7 @@ void Walk::addFile(const FolderScan& folder, const QString& path, const struct s
     if (opened.fd && size > 0 && size < criteria.hashing.headDecisionMinSize &&
         (m_coldFolder || ++m_adviceProbe % 16 == 0) && !firstPageCached(opened.fd.get()))
         ::posix_fadvise(opened.fd.get(), 0, size, POSIX_FADV_WILLNEED);
-    m_candidates.add(path, folder.place, facts, modifiedMs(st),
+    m_candidates.add(path, folder.place, facts,
                      criteria.keys.sizeOnly() ? QString() : matchKey(path, size, date, criteria.keys),
                      folder.isProtected, 0, 0, std::move(opened));
 }

@@ -373,10 +373,8 @@ void ResultsModel::appendRows(const QList<ResultRow>& rows)
     beginInsertRows({}, int(first), int(first + size_t(rows.size()) - 1));
     m_order.reserve(first + size_t(rows.size()));
     for (const ResultRow& row : rows) {
-        const uint32_t i = m_storedCount++;
-        if ((i >> blockBits) == m_blocks.size())
-            m_blocks.push_back(std::make_unique<StoredRow[]>(size_t(1) << blockBits));
-        stored(i) = store(row);
+        const auto i = uint32_t(m_stored.size());
+        m_stored.push_back(store(row));
         m_position.push_back(int32_t(m_order.size()));
         m_order.push_back(i);
         m_nextInSet.push_back(chainEnd);
@@ -390,8 +388,7 @@ void ResultsModel::appendRows(const QList<ResultRow>& rows)
 void ResultsModel::clear()
 {
     beginResetModel();
-    m_blocks.clear();
-    m_storedCount = 0;
+    m_stored.clear();
     m_order = std::vector<uint32_t>();
     m_hidden = std::vector<uint32_t>();
     m_position = std::vector<int32_t>();

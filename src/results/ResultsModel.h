@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/BlockList.h"
 #include "engine/PathStore.h"
 #include "engine/ResultRow.h"
 #include "results/SetNumbers.h"
@@ -232,9 +233,8 @@ private:
     // Rows stay where they were stored, in blocks that never move, so a million rows never
     // get copied when more arrive; the list's order is a permutation over them, and a sort
     // moves four bytes a row.
-    static constexpr int blockBits = 13;
-    StoredRow& stored(uint32_t i) { return m_blocks[i >> blockBits][i & ((1u << blockBits) - 1)]; }
-    const StoredRow& stored(uint32_t i) const { return m_blocks[i >> blockBits][i & ((1u << blockBits) - 1)]; }
+    StoredRow& stored(uint32_t i) { return m_stored[i]; }
+    const StoredRow& stored(uint32_t i) const { return m_stored[i]; }
     StoredRow& at(int row) { return stored(m_order[size_t(row)]); }
     const StoredRow& at(int row) const { return stored(m_order[size_t(row)]); }
     bool valid(int row) const { return row >= 0 && size_t(row) < m_order.size(); }
@@ -252,8 +252,7 @@ private:
     QString cellText(const StoredRow& r, int column) const;
 
     ListLook m_look;
-    std::vector<std::unique_ptr<StoredRow[]>> m_blocks;
-    uint32_t m_storedCount = 0;
+    BlockList<StoredRow, 13> m_stored;
     std::vector<uint32_t> m_order;  // list position -> stored row
     std::vector<uint32_t> m_hidden; // rows the filter keeps out of the list
     // The inverse of m_order: stored row -> list position, -1 when not in the list.
