@@ -3,8 +3,11 @@
 
 Usage: sets.py compare FILE FILE...   (fdupes-style listings: paths, an empty line after each set)
        sets.py rdfind RESULTS         (prints rdfind's results file as an fdupes-style listing)
+       sets.py kept FILE              (how many sets of the listing do not have exactly one file
+                                       left on disk: 0 after a removal that kept one of each)
        sets.py sorted FILE            (the listing with each set's paths sorted and the sets sorted:
                                        tools list sets in orders of their own)"""
+import os
 import sys
 
 
@@ -44,6 +47,10 @@ def rdfind(path):
 def main():
     if sys.argv[1] == "rdfind":
         rdfind(sys.argv[2])
+        return
+    if sys.argv[1] == "kept":
+        print(sum(1 for members in fdupes_sets(sys.argv[2])
+                  if sum(os.path.lexists(m.encode("utf-8", "surrogateescape")) for m in members) != 1))
         return
     if sys.argv[1] == "sorted":
         out = sys.stdout.buffer

@@ -21,6 +21,8 @@ packages=(
     fonts-wqy-microhei xvfb xauth x11-apps imagemagick
     # benchmark tools and peers
     hyperfine jdupes fdupes rdfind rmlint time
+    # cold runs where the page cache cannot be dropped whole: the tree's pages evicted
+    vmtouch
     # a PostgreSQL server for the checksum-cache table tests
     postgresql
 )
