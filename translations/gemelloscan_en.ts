@@ -90,8 +90,8 @@ B, K, M, G or T (powers of 1024), e.g. 10M</translation>
 (the default)</translation>
     </message>
     <message>
-        <source>文件类型，例如 "*.jpg;*.png"</source>
-        <translation>File types, for example "*.jpg;*.png"</translation>
+        <source>文件类型，例如 &quot;*.jpg;*.png&quot;</source>
+        <translation>File types, for example &quot;*.jpg;*.png&quot;</translation>
     </message>
     <message>
         <source>最小的文件大小: </source>
@@ -184,13 +184,13 @@ fdupes: 每组的完整路径，每行一个，组之间空一行
 tsv/csv/json: 每个文件一行，含 protected (受保护)、archive 和 member
 (压缩包成员: 按压缩包目录中记录的 CRC 比较，未读取其数据)、
 device/inode/links (device 和 inode 相同的行是同一文件的硬链接);
-不是 UTF-8 的字节写成 \xNN (json 中该行有 "not_utf8": true)
-html/xml/text: 与窗口中 "导出列表" 的网页、XML 和分隔的文本格式相同
+不是 UTF-8 的字节写成 \xNN (json 中该行有 &quot;not_utf8&quot;: true)
+html/xml/text: 与窗口中 &quot;导出列表&quot; 的网页、XML 和分隔的文本格式相同
 (默认的字段，按组号排序，每行以 CR LF 结束);
 tsv/csv 的第一行是列名，大小以字节计，日期为 ISO 8601;
 csv: 逗号分隔，含有逗号、引号或换行的值加上引号 (RFC 4180)</source>
         <translation>, default fdupes
-fdupes: each set's full paths, one a line, with
+fdupes: each set&apos;s full paths, one a line, with
 an empty line after each set (bytes of a name
 that are not UTF-8 are written as they are)
 tsv/csv/json: a line for each file, with
@@ -200,9 +200,9 @@ its data unread) and device/inode/links (rows
 with the same device and inode are hard links
 of one file); bytes that are not UTF-8 are
 written as \xNN (in json the row has
-"not_utf8": true)
+&quot;not_utf8&quot;: true)
 html/xml/text: the web page, XML and delimited
-text of the window's "Export List" (the default
+text of the window&apos;s &quot;Export List&quot; (the default
 fields, by set number, lines ended by CR LF);
 tsv/csv start with a line of column keys, give
 sizes in bytes and dates in ISO 8601;
@@ -442,12 +442,12 @@ single-letter options may be joined (-q0).
         <translation>no folder or file to search was given</translation>
     </message>
     <message>
-        <source><byte value="xd" />正在搜索文件夹: %1  文件: %2   </source>
-        <translation><byte value="xd" />Searching folders: %1  files: %2   </translation>
+        <source><byte value="xd"/>正在搜索文件夹: %1  文件: %2   </source>
+        <translation><byte value="xd"/>Searching folders: %1  files: %2   </translation>
     </message>
     <message>
-        <source><byte value="xd" />正在计算校验: %1 / %2 MB   </source>
-        <translation><byte value="xd" />Computing checksums: %1 / %2 MB   </translation>
+        <source><byte value="xd"/>正在计算校验: %1 / %2 MB   </source>
+        <translation><byte value="xd"/>Computing checksums: %1 / %2 MB   </translation>
     </message>
     <message>
         <source>跳过</source>
@@ -515,12 +515,12 @@ single-letter options may be joined (-q0).
 </translation>
     </message>
     <message>
-        <source>文件类型 "</source>
-        <translation>File type "</translation>
+        <source>文件类型 &quot;</source>
+        <translation>File type &quot;</translation>
     </message>
     <message>
-        <source>" 无效: 缺少 "]"</source>
-        <translation>" is invalid: missing "]"</translation>
+        <source>&quot; 无效: 缺少 &quot;]&quot;</source>
+        <translation>&quot; is invalid: missing &quot;]&quot;</translation>
     </message>
     <message>
         <source> 字节</source>
@@ -571,9 +571,9 @@ single-letter options may be joined (-q0).
         <translation>Not a valid database connection string: </translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 (例如 sqlite:/home/user/cache.db 或 postgresql://user@host:5432/dbname)</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 (for example sqlite:/home/user/cache.db or postgresql://user@host:5432/dbname)</translation>
     </message>
     <message>
@@ -701,15 +701,15 @@ single-letter options may be joined (-q0).
         <translation>The file size is needed to list true duplicates. Do you really want to go on?</translation>
     </message>
     <message>
-        <source>禁用 CRC/MD5 计算后比较条件是相当模糊的。<byte value="xd" />
+        <source>禁用 CRC/MD5 计算后比较条件是相当模糊的。<byte value="xd"/>
 你确定要继续吗？</source>
-        <translation>Without CRC/MD5 checksums the comparison is rather vague.<byte value="xd" />
+        <translation>Without CRC/MD5 checksums the comparison is rather vague.<byte value="xd"/>
 Are you sure you want to go on?</translation>
     </message>
     <message>
-        <source>当搜索存档文件时无法使用 MD5 校验。<byte value="xd" />
+        <source>当搜索存档文件时无法使用 MD5 校验。<byte value="xd"/>
 这次搜索操作中被禁用！</source>
-        <translation>MD5 checksums cannot be used when searching archives.<byte value="xd" />
+        <translation>MD5 checksums cannot be used when searching archives.<byte value="xd"/>
 They are turned off for this search!</translation>
     </message>
     <message>
@@ -873,8 +873,8 @@ They are turned off for this search!</translation>
         <translation>Select Folder</translation>
     </message>
     <message>
-        <source>&lt;a href="exclude"&gt;&amp;gt;&amp;gt; 排除的文件夹...&lt;/a&gt;</source>
-        <translation>&lt;a href="exclude"&gt;&amp;gt;&amp;gt; Excluded folders...&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;exclude&quot;&gt;&amp;gt;&amp;gt; 排除的文件夹...&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;exclude&quot;&gt;&amp;gt;&amp;gt; Excluded folders...&lt;/a&gt;</translation>
     </message>
     <message>
         <source>编辑搜索时排除的文件夹</source>
@@ -897,10 +897,10 @@ They are turned off for this search!</translation>
         <translation>Select a folder or cancel</translation>
     </message>
     <message>
-        <source>此文件夹不存在！<byte value="xd" />
+        <source>此文件夹不存在！<byte value="xd"/>
 
 </source>
-        <translation>This folder does not exist!<byte value="xd" />
+        <translation>This folder does not exist!<byte value="xd"/>
 
 </translation>
     </message>
@@ -982,7 +982,7 @@ They are turned off for this search!</translation>
     </message>
     <message>
         <source>所有的答案都已记下。按下面的按钮，搜索条件页将按你的答案设置，然后开始搜索重复文件。</source>
-        <translation>That's all. Press the button below to fill in the Search Criteria tab from your answers and start searching for duplicate files.</translation>
+        <translation>That&apos;s all. Press the button below to fill in the Search Criteria tab from your answers and start searching for duplicate files.</translation>
     </message>
     <message>
         <source>&gt;&gt; 更多的搜索选项...</source>
@@ -1377,7 +1377,7 @@ They are turned off for this search!</translation>
     </message>
     <message>
         <source>无法修改此文件的只读属性。它不会被删除！</source>
-        <translation>Cannot clear this file's read-only attribute. It will not be deleted!</translation>
+        <translation>Cannot clear this file&apos;s read-only attribute. It will not be deleted!</translation>
     </message>
     <message>
         <source>无法从存档文件中删除文件！</source>
@@ -1528,8 +1528,8 @@ This file will not be deleted!</translation>
         <translation>: this file has changed since the search</translation>
     </message>
     <message>
-        <source>文件名称不能包含 "/"，也不能是 "." 或 ".."</source>
-        <translation>A file name cannot contain "/" and cannot be "." or ".."</translation>
+        <source>文件名称不能包含 &quot;/&quot;，也不能是 &quot;.&quot; 或 &quot;..&quot;</source>
+        <translation>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;</translation>
     </message>
     <message>
         <source>规则 %1 需要一个值: %1:...</source>
@@ -1704,11 +1704,11 @@ This file will not be deleted!</translation>
     </message>
     <message>
         <source># 警告: 此脚本直接删除下列文件，不经过 Gemelloscan 的任何检查 (不核对文件是否仍与保留的副本相同)。</source>
-        <translation># Warning: this script deletes the files below directly, without any of Gemelloscan's checks (it does not verify that a file still matches its kept copy).</translation>
+        <translation># Warning: this script deletes the files below directly, without any of Gemelloscan&apos;s checks (it does not verify that a file still matches its kept copy).</translation>
     </message>
     <message>
         <source># 每组保留的副本 (粗体的行，没有时为组中的第一行) 和受保护的文件写成注释行，不会被删除。</source>
-        <translation># The kept copy of each set (the bold row, or the set's first row when none is bold) and protected files are written as comments and are not deleted.</translation>
+        <translation># The kept copy of each set (the bold row, or the set&apos;s first row when none is bold) and protected files are written as comments and are not deleted.</translation>
     </message>
     <message>
         <source># 运行前请先阅读，用 sh 运行: sh 文件名.sh</source>
@@ -1720,23 +1720,23 @@ This file will not be deleted!</translation>
     </message>
     <message>
         <source>“%1” 是一个文件，不是文件夹。</source>
-        <translation>"%1" is a file, not a folder.</translation>
+        <translation>&quot;%1&quot; is a file, not a folder.</translation>
     </message>
     <message>
         <source>没有打开文件夹 “%1” 的权限。</source>
-        <translation>No permission to open the folder "%1".</translation>
+        <translation>No permission to open the folder &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>文件夹 “%1” 不存在。</source>
-        <translation>The folder "%1" does not exist.</translation>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
     </message>
     <message>
         <source>文件夹 “%1” 在只读的文件系统上。</source>
-        <translation>The folder "%1" is on a read-only file system.</translation>
+        <translation>The folder &quot;%1&quot; is on a read-only file system.</translation>
     </message>
     <message>
         <source>没有写入文件夹 “%1” 的权限。</source>
-        <translation>No permission to write to the folder "%1".</translation>
+        <translation>No permission to write to the folder &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>此文件是只读的。</source>
@@ -1751,24 +1751,24 @@ This file will not be deleted!</translation>
         <translation>Cannot prove that the kept copy is identical to this file</translation>
     </message>
     <message>
-        <source>设置项 "至少保留一个" 没有选中！<byte value="xd" />
+        <source>设置项 &quot;至少保留一个&quot; 没有选中！<byte value="xd"/>
 所有选中要删除的文件将被删除掉。确定要继续吗？</source>
-        <translation>The setting "Keep at least one" is not checked!<byte value="xd" />
+        <translation>The setting &quot;Keep at least one&quot; is not checked!<byte value="xd"/>
 All files marked for deletion will be deleted. Do you really want to continue?</translation>
     </message>
     <message>
-        <source>你可以标记多个单独的文件来处理，只要通<byte value="xd" />
-过用鼠标一个一个勾选标记列。<byte value="xd" />
-你也可以同一时间选择多个文件，你只要按<byte value="xd" />
-住 Ctrl 键或 Shift 键同时点击文件名，最后右<byte value="xd" />
-键单击并选择 "标记选择部分"。<byte value="xd" />
+        <source>你可以标记多个单独的文件来处理，只要通<byte value="xd"/>
+过用鼠标一个一个勾选标记列。<byte value="xd"/>
+你也可以同一时间选择多个文件，你只要按<byte value="xd"/>
+住 Ctrl 键或 Shift 键同时点击文件名，最后右<byte value="xd"/>
+键单击并选择 &quot;标记选择部分&quot;。<byte value="xd"/>
 
 你现在想阅读帮助文件获得更多的信息吗？</source>
-        <translation>You can mark files one at a time by ticking<byte value="xd" />
-them in the mark column.<byte value="xd" />
-You can also select several files at once: hold<byte value="xd" />
-down Ctrl or Shift while clicking file names, then<byte value="xd" />
-right-click and choose "Mark Selected".<byte value="xd" />
+        <translation>You can mark files one at a time by ticking<byte value="xd"/>
+them in the mark column.<byte value="xd"/>
+You can also select several files at once: hold<byte value="xd"/>
+down Ctrl or Shift while clicking file names, then<byte value="xd"/>
+right-click and choose &quot;Mark Selected&quot;.<byte value="xd"/>
 
 Do you want to read the help file for more information?</translation>
     </message>
@@ -1809,10 +1809,10 @@ Do you want to read the help file for more information?</translation>
         <translation>Renaming files in archives is not supported!</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 
 此文件在搜索后已被修改，不会被重命名！</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 
 This file has changed since the search and will not be renamed!</translation>
     </message>
@@ -1870,11 +1870,11 @@ This file has changed since the search and will not be renamed!</translation>
     </message>
     <message>
         <source>存档文件的目录已损坏</source>
-        <translation>The archive's directory is damaged</translation>
+        <translation>The archive&apos;s directory is damaged</translation>
     </message>
     <message>
         <source>存档文件的目录无法识别</source>
-        <translation>The archive's directory is not recognized</translation>
+        <translation>The archive&apos;s directory is not recognized</translation>
     </message>
     <message>
         <source>文件被截断</source>
@@ -1882,11 +1882,11 @@ This file has changed since the search and will not be renamed!</translation>
     </message>
     <message>
         <source>存档文件的目录记录的位置或大小超出了文件</source>
-        <translation>The archive's directory records a position or size beyond the end of the file</translation>
+        <translation>The archive&apos;s directory records a position or size beyond the end of the file</translation>
     </message>
     <message>
         <source>存档文件的 zip64 记录无法识别</source>
-        <translation>The archive's zip64 record is not recognized</translation>
+        <translation>The archive&apos;s zip64 record is not recognized</translation>
     </message>
     <message>
         <source>不支持分卷的存档文件</source>
@@ -1941,7 +1941,7 @@ This file has changed since the search and will not be renamed!</translation>
     </message>
     <message>
         <source>查看存档文件属性</source>
-        <translation>View the archive's properties</translation>
+        <translation>View the archive&apos;s properties</translation>
     </message>
     <message>
         <source>删除选中的文件</source>
@@ -1992,26 +1992,26 @@ This file has changed since the search and will not be renamed!</translation>
         <translation>Cabinet files (*.cab)</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 
 存档文件中的所有文件都将被删除，存档文件本身将被移到回收站。</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 
 All files in the archive will be deleted, and the archive itself will be moved to the Trash.</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 
 原来的存档文件将被移到回收站。</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 
 The original archive will be moved to the Trash.</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 
 存档文件中的所有文件都将被删除，存档文件本身也将被永久删除。</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 
 All files in the archive will be deleted, and the archive itself will be deleted permanently too.</translation>
     </message>
@@ -2024,14 +2024,14 @@ All files in the archive will be deleted, and the archive itself will be deleted
         <translation>Update archive</translation>
     </message>
     <message numerus="yes">
-        <source>%n 个文件没有被删除:<byte value="xd" />
+        <source>%n 个文件没有被删除:<byte value="xd"/>
 
 </source>
         <translation>
-            <numerusform>%n file was not deleted:<byte value="xd" />
+            <numerusform>%n file was not deleted:<byte value="xd"/>
 
 </numerusform>
-            <numerusform>%n files were not deleted:<byte value="xd" />
+            <numerusform>%n files were not deleted:<byte value="xd"/>
 
 </numerusform>
         </translation>
@@ -2082,7 +2082,7 @@ All files in the archive will be deleted, and the archive itself will be deleted
     </message>
     <message>
         <source>显示文件属性</source>
-        <translation>Show the file's properties</translation>
+        <translation>Show the file&apos;s properties</translation>
     </message>
     <message>
         <source>关闭文件</source>
@@ -2650,31 +2650,31 @@ All files in the archive will be deleted, and the archive itself will be deleted
         <translation>Connected to the database!</translation>
     </message>
     <message>
-        <source>无法连接到数据库！<byte value="xd" />
+        <source>无法连接到数据库！<byte value="xd"/>
 原因: </source>
-        <translation>Cannot connect to the database!<byte value="xd" />
+        <translation>Cannot connect to the database!<byte value="xd"/>
 Reason: </translation>
     </message>
     <message>
         <source>&lt;h3&gt;入门：&lt;/h3&gt;
 &lt;ol&gt;
-&lt;li&gt;选择要搜索的顶层文件夹：使用&lt;a href="Wizard"&gt;向导&lt;/a&gt;，或文件夹列表旁的添加文件夹按钮。&lt;/li&gt;
-&lt;li&gt;输入要查找的文件类型，用分号隔开（例如 *.jpg;*.png），或选择一个&lt;a href="Quick"&gt;文件组&lt;/a&gt;。&lt;/li&gt;
+&lt;li&gt;选择要搜索的顶层文件夹：使用&lt;a href=&quot;Wizard&quot;&gt;向导&lt;/a&gt;，或文件夹列表旁的添加文件夹按钮。&lt;/li&gt;
+&lt;li&gt;输入要查找的文件类型，用分号隔开（例如 *.jpg;*.png），或选择一个&lt;a href=&quot;Quick&quot;&gt;文件组&lt;/a&gt;。&lt;/li&gt;
 &lt;li&gt;设置最小和最大文件大小（KB）；最大值留空表示不限。&lt;/li&gt;
 &lt;li&gt;设置修改日期的范围，或两个字段都留空。&lt;/li&gt;
-&lt;li&gt;检查&lt;a href="Search"&gt;搜索选项&lt;/a&gt;、&lt;a href="Exclude"&gt;排除项&lt;/a&gt;和 &lt;a href="Cache"&gt;CRC 缓存&lt;/a&gt;。&lt;/li&gt;
+&lt;li&gt;检查&lt;a href=&quot;Search&quot;&gt;搜索选项&lt;/a&gt;、&lt;a href=&quot;Exclude&quot;&gt;排除项&lt;/a&gt;和 &lt;a href=&quot;Cache&quot;&gt;CRC 缓存&lt;/a&gt;。&lt;/li&gt;
 &lt;li&gt;按&lt;b&gt;开始搜索重复文件&lt;/b&gt;开始。&lt;/li&gt;
-&lt;li&gt;查看重复文件组的列表，标记不需要的文件，然后删除或移动它们。&lt;a href="Help"&gt;帮助&lt;/a&gt;说明每一步。&lt;/li&gt;
+&lt;li&gt;查看重复文件组的列表，标记不需要的文件，然后删除或移动它们。&lt;a href=&quot;Help&quot;&gt;帮助&lt;/a&gt;说明每一步。&lt;/li&gt;
 &lt;/ol&gt;</source>
         <translation>&lt;h3&gt;Getting started:&lt;/h3&gt;
 &lt;ol&gt;
-&lt;li&gt;Choose the top folders to search: use the &lt;a href="Wizard"&gt;wizard&lt;/a&gt;, or the Add Folder button beside the folder list.&lt;/li&gt;
-&lt;li&gt;Enter the file types to look for, separated by semicolons (for example *.jpg;*.png), or choose a &lt;a href="Quick"&gt;file group&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;Choose the top folders to search: use the &lt;a href=&quot;Wizard&quot;&gt;wizard&lt;/a&gt;, or the Add Folder button beside the folder list.&lt;/li&gt;
+&lt;li&gt;Enter the file types to look for, separated by semicolons (for example *.jpg;*.png), or choose a &lt;a href=&quot;Quick&quot;&gt;file group&lt;/a&gt;.&lt;/li&gt;
 &lt;li&gt;Set the smallest and largest file size (KB); leave the largest empty for no limit.&lt;/li&gt;
 &lt;li&gt;Set a range of modification dates, or leave both fields empty.&lt;/li&gt;
-&lt;li&gt;Check the &lt;a href="Search"&gt;search options&lt;/a&gt;, &lt;a href="Exclude"&gt;exclusions&lt;/a&gt; and the &lt;a href="Cache"&gt;CRC cache&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;Check the &lt;a href=&quot;Search&quot;&gt;search options&lt;/a&gt;, &lt;a href=&quot;Exclude&quot;&gt;exclusions&lt;/a&gt; and the &lt;a href=&quot;Cache&quot;&gt;CRC cache&lt;/a&gt;.&lt;/li&gt;
 &lt;li&gt;Press &lt;b&gt;Search for Duplicates&lt;/b&gt; to begin.&lt;/li&gt;
-&lt;li&gt;Look through the sets of duplicate files, mark the files you do not need, then delete or move them. &lt;a href="Help"&gt;Help&lt;/a&gt; explains each step.&lt;/li&gt;
+&lt;li&gt;Look through the sets of duplicate files, mark the files you do not need, then delete or move them. &lt;a href=&quot;Help&quot;&gt;Help&lt;/a&gt; explains each step.&lt;/li&gt;
 &lt;/ol&gt;</translation>
     </message>
     <message>
@@ -2802,14 +2802,14 @@ Reason: </translation>
         <translation>Change Folder to Search</translation>
     </message>
     <message>
-        <source>" 不是有效的日期</source>
-        <translation>" is not a valid date</translation>
+        <source>&quot; 不是有效的日期</source>
+        <translation>&quot; is not a valid date</translation>
     </message>
     <message>
-        <source>异常错误: <byte value="xd" />
+        <source>异常错误: <byte value="xd"/>
 
 </source>
-        <translation>Error: <byte value="xd" />
+        <translation>Error: <byte value="xd"/>
 
 </translation>
     </message>
@@ -3263,7 +3263,7 @@ Reason: </translation>
     </message>
     <message>
         <source>用此格式的现成模板替换前缀、每一行的格式、后缀和分隔符</source>
-        <translation>Replace the prefix, line format, suffix and delimiter with this format's ready-made template</translation>
+        <translation>Replace the prefix, line format, suffix and delimiter with this format&apos;s ready-made template</translation>
     </message>
     <message>
         <source>要输出的文件名</source>
@@ -3314,10 +3314,10 @@ Reason: </translation>
         <translation>Step %1 of 5: %2</translation>
     </message>
     <message>
-        <source>在列表中没有选定文件。<byte value="xd" />
-勾选 "所有文件" 或选择首先你要保持信息的文件。</source>
-        <translation>No files are marked in the list.<byte value="xd" />
-Choose "All files", or first mark the files you want to export.</translation>
+        <source>在列表中没有选定文件。<byte value="xd"/>
+勾选 &quot;所有文件&quot; 或选择首先你要保持信息的文件。</source>
+        <translation>No files are marked in the list.<byte value="xd"/>
+Choose &quot;All files&quot;, or first mark the files you want to export.</translation>
     </message>
     <message>
         <source>没有选择内容，请至少勾选一个然后继续。</source>
@@ -3360,9 +3360,9 @@ Choose "All files", or first mark the files you want to export.</translation>
         <translation>The folder does not exist: </translation>
     </message>
     <message>
-        <source>列表中没有文件。<byte value="xd" />
+        <source>列表中没有文件。<byte value="xd"/>
 请首先执行一个搜索并要至少查找出一个文件。</source>
-        <translation>The list is empty.<byte value="xd" />
+        <translation>The list is empty.<byte value="xd"/>
 First run a search that finds at least one file.</translation>
     </message>
     <message>
@@ -3694,7 +3694,7 @@ First run a search that finds at least one file.</translation>
     </message>
     <message>
         <source>文件类型框右边的按钮打开&lt;b&gt;文件组&lt;/b&gt;列表: 双击一组，例如“图像”，就不必自己输入文件类型了。</source>
-        <translation>The button to the right of the file type box opens the list of &lt;b&gt;file groups&lt;/b&gt;: double-click a group such as "Images" and you need not type the file types yourself.</translation>
+        <translation>The button to the right of the file type box opens the list of &lt;b&gt;file groups&lt;/b&gt;: double-click a group such as &quot;Images&quot; and you need not type the file types yourself.</translation>
     </message>
     <message>
         <source>一次只处理一类文件: 先按大小找大文件，再按类型找图片或音乐，结果列表更短也更容易检查。</source>
@@ -3706,7 +3706,7 @@ First run a search that finds at least one file.</translation>
     </message>
     <message>
         <source>存档文件中的文件在列表中用不同的颜色显示。颜色可以在“设置”的“文件列表视图”页上修改。</source>
-        <translation>Files inside archives are shown in a different color in the list. You can change the color on the "File List View" page of the settings.</translation>
+        <translation>Files inside archives are shown in a different color in the list. You can change the color on the &quot;File List View&quot; page of the settings.</translation>
     </message>
     <message>
         <source>要暂时不搜索某个文件夹，不必把它从列表中删除: 只要取消它前面的勾选。</source>
@@ -3714,15 +3714,15 @@ First run a search that finds at least one file.</translation>
     </message>
     <message>
         <source>在“设置”的“进程”页上选择&lt;b&gt;在磁盘上存储 CRC 缓存&lt;/b&gt;，再次搜索没有改变的文件时就不必重新读取它们。</source>
-        <translation>Choose &lt;b&gt;store the CRC cache on disk&lt;/b&gt; on the "Progress" page of the settings, and files that have not changed are not read again in the next search.</translation>
+        <translation>Choose &lt;b&gt;store the CRC cache on disk&lt;/b&gt; on the &quot;Progress&quot; page of the settings, and files that have not changed are not read again in the next search.</translation>
     </message>
     <message>
         <source>如果搜索时有文件或文件夹没有被找到，打开“进程”页上的日志选项，日志文件会说明原因。</source>
-        <translation>If a search misses files or folders, turn on logging on the "Progress" page of the settings: the log file tells you why.</translation>
+        <translation>If a search misses files or folders, turn on logging on the &quot;Progress&quot; page of the settings: the log file tells you why.</translation>
     </message>
     <message>
         <source>程序网站上的常见问题页回答了许多使用中的疑问。</source>
-        <translation>The FAQ page on the program's website answers many common questions.</translation>
+        <translation>The FAQ page on the program&apos;s website answers many common questions.</translation>
     </message>
     <message>
         <source>按住 &lt;b&gt;Ctrl&lt;/b&gt; 键点击，可以在列表中选择多个不相邻的文件。</source>
@@ -3738,19 +3738,19 @@ First run a search that finds at least one file.</translation>
     </message>
     <message>
         <source>要比较两个大文件是否相同，可以用“工具”菜单中的&lt;b&gt;计算/验证文件校验&lt;/b&gt;。</source>
-        <translation>To find out whether two large files are the same, use &lt;b&gt;Calculate/Verify File Checksum&lt;/b&gt; on the "Tools" menu.</translation>
+        <translation>To find out whether two large files are the same, use &lt;b&gt;Calculate/Verify File Checksum&lt;/b&gt; on the &quot;Tools&quot; menu.</translation>
     </message>
     <message>
         <source>不使用回收站删除文件要快得多，但删除的文件就不能恢复了。这个选项在“设置”的“操作”页上。</source>
-        <translation>Deleting files without the Trash is much faster, but deleted files cannot be restored. The option is on the "Operations" page of the settings.</translation>
+        <translation>Deleting files without the Trash is much faster, but deleted files cannot be restored. The option is on the &quot;Operations&quot; page of the settings.</translation>
     </message>
     <message>
         <source>“设置”的“警告”页上的&lt;b&gt;程序/系统文件类型列表&lt;/b&gt;决定删除或移动哪些文件类型之前先警告你。</source>
-        <translation>The &lt;b&gt;list of program/system file types&lt;/b&gt; on the "Warning" page of the settings decides which file types you are warned about before they are deleted or moved.</translation>
+        <translation>The &lt;b&gt;list of program/system file types&lt;/b&gt; on the &quot;Warning&quot; page of the settings decides which file types you are warned about before they are deleted or moved.</translation>
     </message>
     <message>
         <source>在“设置”的“工具”页上定义辅助程序，就可以从“工具”菜单直接启动它们。</source>
-        <translation>Define helper programs on the "Tools" page of the settings, and you can start them straight from the "Tools" menu.</translation>
+        <translation>Define helper programs on the &quot;Tools&quot; page of the settings, and you can start them straight from the &quot;Tools&quot; menu.</translation>
     </message>
     <message>
         <source>把窗口最大化，就能同时看到结果列表的所有列。</source>
@@ -3758,7 +3758,7 @@ First run a search that finds at least one file.</translation>
     </message>
     <message>
         <source>“显示”菜单中有许多视图选项，例如列表的&lt;b&gt;网格线&lt;/b&gt;。</source>
-        <translation>The "View" menu has many display options, such as &lt;b&gt;grid lines&lt;/b&gt; for the list.</translation>
+        <translation>The &quot;View&quot; menu has many display options, such as &lt;b&gt;grid lines&lt;/b&gt; for the list.</translation>
     </message>
     <message>
         <source>可以修改文件列表的字体，例如 10 号的 Verdana 字体读起来很清楚。</source>
@@ -3766,15 +3766,15 @@ First run a search that finds at least one file.</translation>
     </message>
     <message>
         <source>拖动列标题之间的分隔线可以改变列宽，程序会记住新的宽度。</source>
-        <translation>Drag the divider between two column headings to change a column's width; the program remembers the new width.</translation>
+        <translation>Drag the divider between two column headings to change a column&apos;s width; the program remembers the new width.</translation>
     </message>
     <message>
         <source>文件组列表来自程序文件夹中的文本文件 &lt;b&gt;Gemelloscan_filegroups.txt&lt;/b&gt;，你可以编辑它，加入自己的文件组。</source>
         <translation>The list of file groups comes from the text file &lt;b&gt;Gemelloscan_filegroups.txt&lt;/b&gt; in the program folder. You can edit it to add file groups of your own.</translation>
     </message>
     <message>
-        <source>第一次使用？&lt;a href="Wizard"&gt;搜索向导&lt;/a&gt;一步一步地帮你设置搜索。</source>
-        <translation>New here? The &lt;a href="Wizard"&gt;Search Wizard&lt;/a&gt; helps you set up a search step by step.</translation>
+        <source>第一次使用？&lt;a href=&quot;Wizard&quot;&gt;搜索向导&lt;/a&gt;一步一步地帮你设置搜索。</source>
+        <translation>New here? The &lt;a href=&quot;Wizard&quot;&gt;Search Wizard&lt;/a&gt; helps you set up a search step by step.</translation>
     </message>
     <message>
         <source>在文件夹列表上点右键选择&lt;b&gt;保护/不保护&lt;/b&gt;: 受保护文件夹中的文件会被列出，但永远不会被删除。</source>
@@ -3782,11 +3782,11 @@ First run a search that finds at least one file.</translation>
     </message>
     <message>
         <source>工具栏可以显示大图标或小图标，带或不带文字: 在“显示”菜单中选择。</source>
-        <translation>The toolbar can show large or small icons, with or without text: choose on the "View" menu.</translation>
+        <translation>The toolbar can show large or small icons, with or without text: choose on the &quot;View&quot; menu.</translation>
     </message>
     <message>
         <source>把程序集成到文件管理器后，可以在文件夹上点右键选择“搜索重复文件...”。</source>
-        <translation>Once the program is added to your file manager, you can right-click a folder and choose "Search for Duplicate Files...".</translation>
+        <translation>Once the program is added to your file manager, you can right-click a folder and choose &quot;Search for Duplicate Files...&quot;.</translation>
     </message>
     <message>
         <source>校验计算器可以验证下载的文件: 把网站给出的 MD5 或 SHA-1 值粘贴进去比较。</source>
@@ -3798,7 +3798,7 @@ First run a search that finds at least one file.</translation>
     </message>
     <message>
         <source>文件夹路径很长时，在“显示”菜单中选择&lt;b&gt;宽文件夹列表&lt;/b&gt;。</source>
-        <translation>If your folder paths are long, choose &lt;b&gt;Wide Folder List&lt;/b&gt; on the "View" menu.</translation>
+        <translation>If your folder paths are long, choose &lt;b&gt;Wide Folder List&lt;/b&gt; on the &quot;View&quot; menu.</translation>
     </message>
     <message>
         <source>日期可以直接输入，也可以双击日期框从日历中选择。</source>
@@ -3841,9 +3841,9 @@ First run a search that finds at least one file.</translation>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <source>日志文件已经变得很大，所以你应该可以清除或开始一个新的文件了。<byte value="xd" />
+        <source>日志文件已经变得很大，所以你应该可以清除或开始一个新的文件了。<byte value="xd"/>
 当前大小为: </source>
-        <translation>The log file has grown large, so you may want to clear it or start a new one.<byte value="xd" />
+        <translation>The log file has grown large, so you may want to clear it or start a new one.<byte value="xd"/>
 Its size now: </translation>
     </message>
     <message>
@@ -3868,7 +3868,7 @@ Its size now: </translation>
     </message>
     <message>
         <source>没有定义日志文件。请查看设置中的进程标签。</source>
-        <translation>No log file is defined. See the "Progress" tab of the settings.</translation>
+        <translation>No log file is defined. See the &quot;Progress&quot; tab of the settings.</translation>
     </message>
     <message>
         <source>此日志文件  %1 不存在！</source>
@@ -3927,8 +3927,8 @@ Its size now: </translation>
         <translation>Total: %1 sets, %2 files</translation>
     </message>
     <message>
-        <source> (已筛选: "%1"，另有 %2 个文件未显示)</source>
-        <translation> (filter: "%1"; %2 other files hidden)</translation>
+        <source> (已筛选: &quot;%1&quot;，另有 %2 个文件未显示)</source>
+        <translation> (filter: &quot;%1&quot;; %2 other files hidden)</translation>
     </message>
     <message>
         <source>总计: %1 项目</source>
@@ -3947,17 +3947,17 @@ Its size now: </translation>
         <translation>Files inside an archive cannot be opened. Do you want to open the archive?</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 
 你要打开此文件？</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 
 Do you want to open this file?</translation>
     </message>
     <message>
-        <source>不支持查看存档文件的属性。<byte value="xd" />
+        <source>不支持查看存档文件的属性。<byte value="xd"/>
 你要打开它吗？</source>
-        <translation>The properties of a file inside an archive cannot be shown.<byte value="xd" />
+        <translation>The properties of a file inside an archive cannot be shown.<byte value="xd"/>
 Do you want to open the archive?</translation>
     </message>
     <message>
@@ -4177,9 +4177,9 @@ Do you want to open the archive?</translation>
         <translation>Calculating the space that deleting all the extra copies would free ...</translation>
     </message>
     <message>
-        <source>当上千个文件被列出时，性能可能会很慢。<byte value="xd" />
+        <source>当上千个文件被列出时，性能可能会很慢。<byte value="xd"/>
 尝试缩小搜索条件，同一时间出来少一些文件。</source>
-        <translation>With many thousands of files in the list, the program may become slow.<byte value="xd" />
+        <translation>With many thousands of files in the list, the program may become slow.<byte value="xd"/>
 Try narrower search criteria so that fewer files are listed at a time.</translation>
     </message>
     <message>
@@ -4251,16 +4251,16 @@ Try narrower search criteria so that fewer files are listed at a time.</translat
         <translation>Files: </translation>
     </message>
     <message>
-        <source>删除所有这些文件额外的重复项，<byte value="xd" />
+        <source>删除所有这些文件额外的重复项，<byte value="xd"/>
 将有可能增加可用空间: </source>
-        <translation>Deleting all the extra copies of these files<byte value="xd" />
+        <translation>Deleting all the extra copies of these files<byte value="xd"/>
 would free up to: </translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 
 没有程序可以打开此文件 (xdg-open 退出码 %1)</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 
 No program can open this file (xdg-open exit status %1)</translation>
     </message>
@@ -4297,15 +4297,15 @@ No program can open this file (xdg-open exit status %1)</translation>
         <translation> Enter the search criteria, then click Search for Duplicates</translation>
     </message>
     <message>
-        <source>无法集成到文件管理器的文件夹弹出菜单:<byte value="xd" />
+        <source>无法集成到文件管理器的文件夹弹出菜单:<byte value="xd"/>
 </source>
-        <translation>Cannot add the program to the folder menu of the file manager:<byte value="xd" />
+        <translation>Cannot add the program to the folder menu of the file manager:<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>无法从文件管理器的文件夹弹出菜单中移除:<byte value="xd" />
+        <source>无法从文件管理器的文件夹弹出菜单中移除:<byte value="xd"/>
 </source>
-        <translation>Cannot remove the program from the folder menu of the file manager:<byte value="xd" />
+        <translation>Cannot remove the program from the folder menu of the file manager:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -4318,7 +4318,7 @@ No program can open this file (xdg-open exit status %1)</translation>
     </message>
     <message>
         <source>没有定义程序作为此功能！请看设置中的工具项。</source>
-        <translation>No program is defined for this command! See "Tools" in the settings.</translation>
+        <translation>No program is defined for this command! See &quot;Tools&quot; in the settings.</translation>
     </message>
     <message>
         <source>无法启动程序: </source>
@@ -4354,7 +4354,7 @@ No program can open this file (xdg-open exit status %1)</translation>
     </message>
     <message>
         <source>系统的语言</source>
-        <translation>The system's language</translation>
+        <translation>The system&apos;s language</translation>
     </message>
     <message>
         <source>更改在下次启动程序时生效。</source>
@@ -4370,7 +4370,7 @@ No program can open this file (xdg-open exit status %1)</translation>
     </message>
     <message>
         <source>zh-CN</source>
-        <comment>the exported page's language tag</comment>
+        <comment>the exported page&apos;s language tag</comment>
         <translation>en</translation>
     </message>
     <message>
@@ -4384,7 +4384,7 @@ to list or act on later with --load-results</translation>
         <translation>Do not search: load a saved result list, check
 every row against the disk (a row whose file is
 gone leaves the list), then list or act on it
-as on a search's sets</translation>
+as on a search&apos;s sets</translation>
     </message>
     <message>
         <source>--load-results 载入的列表不与要搜索的文件夹一起使用</source>
@@ -4396,7 +4396,7 @@ as on a search's sets</translation>
     </message>
     <message>
         <source>第 %1 行的 “%2” 不对</source>
-        <translation>row %1: "%2" is wrong</translation>
+        <translation>row %1: &quot;%2&quot; is wrong</translation>
     </message>
     <message>
         <source>这不是 Gemelloscan 保存的结果列表</source>
@@ -4404,7 +4404,7 @@ as on a search's sets</translation>
     </message>
     <message>
         <source>结果列表的版本 %1 比此程序新</source>
-        <translation>The result list's version %1 is newer than this program</translation>
+        <translation>The result list&apos;s version %1 is newer than this program</translation>
     </message>
     <message>
         <source>文件已损坏: 没有行</source>
@@ -4419,7 +4419,7 @@ as on a search's sets</translation>
         <source>不列出文件中记为“不是重复文件”的组 (窗口的忽略列表);
 组中另有新文件时，记下的文件受保护</source>
         <translation>Leave out the sets FILE records as not
-duplicates (the window's ignore list); in a
+duplicates (the window&apos;s ignore list); in a
 set with new files the recorded ones are
 protected</translation>
     </message>
@@ -4429,7 +4429,7 @@ protected</translation>
     </message>
     <message>
         <source>忽略列表的版本 %1 比此程序新</source>
-        <translation>the ignore list's version %1 is newer than this program</translation>
+        <translation>the ignore list&apos;s version %1 is newer than this program</translation>
     </message>
     <message>
         <source>文件已损坏: 第 %1 项不对</source>
@@ -4441,7 +4441,7 @@ protected</translation>
     </message>
     <message>
         <source>应有 “%1”</source>
-        <translation>"%1" expected</translation>
+        <translation>&quot;%1&quot; expected</translation>
     </message>
     <message>
         <source>文本中有控制字符</source>
@@ -4469,7 +4469,7 @@ protected</translation>
     </message>
     <message>
         <source>没有 “version”</source>
-        <translation>no "version"</translation>
+        <translation>no &quot;version&quot;</translation>
     </message>
     <message>
         <source>第 %1 个文件夹不对</source>
@@ -4477,7 +4477,7 @@ protected</translation>
     </message>
     <message>
         <source>“columns” 应在 “rows” 之前</source>
-        <translation>"columns" must come before "rows"</translation>
+        <translation>&quot;columns&quot; must come before &quot;rows&quot;</translation>
     </message>
     <message>
         <source>结尾有多余的内容</source>
@@ -4679,7 +4679,32 @@ be written, or a result list or ignore list that could not be read, 3 interrupte
     </message>
     <message>
         <source>“version” 不对</source>
-        <translation>"version" is wrong</translation>
+        <translation>&quot;version&quot; is wrong</translation>
+    </message>
+    <message>
+        <source>图片按相似度成组 (缩放、重新压缩、转换格式的副本)，
+其他文件照常比较</source>
+        <translation>Group pictures by how alike they look (resized, recompressed
+and converted copies); other files are compared as usual</translation>
+    </message>
+    <message>
+        <source>相似图片的最低相似度，50 到 100，默认 90
+(非常相似 95，相似 90，有些相似 80)；隐含 --similar-pictures</source>
+        <translation>The least likeness of similar pictures, 50 to 100, default 90
+(very similar 95, similar 90, somewhat similar 80);
+implies --similar-pictures</translation>
+    </message>
+    <message>
+        <source>需要 50 到 100 之间的整数: </source>
+        <translation>needs a whole number from 50 to 100: </translation>
+    </message>
+    <message>
+        <source>无法解码图片</source>
+        <translation>Picture cannot be decoded</translation>
+    </message>
+    <message>
+        <source>相似图片</source>
+        <translation>Similar picture</translation>
     </message>
 </context>
 </TS>

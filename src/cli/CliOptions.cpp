@@ -44,6 +44,17 @@ QList<CliOption> matchingOptions()
         flag(Id::Md5, Group::Matching, u"--md5"_s, Text::tr("最后再比较 MD5"), u"Compare with MD5 as the last step."_s),
         flag(Id::NoSize, Group::Matching, u"--no-size"_s, Text::tr("不比较大小"), u"Do not compare sizes."_s),
         flag(Id::NoCrc, Group::Matching, u"--no-crc"_s, Text::tr("不比较 CRC"), u"Do not compare CRC-32 checksums."_s),
+        flag(Id::SimilarPictures, Group::Matching, u"--similar-pictures"_s,
+             Text::tr("图片按相似度成组 (缩放、重新压缩、转换格式的副本)，\n"
+                      "其他文件照常比较"),
+             u"Group pictures by how alike they look (resized, recompressed and converted copies); other files "
+             u"are compared as usual. Each set's first picture is its largest; the \\fBsimilarity\\fR column "
+             u"says how alike each row is to it (100: the same bytes)."_s),
+        valued(Id::Similarity, Group::Matching, u"--similarity"_s, Value::Text, u"PERCENT"_s,
+               Text::tr("相似图片的最低相似度，50 到 100，默认 90\n"
+                        "(非常相似 95，相似 90，有些相似 80)；隐含 --similar-pictures"),
+               u"The least likeness of similar pictures, 50 to 100 (default 90; very similar is 95, similar 90, "
+               u"somewhat similar 80). Implies \\fB\\-\\-similar\\-pictures\\fR."_s),
     };
 }
 

@@ -18,6 +18,8 @@ struct CliOption
         Md5,
         NoSize,
         NoCrc,
+        SimilarPictures,
+        Similarity,
         // Scope
         Masks,
         MinSize,

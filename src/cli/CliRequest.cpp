@@ -4,6 +4,7 @@
 #include "common/FileName.h"
 #include "common/Text.h"
 #include "engine/CacheDatabase.h"
+#include "engine/PictureLikeness.h"
 
 #include <QDate>
 #include <QDir>
@@ -63,6 +64,8 @@ bool* switchTarget(Id id, SearchCriteria& criteria, bool& value)
         return &criteria.keys.time;
     case Id::Md5:
         return &criteria.hashing.md5;
+    case Id::SimilarPictures:
+        return &criteria.similarPictures;
     case Id::Zips:
         return &criteria.zipArchives;
     case Id::Sfx:
@@ -169,6 +172,15 @@ void readScope(ArgumentReader& reader, const CliOption& option, const QString& v
     case Id::Masks:
         search.masks = value;
         break;
+    case Id::Similarity: {
+        bool ok = false;
+        const int percent = value.toInt(&ok);
+        if (!ok || percent < PictureLikeness::leastSimilarity || percent > 100)
+            return reader.refuse(option, Text::tr("需要 50 到 100 之间的整数: ") + value);
+        search.criteria.similarity = percent;
+        search.criteria.similarPictures = true;
+        break;
+    }
     case Id::MinSize:
         return readSize(reader, option, value, search.criteria.minSize, CriteriaField::MinSize);
     case Id::MaxSize:

@@ -27,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QMap>
 
 #include <atomic>
@@ -238,15 +239,21 @@ QString csvCell(const QString& text)
 }
 
 // The machine formats: one header line of column keys, then a line a row in set order.
-QByteArray machineText(const QList<ResultRow>& rows, QChar separator, QString (*cellOf)(const QString&))
+// similarity: pictures were matched by likeness, and a last column says each row's.
+QByteArray machineText(const QList<ResultRow>& rows, QChar separator, QString (*cellOf)(const QString&),
+                       bool similarity)
 {
     QStringList header;
     for (const char* key : machineHeader)
         header.append(QString::fromLatin1(key));
+    if (similarity)
+        header.append(u"similarity"_s);
     QByteArray out = header.join(separator).toUtf8() + '\n';
     for (const auto& members : setsOf(rows)) {
         for (const ResultRow* r : members) {
             QStringList cells = machineCells(*r);
+            if (similarity)
+                cells.append(r->similarity >= 0 ? QString::number(r->similarity) : QString());
             for (QString& cell : cells)
                 cell = cellOf(cell);
             out += cells.join(separator).toUtf8() + '\n';
@@ -451,6 +458,8 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
                                {u"item"_s, r->memberNumber}};
             if (raw)
                 member.insert(u"not_utf8"_s, true);
+            if (r->similarity >= 0)
+                member.insert(u"similarity"_s, r->similarity);
             if (r->isArchiveMember) {
                 member.insert(u"archive"_s, shown(r->archive));
                 member.insert(u"member"_s, shown(r->fullPath.mid(r->archive.size() + 1)));
@@ -585,10 +594,10 @@ bool writeListing(QFile& out, const CliRequest& request, const CollectingObserve
         observer.paths.write(write, request.nullSeparated ? '\0' : '\n');
         break;
     case CliRequest::Format::Tsv:
-        write(machineText(observer.rows, u'\t', tsvCell));
+        write(machineText(observer.rows, u'\t', tsvCell, request.search.criteria.similarPictures));
         break;
     case CliRequest::Format::Csv:
-        write(machineText(observer.rows, u',', csvCell));
+        write(machineText(observer.rows, u',', csvCell, request.search.criteria.similarPictures));
         break;
     case CliRequest::Format::Json:
         write(jsonText(observer.rows, statistics));
@@ -762,6 +771,9 @@ int main(int argc, char** argv)
     // The application object costs milliseconds of every run: only the database drivers need
     // it. The locale it would set is set here.
     std::setlocale(LC_ALL, "");
+    // The image readers' remarks on pictures they read anyway (a PNG's colour profile) are no
+    // concern of a search; a picture they cannot read is logged with its reason.
+    QLoggingCategory::setFilterRules(u"qt.gui.imageio*=false"_s);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(nameFromBytes(argv[i])); // a folder named in bytes that are not UTF-8 too

@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "engine/EarlyHashing.h"
 #include "engine/Filters.h"
+#include "engine/PictureLikeness.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,9 +25,17 @@ void CandidateList::add(const QString& path, const PathStore::Place& place, cons
         sizes.push_back(0);
         return group;
     };
-    const int group =
-        m_state.criteria.keys.sizeOnly() ? groupOf(m_sizeGroups, facts.size) : groupOf(m_keyGroups, key.toCaseFolded());
-    ++sizes[size_t(group)];
+    // A picture matched by likeness is compared by no other stage: its key group counts no file.
+    const bool picture = m_state.criteria.similarPictures && memberName == 0 && PictureLikeness::isPictureName(path);
+    if (picture && m_state.pictureKeyGroup < 0) {
+        m_state.pictureKeyGroup = int(sizes.size());
+        sizes.push_back(0);
+    }
+    const int group = picture                            ? m_state.pictureKeyGroup
+                      : m_state.criteria.keys.sizeOnly() ? groupOf(m_sizeGroups, facts.size)
+                                                         : groupOf(m_keyGroups, key.toCaseFolded());
+    if (!picture)
+        ++sizes[size_t(group)];
     Candidate c;
     c.path = m_state.paths.add(path);
     m_state.paths.setPlace(c.path.folder, place);
@@ -39,6 +48,10 @@ void CandidateList::add(const QString& path, const PathStore::Place& place, cons
     if (member)
         settleStoredCrc(c, {memberCrc, std::nullopt});
     m_state.candidates.push_back(std::move(c));
+    if (picture) {
+        m_state.pictures.push_back(uint32_t(m_state.candidates.size() - 1));
+        return;
+    }
     // The second file of a key makes both worth hashing, and every later one too.
     if (size_t(group) >= m_firstOfKey.size())
         m_firstOfKey.resize(size_t(group) + 1, -1);

@@ -19,6 +19,8 @@ QString hexCrc(uint32_t crc)
     return u"%1"_s.arg(crc, 8, 16, QChar(u'0')).toUpper();
 }
 
+} // namespace
+
 ResultRow rowOfCandidate(const SearchState& state, size_t index, int set, int inum)
 {
     const Candidate& c = state.candidates[index];
@@ -51,6 +53,8 @@ ResultRow rowOfCandidate(const SearchState& state, size_t index, int set, int in
     }
     return row;
 }
+
+namespace {
 
 std::pair<quint64, quint64> identity(const Candidate& c)
 {

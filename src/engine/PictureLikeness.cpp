@@ -1,7 +1,7 @@
 #include "engine/PictureLikeness.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QSet>
 

@@ -2,12 +2,12 @@
 
 #include "common/Result.h"
 
-#include <QImage>
 #include <QString>
 
 #include <cstdint>
 #include <vector>
 
+class QImage;
 class QIODevice;
 
 // How alike two pictures look, whatever their size, compression or format: a 64-bit hash of
@@ -24,6 +24,11 @@ struct PicturePrint
 namespace PictureLikeness {
 
 constexpr int hashBits = 64;
+// The named steps of similarity, in percent: very similar, similar (the default), somewhat.
+constexpr int verySimilar = 95;
+constexpr int similar = 90;
+constexpr int somewhatSimilar = 80;
+constexpr int leastSimilarity = 50;
 
 // The hash of a decoded picture of any size; transparent parts count as white.
 uint64_t hashOf(const QImage& image);

@@ -68,6 +68,9 @@ struct ResultRow
     // made (it cannot be marked until it is read again).
     bool kept = false;
     bool changed = false;
+    // A similar picture's likeness to its set's first row, in percent (100: the same bytes);
+    // -1 for a row matched by content.
+    int similarity = -1;
 
     bool operator==(const ResultRow&) const = default;
 };

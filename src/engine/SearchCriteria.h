@@ -82,6 +82,10 @@ struct SearchCriteria
 
     MatchKeys keys;
     HashPolicy hashing;
+    // Pictures matched by how they look rather than by content: each picture among the files
+    // searched joins the set of the largest picture it is at least similarity percent like.
+    bool similarPictures = false;
+    int similarity = 90;
 
     bool sizeFilter() const { return minSize > 0 || maxSize < maxFileSize; }
     bool dateFilter() const { return minDate.isValid() || maxDate.isValid(); }

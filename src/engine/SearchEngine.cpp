@@ -4,6 +4,7 @@
 #include "engine/Candidates.h"
 #include "engine/Fingerprint.h"
 #include "engine/Grouping.h"
+#include "engine/PictureSets.h"
 #include "engine/SearchState.h"
 #include "engine/Walk.h"
 
@@ -40,6 +41,8 @@ SearchCounts SearchEngine::run()
         fingerprint(state);
     // Also after a stop: the sets whose files were fingerprinted in time are listed.
     groupDuplicates(state);
+    if (m_criteria.similarPictures)
+        groupPictures(state);
     m_stats = state.stats;
     return state.counts;
 }

@@ -92,6 +92,10 @@ public:
     }
     // Per key group, how many candidates share it.
     std::vector<int> keyGroupSizes;
+    // With pictures matched by likeness: the candidates that are pictures, by index, and the
+    // key group they share, which no other stage compares (-1 until the first picture).
+    std::vector<uint32_t> pictures;
+    int pictureKeyGroup = -1;
     // The MD5 texts of candidates that needed one, by index.
     std::vector<QString> md5s;
     QString md5Of(size_t index) const { return index < md5s.size() ? md5s[index] : QString(); }

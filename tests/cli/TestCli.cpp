@@ -3,6 +3,7 @@
 #include "results/IgnoreList.h"
 #include "support/ArchiveMaker.h"
 #include "support/BadCriteriaValues.h"
+#include "support/Pictures.h"
 #include "support/TempTree.h"
 
 #include <QDir>
@@ -914,6 +915,58 @@ private slots:
         const Run missing = cli({u"--ignore-list"_s, tree.path(u"none.json"_s), d});
         QCOMPARE(missing.exitCode, 2);
         QVERIFY2(missing.err.contains("none.json"), missing.err.constData());
+    }
+
+    // With --similar-pictures the pictures form sets by likeness around the largest, each row
+    // saying how alike it is (100: the same bytes); other files are compared by content.
+    void similarPicturesFormSetsAroundTheLargest()
+    {
+        TempTree tree;
+        const QImage photo = scene(21, 800, 600);
+        tree.file(u"p/a-original.jpg"_s, encoded(photo, "jpg", 90));
+        tree.file(u"p/b-copy.jpg"_s, encoded(photo, "jpg", 90));
+        tree.file(u"p/c-half.jpg"_s,
+                  encoded(photo.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "jpg", 60));
+        tree.file(u"p/d-smaller.png"_s,
+                  encoded(photo.scaled(640, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "png"));
+        tree.file(u"p/e-other.jpg"_s, encoded(scene(22, 800, 600), "jpg", 90));
+        tree.file(u"p/f-broken.jpg"_s, encoded(photo, "jpg", 90).left(100));
+        tree.file(u"p/notes1.txt"_s, "the same notes");
+        tree.file(u"p/notes2.txt"_s, "the same notes");
+        const QString root = tree.path(u"p"_s);
+
+        const Run run = cli({u"--similar-pictures"_s, u"--format"_s, u"json"_s, root});
+        QCOMPARE(run.exitCode, 0);
+        QMap<QString, int> similarity; // file name -> its similarity, -1 without one
+        QMap<QString, int> setOf;
+        QStringList firsts;
+        for (const QJsonValue set : QJsonDocument::fromJson(run.out).object()[u"sets"_s].toArray()) {
+            const QJsonArray rows = set.toObject()[u"rows"_s].toArray();
+            firsts.append(QFileInfo(rows.first().toObject()[u"path"_s].toString()).fileName());
+            for (const QJsonValue row : rows) {
+                const QString name = QFileInfo(row.toObject()[u"path"_s].toString()).fileName();
+                similarity[name] = row.toObject()[u"similarity"_s].toInt(-1);
+                setOf[name] = set.toObject()[u"set"_s].toInt();
+            }
+        }
+        QCOMPARE(setOf.keys(), (QStringList{u"a-original.jpg"_s, u"b-copy.jpg"_s, u"c-half.jpg"_s, u"d-smaller.png"_s,
+                                            u"notes1.txt"_s, u"notes2.txt"_s}));
+        QCOMPARE(setOf[u"a-original.jpg"_s], setOf[u"d-smaller.png"_s]);
+        QVERIFY(setOf[u"a-original.jpg"_s] != setOf[u"notes1.txt"_s]);
+        QVERIFY(firsts.contains(u"a-original.jpg"_s));
+        QCOMPARE(similarity[u"a-original.jpg"_s], 100);
+        QCOMPARE(similarity[u"b-copy.jpg"_s], 100);
+        for (const QString& name : {u"c-half.jpg"_s, u"d-smaller.png"_s})
+            QVERIFY2(similarity[name] >= 90 && similarity[name] < 100, qPrintable(name));
+        QCOMPARE(similarity[u"notes1.txt"_s], -1);
+        QVERIFY2(run.err.contains("f-broken.jpg"), run.err.constData());
+
+        const Run tsv = cli({u"-q"_s, u"--similarity"_s, u"95"_s, u"--format"_s, u"tsv"_s, root});
+        QVERIFY(tsv.out.startsWith("set\t"));
+        QVERIFY(tsv.out.left(tsv.out.indexOf('\n')).endsWith("\tsimilarity"));
+        QCOMPARE(cli({u"--similarity"_s, u"40"_s, root}).exitCode, 2);
+        // Without the mode the pictures are compared by content, as every file is.
+        QVERIFY(!cli({u"-q"_s, u"--format"_s, u"tsv"_s, root}).out.contains("similarity"));
     }
 
     // The texts for people follow the locale; what machines read does not.

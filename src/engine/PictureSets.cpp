@@ -1,0 +1,101 @@
+#include "engine/PictureSets.h"
+
+#include "common/ParallelWork.h"
+#include "common/Text.h"
+#include "engine/Grouping.h"
+#include "engine/PictureLikeness.h"
+#include "engine/SearchState.h"
+
+#include <QSet>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Decoding waits on the disk as much as on a core.
+constexpr size_t decodeThreadsPerCore = 2;
+
+} // namespace
+
+void groupPictures(SearchState& state)
+{
+    const std::vector<uint32_t>& indexes = state.pictures;
+    if (indexes.empty() || state.aborted())
+        return;
+    std::vector<std::optional<PicturePrint>> prints(indexes.size());
+    std::vector<QString> errors(indexes.size());
+    const size_t threads = size_t(std::max(1, state.criteria.hashing.threads)) * decodeThreadsPerCore;
+    forEachOnThreads(indexes.size(), threads, [&](size_t i) {
+        if (state.aborted())
+            return;
+        const Result<PicturePrint> print = PictureLikeness::printOfFile(state.pathOf(state.candidates[indexes[i]]));
+        if (print)
+            prints[i] = *print;
+        else
+            errors[i] = print.error();
+    });
+    std::vector<PictureLikeness::Picture> pictures;
+    std::vector<uint32_t> candidateOf;
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        const Candidate& c = state.candidates[indexes[i]];
+        if (prints[i]) {
+            pictures.push_back({*prints[i], c.facts.size});
+            candidateOf.push_back(indexes[i]);
+        } else if (!errors[i].isEmpty()) {
+            state.logError(Text::tr("无法解码图片"), state.pathOf(c) + u"   "_s + Text::tr("原因: ") + errors[i]);
+        }
+    }
+    if (state.aborted())
+        return;
+    const int maxDistance = PictureLikeness::allowedDistance(state.criteria.similarity);
+    for (const PictureLikeness::LikeSet& set : PictureLikeness::likeSets(pictures, maxDistance)) {
+        const size_t reference = candidateOf[set.reference];
+        // A picture of the reference's size may be the same bytes: both are read to be sure, so
+        // that 100 % always means a copy the removal can prove byte for byte.
+        bool referenceRead = false;
+        const auto identical = [&](size_t index) {
+            Candidate& r = state.candidates[reference];
+            Candidate& c = state.candidates[index];
+            if (c.facts.size != r.facts.size)
+                return false;
+            if (!referenceRead) {
+                settleDigest(r, computeFileDigest(state.pathOf(r), &state.abort));
+                referenceRead = true;
+            }
+            if (!r.hashKnown)
+                return false;
+            settleDigest(c, computeFileDigest(state.pathOf(c), &state.abort));
+            return c.hashKnown && c.crc == r.crc && c.hash == r.hash;
+        };
+        // Names of one file (hard links) are no copies of each other: the first name stands.
+        QSet<std::pair<quint64, quint64>> files{
+            {state.candidates[reference].facts.device, state.candidates[reference].facts.inode}};
+        std::vector<std::pair<size_t, int>> rows{{reference, 100}};
+        for (size_t m : set.members) {
+            const size_t index = candidateOf[m];
+            const Candidate& c = state.candidates[index];
+            const std::pair<quint64, quint64> file{c.facts.device, c.facts.inode};
+            if (files.contains(file))
+                continue;
+            files.insert(file);
+            const int d = PictureLikeness::distance(pictures[set.reference].print.hash, pictures[m].print.hash);
+            rows.emplace_back(index, identical(index) ? 100 : std::min(99, PictureLikeness::similarityPercent(d)));
+        }
+        if (rows.size() < 2)
+            continue;
+        const int number = ++state.counts.setCount;
+        int member = 0;
+        for (const auto& [index, similarity] : rows) {
+            if (state.scanLogging())
+                state.logScanning(Text::tr("相似图片"), state.pathOf(state.candidates[index]));
+            ResultRow row = rowOfCandidate(state, index, number, ++member);
+            row.similarity = similarity;
+            if (!state.candidates[index].hashKnown)
+                row.checksum.clear(); // not read: the likeness came from the pixels
+            state.rowAdded(row);
+            ++state.counts.rowCount;
+        }
+    }
+}
