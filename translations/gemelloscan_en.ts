@@ -4706,5 +4706,42 @@ implies --similar-pictures</translation>
         <source>相似图片</source>
         <translation>Similar picture</translation>
     </message>
+    <message>
+        <source>--include-similar 只用于 --delete、--trash 和 --move-to</source>
+        <translation>--include-similar is only for --delete, --trash and --move-to</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个相似而不完全相同的图片未处理 (用 --include-similar 也处理它们)</source>
+        <translation>
+            <numerusform>%n similar picture that is not the same bytes was left as it is (--include-similar acts on it too)</numerusform>
+            <numerusform>%n similar pictures that are not the same bytes were left as they are (--include-similar acts on them too)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将处理 %n 个文件，其中 %1 个是相似而不完全相同的图片。继续吗? [y/N] </source>
+        <translation>
+            <numerusform>%n file will be handled, %1 of them similar pictures that are not the same bytes. Go on? [y/N] </numerusform>
+            <numerusform>%n files will be handled, %1 of them similar pictures that are not the same bytes. Go on? [y/N] </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>: 图片已不相似</source>
+        <translation>: the pictures no longer look alike</translation>
+    </message>
+    <message>
+        <source>相似而不完全相同的图片不能替换为链接</source>
+        <translation>a similar picture that is not the same bytes cannot be replaced with a link</translation>
+    </message>
+    <message>
+        <source>  (需要: 两个文件都未改变，保留的 %1 仍与此图片相似)</source>
+        <translation>  (requires: both files are unchanged and the kept %1 still looks like this picture)</translation>
+    </message>
+    <message>
+        <source>也处理相似而不完全相同的图片 (保留的图片仍须与之相似)；
+不给出时只处理内容完全相同的文件</source>
+        <translation>Act on similar pictures that are not the same bytes too
+(the kept picture must still look alike); without it only
+files with the same bytes are acted on</translation>
+    </message>
 </context>
 </TS>

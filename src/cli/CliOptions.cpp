@@ -219,6 +219,12 @@ QList<CliOption> actingOptions()
                u"Move the other files into FOLDER (never over a file: a name taken gets a number)."_s),
         link,
         keep,
+        flag(Id::IncludeSimilar, Group::Acting, u"--include-similar"_s,
+             Text::tr("也处理相似而不完全相同的图片 (保留的图片仍须与之相似)；\n"
+                      "不给出时只处理内容完全相同的文件"),
+             u"Act on similar pictures that are not the same bytes too, each only while the kept picture still "
+             u"looks alike; without it only files with the same bytes are acted on, and the similar ones left are "
+             u"counted."_s),
         flag(Id::DryRun, Group::Acting, u"--dry-run"_s, Text::tr("只显示将要做的事和每个文件需要的证明"),
              u"Show what would be done and the proof each file needs."_s),
         flag(Id::Yes, Group::Acting, u"--yes"_s, Text::tr("不提问；标准输入不是终端时必须给出"),

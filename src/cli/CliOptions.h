@@ -20,6 +20,7 @@ struct CliOption
         NoCrc,
         SimilarPictures,
         Similarity,
+        IncludeSimilar,
         // Scope
         Masks,
         MinSize,

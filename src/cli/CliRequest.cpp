@@ -37,6 +37,7 @@ struct ArgumentReader
     QString moveTo;
     LinkKind link = LinkKind::Hard;
     std::optional<KeepRules> keep; // else the first file of each set stays
+    bool includeSimilar = false;
     int movesAndLinks = 0;         // --move-to and --link given
     bool trash = false;
     bool removal = false; // --delete or --trash given
@@ -312,6 +313,9 @@ void readAction(ArgumentReader& reader, const CliOption& option, const QString& 
         else
             reader.refuse(option, rules.error());
         break;
+    case Id::IncludeSimilar:
+        reader.includeSimilar = true;
+        break;
     case Id::DryRun:
         reader.request.dryRun = true;
         break;
@@ -478,6 +482,8 @@ void finishRequest(ArgumentReader& reader)
     refuse(request.checksum && request.checkFile.isEmpty() && request.checksumFiles.isEmpty(),
            Text::tr("--checksum 需要至少一个文件"));
     refuse(reader.keep && !reader.action, Text::tr("--keep 只用于 --delete、--trash、--move-to 和 --link"));
+    refuse(reader.includeSimilar && !reader.action,
+           Text::tr("--include-similar 只用于 --delete、--trash 和 --move-to"));
     const bool load = !request.loadResults.isEmpty();
     refuse(load && !request.folders.isEmpty(), Text::tr("--load-results 载入的列表不与要搜索的文件夹一起使用"));
     refuse(!reader.help && !reader.version && request.folders.isEmpty() && !sums && !load,
@@ -489,6 +495,8 @@ void finishRequest(ArgumentReader& reader)
         plan.folder = reader.moveTo;
         plan.link = reader.link;
         plan.keep = reader.keep;
+        plan.includeSimilar = reader.includeSimilar;
+        plan.similarity = request.search.criteria.similarity;
         request.setAction = plan;
     }
     using Mode = CliRequest::Mode;

@@ -11,6 +11,7 @@
 #include "engine/CacheDatabase.h"
 #include "engine/CrcCache.h"
 #include "engine/PathStore.h"
+#include "engine/PictureLikeness.h"
 #include "engine/SearchEngine.h"
 #include "options/SearchPreparation.h"
 #include "results/IgnoreList.h"
@@ -476,17 +477,32 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
     return QJsonDocument(QJsonObject{{u"sets"_s, sets}, {u"statistics"_s, statistics}}).toJson();
 }
 
+// Similar pictures are acted on only when asked: the ones left are counted, never passed over
+// in silence.
+void reportSimilarLeft(const SetActionSummary& summary)
+{
+    if (summary.similarLeft > 0)
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(Text::tr("%n 个相似而不完全相同的图片未处理 (用 --include-similar 也处理它们)", nullptr,
+                                         summary.similarLeft)));
+}
+
 // Deletes, trashes, moves or links every file but the kept ones of each set; true when every
 // file was handled.
-bool actOnSets(const CliRequest& request, const QList<ResultRow>& rows)
+// similarity: the likeness similar pictures were found at, where the request does not say it
+// (a saved list).
+bool actOnSets(const CliRequest& request, const QList<ResultRow>& rows, std::optional<int> similarity = std::nullopt)
 {
     SetActionPlan plan = *request.setAction;
+    if (similarity)
+        plan.similarity = *similarity;
     plan.dryRun = true;
     const auto print = [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(displayName(line))); };
     if (request.dryRun) {
         const SetActionSummary planned = runSetActions(rows, plan, print);
         std::fprintf(stderr, "%s\n",
                      qPrintable(Text::tr("将处理 %n 个文件 (--dry-run: 什么也没有做)", nullptr, planned.done)));
+        reportSimilarLeft(planned);
         return planned.refused == 0;
     }
     if (!request.yes) {
@@ -494,7 +510,13 @@ bool actOnSets(const CliRequest& request, const QList<ResultRow>& rows)
         if (planned.done + planned.refused == 0)
             return true;
         // The answer read is y or Y in every language.
-        std::fputs(qPrintable(Text::tr("将处理 %n 个文件。继续吗? [y/N] ", nullptr, planned.done)), stderr);
+        if (planned.similarDone > 0)
+            std::fputs(qPrintable(Text::tr("将处理 %n 个文件，其中 %1 个是相似而不完全相同的图片。继续吗? [y/N] ",
+                                           nullptr, planned.done)
+                                      .arg(planned.similarDone)),
+                       stderr);
+        else
+            std::fputs(qPrintable(Text::tr("将处理 %n 个文件。继续吗? [y/N] ", nullptr, planned.done)), stderr);
         std::fflush(stderr);
         char answer[16] = {};
         if (!std::fgets(answer, sizeof answer, stdin) || (answer[0] != 'y' && answer[0] != 'Y')) {
@@ -509,6 +531,7 @@ bool actOnSets(const CliRequest& request, const QList<ResultRow>& rows)
                                 .arg(summary.refused)
                                 .arg(summary.failed)
                                 .arg(formatSize(summary.freed))));
+    reportSimilarLeft(summary);
     return summary.refused == 0 && summary.failed == 0;
 }
 
@@ -589,15 +612,19 @@ bool writeListing(QFile& out, const CliRequest& request, const CollectingObserve
         written = written && out.write(piece) == piece.size();
         return written;
     };
+    // A saved list of similar pictures carries the column as the search that made it did.
+    const bool similarity =
+        request.search.criteria.similarPictures ||
+        std::any_of(observer.rows.cbegin(), observer.rows.cend(), [](const ResultRow& r) { return r.similarity >= 0; });
     switch (request.format) {
     case CliRequest::Format::Fdupes:
         observer.paths.write(write, request.nullSeparated ? '\0' : '\n');
         break;
     case CliRequest::Format::Tsv:
-        write(machineText(observer.rows, u'\t', tsvCell, request.search.criteria.similarPictures));
+        write(machineText(observer.rows, u'\t', tsvCell, similarity));
         break;
     case CliRequest::Format::Csv:
-        write(machineText(observer.rows, u',', csvCell, request.search.criteria.similarPictures));
+        write(machineText(observer.rows, u',', csvCell, similarity));
         break;
     case CliRequest::Format::Json:
         write(jsonText(observer.rows, statistics));
@@ -675,7 +702,10 @@ int runLoad(const CliRequest& request)
         return 2;
     if (request.summary)
         printSummary(statistics);
-    const bool allDone = !request.setAction || actOnSets(request, observer.rows);
+    // Similar pictures are proven at the likeness the list was made with.
+    const int similarity = std::clamp(loaded->criteria.value(u"similarity"_s).toInt(request.search.criteria.similarity),
+                                      PictureLikeness::leastSimilarity, 100);
+    const bool allDone = !request.setAction || actOnSets(request, observer.rows, similarity);
     return allDone ? 0 : 4;
 }
 

@@ -4,7 +4,10 @@
 #include "common/Formats.h"
 #include "common/PathAccess.h"
 #include "common/Text.h"
+#include "engine/PictureLikeness.h"
 #include "results/ZipMembers.h"
+
+#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -124,6 +127,33 @@ Result<bool> sameDataHeld(const ResultRow& a, const HeldFile& heldA, const Resul
     }
 }
 
+// Whether two pictures, each decoded through its held folder, lie within maxDistance bits.
+Result<bool> alikeHeld(const ResultRow& a, const HeldFile& heldA, const ResultRow& b, const HeldFile& heldB,
+                       int maxDistance)
+{
+    const auto printOf = [](const ResultRow& row, const HeldFile& held) -> Result<PicturePrint> {
+        const int fd = ::openat(held.folder(), held.name().constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return Result<PicturePrint>::failure(row.fullPath + u": "_s + errnoText(errno));
+        QFile file;
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return Result<PicturePrint>::failure(row.fullPath + u": "_s + file.errorString());
+        }
+        const Result<PicturePrint> print = PictureLikeness::printOf(file);
+        if (!print)
+            return Result<PicturePrint>::failure(row.fullPath + u": "_s + print.error());
+        return print;
+    };
+    const Result<PicturePrint> printA = printOf(a, heldA);
+    if (!printA)
+        return Result<bool>::failure(printA.error());
+    const Result<PicturePrint> printB = printOf(b, heldB);
+    if (!printB)
+        return Result<bool>::failure(printB.error());
+    return PictureLikeness::distance(printA->hash, printB->hash) <= maxDistance;
+}
+
 } // namespace
 
 ArchiveAt archiveAt(const HeldFile& archive)
@@ -162,7 +192,8 @@ Result<bool> sameData(const ResultRow& a, const ResultRow& b)
     return sameDataHeld(a, HeldFile(listedFileOf(a)), b, HeldFile(listedFileOf(b)));
 }
 
-Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates, bool needCopy)
+Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates, bool needCopy,
+                   std::optional<int> alikeWithin)
 {
     Proof proof;
     proof.file = HeldFile(listedFileOf(row));
@@ -197,11 +228,13 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
             proof.kept = held;
             return proof;
         }
-        const Result<bool> same = sameDataHeld(row, proof.file, kept, held);
+        const Result<bool> same = alikeWithin && !row.isArchiveMember && !kept.isArchiveMember
+                                      ? alikeHeld(row, proof.file, kept, held, *alikeWithin)
+                                      : sameDataHeld(row, proof.file, kept, held);
         if (!same)
             return refuse(same.error());
         if (!*same)
-            return refuse(kept.fullPath + Text::tr(": 内容不同"));
+            return refuse(kept.fullPath + (alikeWithin ? Text::tr(": 图片已不相似") : Text::tr(": 内容不同")));
         // Either file could have changed while it was read: both are checked again, and the
         // one that changed is named.
         std::optional<ArchiveStamp> stampAfter;

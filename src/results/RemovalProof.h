@@ -60,4 +60,7 @@ ArchiveAt archiveAt(const HeldFile& archive);
 // The proof for removing row. keptCandidates are the other rows of its set still in the list,
 // in the order to try; one is compared, the first that is still as listed. needCopy is off
 // when every copy may go (keep-at-least-one off) or the row has no copies (an empty item).
-Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates, bool needCopy);
+// alikeWithin, for a similar picture: the copy that stays need not hold the same bytes, but
+// must still decode to a picture within that many bits of the row's picture as it is now.
+Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates, bool needCopy,
+                   std::optional<int> alikeWithin = std::nullopt);

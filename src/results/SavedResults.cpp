@@ -55,12 +55,13 @@ enum Column
     HashColumn,
     AttributesColumn,
     ArchiveColumn,
+    SimilarityColumn, // a similar picture's likeness in percent; null for a row matched by content
     ColumnCount
 };
 const char* const columnNames[ColumnCount] = {"set",      "member",   "mark",       "protected", "kept",
                                               "folder",   "file",     "size",       "disk_size", "modified_ms",
                                               "mtime_ns", "ctime_ns", "device",     "inode",     "links",
-                                              "checksum", "hash",     "attributes", "archive"};
+                                              "checksum", "hash",     "attributes", "archive",   "similarity"};
 
 // JSON text of a name exactly: a byte that is no UTF-8 (held as a lone surrogate) is written
 // as its \u escape, which the reader gives back as the same character.
@@ -210,6 +211,8 @@ Result<void> saveResults(const QString& path, const SavedResults& results)
             putString(out, row.archive);
         else
             out += "null";
+        out += ", ";
+        out += row.similarity >= 0 ? QByteArray::number(row.similarity) : QByteArray("null");
         out += ']';
         flush(1 << 20);
     }
@@ -329,6 +332,11 @@ bool readRows(JsonReader& json, const QList<int>& columnOf, const QList<FolderPl
             row.hashKnown = true;
         }
         text(AttributesColumn, row.attributes);
+        if (cell[SimilarityColumn]->kind != JsonReader::Cell::Null) {
+            if (!number(SimilarityColumn, 0, value) || value > 100)
+                return bad("similarity");
+            row.similarity = int(value);
+        }
         if (cell[ArchiveColumn]->kind != JsonReader::Cell::Null) {
             if (!text(ArchiveColumn, row.archive) || row.archive.isEmpty() ||
                 !row.fullPath.startsWith(row.archive + u'/'))
@@ -521,7 +529,9 @@ QJsonObject criteriaObject(const SearchCriteria& criteria)
             {u"time"_s, criteria.keys.time},
             {u"size"_s, criteria.keys.size},
             {u"crc"_s, criteria.hashing.crc},
-            {u"md5"_s, criteria.hashing.md5}};
+            {u"md5"_s, criteria.hashing.md5},
+            {u"similar_pictures"_s, criteria.similarPictures},
+            {u"similarity"_s, criteria.similarity}};
 }
 
 DiskCheck checkAgainstDisk(QList<ResultRow> rows)

@@ -27,6 +27,10 @@ struct SetActionPlan
     LinkKind link = LinkKind::Hard;
     bool dryRun = false;
     std::optional<KeepRules> keep;
+    // Rows of similar pictures (under 100 %) are acted on only when asked, each proven by the
+    // kept picture still looking at least similarity percent alike; a link is never made for them.
+    bool includeSimilar = false;
+    int similarity = 90;
 };
 
 struct SetActionSummary
@@ -35,6 +39,8 @@ struct SetActionSummary
     int refused = 0; // unchanged or copy proof failed
     int failed = 0;
     int64_t freed = 0;
+    int similarDone = 0; // of done: pictures alike, not the same bytes
+    int similarLeft = 0; // similar pictures left as they are, not asked for
 };
 
 // Runs plan over rows (grouped by set, in listed order). report gets one line per file, in

@@ -967,6 +967,39 @@ private slots:
         QCOMPARE(cli({u"--similarity"_s, u"40"_s, root}).exitCode, 2);
         // Without the mode the pictures are compared by content, as every file is.
         QVERIFY(!cli({u"-q"_s, u"--format"_s, u"tsv"_s, root}).out.contains("similarity"));
+
+        // A removal acts on the same bytes alone unless told, and says what it left.
+        const QString list = tree.path(u"list.json"_s);
+        QCOMPARE(cli({u"-q"_s, u"--similar-pictures"_s, u"--save-results"_s, list, root}).exitCode, 0);
+        const Run deleted = cli({u"--similar-pictures"_s, u"--delete"_s, u"all-but-first"_s, u"--yes"_s, root});
+        QCOMPARE(deleted.exitCode, 0);
+        QVERIFY2(deleted.err.contains("2 个相似而不完全相同的图片未处理"), deleted.err.constData());
+        QVERIFY(!QFile::exists(tree.path(u"p/b-copy.jpg"_s)) && !QFile::exists(tree.path(u"p/notes2.txt"_s)));
+        QVERIFY(QFile::exists(tree.path(u"p/c-half.jpg"_s)) && QFile::exists(tree.path(u"p/d-smaller.png"_s)));
+
+        // Told, each similar picture is proven: a picture changed since the list was saved is
+        // refused, one still alike goes.
+        tree.file(u"p/c-half.jpg"_s, encoded(scene(23, 400, 300), "jpg", 60));
+        const Run included =
+            cli({u"--load-results"_s, list, u"--include-similar"_s, u"--delete"_s, u"all-but-first"_s, u"--yes"_s});
+        QCOMPARE(included.exitCode, 4);
+        QVERIFY(QFile::exists(tree.path(u"p/c-half.jpg"_s)));
+        QVERIFY(!QFile::exists(tree.path(u"p/d-smaller.png"_s)));
+        QVERIFY(QFile::exists(tree.path(u"p/a-original.jpg"_s)));
+
+        // A link would leave one picture where there were two.
+        tree.file(u"p/d-smaller.png"_s,
+                  encoded(photo.scaled(640, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "png"));
+        const Run linked =
+            cli({u"--similar-pictures"_s, u"--include-similar"_s, u"--link"_s, u"hard"_s, u"--yes"_s, root});
+        QCOMPARE(linked.exitCode, 4);
+        QVERIFY2(linked.err.contains("不能替换为链接"), linked.err.constData());
+        struct stat st
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(tree.path(u"p/d-smaller.png"_s)).constData(), &st), 0);
+        QCOMPARE(st.st_nlink, nlink_t(1));
+        QCOMPARE(cli({u"--include-similar"_s, root}).exitCode, 2);
     }
 
     // The texts for people follow the locale; what machines read does not.
