@@ -4704,7 +4704,7 @@ implies --similar-pictures</translation>
     </message>
     <message>
         <source>相似图片</source>
-        <translation>Similar picture</translation>
+        <translation>Similar pictures</translation>
     </message>
     <message>
         <source>--include-similar 只用于 --delete、--trash 和 --move-to</source>
@@ -4742,6 +4742,35 @@ implies --similar-pictures</translation>
         <translation>Act on similar pictures that are not the same bytes too
 (the kept picture must still look alike); without it only
 files with the same bytes are acted on</translation>
+    </message>
+    <message>
+        <source>相似图片</source>
+        <comment>log label</comment>
+        <translation>Similar picture</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>Similarity</translation>
+    </message>
+    <message>
+        <source>图片按相似度成组: 缩放、重新压缩、转换格式的副本也能找到</source>
+        <translation>Group pictures by likeness: resized, recompressed and converted copies are found too</translation>
+    </message>
+    <message>
+        <source>非常相似 (%1%)</source>
+        <translation>Very similar (%1%)</translation>
+    </message>
+    <message>
+        <source>相似 (%1%)</source>
+        <translation>Similar (%1%)</translation>
+    </message>
+    <message>
+        <source>有些相似 (%1%)</source>
+        <translation>Somewhat similar (%1%)</translation>
+    </message>
+    <message>
+        <source>组中每张图片与该组第一张图片至少有多相似</source>
+        <translation>How alike each picture of a set must at least be to the set&apos;s first picture</translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,7 @@ void groupPictures(SearchState& state)
         int member = 0;
         for (const auto& [index, similarity] : rows) {
             if (state.scanLogging())
-                state.logScanning(Text::tr("相似图片"), state.pathOf(state.candidates[index]));
+                state.logScanning(Text::tr("相似图片", "log label"), state.pathOf(state.candidates[index]));
             ResultRow row = rowOfCandidate(state, index, number, ++member);
             row.similarity = similarity;
             if (!state.candidates[index].hashKnown)

@@ -25,6 +25,7 @@ enum : int
     ArchiveMember,
     Protected,
     MemberNumber, // the row's place in its set, from 1
+    Similarity,   // a similar picture's likeness to its set's first, in percent
     Count
 };
 } // namespace ResultColumn

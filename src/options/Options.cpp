@@ -217,6 +217,8 @@ void Options::visitMainWindowState(StateVisitor& v)
     v.item(u"Fmaxdat.Text"_s, maxDateText);
     v.item(u"CB_subfolders.Checked"_s, includeSubfolders);
     v.item(u"CB_zips.Checked"_s, searchArchives);
+    v.item(u"CB_similar.Checked"_s, similarPictures);
+    v.item(u"Fsimilarity.Value"_s, similarity);
     v.item(u"Installed.Text"_s, installationId);
     v.item(u"TB_autoview.Checked"_s, autoView);
     visitColumns(columns, storedResultColumns(), v);

@@ -158,6 +158,9 @@ struct Options
     QString maxDateText;
     bool includeSubfolders = true;
     bool searchArchives = false;
+    // Pictures matched by likeness, at least this many percent alike (a named step).
+    bool similarPictures = false;
+    int similarity = 90;
     QString installationId = QStringLiteral("Installed"); // the field's first text: no installation named
     bool autoView = false;
     QMap<QString, ColumnLayout> columns; // "FRC_path" -> position and width ...

@@ -137,6 +137,8 @@ void takeCriteriaOptions(const Options& options, SearchRequest& request)
     criteria.keys = {options.matchSize, options.matchName, options.matchType, options.matchDate, options.matchTime};
     criteria.hashing.crc = options.compareChecksums;
     criteria.hashing.md5 = options.useMd5;
+    criteria.similarPictures = options.similarPictures;
+    criteria.similarity = std::clamp(options.similarity, 50, 100);
 }
 
 // A date as a date field holds it, in a form parseDateField reads whatever the locale.
@@ -167,6 +169,8 @@ void putCriteriaOptions(const SearchRequest& request, Options& options)
     options.matchType = criteria.keys.type;
     options.matchDate = criteria.keys.date;
     options.matchTime = criteria.keys.time;
+    options.similarPictures = criteria.similarPictures;
+    options.similarity = criteria.similarity;
     options.compareChecksums = criteria.hashing.crc;
     options.useMd5 = criteria.hashing.md5;
 }

@@ -62,6 +62,8 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
     }
     setFacts(r, row);
     r.set = row.set;
+    r.similarity = int8_t(std::clamp(row.similarity, -1, 100));
+    m_similarRows = m_similarRows || row.similarity >= 0;
     r.memberNumber = row.memberNumber;
     // The checksum column is eight upper-case hex digits of a CRC almost always: kept as the
     // number. Read here without a text made per row: a million rows arrive at once.
@@ -155,6 +157,7 @@ ResultRow ResultsModel::row(int index) const
     row.hashKnown = r.hashKnown;
     row.kept = r.kept;
     row.changed = r.changed;
+    row.similarity = r.similarity;
     const PathStore::Place& place = m_paths.place(r.fullPath.folder);
     row.folderDevice = place.device;
     row.folderInode = place.inode;
@@ -207,6 +210,8 @@ QString ResultsModel::cellText(const StoredRow& r, int column) const
         return r.isProtected ? u"True"_s : u"False"_s;
     case ResultColumn::MemberNumber:
         return QString::number(r.memberNumber);
+    case ResultColumn::Similarity:
+        return r.similarity >= 0 ? u"%1%"_s.arg(r.similarity) : QString();
     }
     return QString();
 }
@@ -236,7 +241,8 @@ QString ResultsModel::headerText(int column)
                                       Text::tr("完整路径"),
                                       u"izip"_s,
                                       u"prot"_s,
-                                      u"inum"_s};
+                                      u"inum"_s,
+                                      Text::tr("相似度")};
     return column >= 0 && column < texts.size() ? texts[column] : QString();
 }
 
@@ -244,7 +250,7 @@ QString ResultsModel::columnName(int column)
 {
     static const QStringList names = {u"FRC_mark"_s, u"FRC_sett"_s, u"FRC_path"_s, u"FRC_file"_s, u"FRC_type"_s,
                                       u"FRC_size"_s, u"FRC_dsiz"_s, u"FRC_date"_s, u"FRC_csum"_s, u"FRC_attr"_s,
-                                      u"FRC_full"_s, u"FRC_izip"_s, u"FRC_prot"_s, u"FRC_inum"_s};
+                                      u"FRC_full"_s, u"FRC_izip"_s, u"FRC_prot"_s, u"FRC_inum"_s, u"FRC_simi"_s};
     return column >= 0 && column < names.size() ? names[column] : QString();
 }
 
@@ -389,6 +395,7 @@ void ResultsModel::clear()
 {
     beginResetModel();
     m_stored.clear();
+    m_similarRows = false;
     m_order = std::vector<uint32_t>();
     m_hidden = std::vector<uint32_t>();
     m_position = std::vector<int32_t>();

@@ -85,6 +85,11 @@ public:
     void updateSetColors();
 
     int markedCount() const { return m_marked; }
+    // Whether rows of similar pictures came since the list was last cleared.
+    bool hasSimilarRows() const { return m_similarRows; }
+    // The likeness similar pictures were found at: the proof of their removal asks for it again.
+    int similarity() const { return m_similarity; }
+    void setSimilarity(int percent) { m_similarity = percent; }
     int firstMarked(int start) const;
     void unmarkItem(int row);
     void setMark(int row, bool on);
@@ -220,6 +225,7 @@ private:
         bool isArchiveMember = false;
         bool isProtected = false;
         bool dateValid = false;
+        int8_t similarity = -1;
     };
     StoredRow store(const ResultRow& row);
     // What the disk told of a row's file: its size, times, identity and content hash.
@@ -253,6 +259,8 @@ private:
 
     ListLook m_look;
     BlockList<StoredRow, 13> m_stored;
+    bool m_similarRows = false;
+    int m_similarity = 90;
     std::vector<uint32_t> m_order;  // list position -> stored row
     std::vector<uint32_t> m_hidden; // rows the filter keeps out of the list
     // The inverse of m_order: stored row -> list position, -1 when not in the list.

@@ -132,15 +132,17 @@ ResultsModel::SortKeys ResultsModel::sortKeys(int column) const
     case ResultColumn::Size:
     case ResultColumn::DiskSize:
     case ResultColumn::Date:
+    case ResultColumn::Similarity:
         keys.numbers.reserve(m_order.size());
         for (uint32_t i : m_order) {
             const StoredRow& r = stored(i);
-            keys.numbers.push_back(column == ResultColumn::Mark       ? int64_t(r.mark)
-                                   : column == ResultColumn::Set      ? int64_t(r.set)
-                                   : column == ResultColumn::Size     ? r.size
-                                   : column == ResultColumn::DiskSize ? r.diskSize
-                                   : r.dateValid                      ? r.dateMs
-                                                                      : std::numeric_limits<int64_t>::min());
+            keys.numbers.push_back(column == ResultColumn::Mark         ? int64_t(r.mark)
+                                   : column == ResultColumn::Set        ? int64_t(r.set)
+                                   : column == ResultColumn::Size       ? r.size
+                                   : column == ResultColumn::DiskSize   ? r.diskSize
+                                   : column == ResultColumn::Similarity ? int64_t(r.similarity)
+                                   : r.dateValid                        ? r.dateMs
+                                                                        : std::numeric_limits<int64_t>::min());
         }
         keys.tieBreak = column == ResultColumn::Date ? false : advanced;
         break;

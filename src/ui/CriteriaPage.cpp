@@ -3,6 +3,7 @@
 #include "common/Prompter.h"
 #include "common/SideFiles.h"
 #include "common/Text.h"
+#include "engine/PictureLikeness.h"
 #include "log/Log.h"
 #include "options/Options.h"
 #include "options/SearchPreparation.h"
@@ -145,6 +146,31 @@ void CriteriaPage::buildFields()
     m_zips = new QCheckBox(Text::tr("搜索 ZIP 存档文件"), m_group);
     m_zips->setObjectName(u"CB_zips"_s);
     m_zips->installEventFilter(this);
+
+    m_similar = new QCheckBox(Text::tr("相似图片"), m_group);
+    m_similar->setObjectName(u"CB_similar"_s);
+    QtBridge::setHint(m_similar, Text::tr("图片按相似度成组: 缩放、重新压缩、转换格式的副本也能找到"));
+    m_similar->installEventFilter(this);
+    m_similarity = new QComboBox(m_group);
+    m_similarity->setObjectName(u"Fsimilarity"_s);
+    m_similarity->addItem(Text::tr("非常相似 (%1%)").arg(PictureLikeness::verySimilar), PictureLikeness::verySimilar);
+    m_similarity->addItem(Text::tr("相似 (%1%)").arg(PictureLikeness::similar), PictureLikeness::similar);
+    m_similarity->addItem(Text::tr("有些相似 (%1%)").arg(PictureLikeness::somewhatSimilar),
+                          PictureLikeness::somewhatSimilar);
+    QtBridge::setHint(m_similarity, Text::tr("组中每张图片与该组第一张图片至少有多相似"));
+    m_similarity->setEnabled(false);
+    connect(m_similar, &QCheckBox::toggled, m_similarity, &QWidget::setEnabled);
+}
+
+void CriteriaPage::setSimilarity(int percent)
+{
+    int index = m_similarity->findData(percent);
+    if (index < 0) {
+        // A step of a criteria file or the command line that is none of the named ones.
+        m_similarity->addItem(u"%1%"_s.arg(percent), percent);
+        index = m_similarity->count() - 1;
+    }
+    m_similarity->setCurrentIndex(index);
 }
 
 void CriteriaPage::buildFolderButtons()
@@ -306,9 +332,10 @@ CriteriaPage::Metrics CriteriaPage::metrics() const
     m.listWidth = std::max(m_wide ? 383 : 182, 24 * font.averageCharWidth());
     m.sizeWidth = std::max(70, font.horizontalAdvance(u"99999999"_s) + 16);
     m.dateWidth = std::max(96, font.horizontalAdvance(u"2088-12-28"_s) + 24);
-    m.bottomBlock = 3 * (m.lineHeight + m.rowHeight + 6) + m.checkHeight + 16;
+    m.bottomBlock = 3 * (m.lineHeight + m.rowHeight + 6) + m.checkHeight + 6 + m.rowHeight + 16;
     m.find = QSize(std::max(m_find->sizeHint().width() + 24, 180), std::max(32, m_find->sizeHint().height()));
-    m.checkRowWidth = m_subfolders->sizeHint().width() + 16 + m_zips->sizeHint().width();
+    m.checkRowWidth = std::max(m_subfolders->sizeHint().width() + 16 + m_zips->sizeHint().width(),
+                               m_similar->sizeHint().width() + 8 + m_similarity->sizeHint().width());
     return m;
 }
 
@@ -370,6 +397,10 @@ void CriteriaPage::layoutControls()
     const int subWidth = m_subfolders->sizeHint().width();
     m_subfolders->setGeometry(left, y, subWidth, checkHeight);
     m_zips->setGeometry(left + subWidth + 16, y, m_zips->sizeHint().width(), checkHeight);
+    y += checkHeight + 6;
+    const int similarWidth = m_similar->sizeHint().width();
+    m_similar->setGeometry(left, y + (rowHeight - checkHeight) / 2, similarWidth, checkHeight);
+    m_similarity->setGeometry(left + similarWidth + 8, y, m_similarity->sizeHint().width(), rowHeight);
 
     // The right column: getting-started panel on top, the links and the start button below it.
     const int helpLeft = left + listWidth + 64;
@@ -470,6 +501,8 @@ void CriteriaPage::loadFields(const Options& options)
     m_fmaxdat->setText(options.maxDateText);
     m_subfolders->setChecked(options.includeSubfolders);
     m_zips->setChecked(options.searchArchives);
+    m_similar->setChecked(options.similarPictures);
+    setSimilarity(options.similarity);
 }
 
 void CriteriaPage::storeFields(Options& options) const
@@ -485,6 +518,8 @@ void CriteriaPage::storeFields(Options& options) const
     options.maxDateText = m_fmaxdat->text().trimmed();
     options.includeSubfolders = m_subfolders->isChecked();
     options.searchArchives = m_zips->isChecked();
+    options.similarPictures = m_similar->isChecked();
+    options.similarity = m_similarity->currentData().toInt();
 }
 
 int CriteriaPage::currentFolder() const
@@ -686,6 +721,8 @@ void CriteriaPage::clearCriteria()
     m_fmaxdat->clear();
     m_subfolders->setChecked(true);
     m_zips->setChecked(false);
+    m_similar->setChecked(false);
+    setSimilarity(PictureLikeness::similar);
 }
 
 void CriteriaPage::setBusy(bool busy)

@@ -58,6 +58,8 @@ public:
 
     void loadFields(const Options& options);
     void storeFields(Options& options) const;
+    // The similarity box's step for percent; a percent no step names gets an item of its own.
+    void setSimilarity(int percent);
 
     // Where the page finds its dialogs, which are made when first needed.
     void setPicker(std::function<FolderPicker&()> picker) { m_picker = std::move(picker); }
@@ -149,6 +151,8 @@ private:
     QLineEdit* m_fmaxdat;
     QCheckBox* m_subfolders;
     QCheckBox* m_zips;
+    QCheckBox* m_similar;
+    QComboBox* m_similarity;
     QPushButton* m_find;
     QTextBrowser* m_firstHelp;
     QLabel* m_labels[6];

@@ -5,6 +5,7 @@
 #include "common/Prompter.h"
 #include "common/SideFiles.h"
 #include "common/Text.h"
+#include "engine/PictureLikeness.h"
 #include "log/Log.h"
 #include "results/ResultsModel.h"
 #include "results/SavedResults.h"
@@ -159,6 +160,9 @@ void ResultListCommands::openResultsFile(const QString& path)
     m_model.setKept(kept);
     m_state.protectedInSearch = anyProtected;
     m_criteria = loaded->criteria;
+    // Similar pictures are proven at the likeness the list was made with.
+    m_model.setSimilarity(std::clamp(m_criteria.value(u"similarity"_s).toInt(PictureLikeness::similar),
+                                     PictureLikeness::leastSimilarity, 100));
     // The folders the list's commands will act in: a list names its own, so they are told.
     logOperation(Text::tr("打开结果"), path);
     for (const QString& root : std::as_const(roots))

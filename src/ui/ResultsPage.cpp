@@ -82,8 +82,15 @@ void ResultsPage::buildList()
     m_view->installEventFilter(this);
     m_view->setColumnWidth(ResultColumn::Mark, 22);
     m_view->horizontalHeader()->setSectionResizeMode(ResultColumn::Mark, QHeaderView::Fixed);
-    for (int column : {int(ResultColumn::ArchiveMember), int(ResultColumn::Protected), int(ResultColumn::MemberNumber)})
+    for (int column : {int(ResultColumn::ArchiveMember), int(ResultColumn::Protected), int(ResultColumn::MemberNumber),
+                       int(ResultColumn::Similarity)})
         m_view->setColumnHidden(column, true);
+    // The likeness column is shown while the list holds similar pictures.
+    const auto showSimilarity = [this] {
+        m_view->setColumnHidden(ResultColumn::Similarity, !m_model->hasSimilarRows());
+    };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, showSimilarity);
+    connect(m_model, &QAbstractItemModel::modelReset, this, showSimilarity);
     // The other columns' default widths are the options' own, as a stored layout restores them.
     setProgramWidth(ResultColumn::Set, 50);
     restoreColumnLayout();

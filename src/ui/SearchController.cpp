@@ -85,6 +85,7 @@ bool SearchController::start(const CheckList& folders)
 
     m_model.setListKind(ListKind::Duplicates);
     m_model.clear();
+    m_model.setSimilarity(criteria.similarity);
     m_lastCriteria = criteriaObject(criteria);
     m_start = QDateTime::currentDateTime();
     m_state.searching = true;
