@@ -306,7 +306,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         if (column == ResultColumn::Set)
             return int(Qt::AlignCenter);
-        if (column == ResultColumn::Size || column == ResultColumn::DiskSize)
+        if (column == ResultColumn::Size || column == ResultColumn::DiskSize || column == ResultColumn::Similarity)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant();
     case Qt::BackgroundRole: {
