@@ -8,6 +8,7 @@
 
 #include <QSet>
 
+#include <atomic>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -27,15 +28,28 @@ void groupPictures(SearchState& state)
     std::vector<std::optional<PicturePrint>> prints(indexes.size());
     std::vector<QString> errors(indexes.size());
     const size_t threads = size_t(std::max(1, state.criteria.hashing.threads)) * decodeThreadsPerCore;
+    // Progress as the checksums' is shown: bytes done of all the pictures' bytes, told about a
+    // hundred times whatever the count.
+    int64_t total = 0;
+    for (uint32_t index : indexes)
+        total += state.candidates[index].facts.size;
+    std::atomic<int64_t> done{0};
+    std::atomic<int64_t> told{0};
     forEachOnThreads(indexes.size(), threads, [&](size_t i) {
         if (state.aborted())
             return;
-        const Result<PicturePrint> print = PictureLikeness::printOfFile(state.pathOf(state.candidates[indexes[i]]));
+        const Candidate& c = state.candidates[indexes[i]];
+        const Result<PicturePrint> print = PictureLikeness::printOfFile(state.pathOf(c));
         if (print)
             prints[i] = *print;
         else
             errors[i] = print.error();
+        const int64_t now = done += c.facts.size;
+        int64_t last = told.load();
+        if (now - last >= total / 100 && told.compare_exchange_strong(last, now))
+            state.hashing(now, total);
     });
+    state.stats.bytesRead += done.load();
     std::vector<PictureLikeness::Picture> pictures;
     std::vector<uint32_t> candidateOf;
     for (size_t i = 0; i < indexes.size(); ++i) {

@@ -2,6 +2,7 @@
 #include "common/SideFiles.h"
 #include "engine/CacheStore.h"
 #include "options/SettingsStore.h"
+#include "support/Pictures.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
 #include "ui/ActivityReport.h"
@@ -16,6 +17,7 @@
 #include "ui/StatusBarSink.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -301,6 +303,54 @@ private slots:
         waitForSearch();
         QCOMPARE(listed().filter(u"a.txt"_s).size(), 2);
         QVERIFY(listed().filter(u"protected"_s).isEmpty());
+    }
+
+    // With "相似图片" the pictures form sets by likeness, the list shows how alike each row is,
+    // and a marked similar picture is deleted with the likeness as its proof, never linked.
+    void similarPicturesAreListedWithTheirLikenessAndDeletedWithProof()
+    {
+        TempTree tree;
+        const QImage photo = scene(31, 800, 600);
+        tree.file(u"a/photo.jpg"_s, encoded(photo, "jpg", 90));
+        tree.file(u"b/photo-small.jpg"_s,
+                  encoded(photo.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "jpg", 70));
+        tree.file(u"b/photo.png"_s, encoded(photo, "png"));
+        tree.file(u"c/other.jpg"_s, encoded(scene(32, 800, 600), "jpg", 90));
+        m_form->criteria()->setFolders({{tree.root(), CheckItem::Checked}});
+        auto* similar = m_form->criteria()->findChild<QCheckBox*>(u"CB_similar"_s);
+        auto* step = m_form->criteria()->findChild<QComboBox*>(u"Fsimilarity"_s);
+        QVERIFY(!step->isEnabled());
+        similar->setChecked(true);
+        QVERIFY(step->isEnabled());
+        step->setCurrentIndex(step->findData(90));
+        ScriptedPrompter prompter;
+        m_form->startSearch();
+        waitForSearch();
+
+        ResultsModel* model = m_form->results()->model();
+        auto* view = m_form->results()->findChild<QTableView*>(u"FileReport"_s);
+        QVERIFY(!view->isColumnHidden(ResultColumn::Similarity));
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->row(0).fullPath, tree.path(u"b/photo.png"_s)); // the largest file of the largest pictures
+        const int small = model->rowOfPath(tree.path(u"b/photo-small.jpg"_s));
+        QVERIFY(small >= 0);
+        QVERIFY(model->row(small).similarity >= 90 && model->row(small).similarity < 100);
+        QVERIFY(model->data(model->index(small, ResultColumn::Similarity), Qt::DisplayRole).toString().endsWith(u'%'));
+
+        std::vector<bool> marks(size_t(model->rowCount()), false);
+        marks[size_t(small)] = true;
+        model->setMarks(marks);
+        prompter.setAnswers({true, true});
+        m_form->findChild<QAction*>(u"PM_delete"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_state.deleting, 20000);
+        QVERIFY(!QFile::exists(tree.path(u"b/photo-small.jpg"_s)));
+        QVERIFY(QFile::exists(tree.path(u"b/photo.png"_s)) && QFile::exists(tree.path(u"a/photo.jpg"_s)));
+
+        // A new search without the mode compares the pictures by content: no set, no column.
+        similar->setChecked(false);
+        m_form->startSearch();
+        waitForSearch();
+        QVERIFY(view->isColumnHidden(ResultColumn::Similarity));
     }
 };
 
