@@ -4772,5 +4772,12 @@ files with the same bytes are acted on</translation>
         <source>组中每张图片与该组第一张图片至少有多相似</source>
         <translation>How alike each picture of a set must at least be to the set&apos;s first picture</translation>
     </message>
+    <message numerus="yes">
+        <source>其中 %n 个是相似而不完全相同的图片 (保留的图片仍须与之相似)。</source>
+        <translation>
+            <numerusform>%n of them is a similar picture, not the same bytes (the kept picture must still look alike).</numerusform>
+            <numerusform>%n of them are similar pictures, not the same bytes (the kept picture must still look alike).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

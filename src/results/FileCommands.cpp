@@ -203,7 +203,10 @@ void FileCommands::deleteSeveral(int count)
     int files = 0;
     int members = 0;
     int folders = 0;
+    int similar = 0; // pictures alike, not the same bytes
     for (int row = m_model.firstMarked(0); row >= 0; row = m_model.firstMarked(row + 1)) {
+        const int similarity = m_model.similarityOf(row);
+        similar += similarity >= 0 && similarity < 100 && !(m_model.isProtected(row) && m_state.protectedInSearch);
         if (m_model.isProtected(row) && m_state.protectedInSearch)
             --count;
         else if (m_model.isMember(row))
@@ -234,6 +237,10 @@ void FileCommands::deleteSeveral(int count)
             where = where.isEmpty() ? u"\n("_s + kept + u")"_s : where.chopped(1) + Text::tr("，") + kept + u")"_s;
         const QString question = keepsACopy() ? Text::tr("总共 %n 个文件将被删除。你确定吗？", nullptr, count)
                                               : Text::tr("%n 个文件将被删除。你确定吗？", nullptr, count);
+        // Pictures that only look alike are no copies: the person is told how many there are.
+        if (similar > 0)
+            where +=
+                u"\n"_s + Text::tr("其中 %n 个是相似而不完全相同的图片 (保留的图片仍须与之相似)。", nullptr, similar);
         if (!askWarning(question + where))
             return;
     }

@@ -87,6 +87,8 @@ public:
     int markedCount() const { return m_marked; }
     // Whether rows of similar pictures came since the list was last cleared.
     bool hasSimilarRows() const { return m_similarRows; }
+    // A similar picture's likeness to its set's first, in percent; -1 for a row matched by content.
+    int similarityOf(int row) const { return valid(row) ? at(row).similarity : -1; }
     // The likeness similar pictures were found at: the proof of their removal asks for it again.
     int similarity() const { return m_similarity; }
     void setSimilarity(int percent) { m_similarity = percent; }

@@ -337,14 +337,14 @@ private slots:
         QVERIFY(model->row(small).similarity >= 90 && model->row(small).similarity < 100);
         QVERIFY(model->data(model->index(small, ResultColumn::Similarity), Qt::DisplayRole).toString().endsWith(u'%'));
 
-        std::vector<bool> marks(size_t(model->rowCount()), false);
-        marks[size_t(small)] = true;
-        model->setMarks(marks);
+        // Both pictures that only look like the PNG: several files, so the question is asked.
+        model->setMarks({false, true, true});
         prompter.setAnswers({true, true});
         m_form->findChild<QAction*>(u"PM_delete"_s)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!m_state.deleting, 20000);
-        QVERIFY(!QFile::exists(tree.path(u"b/photo-small.jpg"_s)));
-        QVERIFY(QFile::exists(tree.path(u"b/photo.png"_s)) && QFile::exists(tree.path(u"a/photo.jpg"_s)));
+        QVERIFY(!prompter.texts().filter(u"其中 2 个是相似而不完全相同的图片"_s).isEmpty());
+        QVERIFY(!QFile::exists(tree.path(u"b/photo-small.jpg"_s)) && !QFile::exists(tree.path(u"a/photo.jpg"_s)));
+        QVERIFY(QFile::exists(tree.path(u"b/photo.png"_s)));
 
         // A new search without the mode compares the pictures by content: no set, no column.
         similar->setChecked(false);
