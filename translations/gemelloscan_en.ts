@@ -4779,5 +4779,9 @@ files with the same bytes are acted on</translation>
             <numerusform>%n of them are similar pictures, not the same bytes (the kept picture must still look alike).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>也找出相似的图片 (缩放、重新压缩、转换格式的副本)</source>
+        <translation>Find similar pictures too (resized, recompressed and converted copies)</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "tools/SearchWizard.h"
 #include "common/Text.h"
+#include "engine/PictureLikeness.h"
+#include "options/SearchPreparation.h"
 #include "tools/WizardParts.h"
 
 #include "common/Prompter.h"
@@ -65,7 +67,8 @@ QGroupBox* radioGroup(const QString& name, const QString& title, const QStringLi
 SearchWizard::SearchWizard(QWidget* parent)
     : QDialog(parent), m_pages(new QStackedWidget), m_question(new QLabel), m_folder(new QLineEdit),
       m_subfolders(new QCheckBox(Text::tr("搜索子文件夹"))), m_zips(new QCheckBox(Text::tr("搜索 ZIP 存档文件"))),
-      m_masks(new QLineEdit), m_size(new QButtonGroup(this)), m_age(new QButtonGroup(this)),
+      m_masks(new QLineEdit), m_similar(new QCheckBox(Text::tr("也找出相似的图片 (缩放、重新压缩、转换格式的副本)"))),
+      m_size(new QButtonGroup(this)), m_age(new QButtonGroup(this)),
       m_back(new QPushButton(Text::tr("<  上一步(&B)   "))), m_next(new QPushButton(Text::tr("  下一步(&N)  >")))
 {
     setObjectName(u"TSearchWizard"_s);
@@ -147,6 +150,14 @@ void SearchWizard::buildMaskPage()
     layout->addLayout(maskRow);
     layout->addWidget(explanation(u"LB_mask"_s, Text::tr("留空则搜索所有文件。多个类型用分号隔开，例如 *.jpg;*.png；"
                                                          "按 ... 从常用的文件组中选择。")));
+    m_similar->setObjectName(u"CB_similar"_s);
+    layout->addWidget(m_similar);
+    const auto offerSimilar = [this] {
+        const QStringList masks = parseMasks(m_masks->text());
+        m_similar->setVisible(std::any_of(masks.begin(), masks.end(), PictureLikeness::isPictureName));
+    };
+    connect(m_masks, &QLineEdit::textChanged, this, offerSimilar);
+    offerSimilar();
     layout->addStretch(1);
 }
 
@@ -221,6 +232,7 @@ void SearchWizard::begin(const CheckList& folders, const Options& options)
     m_subfolders->setChecked(options.includeSubfolders);
     m_zips->setChecked(options.searchArchives);
     m_masks->setText(options.fileMasks);
+    m_similar->setChecked(options.similarPictures);
     setResult(QDialog::Rejected);
     showPage(0);
 }
@@ -232,6 +244,7 @@ WizardAnswers SearchWizard::answers() const
     a.subfolders = m_subfolders->isChecked();
     a.zips = m_zips->isChecked();
     a.masks = m_masks->text().trimmed();
+    a.similarPictures = !m_similar->isHidden() && m_similar->isChecked();
     a.sizeClass = m_size->checkedId();
     a.ageClass = m_age->checkedId();
     return a;

@@ -60,6 +60,7 @@ private:
     QCheckBox* m_subfolders;
     QCheckBox* m_zips;
     QLineEdit* m_masks;
+    QCheckBox* m_similar; // offered while the file types name pictures
     QButtonGroup* m_size;
     QButtonGroup* m_age;
     QPushButton* m_back;

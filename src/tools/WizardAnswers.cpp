@@ -49,6 +49,7 @@ void WizardAnswers::apply(CheckList& folders, Options& options, const QDateTime&
     options.includeSubfolders = subfolders;
     options.searchArchives = zips;
     options.fileMasks = masks;
+    options.similarPictures = similarPictures;
 
     static const QList<std::pair<const char16_t*, const char16_t*>> sizes = {
         {u"", u""},          {u"", u"10"},          {u"10", u"100"}, {u"100", u"1024"},

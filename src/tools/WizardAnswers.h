@@ -15,6 +15,7 @@ struct WizardAnswers
     bool subfolders = true;
     bool zips = false;
     QString masks;
+    bool similarPictures = false; // asked only when the masks name pictures
     int sizeClass = 0; // 0 any size ... 6 above 100 MB
     int ageClass = 0;  // 0 any date ... 6 older than ten years
 

@@ -3,6 +3,7 @@
 #include "support/TempTree.h"
 #include "tools/SearchWizard.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
@@ -103,6 +104,16 @@ private slots:
         for (int page = 1; page <= 4; ++page) {
             wizard.next();
             QCOMPARE(wizard.page(), page);
+            if (page == 1) {
+                // Similar pictures are offered while the types name pictures.
+                auto* similar = wizard.findChild<QCheckBox*>(u"CB_similar"_s);
+                QVERIFY(!similar->isHidden());
+                similar->setChecked(true);
+                wizard.findChild<QLineEdit*>(u"Smask"_s)->setText(u"*.txt"_s);
+                QVERIFY(similar->isHidden());
+                QVERIFY(!wizard.answers().similarPictures);
+                wizard.findChild<QLineEdit*>(u"Smask"_s)->setText(u"*.png"_s);
+            }
             if (page == 2)
                 wizard.findChild<QRadioButton*>(u"RG_size_6"_s)->setChecked(true);
         }
@@ -115,6 +126,7 @@ private slots:
         QCOMPARE(answers.folder, tree.root());
         QCOMPARE(answers.masks, u"*.png"_s);
         QCOMPARE(answers.sizeClass, 6);
+        QVERIFY(answers.similarPictures);
     }
 };
 
