@@ -4783,5 +4783,17 @@ files with the same bytes are acted on</translation>
         <source>也找出相似的图片 (缩放、重新压缩、转换格式的副本)</source>
         <translation>Find similar pictures too (resized, recompressed and converted copies)</translation>
     </message>
+    <message>
+        <source>图片大小 (像素)</source>
+        <translation>Picture size (pixels)</translation>
+    </message>
+    <message>
+        <source>最大的图片优先</source>
+        <translation>Largest picture first</translation>
+    </message>
+    <message>
+        <source>最小的图片优先</source>
+        <translation>Smallest picture first</translation>
+    </message>
 </context>
 </TS>

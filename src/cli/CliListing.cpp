@@ -206,6 +206,10 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
                 member.insert(u"not_utf8"_s, true);
             if (r->similarity >= 0)
                 member.insert(u"similarity"_s, r->similarity);
+            if (r->pixelWidth > 0) {
+                member.insert(u"width"_s, r->pixelWidth);
+                member.insert(u"height"_s, r->pixelHeight);
+            }
             if (r->isArchiveMember) {
                 member.insert(u"archive"_s, shown(r->archive));
                 member.insert(u"member"_s, shown(r->fullPath.mid(r->archive.size() + 1)));

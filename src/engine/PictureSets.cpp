@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <optional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -86,7 +87,9 @@ void groupPictures(SearchState& state)
         // Names of one file (hard links) are no copies of each other: the first name stands.
         QSet<std::pair<quint64, quint64>> files{
             {state.candidates[reference].facts.device, state.candidates[reference].facts.inode}};
-        std::vector<std::pair<size_t, int>> rows{{reference, 100}};
+        // (candidate, similarity, its print)
+        std::vector<std::tuple<size_t, int, const PicturePrint*>> rows{
+            {reference, 100, &pictures[set.reference].print}};
         for (size_t m : set.members) {
             const size_t index = candidateOf[m];
             const Candidate& c = state.candidates[index];
@@ -95,17 +98,20 @@ void groupPictures(SearchState& state)
                 continue;
             files.insert(file);
             const int d = PictureLikeness::distance(pictures[set.reference].print.hash, pictures[m].print.hash);
-            rows.emplace_back(index, identical(index) ? 100 : std::min(99, PictureLikeness::similarityPercent(d)));
+            rows.emplace_back(index, identical(index) ? 100 : std::min(99, PictureLikeness::similarityPercent(d)),
+                              &pictures[m].print);
         }
         if (rows.size() < 2)
             continue;
         const int number = ++state.counts.setCount;
         int member = 0;
-        for (const auto& [index, similarity] : rows) {
+        for (const auto& [index, similarity, print] : rows) {
             if (state.scanLogging())
                 state.logScanning(Text::tr("相似图片", "log label"), state.pathOf(state.candidates[index]));
             ResultRow row = rowOfCandidate(state, index, number, ++member);
             row.similarity = similarity;
+            row.pixelWidth = print->width;
+            row.pixelHeight = print->height;
             if (!state.candidates[index].hashKnown)
                 row.checksum.clear(); // not read: the likeness came from the pixels
             state.rowAdded(row);

@@ -17,10 +17,14 @@ struct Word
 };
 
 // By kind.
-const Word ruleWords[] = {{u"protected", u"unprotected", false},   {u"folder", u"not-folder", true},
-                          {u"oldest", u"newest", false},           {u"shortest-path", u"longest-path", false},
-                          {u"shallowest", u"deepest", false},      {u"name", u"not-name", true},
-                          {u"disk-first", u"archive-first", false}};
+const Word ruleWords[] = {{u"protected", u"unprotected", false},
+                          {u"folder", u"not-folder", true},
+                          {u"oldest", u"newest", false},
+                          {u"shortest-path", u"longest-path", false},
+                          {u"shallowest", u"deepest", false},
+                          {u"name", u"not-name", true},
+                          {u"disk-first", u"archive-first", false},
+                          {u"largest-picture", u"smallest-picture", false}};
 
 int depthOf(const QString& path)
 {
@@ -63,6 +67,9 @@ int compare(const KeepRule& rule, const std::optional<FileMask>& mask, const Kee
     case KeepRule::DiskFile:
         order = byFlag(!a.member, !b.member);
         break;
+    case KeepRule::Pixels:
+        order = byValue(b.pixels, a.pixels);
+        break;
     }
     return rule.last ? -order : order;
 }
@@ -71,7 +78,8 @@ int compare(const KeepRule& rule, const std::optional<FileMask>& mask, const Kee
 
 KeepFacts KeepFacts::of(const ResultRow& row)
 {
-    return {row.fullPath, row.date.isValid() ? row.date.toMSecsSinceEpoch() : 0, row.isProtected, row.isArchiveMember};
+    return {row.fullPath, row.date.isValid() ? row.date.toMSecsSinceEpoch() : 0, row.isProtected, row.isArchiveMember,
+            int64_t(row.pixelWidth) * row.pixelHeight};
 }
 
 QString KeepRule::word() const
@@ -86,7 +94,7 @@ Result<KeepRule> KeepRule::fromWord(const QString& text)
     const QString word = text.trimmed();
     const qsizetype colon = word.indexOf(u':');
     const QString head = colon < 0 ? word : word.left(colon);
-    for (int kind = Protected; kind <= DiskFile; ++kind) {
+    for (int kind = Protected; kind <= LastKind; ++kind) {
         const Word& w = ruleWords[kind];
         for (bool last : {false, true}) {
             if (head != QString::fromUtf16(last ? w.last : w.first))
@@ -114,9 +122,14 @@ Result<KeepRule> KeepRule::fromWord(const QString& text)
 
 QString KeepRule::kindText(Kind kind)
 {
-    const QStringList texts = {
-        Text::tr("受保护的文件夹"), Text::tr("指定的文件夹"), Text::tr("修改时间", "keep rule"), Text::tr("路径长度"),
-        Text::tr("文件夹深度"),     Text::tr("文件名称符合"), Text::tr("磁盘文件或存档中的文件")};
+    const QStringList texts = {Text::tr("受保护的文件夹"),
+                               Text::tr("指定的文件夹"),
+                               Text::tr("修改时间", "keep rule"),
+                               Text::tr("路径长度"),
+                               Text::tr("文件夹深度"),
+                               Text::tr("文件名称符合"),
+                               Text::tr("磁盘文件或存档中的文件"),
+                               Text::tr("图片大小 (像素)")};
     return texts.value(kind);
 }
 
@@ -129,7 +142,8 @@ QString KeepRule::directionText(Kind kind, bool last)
         {Text::tr("最短的优先"), Text::tr("最长的优先")},
         {Text::tr("最浅的优先"), Text::tr("最深的优先")},
         {Text::tr("符合的优先"), Text::tr("不符合的优先")},
-        {Text::tr("磁盘文件优先"), Text::tr("存档中的文件优先")}};
+        {Text::tr("磁盘文件优先"), Text::tr("存档中的文件优先")},
+        {Text::tr("最大的图片优先"), Text::tr("最小的图片优先")}};
     const auto& [first, other] = texts.value(kind);
     return last ? other : first;
 }

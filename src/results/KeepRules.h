@@ -15,6 +15,7 @@ struct KeepFacts
     int64_t modified = 0; // ms since the epoch
     bool isProtected = false; // in a protected folder
     bool member = false;  // in an archive
+    int64_t pixels = 0;   // a similar picture's width times height; 0 when not known
 
     static KeepFacts of(const ResultRow& row);
 };
@@ -31,7 +32,9 @@ struct KeepRule
         PathLength, // shortest path
         Depth,      // fewest folders deep
         Name,       // file name matches the mask value
-        DiskFile    // a disk file before an archive member
+        DiskFile,   // a disk file before an archive member
+        Pixels,     // the largest picture
+        LastKind = Pixels
     };
     Kind kind = Protected;
     bool last = false;

@@ -63,6 +63,8 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
     setFacts(r, row);
     r.set = row.set;
     r.similarity = int8_t(std::clamp(row.similarity, -1, 100));
+    r.pixelWidth = row.pixelWidth;
+    r.pixelHeight = row.pixelHeight;
     m_similarRows = m_similarRows || row.similarity >= 0;
     r.memberNumber = row.memberNumber;
     // The checksum column is eight upper-case hex digits of a CRC almost always: kept as the
@@ -158,6 +160,8 @@ ResultRow ResultsModel::row(int index) const
     row.kept = r.kept;
     row.changed = r.changed;
     row.similarity = r.similarity;
+    row.pixelWidth = r.pixelWidth;
+    row.pixelHeight = r.pixelHeight;
     const PathStore::Place& place = m_paths.place(r.fullPath.folder);
     row.folderDevice = place.device;
     row.folderInode = place.inode;

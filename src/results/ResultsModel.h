@@ -228,6 +228,8 @@ private:
         bool isProtected = false;
         bool dateValid = false;
         int8_t similarity = -1;
+        int32_t pixelWidth = 0;
+        int32_t pixelHeight = 0;
     };
     StoredRow store(const ResultRow& row);
     // What the disk told of a row's file: its size, times, identity and content hash.

@@ -56,12 +56,14 @@ enum Column
     AttributesColumn,
     ArchiveColumn,
     SimilarityColumn, // a similar picture's likeness in percent; null for a row matched by content
+    WidthColumn,      // a similar picture's size in pixels; null when not known
+    HeightColumn,
     ColumnCount
 };
-const char* const columnNames[ColumnCount] = {"set",      "member",   "mark",       "protected", "kept",
-                                              "folder",   "file",     "size",       "disk_size", "modified_ms",
-                                              "mtime_ns", "ctime_ns", "device",     "inode",     "links",
-                                              "checksum", "hash",     "attributes", "archive",   "similarity"};
+const char* const columnNames[ColumnCount] = {
+    "set",       "member",      "mark",     "protected",  "kept",   "folder", "file",  "size",
+    "disk_size", "modified_ms", "mtime_ns", "ctime_ns",   "device", "inode",  "links", "checksum",
+    "hash",      "attributes",  "archive",  "similarity", "width",  "height"};
 
 // JSON text of a name exactly: a byte that is no UTF-8 (held as a lone surrogate) is written
 // as its \u escape, which the reader gives back as the same character.
@@ -213,6 +215,10 @@ Result<void> saveResults(const QString& path, const SavedResults& results)
             out += "null";
         out += ", ";
         out += row.similarity >= 0 ? QByteArray::number(row.similarity) : QByteArray("null");
+        out += ", ";
+        out += row.pixelWidth > 0 ? QByteArray::number(row.pixelWidth) : QByteArray("null");
+        out += ", ";
+        out += row.pixelHeight > 0 ? QByteArray::number(row.pixelHeight) : QByteArray("null");
         out += ']';
         flush(1 << 20);
     }
@@ -336,6 +342,16 @@ bool readRows(JsonReader& json, const QList<int>& columnOf, const QList<FolderPl
             if (!number(SimilarityColumn, 0, value) || value > 100)
                 return bad("similarity");
             row.similarity = int(value);
+        }
+        if (cell[WidthColumn]->kind != JsonReader::Cell::Null) {
+            if (!number(WidthColumn, 1, value) || value > INT_MAX)
+                return bad("width");
+            row.pixelWidth = int(value);
+        }
+        if (cell[HeightColumn]->kind != JsonReader::Cell::Null) {
+            if (!number(HeightColumn, 1, value) || value > INT_MAX)
+                return bad("height");
+            row.pixelHeight = int(value);
         }
         if (cell[ArchiveColumn]->kind != JsonReader::Cell::Null) {
             if (!text(ArchiveColumn, row.archive) || row.archive.isEmpty() ||

@@ -117,7 +117,7 @@ QGroupBox* KeepRulesDialog::buildAddBox()
     addBox->setObjectName(u"GB_add"_s);
     m_kind = new QComboBox;
     m_kind->setObjectName(u"CB_rulekind"_s);
-    for (int kind = KeepRule::Protected; kind <= KeepRule::DiskFile; ++kind)
+    for (int kind = KeepRule::Protected; kind <= KeepRule::LastKind; ++kind)
         m_kind->addItem(KeepRule::kindText(KeepRule::Kind(kind)), kind);
     m_direction = new QComboBox;
     m_direction->setObjectName(u"CB_ruledirection"_s);

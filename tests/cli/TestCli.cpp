@@ -946,6 +946,8 @@ private slots:
             for (const QJsonValue row : rows) {
                 const QString name = QFileInfo(row.toObject()[u"path"_s].toString()).fileName();
                 similarity[name] = row.toObject()[u"similarity"_s].toInt(-1);
+                if (name == u"c-half.jpg"_s)
+                    QCOMPARE(row.toObject()[u"width"_s].toInt(), 400);
                 setOf[name] = set.toObject()[u"set"_s].toInt();
             }
         }

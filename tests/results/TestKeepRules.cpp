@@ -47,6 +47,12 @@ private slots:
                                            facts(u"/y.zip/x"_s, 0, false, true)};
         QTest::newRow("a disk file before an archive member") << u"disk-first"_s << archived << 1;
         QTest::newRow("an archive member first") << u"archive-first,longest-path"_s << archived << 0;
+        QList<KeepFacts> pictures = {facts(u"/a/small.jpg"_s), facts(u"/a/big.png"_s), facts(u"/a/mid.jpg"_s)};
+        pictures[0].pixels = 400 * 300;
+        pictures[1].pixels = 1600 * 1200;
+        pictures[2].pixels = 800 * 600;
+        QTest::newRow("the largest picture") << u"largest-picture"_s << pictures << 1;
+        QTest::newRow("the smallest picture") << u"smallest-picture"_s << pictures << 0;
     }
 
     void theRulesRankTheCopyThatStays()
