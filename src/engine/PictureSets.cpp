@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -18,6 +19,39 @@ namespace {
 
 // Decoding waits on the disk as much as on a core.
 constexpr size_t decodeThreadsPerCore = 2;
+
+// Pictures that could not be decoded are still compared as any file is: a copy of a damaged
+// picture is a copy all the same. Files of one size, CRC and 128-bit hash form a set; names of
+// one file (hard links) are no copies of each other.
+void groupByContent(SearchState& state, const std::vector<uint32_t>& indexes)
+{
+    std::map<std::tuple<int64_t, uint32_t, uint64_t, uint64_t>, std::vector<uint32_t>> sets;
+    for (uint32_t index : indexes) {
+        Candidate& c = state.candidates[index];
+        settleDigest(c, computeFileDigest(state.pathOf(c), &state.abort));
+        if (c.hashKnown)
+            sets[{c.facts.size, c.crc, c.hash.low, c.hash.high}].push_back(index);
+    }
+    for (const auto& [content, members] : sets) {
+        QSet<std::pair<quint64, quint64>> files;
+        std::vector<uint32_t> rows;
+        for (uint32_t index : members) {
+            const Candidate& c = state.candidates[index];
+            if (!files.contains({c.facts.device, c.facts.inode})) {
+                files.insert({c.facts.device, c.facts.inode});
+                rows.push_back(index);
+            }
+        }
+        if (rows.size() < 2)
+            continue;
+        const int number = ++state.counts.setCount;
+        int member = 0;
+        for (uint32_t index : rows) {
+            state.rowAdded(rowOfCandidate(state, index, number, ++member));
+            ++state.counts.rowCount;
+        }
+    }
+}
 
 } // namespace
 
@@ -53,6 +87,7 @@ void groupPictures(SearchState& state)
     state.stats.bytesRead += done.load();
     std::vector<PictureLikeness::Picture> pictures;
     std::vector<uint32_t> candidateOf;
+    std::vector<uint32_t> undecoded;
     for (size_t i = 0; i < indexes.size(); ++i) {
         const Candidate& c = state.candidates[indexes[i]];
         if (prints[i]) {
@@ -60,10 +95,12 @@ void groupPictures(SearchState& state)
             candidateOf.push_back(indexes[i]);
         } else if (!errors[i].isEmpty()) {
             state.logError(Text::tr("无法解码图片"), state.pathOf(c) + u"   "_s + Text::tr("原因: ") + errors[i]);
+            undecoded.push_back(indexes[i]);
         }
     }
     if (state.aborted())
         return;
+    groupByContent(state, undecoded);
     const int maxDistance = PictureLikeness::allowedDistance(state.criteria.similarity);
     for (const PictureLikeness::LikeSet& set : PictureLikeness::likeSets(pictures, maxDistance)) {
         const size_t reference = candidateOf[set.reference];

@@ -931,6 +931,7 @@ private slots:
                   encoded(photo.scaled(640, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "png"));
         tree.file(u"p/e-other.jpg"_s, encoded(scene(22, 800, 600), "jpg", 90));
         tree.file(u"p/f-broken.jpg"_s, encoded(photo, "jpg", 90).left(100));
+        tree.file(u"p/g-broken-copy.jpg"_s, encoded(photo, "jpg", 90).left(100)); // still a copy
         tree.file(u"p/notes1.txt"_s, "the same notes");
         tree.file(u"p/notes2.txt"_s, "the same notes");
         const QString root = tree.path(u"p"_s);
@@ -951,8 +952,11 @@ private slots:
                 setOf[name] = set.toObject()[u"set"_s].toInt();
             }
         }
-        QCOMPARE(setOf.keys(), (QStringList{u"a-original.jpg"_s, u"b-copy.jpg"_s, u"c-half.jpg"_s, u"d-smaller.png"_s,
-                                            u"notes1.txt"_s, u"notes2.txt"_s}));
+        QCOMPARE(setOf.keys(),
+                 (QStringList{u"a-original.jpg"_s, u"b-copy.jpg"_s, u"c-half.jpg"_s, u"d-smaller.png"_s,
+                              u"f-broken.jpg"_s, u"g-broken-copy.jpg"_s, u"notes1.txt"_s, u"notes2.txt"_s}));
+        QCOMPARE(setOf[u"f-broken.jpg"_s], setOf[u"g-broken-copy.jpg"_s]);
+        QCOMPARE(similarity[u"g-broken-copy.jpg"_s], -1);
         QCOMPARE(setOf[u"a-original.jpg"_s], setOf[u"d-smaller.png"_s]);
         QVERIFY(setOf[u"a-original.jpg"_s] != setOf[u"notes1.txt"_s]);
         QVERIFY(firsts.contains(u"a-original.jpg"_s));
