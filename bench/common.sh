@@ -36,6 +36,14 @@ rounds() {
     done
 }
 
+# RUNS runs of a command one after another: the median wall time (s) and the peak memory (MiB)
+# of the median run, as "SECONDS MIB".
+median_run() { # command...
+    for _ in $(seq "$RUNS"); do
+        /usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1
+    done | sort -n | awk '{t[NR]=$1; k[NR]=$2} END {i=int((NR+1)/2); printf "%.2f %.1f\n", t[i], k[i]/1024}'
+}
+
 # Scratch settings for the window's runs, removed on exit: no question at exit, no checksum
 # cache; each argument ("Key=value") is one more line of the [Settings] section.
 scratch_settings() {

@@ -36,9 +36,8 @@ build-bench/src/app/gemelloscan /F "$TREE" /S /Q /C >/dev/null 2>&1
 window() { # label command...
     local label=$1
     shift
-    for _ in $(seq "$RUNS"); do
-        /usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1
-    done | sort -n | awk -v l="$label" '{t[NR]=$1; k[NR]=$2} END {i=int((NR+1)/2); printf "| window | %s | %.2f | %.1f |\n", l, t[i], k[i]/1024}'
+    read -r seconds mib <<<"$(median_run "$@")"
+    echo "| window | $label | $seconds | $mib |"
 }
 echo "| where | case | median wall time (s) | peak memory (MiB) |"
 echo "|---|---|---|---|"

@@ -16,9 +16,8 @@ scratch_settings 'Fminsize.Text='
 measure() { # label command...
     local label=$1
     shift
-    for _ in $(seq "$RUNS"); do
-        /usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1
-    done | sort -n | awk -v l="$label" '{t[NR]=$1; m[NR]=$2} END {i=int((NR+1)/2); printf "%s: %.2f s, %.1f MiB (median of %d)\n", l, t[i], m[i]/1024, NR}'
+    read -r seconds mib <<<"$(median_run "$@")"
+    echo "$label: $seconds s, $mib MiB (median of $RUNS)"
 }
 measure window build-bench/src/app/gemelloscan /F "$TREE" /S /Q /C
 measure cli build-bench/src/cli/gemelloscan-cli -q "$TREE"

@@ -20,9 +20,59 @@ namespace {
 // Decoding waits on the disk as much as on a core.
 constexpr size_t decodeThreadsPerCore = 2;
 
+// Names of one file (hard links) are no copies of each other: of the items, in their order, those
+// whose candidate's file was not met before.
+template <typename Item, typename CandidateOf>
+std::vector<Item> firstNames(const SearchState& state, const std::vector<Item>& items, CandidateOf candidateOf)
+{
+    QSet<std::pair<quint64, quint64>> files;
+    std::vector<Item> first;
+    for (const Item& item : items) {
+        const FileFactsOfWalk& facts = state.candidates[candidateOf(item)].facts;
+        const std::pair<quint64, quint64> file{facts.device, facts.inode};
+        if (!files.contains(file)) {
+            files.insert(file);
+            first.push_back(item);
+        }
+    }
+    return first;
+}
+
+// A row to list: the candidate, and for a picture found by likeness its similarity and print.
+struct Listed
+{
+    size_t index = 0;
+    int similarity = -1;
+    const PicturePrint* print = nullptr;
+};
+
+// Lists rows as the next set, unless fewer than two.
+void listSet(SearchState& state, const std::vector<Listed>& rows)
+{
+    if (rows.size() < 2)
+        return;
+    const int number = ++state.counts.setCount;
+    int member = 0;
+    for (const Listed& listed : rows) {
+        const Candidate& c = state.candidates[listed.index];
+        if (state.scanLogging())
+            state.logScanning(listed.print ? Text::tr("相似图片", "log label") : Text::tr("重复文件", "log label"),
+                              state.pathOf(c));
+        ResultRow row = rowOfCandidate(state, listed.index, number, ++member);
+        if (listed.print) {
+            row.similarity = listed.similarity;
+            row.pixelWidth = listed.print->width;
+            row.pixelHeight = listed.print->height;
+            if (!c.hashKnown)
+                row.checksum.clear(); // not read: the likeness came from the pixels
+        }
+        state.rowAdded(row);
+        ++state.counts.rowCount;
+    }
+}
+
 // Pictures that could not be decoded are still compared as any file is: a copy of a damaged
-// picture is a copy all the same. Files of one size, CRC and 128-bit hash form a set; names of
-// one file (hard links) are no copies of each other.
+// picture is a copy all the same. Files of one size, CRC and 128-bit hash form a set.
 void groupByContent(SearchState& state, const std::vector<uint32_t>& indexes)
 {
     std::map<std::tuple<int64_t, uint32_t, uint64_t, uint64_t>, std::vector<uint32_t>> sets;
@@ -33,23 +83,10 @@ void groupByContent(SearchState& state, const std::vector<uint32_t>& indexes)
             sets[{c.facts.size, c.crc, c.hash.low, c.hash.high}].push_back(index);
     }
     for (const auto& [content, members] : sets) {
-        QSet<std::pair<quint64, quint64>> files;
-        std::vector<uint32_t> rows;
-        for (uint32_t index : members) {
-            const Candidate& c = state.candidates[index];
-            if (!files.contains({c.facts.device, c.facts.inode})) {
-                files.insert({c.facts.device, c.facts.inode});
-                rows.push_back(index);
-            }
-        }
-        if (rows.size() < 2)
-            continue;
-        const int number = ++state.counts.setCount;
-        int member = 0;
-        for (uint32_t index : rows) {
-            state.rowAdded(rowOfCandidate(state, index, number, ++member));
-            ++state.counts.rowCount;
-        }
+        std::vector<Listed> rows;
+        for (uint32_t index : firstNames(state, members, [](uint32_t i) { return i; }))
+            rows.push_back({index});
+        listSet(state, rows);
     }
 }
 
@@ -121,38 +158,17 @@ void groupPictures(SearchState& state)
             settleDigest(c, computeFileDigest(state.pathOf(c), &state.abort));
             return c.hashKnown && c.crc == r.crc && c.hash == r.hash;
         };
-        // Names of one file (hard links) are no copies of each other: the first name stands.
-        QSet<std::pair<quint64, quint64>> files{
-            {state.candidates[reference].facts.device, state.candidates[reference].facts.inode}};
-        // (candidate, similarity, its print)
-        std::vector<std::tuple<size_t, int, const PicturePrint*>> rows{
-            {reference, 100, &pictures[set.reference].print}};
-        for (size_t m : set.members) {
-            const size_t index = candidateOf[m];
-            const Candidate& c = state.candidates[index];
-            const std::pair<quint64, quint64> file{c.facts.device, c.facts.inode};
-            if (files.contains(file))
-                continue;
-            files.insert(file);
+        // The reference first, then its members nearest first, each by its picture's index.
+        std::vector<size_t> inSet{set.reference};
+        inSet.insert(inSet.end(), set.members.begin(), set.members.end());
+        std::vector<Listed> rows;
+        for (size_t m : firstNames(state, inSet, [&](size_t m) { return candidateOf[m]; })) {
             const int d = PictureLikeness::distance(pictures[set.reference].print.hash, pictures[m].print.hash);
-            rows.emplace_back(index, identical(index) ? 100 : std::min(99, PictureLikeness::similarityPercent(d)),
-                              &pictures[m].print);
+            const size_t index = candidateOf[m];
+            const int similarity =
+                m == set.reference || identical(index) ? 100 : std::min(99, PictureLikeness::similarityPercent(d));
+            rows.push_back({index, similarity, &pictures[m].print});
         }
-        if (rows.size() < 2)
-            continue;
-        const int number = ++state.counts.setCount;
-        int member = 0;
-        for (const auto& [index, similarity, print] : rows) {
-            if (state.scanLogging())
-                state.logScanning(Text::tr("相似图片", "log label"), state.pathOf(state.candidates[index]));
-            ResultRow row = rowOfCandidate(state, index, number, ++member);
-            row.similarity = similarity;
-            row.pixelWidth = print->width;
-            row.pixelHeight = print->height;
-            if (!state.candidates[index].hashKnown)
-                row.checksum.clear(); // not read: the likeness came from the pixels
-            state.rowAdded(row);
-            ++state.counts.rowCount;
-        }
+        listSet(state, rows);
     }
 }

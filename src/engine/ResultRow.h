@@ -72,6 +72,8 @@ struct ResultRow
     // A similar picture's likeness to its set's first row, in percent (100: the same bytes);
     // -1 for a row matched by content.
     int similarity = -1;
+    // A picture found alike, not the same bytes.
+    bool lookalike() const { return similarity >= 0 && similarity < 100; }
     // A similar picture's size in pixels as it is shown; 0 when not known.
     int pixelWidth = 0;
     int pixelHeight = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Filters.h"
+#include "engine/PictureLikeness.h"
 
 #include <QDateTime>
 #include <QList>
@@ -85,7 +86,7 @@ struct SearchCriteria
     // Pictures matched by how they look rather than by content: each picture among the files
     // searched joins the set of the largest picture it is at least similarity percent like.
     bool similarPictures = false;
-    int similarity = 90;
+    int similarity = PictureLikeness::similar;
 
     bool sizeFilter() const { return minSize > 0 || maxSize < maxFileSize; }
     bool dateFilter() const { return minDate.isValid() || maxDate.isValid(); }

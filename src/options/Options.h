@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PictureLikeness.h"
 #include "options/CheckList.h"
 #include "options/PropertyCodec.h"
 
@@ -160,7 +161,7 @@ struct Options
     bool searchArchives = false;
     // Pictures matched by likeness, at least this many percent alike (a named step).
     bool similarPictures = false;
-    int similarity = 90;
+    int similarity = PictureLikeness::similar;
     QString installationId = QStringLiteral("Installed"); // the field's first text: no installation named
     bool autoView = false;
     QMap<QString, ColumnLayout> columns; // "FRC_path" -> position and width ...

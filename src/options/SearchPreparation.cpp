@@ -2,6 +2,7 @@
 
 #include "common/FileName.h"
 #include "common/Text.h"
+#include "engine/PictureLikeness.h"
 #include "options/CriteriaFile.h"
 #include "options/Options.h"
 
@@ -138,7 +139,7 @@ void takeCriteriaOptions(const Options& options, SearchRequest& request)
     criteria.hashing.crc = options.compareChecksums;
     criteria.hashing.md5 = options.useMd5;
     criteria.similarPictures = options.similarPictures;
-    criteria.similarity = std::clamp(options.similarity, 50, 100);
+    criteria.similarity = std::clamp(options.similarity, PictureLikeness::leastSimilarity, 100);
 }
 
 // A date as a date field holds it, in a form parseDateField reads whatever the locale.

@@ -8,7 +8,6 @@
 #include "common/PathAccess.h"
 #include "common/Prompter.h"
 #include "common/Text.h"
-#include "engine/PictureLikeness.h"
 #include "log/Log.h"
 #include "results/FileRemoval.h"
 #include "results/ResultsModel.h"
@@ -378,17 +377,14 @@ FileCommands::Outcome FileCommands::perform(const ResultRow& r, const QList<Resu
     Outcome outcome;
     // A similar picture is proven by the kept picture still looking alike; a link to it would
     // leave one picture where there were two.
-    const bool similar = r.similarity >= 0 && r.similarity < 100;
-    if (similar && action == Action::Link) {
+    if (r.lookalike() && action == Action::Link) {
         outcome.proof.verdict = Proof::NoCopy;
         outcome.proof.reason = Text::tr("相似而不完全相同的图片不能替换为链接");
         return outcome;
     }
     // Every act goes through the folders its proof held; a folder of an empty-items list goes
     // only while rmdir finds it empty.
-    outcome.proof = proveRemoval(r, kept, needCopy,
-                                 similar ? std::optional<int>(PictureLikeness::allowedDistance(m_model.similarity()))
-                                         : std::nullopt);
+    outcome.proof = proveRemoval(r, kept, needCopy, m_model.similarity());
     const HeldFile& file = outcome.proof.file;
     if (outcome.proof.verdict == Proof::Gone) {
         outcome.done = true;

@@ -205,8 +205,7 @@ void FileCommands::deleteSeveral(int count)
     int folders = 0;
     int similar = 0; // pictures alike, not the same bytes
     for (int row = m_model.firstMarked(0); row >= 0; row = m_model.firstMarked(row + 1)) {
-        const int similarity = m_model.similarityOf(row);
-        similar += similarity >= 0 && similarity < 100 && !(m_model.isProtected(row) && m_state.protectedInSearch);
+        similar += m_model.isLookalike(row) && !(m_model.isProtected(row) && m_state.protectedInSearch);
         if (m_model.isProtected(row) && m_state.protectedInSearch)
             --count;
         else if (m_model.isMember(row))

@@ -65,7 +65,7 @@ std::optional<QString> refusalToRemove(const ResultsModel& model, const QString&
         if (other != r)
             kept.append(model.row(other));
     }
-    const Proof proof = proveRemoval(row, kept, keepOne && !kept.isEmpty());
+    const Proof proof = proveRemoval(row, kept, keepOne && !kept.isEmpty(), model.similarity());
     if (proof.verdict == Proof::Proven || proof.verdict == Proof::Gone)
         return std::nullopt;
     return proof.verdict == Proof::Changed ? Text::tr("此文件在搜索后已被修改")

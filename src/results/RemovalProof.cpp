@@ -192,9 +192,9 @@ Result<bool> sameData(const ResultRow& a, const ResultRow& b)
     return sameDataHeld(a, HeldFile(listedFileOf(a)), b, HeldFile(listedFileOf(b)));
 }
 
-Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates, bool needCopy,
-                   std::optional<int> alikeWithin)
+Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates, bool needCopy, int likenessStep)
 {
+    const bool byLikeness = row.lookalike() && !row.isArchiveMember;
     Proof proof;
     proof.file = HeldFile(listedFileOf(row));
     QString why;
@@ -228,13 +228,14 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
             proof.kept = held;
             return proof;
         }
-        const Result<bool> same = alikeWithin && !row.isArchiveMember && !kept.isArchiveMember
-                                      ? alikeHeld(row, proof.file, kept, held, *alikeWithin)
-                                      : sameDataHeld(row, proof.file, kept, held);
+        const bool alike = byLikeness && !kept.isArchiveMember;
+        const Result<bool> same =
+            alike ? alikeHeld(row, proof.file, kept, held, PictureLikeness::allowedDistance(likenessStep))
+                  : sameDataHeld(row, proof.file, kept, held);
         if (!same)
             return refuse(same.error());
         if (!*same)
-            return refuse(kept.fullPath + (alikeWithin ? Text::tr(": 图片已不相似") : Text::tr(": 内容不同")));
+            return refuse(kept.fullPath + (alike ? Text::tr(": 图片已不相似") : Text::tr(": 内容不同")));
         // Either file could have changed while it was read: both are checked again, and the
         // one that changed is named.
         std::optional<ArchiveStamp> stampAfter;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "engine/PictureLikeness.h"
 #include "engine/ResultRow.h"
 #include "results/FileRemoval.h"
 #include "results/ZipMembers.h"
@@ -60,7 +61,7 @@ ArchiveAt archiveAt(const HeldFile& archive);
 // The proof for removing row. keptCandidates are the other rows of its set still in the list,
 // in the order to try; one is compared, the first that is still as listed. needCopy is off
 // when every copy may go (keep-at-least-one off) or the row has no copies (an empty item).
-// alikeWithin, for a similar picture: the copy that stays need not hold the same bytes, but
-// must still decode to a picture within that many bits of the row's picture as it is now.
+// A similar picture's row (lookalike) needs no copy of the same bytes: the copy that stays must
+// still decode to a picture at least likenessStep percent like the row's picture as it is now.
 Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates, bool needCopy,
-                   std::optional<int> alikeWithin = std::nullopt);
+                   int likenessStep = PictureLikeness::similar);

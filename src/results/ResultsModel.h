@@ -2,6 +2,7 @@
 
 #include "common/BlockList.h"
 #include "engine/PathStore.h"
+#include "engine/PictureLikeness.h"
 #include "engine/ResultRow.h"
 #include "results/SetNumbers.h"
 
@@ -87,8 +88,8 @@ public:
     int markedCount() const { return m_marked; }
     // Whether rows of similar pictures came since the list was last cleared.
     bool hasSimilarRows() const { return m_similarRows; }
-    // A similar picture's likeness to its set's first, in percent; -1 for a row matched by content.
-    int similarityOf(int row) const { return valid(row) ? at(row).similarity : -1; }
+    // Whether the row is a picture found alike, not the same bytes.
+    bool isLookalike(int row) const { return valid(row) && at(row).similarity >= 0 && at(row).similarity < 100; }
     // The likeness similar pictures were found at: the proof of their removal asks for it again.
     int similarity() const { return m_similarity; }
     void setSimilarity(int percent) { m_similarity = percent; }
@@ -264,7 +265,7 @@ private:
     ListLook m_look;
     BlockList<StoredRow, 13> m_stored;
     bool m_similarRows = false;
-    int m_similarity = 90;
+    int m_similarity = PictureLikeness::similar;
     std::vector<uint32_t> m_order;  // list position -> stored row
     std::vector<uint32_t> m_hidden; // rows the filter keeps out of the list
     // The inverse of m_order: stored row -> list position, -1 when not in the list.

@@ -3,7 +3,6 @@
 #include "common/FileName.h"
 #include "common/ParallelWork.h"
 #include "common/Text.h"
-#include "engine/PictureLikeness.h"
 #include "results/RemovalProof.h"
 #include "results/ZipMembers.h"
 
@@ -84,23 +83,17 @@ void splitSet(const QList<ResultRow>& set, int ranked, bool anyProtected, QList<
     }
 }
 
-// A picture found alike, not the same bytes.
-bool similar(const ResultRow& row)
-{
-    return row.similarity >= 0 && row.similarity < 100;
-}
-
 // True when the file is reported without a proof: a member the plan cannot act on, a similar
 // picture not asked for or never to be linked, or a dry run.
 bool reportedUnproven(SetActionRun& run, const ResultRow& row, const QList<ResultRow>& kept, const QString& what)
 {
-    if (similar(row) && run.plan.kind == SetActionPlan::Kind::Link) {
+    if (row.lookalike() && run.plan.kind == SetActionPlan::Kind::Link) {
         // A link would leave one picture where there were two different ones.
         run.report(what + Text::tr("  拒绝: ") + Text::tr("相似而不完全相同的图片不能替换为链接"));
         ++run.summary.refused;
         return true;
     }
-    if (similar(row) && !run.plan.includeSimilar) {
+    if (row.lookalike() && !run.plan.includeSimilar) {
         ++run.summary.similarLeft;
         return true;
     }
@@ -119,11 +112,11 @@ bool reportedUnproven(SetActionRun& run, const ResultRow& row, const QList<Resul
     if (run.plan.dryRun) {
         run.report(what +
                    (run.moving ? Text::tr("  (需要: 文件未改变)")
-                    : similar(row)
+                    : row.lookalike()
                         ? Text::tr("  (需要: 两个文件都未改变，保留的 %1 仍与此图片相似)").arg(kept.first().fullPath)
                         : Text::tr("  (需要: 文件未改变，并与保留的 %1 内容完全相同)").arg(kept.first().fullPath)));
         ++run.summary.done;
-        run.summary.similarDone += similar(row) ? 1 : 0;
+        run.summary.similarDone += row.lookalike() ? 1 : 0;
         return true;
     }
     return false;
@@ -184,9 +177,7 @@ void actOnFile(SetActionRun& run, const ResultRow& row, const QList<ResultRow>& 
     if (reportedUnproven(run, row, kept, what))
         return;
     // A move keeps the data: only the file itself must be as listed.
-    const Proof proof = proveRemoval(
-        row, kept, !run.moving,
-        similar(row) ? std::optional<int>(PictureLikeness::allowedDistance(run.plan.similarity)) : std::nullopt);
+    const Proof proof = proveRemoval(row, kept, !run.moving, run.plan.similarity);
     if (settledByProof(run, proof, what))
         return;
     const HeldFile& file = proof.file;
@@ -210,7 +201,7 @@ void actOnFile(SetActionRun& run, const ResultRow& row, const QList<ResultRow>& 
     }
     run.report(movedTo.isEmpty() ? what : what + u" --> "_s + movedTo);
     ++run.summary.done;
-    run.summary.similarDone += similar(row) ? 1 : 0;
+    run.summary.similarDone += row.lookalike() ? 1 : 0;
     if (!run.moving && lastLink && !proof.keptIsSameFile)
         run.summary.freed += row.diskSize;
 }

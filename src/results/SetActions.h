@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PictureLikeness.h"
 #include "engine/ResultRow.h"
 #include "results/FileRemoval.h"
 #include "results/KeepRules.h"
@@ -30,7 +31,7 @@ struct SetActionPlan
     // Rows of similar pictures (under 100 %) are acted on only when asked, each proven by the
     // kept picture still looking at least similarity percent alike; a link is never made for them.
     bool includeSimilar = false;
-    int similarity = 90;
+    int similarity = PictureLikeness::similar;
 };
 
 struct SetActionSummary
