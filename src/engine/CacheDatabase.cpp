@@ -134,7 +134,7 @@ Result<void> createTable(QSqlDatabase& db, bool postgresql)
     const bool made =
         locked && (!tableName(db).isEmpty() ||
                    (create.exec(u"CREATE TABLE IF NOT EXISTS CRCcache (Name TEXT NOT NULL, CRC INTEGER NOT NULL, "
-                                "Added TEXT, Hash128 TEXT)"_s) &&
+                                "Added TEXT, Hash128 TEXT, Picture TEXT)"_s) &&
                     create.exec(u"CREATE UNIQUE INDEX IF NOT EXISTS CRCcache_Name ON CRCcache (Name)"_s)));
     if (!made || (postgresql && !db.commit())) {
         const QString error = create.lastError().text().trimmed();
@@ -146,26 +146,64 @@ Result<void> createTable(QSqlDatabase& db, bool postgresql)
     return {};
 }
 
+bool hasColumn(const QSqlDatabase& db, const QString& name)
+{
+    const QSqlRecord columns = db.record(tableName(db));
+    for (int i = 0; i < columns.count(); ++i) {
+        if (columns.fieldName(i).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 // A table made elsewhere may lack a column this program writes: say which, once, rather than
 // fail on every file. Without Hash128 it is a table of CRCs alone: false.
 Result<bool> hasHashColumn(const QSqlDatabase& db)
 {
-    const QSqlRecord columns = db.record(tableName(db));
-    const auto hasColumn = [&columns](const QString& name) {
-        for (int i = 0; i < columns.count(); ++i) {
-            if (columns.fieldName(i).compare(name, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    };
     QStringList missing;
     for (const QString& name : {u"Name"_s, u"CRC"_s, u"Added"_s}) {
-        if (!hasColumn(name))
+        if (!hasColumn(db, name))
             missing.append(name);
     }
     if (!missing.isEmpty())
         return Result<bool>::failure(Text::tr("表 CRCcache 缺少列: ") + missing.join(u", "_s));
-    return hasColumn(u"Hash128"_s);
+    return hasColumn(db, u"Hash128"_s);
+}
+
+// A table with Hash128 is this program's own: one made before pictures' prints were kept gains
+// their column, which older runs leave empty. Whether the table has it now.
+bool ensurePictureColumn(QSqlDatabase& db, bool postgresql)
+{
+    if (hasColumn(db, u"Picture"_s))
+        return true;
+    QSqlQuery alter(db);
+    // Runs that start at once add it one at a time; the second finds it added.
+    const bool locked = !postgresql || (db.transaction() && alter.exec(advisoryLock));
+    bool added =
+        locked && (hasColumn(db, u"Picture"_s) || alter.exec(u"ALTER TABLE CRCcache ADD COLUMN Picture TEXT"_s));
+    if (postgresql && locked)
+        added = added ? db.commit() : (db.rollback(), false);
+    return added || hasColumn(db, u"Picture"_s);
+}
+
+// A print as the Picture column holds it: the hash in 16 hex digits, width and height.
+QString pictureText(const PicturePrint& print)
+{
+    return u"%1 %2 %3"_s.arg(qulonglong(print.hash), 16, 16, QLatin1Char('0')).arg(print.width).arg(print.height);
+}
+
+std::optional<PicturePrint> pictureOfText(const QString& text)
+{
+    const QStringList parts = text.split(u' ');
+    if (parts.size() != 3 || parts[0].size() != 16)
+        return std::nullopt;
+    bool hashOk = false;
+    bool widthOk = false;
+    bool heightOk = false;
+    const PicturePrint print{parts[0].toULongLong(&hashOk, 16), parts[1].toInt(&widthOk), parts[2].toInt(&heightOk)};
+    if (!hashOk || !widthOk || !heightOk || print.width <= 0 || print.height <= 0)
+        return std::nullopt;
+    return print;
 }
 
 } // namespace
@@ -261,6 +299,8 @@ Result<void> CacheDatabase::connect(const Connection& connection)
     if (!hashColumn)
         return Result<void>::failure(hashColumn.error());
     m_hasHashColumn = *hashColumn;
+    m_hasPictureColumn =
+        m_hasHashColumn && ensurePictureColumn(db, connection.backend == Connection::Backend::Postgresql);
     if (connection.backend == Connection::Backend::Sqlite) {
         // A cache row lost to a power cut is only computed again: no waiting for the disk at
         // every batch. Set for this connection only; the file keeps its own settings.
@@ -341,6 +381,13 @@ std::vector<std::optional<StoredChecksum>> CacheDatabase::lookupMany(const std::
     return found;
 }
 
+QString CacheDatabase::selectedColumns() const
+{
+    return m_hasPictureColumn ? u"Name, CRC, Hash128, Picture"_s
+           : m_hasHashColumn  ? u"Name, CRC, Hash128"_s
+                              : u"Name, CRC"_s;
+}
+
 void CacheDatabase::takeRow(Rows& rows, const QString& name, const StoredChecksum& stored)
 {
     // A key with a second row counts as not found, and its rows are replaced when stored.
@@ -356,8 +403,7 @@ Result<CacheDatabase::Rows> CacheDatabase::selectPostgresql(const QStringList& k
 {
     QSqlQuery query(QSqlDatabase::database(m_name, false));
     query.setForwardOnly(true);
-    const QString columns = m_hasHashColumn ? u"Name, CRC, Hash128"_s : u"Name, CRC"_s;
-    if (!query.prepare(u"SELECT "_s + columns + u" FROM CRCcache WHERE Name = ANY(?::text[])"_s))
+    if (!query.prepare(u"SELECT "_s + selectedColumns() + u" FROM CRCcache WHERE Name = ANY(?::text[])"_s))
         return Result<Rows>::failure(query.lastError().text());
     query.bindValue(0, textArray(keys));
     if (!query.exec())
@@ -368,6 +414,8 @@ Result<CacheDatabase::Rows> CacheDatabase::selectPostgresql(const QStringList& k
         StoredChecksum stored{uint32_t(int32_t(query.value(1).toLongLong())), std::nullopt};
         if (m_hasHashColumn)
             stored.hash = ContentHash::fromHex(query.value(2).toString());
+        if (m_hasPictureColumn && stored.hash)
+            stored.picture = pictureOfText(query.value(3).toString());
         takeRow(rows, query.value(0).toString(), stored);
     }
     return rows;
@@ -376,9 +424,9 @@ Result<CacheDatabase::Rows> CacheDatabase::selectPostgresql(const QStringList& k
 Result<CacheDatabase::Rows> CacheDatabase::selectSqlite(const QStringList& keys)
 {
     sqlite3* handle = sqliteHandle(QSqlDatabase::database(m_name, false));
-    const QByteArray sql = (u"SELECT "_s + (m_hasHashColumn ? u"Name, CRC, Hash128"_s : u"Name, CRC"_s) +
-                            u" FROM CRCcache WHERE Name IN ("_s + placeholders(keys.size(), 1) + u')')
-                               .toUtf8();
+    const QByteArray sql =
+        (u"SELECT "_s + selectedColumns() + u" FROM CRCcache WHERE Name IN ("_s + placeholders(keys.size(), 1) + u')')
+            .toUtf8();
     SqliteStatement select;
     if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &select.statement, nullptr) != SQLITE_OK)
         return Result<Rows>::failure(QString::fromUtf8(sqlite3_errmsg(handle)));
@@ -396,6 +444,11 @@ Result<CacheDatabase::Rows> CacheDatabase::selectSqlite(const QStringList& keys)
             stored.hash = ContentHash::fromHex(
                 QString::fromLatin1(static_cast<const char*>(sqlite3_column_blob(select.statement, 2)),
                                     sqlite3_column_bytes(select.statement, 2)));
+        }
+        if (m_hasPictureColumn && stored.hash && sqlite3_column_type(select.statement, 3) != SQLITE_NULL) {
+            stored.picture =
+                pictureOfText(QString::fromLatin1(static_cast<const char*>(sqlite3_column_blob(select.statement, 3)),
+                                                  sqlite3_column_bytes(select.statement, 3)));
         }
         takeRow(rows, name, stored);
     }
@@ -438,7 +491,9 @@ Result<void> CacheDatabase::writePostgresql(QSqlDatabase& db, const QString& add
     QSqlQuery insert(db);
     // Each column's values as one array value: the server parses three values, not thousands.
     const QString sql =
-        m_hasHashColumn
+        m_hasPictureColumn
+            ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128, Picture) SELECT n, c, ?, h, p FROM unnest(?::text[], ?::integer[], ?::text[], ?::text[]) AS t(n, c, h, p)"_s
+        : m_hasHashColumn
             ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128) SELECT n, c, ?, h FROM unnest(?::text[], ?::integer[], ?::text[]) AS t(n, c, h)"_s
             : u"INSERT INTO CRCcache (Name, CRC, Added) SELECT n, c, ? FROM unnest(?::text[], ?::integer[]) AS t(n, c)"_s;
     if (!insert.prepare(sql))
@@ -449,22 +504,29 @@ Result<void> CacheDatabase::writePostgresql(QSqlDatabase& db, const QString& add
         QStringList names;
         QString crcs = u"{"_s;
         QString hashes = u"{"_s;
+        QString pictures = u"{"_s;
         for (qsizetype r = 0; r < rows; ++r, ++it) {
             names.append(it.key());
             if (r > 0) {
                 crcs += u',';
                 hashes += u',';
+                pictures += u',';
             }
             crcs += QString::number(int32_t(it->crc));
             hashes += it->hash ? it->hash->toHex() : u"NULL"_s;
+            // Hex digits, numbers and spaces: quoted, nothing in it needs an escape.
+            pictures += it->picture ? u'"' + pictureText(*it->picture) + u'"' : u"NULL"_s;
         }
         crcs += u'}';
         hashes += u'}';
+        pictures += u'}';
         insert.bindValue(0, added);
         insert.bindValue(1, textArray(names));
         insert.bindValue(2, crcs);
         if (m_hasHashColumn)
             insert.bindValue(3, hashes);
+        if (m_hasPictureColumn)
+            insert.bindValue(4, pictures);
         if (!insert.exec())
             return Result<void>::failure(insert.lastError().text());
         left -= rows;
@@ -502,9 +564,11 @@ Result<void> CacheDatabase::writeSqlite(QSqlDatabase& db, const QString& added)
         if (sqlite3_step(remove.statement) != SQLITE_DONE)
             return failure();
     }
-    const int columns = m_hasHashColumn ? 4 : 3;
-    const QString insertHead = m_hasHashColumn ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128) VALUES "_s
-                                               : u"INSERT INTO CRCcache (Name, CRC, Added) VALUES "_s;
+    const int columns = m_hasPictureColumn ? 5 : m_hasHashColumn ? 4 : 3;
+    const QString insertHead = m_hasPictureColumn
+                                   ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128, Picture) VALUES "_s
+                               : m_hasHashColumn ? u"INSERT INTO CRCcache (Name, CRC, Added, Hash128) VALUES "_s
+                                                 : u"INSERT INTO CRCcache (Name, CRC, Added) VALUES "_s;
     const QByteArray addedText = added.toUtf8();
     SqliteStatement insert;
     qsizetype preparedRows = 0;
@@ -526,6 +590,15 @@ Result<void> CacheDatabase::writeSqlite(QSqlDatabase& db, const QString& added)
                     sqlite3_bind_text(insert.statement, at + 3, hash.constData(), int(hash.size()), SQLITE_TRANSIENT);
                 } else {
                     sqlite3_bind_null(insert.statement, at + 3);
+                }
+            }
+            if (m_hasPictureColumn) {
+                if (it->picture) {
+                    const QByteArray picture = pictureText(*it->picture).toLatin1();
+                    sqlite3_bind_text(insert.statement, at + 4, picture.constData(), int(picture.size()),
+                                      SQLITE_TRANSIENT);
+                } else {
+                    sqlite3_bind_null(insert.statement, at + 4);
                 }
             }
         }

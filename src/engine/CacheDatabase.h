@@ -13,8 +13,9 @@ class QSqlDatabase;
 
 // The checksum cache as a database table CRCcache (Name, CRC, Added), reached through a
 // connection text the program documents. A table that also has a Hash128 column (the tables
-// this program creates do) keeps each file's 128-bit hash there as 32 hex digits; the program
-// never alters a table it did not create.
+// this program creates do) keeps each file's 128-bit hash there as 32 hex digits, and a
+// picture's print in a Picture column ("hash width height", the hash in 16 hex digits), which
+// the program adds to its own tables made before it; it never alters a table it did not create.
 //   sqlite:/path/to/cache.db            an SQLite file (created when missing)
 //   postgresql://user@host:port/dbname  a PostgreSQL server; the password comes from the
 //                                       client library's own means (~/.pgpass, PGPASSWORD)
@@ -71,6 +72,7 @@ public:
     void storeChecksum(const QString& key, const StoredChecksum& checksum) override;
     void flush();
     bool keepsHashes() const { return m_hasHashColumn; }
+    bool keepsPictures() const { return m_hasPictureColumn; }
     Result<qint64> count();
     Result<void> clear();
 
@@ -88,6 +90,7 @@ private:
     Result<Rows> selectPostgresql(const QStringList& keys);
     Result<Rows> selectSqlite(const QStringList& keys);
     // Adds a row read for a key, or marks the key as one with two rows.
+    QString selectedColumns() const;
     void takeRow(Rows& rows, const QString& name, const StoredChecksum& stored);
 
     QString m_name;
@@ -95,6 +98,7 @@ private:
     bool m_added = false;
     bool m_storeFailed = false;
     bool m_hasHashColumn = false;
+    bool m_hasPictureColumn = false;
     QHash<QString, StoredChecksum> m_pending; // stored, not yet written: look-ups find them here too
     QSet<QString> m_twice;                    // keys a look-up found with two rows or more
     // A table empty when opened answers nothing during this run: a first run asks it nothing.

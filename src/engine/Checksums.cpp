@@ -155,7 +155,8 @@ Result<uint32_t> crcOf(FileHandle& file, const std::atomic<bool>* abort, std::at
     return crc;
 }
 
-Result<FileDigest> digestOf(FileHandle& file, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead)
+Result<FileDigest> digestOf(FileHandle& file, const std::atomic<bool>* abort, std::atomic<int64_t>* bytesRead,
+                            QByteArray* content = nullptr)
 {
     struct StateFree
     {
@@ -165,7 +166,13 @@ Result<FileDigest> digestOf(FileHandle& file, const std::atomic<bool>* abort, st
     if (!state || XXH3_128bits_reset(state.get()) != XXH_OK)
         return Result<FileDigest>::failure(Text::tr("内存不足"));
     uint32_t crc = 0;
-    const Result<void> read = readAll(file, abort, bytesRead, [&crc](const char* data, size_t n) {
+    if (content) {
+        content->clear();
+        content->reserve(qsizetype(std::max<int64_t>(file.size(), 0)));
+    }
+    const Result<void> read = readAll(file, abort, bytesRead, [&crc, content](const char* data, size_t n) {
+        if (content)
+            content->append(data, qsizetype(n));
         // Both sums over one piece while it is still in the processor's cache.
         constexpr size_t piece = 64 * 1024;
         for (size_t at = 0; at < n; at += piece) {
@@ -214,6 +221,13 @@ Result<FileDigest> computeFileDigest(const QString& path, const std::atomic<bool
 {
     FileHandle file(path, walkedSize);
     return digestOf(file, abort, bytesRead);
+}
+
+Result<FileDigest> readFileWithDigest(const QString& path, QByteArray& content, const std::atomic<bool>* abort,
+                                      int64_t walkedSize)
+{
+    FileHandle file(path, walkedSize);
+    return digestOf(file, abort, nullptr, &content);
 }
 
 Result<FileDigest> computeOpenedFileDigest(OpenedFile opened, const std::atomic<bool>* abort,

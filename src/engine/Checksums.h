@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 #include "common/UniqueFd.h"
+#include "engine/PicturePrint.h"
 
 #include <QByteArray>
 #include <QString>
@@ -77,6 +78,11 @@ Result<uint32_t> headAndTailCrc(const QString& path, int64_t size, std::atomic<i
 Result<QByteArray> computeFileMd5(const QString& path, const std::atomic<bool>* abort = nullptr,
                                   std::atomic<int64_t>* bytesRead = nullptr, int64_t walkedSize = -1);
 
+// The same, keeping the bytes read in content: a picture is decoded from the very bytes that
+// were summed.
+Result<FileDigest> readFileWithDigest(const QString& path, QByteArray& content,
+                                      const std::atomic<bool>* abort = nullptr, int64_t walkedSize = -1);
+
 // A file's digest by one of the published hashes, for the checksum tool.
 enum class FileHash
 {
@@ -95,11 +101,14 @@ QString cacheKey(const QString& path, int64_t size, int64_t mtimeNs, uint64_t in
 // a path for which refuse returns true fails with "Permission denied".
 void setReadRefusal(std::function<bool(const QString&)> refuse);
 
-// A checksum as a cache holds it: always the CRC, the hash only where the store keeps one.
+// A checksum as a cache holds it: always the CRC, the hash only where the store keeps one, and
+// a picture's print (for the likeness search) beside them, a fact of the same bytes.
 struct StoredChecksum
 {
     uint32_t crc = 0;
     std::optional<ContentHash> hash;
+    std::optional<PicturePrint> picture = std::nullopt;
+    bool operator==(const StoredChecksum&) const = default;
 };
 
 // The checksum cache as the engine sees it; the stores come with the cache.

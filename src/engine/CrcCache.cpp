@@ -27,16 +27,21 @@ constexpr QByteArrayView factsName = "GemelloscanFacts";
 constexpr int factsVersion = 1;
 constexpr char fieldEnd = 0x00;
 constexpr char fieldContentHash = 0x01; // XXH3-128: low half, then high half, little-endian
+constexpr char fieldPicture = 0x02;     // the likeness hash (8 bytes), then width and height (4 each)
+constexpr int pictureFieldBytes = 16;
 constexpr qsizetype checksumBytes = 8;
 
 // An entry in a block: the length of the key's rest (the top bit set once the entry is removed,
-// the next once it holds a hash), the CRC, the folder's number, the hash, then the rest's bytes.
+// the next once it holds a hash), the CRC, the folder's number, the hash, the number of its
+// picture's print plus one (0: none; few entries are pictures, so prints are kept apart), then
+// the rest's bytes.
 // A slot holds the top 24 bits of the key's hash above the entry's place plus one; the place is
 // the block's number above the offset in it.
 constexpr int blockShift = 20;
 constexpr size_t blockBytes = size_t(1) << blockShift;
 constexpr size_t maxBlocks = (size_t(1) << 20) - 1;
-constexpr size_t entryHeader = 28;
+constexpr size_t entryHeader = 32;
+constexpr size_t pictureAt = 28;
 constexpr uint32_t removedBit = 0x80000000u;
 constexpr uint32_t hashBit = 0x40000000u;
 constexpr uint32_t lengthMask = hashBit - 1;
@@ -92,6 +97,18 @@ void setChecksumAt(char* at, const StoredChecksum& checksum)
     std::memcpy(at + 20, &hash.high, 8);
 }
 
+uint32_t pictureNumberAt(const char* at)
+{
+    uint32_t number = 0;
+    std::memcpy(&number, at + pictureAt, 4);
+    return number;
+}
+
+void setPictureNumberAt(char* at, uint32_t number)
+{
+    std::memcpy(at + pictureAt, &number, 4);
+}
+
 } // namespace
 
 struct CrcCacheDict::Block
@@ -140,6 +157,27 @@ uint64_t CrcCacheDict::hashOfSlot(uint64_t slot) const
 {
     const Entry entry = entryAt(entryOfSlot(slot));
     return hashOf(entry.folder, entry.rest, entry.restLength());
+}
+
+StoredChecksum CrcCacheDict::checksumAt(const char* entry) const
+{
+    const uint32_t picture = pictureNumberAt(entry);
+    return StoredChecksum{entryAt(entry).crc, hashAt(entry),
+                          picture ? std::optional(m_pictures[picture - 1]) : std::nullopt};
+}
+
+void CrcCacheDict::setChecksum(char* entry, const StoredChecksum& checksum)
+{
+    setChecksumAt(entry, checksum);
+    const uint32_t picture = pictureNumberAt(entry);
+    if (!checksum.picture) {
+        setPictureNumberAt(entry, 0); // its print stays unused until the next compaction
+    } else if (picture) {
+        m_pictures[picture - 1] = *checksum.picture;
+    } else {
+        m_pictures.push_back(*checksum.picture);
+        setPictureNumberAt(entry, uint32_t(m_pictures.size()));
+    }
 }
 
 std::optional<CrcCacheDict::Key> CrcCacheDict::split(QByteArrayView key, bool create)
@@ -225,7 +263,8 @@ bool CrcCacheDict::insert(const Key& key, const StoredChecksum& checksum)
     const uint32_t length32 = uint32_t(length);
     std::memcpy(entry, &length32, 4);
     std::memcpy(entry + 8, &key.folder, 4);
-    setChecksumAt(entry, checksum);
+    setPictureNumberAt(entry, 0);
+    setChecksum(entry, checksum);
     std::memcpy(entry + entryHeader, key.rest, length);
     block.used += entryHeader + length;
     m_slots[at] = (key.hash & tagMask) | (place + 1);
@@ -250,8 +289,7 @@ std::optional<StoredChecksum> CrcCacheDict::lookupChecksum(const QString& key)
     const uint64_t slot = split ? m_slots[slotOf(*split)] : 0;
     if (slot == 0)
         return std::nullopt;
-    const char* entry = entryOfSlot(slot);
-    return StoredChecksum{entryAt(entry).crc, hashAt(entry)};
+    return checksumAt(entryOfSlot(slot));
 }
 
 void CrcCacheDict::store(const QString& key, uint32_t crc)
@@ -276,11 +314,18 @@ void CrcCacheDict::storeChecksum(const QString& key, const StoredChecksum& check
             m_changed = true;
         return;
     }
-    // The entry of a file read again because its hash was missing, or a CRC the read contradicts.
+    // The entry of a file read again because its hash was missing, or a CRC the read contradicts,
+    // or of a picture whose print was not known. A print stays with the bytes it was taken of.
     char* entry = entryOfSlot(slot);
-    if (!checksum.hash || (entryAt(entry).crc == checksum.crc && hashAt(entry) == checksum.hash))
+    if (!checksum.hash)
         return;
-    setChecksumAt(entry, checksum);
+    const StoredChecksum old = checksumAt(entry);
+    StoredChecksum merged = checksum;
+    if (!merged.picture && old.crc == checksum.crc && old.hash == checksum.hash)
+        merged.picture = old.picture;
+    if (merged == old)
+        return;
+    setChecksum(entry, merged);
     m_changed = true;
 }
 
@@ -311,6 +356,8 @@ void CrcCacheDict::reset()
     m_slots.shrink_to_fit();
     m_folders.clear();
     m_folderIds.clear();
+    m_pictures.clear();
+    m_pictures.shrink_to_fit();
     m_lastFolder = 0;
     m_count = 0;
     m_liveBytes = 0;
@@ -362,6 +409,8 @@ void CrcCacheDict::compact()
     std::vector<Block> old;
     old.swap(m_blocks);
     const std::vector<Block>& source = old;
+    std::vector<PicturePrint> oldPictures;
+    oldPictures.swap(m_pictures);
     m_slots.assign(m_slots.size(), 0);
     m_count = 0;
     m_liveBytes = 0;
@@ -372,8 +421,10 @@ void CrcCacheDict::compact()
             const Entry entry = entryAt(bytes);
             const size_t length = entry.restLength();
             if (!(entry.length & removedBit)) {
+                const uint32_t picture = pictureNumberAt(bytes);
                 insert(Key{entry.folder, entry.rest, length, hashOf(entry.folder, entry.rest, length)},
-                       StoredChecksum{entry.crc, hashAt(bytes)});
+                       StoredChecksum{entry.crc, hashAt(bytes),
+                                      picture ? std::optional(oldPictures[picture - 1]) : std::nullopt});
             }
             at += entryHeader + length;
         }
@@ -419,6 +470,14 @@ bool CrcCacheDict::write(const std::function<bool(const char*, qsizetype)>& sink
             CacheStream::putUnsigned(out, hash->low, 8);
             CacheStream::putUnsigned(out, hash->high, 8);
         }
+        if (const uint32_t picture = pictureNumberAt(bytes)) {
+            const PicturePrint& print = m_pictures[picture - 1];
+            out.append(fieldPicture);
+            out.append(char(pictureFieldBytes));
+            CacheStream::putUnsigned(out, print.hash, 8);
+            CacheStream::putUnsigned(out, uint32_t(print.width), 4);
+            CacheStream::putUnsigned(out, uint32_t(print.height), 4);
+        }
         out.append(fieldEnd);
         if (out.size() >= qsizetype(blockBytes))
             flush();
@@ -448,8 +507,10 @@ Result<void> CrcCacheDict::read(CacheStreamReader& reader)
     // stream turns out damaged: a damaged cache could hold any CRC for a file.
     const size_t markBlocks = m_blocks.size();
     const size_t markUsed = m_blocks.empty() ? 0 : m_blocks.back().used;
+    const size_t markPictures = m_pictures.size();
     const auto damaged = [&] {
         dropFrom(markBlocks, markUsed);
+        m_pictures.resize(markPictures);
         m_changed = true;
         return Result<void>::failure(cacheFileDamaged);
     };
@@ -519,6 +580,7 @@ bool CrcCacheDict::readFacts(CacheStreamReader& reader, uint32_t records, size_t
             at += entryHeader + entryAt(entry).restLength();
         }
         std::optional<ContentHash> hash;
+        std::optional<PicturePrint> picture;
         for (;;) {
             const std::optional<char> tag = reader.byte();
             if (!tag)
@@ -533,10 +595,20 @@ bool CrcCacheDict::readFacts(CacheStreamReader& reader, uint32_t records, size_t
                 hash.emplace();
                 std::memcpy(&hash->low, field->data(), 8);
                 std::memcpy(&hash->high, field->data() + 8, 8);
+            } else if (*tag == fieldPicture && field->size() == pictureFieldBytes) {
+                picture.emplace();
+                uint32_t width = 0;
+                uint32_t height = 0;
+                std::memcpy(&picture->hash, field->data(), 8);
+                std::memcpy(&width, field->data() + 8, 4);
+                std::memcpy(&height, field->data() + 12, 4);
+                picture->width = int(width);
+                picture->height = int(height);
             }
         }
+        // A print is a fact of the bytes the hash names: without the hash it is not trusted.
         if (entry && hash)
-            setChecksumAt(entry, StoredChecksum{entryAt(entry).crc, hash});
+            setChecksum(entry, StoredChecksum{entryAt(entry).crc, hash, picture});
     }
     return true;
 }

@@ -27,8 +27,8 @@ class QIODevice;
 //
 // The cache file is the tagged stream other readers of it know (entries of key and CRC up to
 // the list end), followed by what they stop before: a facts section with one record of tagged
-// fields per entry (the 128-bit content hash now; other per-file facts later, which a reader
-// that does not know their tag skips) and a checksum over every byte before it. A file without
+// fields per entry (the 128-bit content hash, a picture's print; other per-file facts later,
+// which a reader that does not know their tag skips) and a checksum over every byte before it. A file without
 // that section is read as it stands, its entries without hashes.
 class CrcCacheDict : public ChecksumCache
 {
@@ -96,6 +96,9 @@ private:
     void reserve(size_t entries);
     char* entryOfSlot(uint64_t slot) const;
     uint64_t hashOfSlot(uint64_t slot) const;
+    StoredChecksum checksumAt(const char* entry) const;
+    // Writes the checksum and the print (or none) into the entry.
+    void setChecksum(char* entry, const StoredChecksum& checksum);
     // Rebuilds blocks and table from the live entries, dropping removed ones.
     void compact();
     // With the mutex held.
@@ -118,6 +121,7 @@ private:
     std::vector<Block> m_blocks;
     std::vector<uint64_t> m_slots; // 0: empty; else the key's hash tag above its entry's place
     std::vector<QByteArray> m_folders;
+    std::vector<PicturePrint> m_pictures; // an entry names its picture's print by number
     QHash<QByteArray, uint32_t> m_folderIds;
     uint32_t m_lastFolder = 0; // the one the last key named: a search asks folder by folder
     size_t m_count = 0;

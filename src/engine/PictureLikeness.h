@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "engine/PicturePrint.h"
 
 #include <QString>
 
@@ -10,17 +11,8 @@
 class QImage;
 class QIODevice;
 
-// How alike two pictures look, whatever their size, compression or format: a 64-bit hash of
-// the low frequencies of the picture's grey image at 32 by 32 (a DCT hash), compared bit by bit.
-struct PicturePrint
-{
-    uint64_t hash = 0;
-    // As the picture is shown, after its EXIF orientation.
-    int width = 0;
-    int height = 0;
-    int64_t pixels() const { return int64_t(width) * height; }
-};
-
+// How alike two pictures look, whatever their size, compression or format: their prints'
+// hashes compared bit by bit.
 namespace PictureLikeness {
 
 constexpr int hashBits = 64;

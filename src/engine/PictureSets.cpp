@@ -6,6 +6,7 @@
 #include "engine/PictureLikeness.h"
 #include "engine/SearchState.h"
 
+#include <QBuffer>
 #include <QSet>
 
 #include <atomic>
@@ -78,7 +79,8 @@ void groupByContent(SearchState& state, const std::vector<uint32_t>& indexes)
     std::map<std::tuple<int64_t, uint32_t, uint64_t, uint64_t>, std::vector<uint32_t>> sets;
     for (uint32_t index : indexes) {
         Candidate& c = state.candidates[index];
-        settleDigest(c, computeFileDigest(state.pathOf(c), &state.abort));
+        if (c.content == Candidate::Content::None)
+            settleDigest(c, computeFileDigest(state.pathOf(c), &state.abort));
         if (c.hashKnown)
             sets[{c.facts.size, c.crc, c.hash.low, c.hash.high}].push_back(index);
     }
@@ -90,6 +92,34 @@ void groupByContent(SearchState& state, const std::vector<uint32_t>& indexes)
     }
 }
 
+// The prints the cache holds for the pictures, with their checksums settled from it. A print is
+// kept only with the 128-bit hash of the bytes it was taken of.
+void printsFromCache(SearchState& state, const std::vector<uint32_t>& indexes,
+                     std::vector<std::optional<PicturePrint>>& prints)
+{
+    ChecksumCache* cache = state.cache();
+    if (!cache)
+        return;
+    constexpr size_t batch = 1000;
+    std::vector<QString> keys;
+    for (size_t start = 0; start < indexes.size() && !state.aborted(); start += batch) {
+        const size_t end = std::min(indexes.size(), start + batch);
+        keys.clear();
+        for (size_t i = start; i < end; ++i)
+            keys.push_back(state.cacheKeyOf(state.candidates[indexes[i]]));
+        const std::vector<std::optional<StoredChecksum>> found = cache->lookupMany(keys);
+        state.stats.cacheRequests += int64_t(keys.size());
+        for (size_t i = start; i < end; ++i) {
+            const std::optional<StoredChecksum>& stored = found[i - start];
+            if (!stored || !stored->hash || !stored->picture)
+                continue;
+            settleStoredCrc(state.candidates[indexes[i]], *stored);
+            prints[i] = stored->picture;
+            ++state.stats.cacheHits;
+        }
+    }
+}
+
 } // namespace
 
 void groupPictures(SearchState& state)
@@ -98,30 +128,57 @@ void groupPictures(SearchState& state)
     if (indexes.empty() || state.aborted())
         return;
     std::vector<std::optional<PicturePrint>> prints(indexes.size());
+    printsFromCache(state, indexes, prints);
+    std::vector<size_t> toDecode;
+    int64_t total = 0;
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        if (!prints[i]) {
+            toDecode.push_back(i);
+            total += state.candidates[indexes[i]].facts.size;
+        }
+    }
     std::vector<QString> errors(indexes.size());
     const size_t threads = size_t(std::max(1, state.criteria.hashing.threads)) * decodeThreadsPerCore;
     // Progress as the checksums' is shown: bytes done of all the pictures' bytes, told about a
     // hundred times whatever the count.
-    int64_t total = 0;
-    for (uint32_t index : indexes)
-        total += state.candidates[index].facts.size;
     std::atomic<int64_t> done{0};
     std::atomic<int64_t> told{0};
-    forEachOnThreads(indexes.size(), threads, [&](size_t i) {
+    forEachOnThreads(toDecode.size(), threads, [&](size_t k) {
         if (state.aborted())
             return;
-        const Candidate& c = state.candidates[indexes[i]];
-        const Result<PicturePrint> print = PictureLikeness::printOfFile(state.pathOf(c));
-        if (print)
-            prints[i] = *print;
-        else
-            errors[i] = print.error();
+        const size_t i = toDecode[k];
+        Candidate& c = state.candidates[indexes[i]];
+        // The bytes are summed as they are read and decoded from memory: the picture's checksums
+        // are known at no second read, and the cache keeps its print beside them.
+        QByteArray content;
+        const Result<FileDigest> digest = readFileWithDigest(state.pathOf(c), content, &state.abort, c.facts.size);
+        settleDigest(c, digest);
+        if (digest) {
+            QBuffer buffer(&content);
+            buffer.open(QIODevice::ReadOnly);
+            const Result<PicturePrint> print = PictureLikeness::printOf(buffer);
+            if (print)
+                prints[i] = *print;
+            else
+                errors[i] = print.error();
+        } else if (digest.error() != readStopped) {
+            errors[i] = digest.error();
+        }
         const int64_t now = done += c.facts.size;
         int64_t last = told.load();
         if (now - last >= total / 100 && told.compare_exchange_strong(last, now))
             state.hashing(now, total);
     });
     state.stats.bytesRead += done.load();
+    ChecksumCache* cache = state.cache();
+    for (size_t i : toDecode) {
+        const Candidate& c = state.candidates[indexes[i]];
+        if (!c.hashKnown)
+            continue;
+        ++state.stats.crcCount;
+        if (cache)
+            cache->storeChecksum(state.cacheKeyOf(c), StoredChecksum{c.crc, c.hash, prints[i]});
+    }
     std::vector<PictureLikeness::Picture> pictures;
     std::vector<uint32_t> candidateOf;
     std::vector<uint32_t> undecoded;
@@ -141,22 +198,12 @@ void groupPictures(SearchState& state)
     const int maxDistance = PictureLikeness::allowedDistance(state.criteria.similarity);
     for (const PictureLikeness::LikeSet& set : PictureLikeness::likeSets(pictures, maxDistance)) {
         const size_t reference = candidateOf[set.reference];
-        // A picture of the reference's size may be the same bytes: both are read to be sure, so
-        // that 100 % always means a copy the removal can prove byte for byte.
-        bool referenceRead = false;
+        // 100 % always means a copy the removal can prove byte for byte: the same size, CRC and
+        // 128-bit hash, from the read that decoded the picture or the cache that kept its print.
         const auto identical = [&](size_t index) {
-            Candidate& r = state.candidates[reference];
-            Candidate& c = state.candidates[index];
-            if (c.facts.size != r.facts.size)
-                return false;
-            if (!referenceRead) {
-                settleDigest(r, computeFileDigest(state.pathOf(r), &state.abort));
-                referenceRead = true;
-            }
-            if (!r.hashKnown)
-                return false;
-            settleDigest(c, computeFileDigest(state.pathOf(c), &state.abort));
-            return c.hashKnown && c.crc == r.crc && c.hash == r.hash;
+            const Candidate& r = state.candidates[reference];
+            const Candidate& c = state.candidates[index];
+            return c.facts.size == r.facts.size && r.hashKnown && c.hashKnown && c.crc == r.crc && c.hash == r.hash;
         };
         // The reference first, then its members nearest first, each by its picture's index.
         std::vector<size_t> inSet{set.reference};

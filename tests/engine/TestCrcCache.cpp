@@ -2,6 +2,7 @@
 #include "engine/CrcCache.h"
 #include "engine/SearchEngine.h"
 #include "support/ForgedCrc.h"
+#include "support/Pictures.h"
 #include "support/RecordingObserver.h"
 #include "support/TempTree.h"
 
@@ -13,6 +14,7 @@
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
@@ -61,6 +63,30 @@ SearchRun runWith(const TempTree& tree, ChecksumCache* cache)
     SearchRun run;
     for (const QStringList& names : sets)
         run.sets.append(names.join(u' '));
+    run.stats = engine.stats();
+    return run;
+}
+
+// A search for similar pictures: each row as "set file similarity width×height checksum".
+SearchRun similarRunWith(const TempTree& tree, ChecksumCache* cache)
+{
+    SearchCriteria criteria;
+    criteria.folders = {{tree.root(), false}};
+    criteria.similarPictures = true;
+    criteria.hashing.cache = cache;
+    RecordingObserver observer;
+    std::atomic<bool> abort{false};
+    SearchEngine engine(criteria, observer, abort);
+    engine.run();
+    SearchRun run;
+    for (const ResultRow& row : observer.rows) {
+        run.sets.append(u"%1 %2 %3 %4×%5 %6"_s.arg(row.set)
+                            .arg(row.file)
+                            .arg(row.similarity)
+                            .arg(row.pixelWidth)
+                            .arg(row.pixelHeight)
+                            .arg(row.checksum));
+    }
     run.stats = engine.stats();
     return run;
 }
@@ -171,9 +197,13 @@ void checkBatchedLookups(const QString& connection)
     keys << u"/a \"quoted\" name"_s << u"/back\\slash\\"_s << u"/{brace},comma}"_s << u"NULL"_s << u" padded "_s
          << u"/it's"_s << u"/报告.txt"_s;
     const auto crcOf = [](qsizetype i) { return uint32_t(i) * 2654435761u; };
+    const auto printOf = [](qsizetype i) {
+        return i % 4 ? std::nullopt : std::optional<PicturePrint>(PicturePrint{~uint64_t(i), int(i) + 1, 3});
+    };
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        first.storeChecksum(keys[i],
-                            {crcOf(i), i % 2 ? std::nullopt : std::optional<ContentHash>(ContentHash{uint64_t(i), 7})});
+        first.storeChecksum(
+            keys[i],
+            {crcOf(i), i % 2 ? std::nullopt : std::optional<ContentHash>(ContentHash{uint64_t(i), 7}), printOf(i)});
     }
     first.flush();
     const QString twice = keys[2301]; // a backslash in the array value that deletes its rows
@@ -197,6 +227,7 @@ void checkBatchedLookups(const QString& connection)
         QCOMPARE(found[size_t(i)]->crc, crcOf(i));
         QCOMPARE(found[size_t(i)]->hash,
                  i % 2 ? std::nullopt : std::optional<ContentHash>(ContentHash{uint64_t(i), 7}));
+        QCOMPARE(found[size_t(i)]->picture, printOf(i));
     }
     QVERIFY(!found[asked.size() - 2] && !found[asked.size() - 1]);
     third.store(twice, 11);
@@ -218,7 +249,8 @@ private slots:
     {
         CrcCacheDict cache;
         const ContentHash hash{0x0807060504030201, 0x1817161514131211};
-        cache.storeChecksum(u"/a|3|x"_s, {0x352441C2, hash});
+        const PicturePrint print{0x2827262524232221, 640, 480};
+        cache.storeChecksum(u"/a|3|x"_s, {0x352441C2, hash, print});
         cache.store(u"/报告|1|d"_s, 0xFFFFFFFE);
         cache.store(u"/a|3|x"_s, 0x1111); // a key is held once: the first value stays
         const QByteArray stream = cache.toStream();
@@ -240,7 +272,9 @@ private slots:
         // The facts section: its name and version, then per entry its fields and a zero tag.
         expected += QByteArray("\x06\x10GemelloscanFacts", 18);
         expected += QByteArray("\x02\x01", 2);
-        expected += QByteArray("\x01\x10", 2) + littleEndian(hash.low) + littleEndian(hash.high) + '\x00';
+        expected += QByteArray("\x01\x10", 2) + littleEndian(hash.low) + littleEndian(hash.high);
+        expected += QByteArray("\x02\x10", 2) + littleEndian(print.hash) + QByteArray("\x80\x02\0\0\xE0\x01\0\0", 8);
+        expected += '\x00';
         expected += '\x00';
         expected += littleEndian(XXH3_64bits(expected.constData(), size_t(expected.size())));
         QCOMPARE(stream.toHex(' '), expected.toHex(' '));
@@ -251,6 +285,7 @@ private slots:
         QCOMPARE(back.lookup(u"/报告|1|d"_s).value(), 0xFFFFFFFEu);
         QCOMPARE(back.lookup(u"/a|3|x"_s).value(), 0x352441C2u);
         QCOMPARE(back.lookupChecksum(u"/a|3|x"_s)->hash, std::optional<ContentHash>(hash));
+        QCOMPARE(back.lookupChecksum(u"/a|3|x"_s)->picture, std::optional<PicturePrint>(print));
         QCOMPARE(back.lookupChecksum(u"/报告|1|d"_s)->hash, std::nullopt);
         QVERIFY(!back.lookup(u"/A|3|x"_s)); // keys compare exactly
 
@@ -260,6 +295,36 @@ private slots:
         QCOMPARE(plain.count(), 2);
         QCOMPARE(plain.lookupChecksum(u"/a|3|x"_s)->crc, 0x352441C2u);
         QCOMPARE(plain.lookupChecksum(u"/a|3|x"_s)->hash, std::nullopt);
+    }
+
+    // A picture's print is a fact of the bytes it was taken of: a read that finds the same
+    // checksums keeps it, one that finds others drops it, and compaction moves it along.
+    void aPrintStaysWithTheBytesItWasTakenOf()
+    {
+        CrcCacheDict cache;
+        const ContentHash hash{1, 2};
+        const PicturePrint print{0xFEED, 800, 600};
+        const QString key = u"/p/a.jpg|9|1.0|5|1.0"_s;
+        cache.storeChecksum(key, {7, hash, print});
+        cache.storeChecksum(key, {7, hash}); // a content search reads the same bytes
+        QCOMPARE(cache.lookupChecksum(key)->picture, std::optional<PicturePrint>(print));
+        constexpr int others = 3000; // enough removed entries to compact the store
+        for (int i = 0; i < others; ++i)
+            cache.storeChecksum(u"/p/other%1.jpg|9|1.0|5|1.0"_s.arg(i),
+                                {uint32_t(i), hash, PicturePrint{uint64_t(i), i, 1}});
+        for (int i = 0; i < others; i += 2)
+            cache.remove(u"/p/other%1.jpg|9|1.0|5|1.0"_s.arg(i));
+        QCOMPARE(cache.lookupChecksum(key)->picture, std::optional<PicturePrint>(print));
+        QCOMPARE(cache.lookupChecksum(u"/p/other2999.jpg|9|1.0|5|1.0"_s)->picture,
+                 std::optional<PicturePrint>(PicturePrint{2999, 2999, 1}));
+        cache.storeChecksum(key, {8, ContentHash{3, 4}});
+        QCOMPARE(cache.lookupChecksum(key)->picture, std::nullopt);
+        CrcCacheDict back;
+        QVERIFY(back.fromStream(cache.toStream()).ok());
+        QCOMPARE(back.count(), cache.count());
+        QCOMPARE(back.lookupChecksum(key)->picture, std::nullopt);
+        QCOMPARE(back.lookupChecksum(u"/p/other1.jpg|9|1.0|5|1.0"_s)->picture,
+                 std::optional<PicturePrint>(PicturePrint{1, 1, 1}));
     }
 
     void factsOfLaterKindsAndVersionsAreSkipped_data()
@@ -442,6 +507,41 @@ private slots:
         QCOMPARE(third.sets, QStringList{u"a b"_s});
         QCOMPARE(third.stats.crcCount, 0);
         QCOMPARE(third.stats.bytesRead, 0);
+    }
+
+    // A second search for similar pictures finds every print in the cache file and decodes
+    // nothing; a picture written again since is read and decoded alone.
+    void aSecondSimilarSearchDecodesNothing()
+    {
+        TempTree tree;
+        const QImage photo = scene(5, 480, 360);
+        tree.file(u"a.jpg"_s, encoded(photo, "jpg", 90));
+        tree.file(u"b-copy.jpg"_s, encoded(photo, "jpg", 90));
+        const QByteArray half = encoded(photo.scaled(240, 180, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "png");
+        tree.file(u"c-half.png"_s, half);
+        tree.file(u"d-other.jpg"_s, encoded(scene(6, 480, 360), "jpg", 90));
+        TempTree elsewhere;
+        const QString path = elsewhere.path(u"cache.dat"_s);
+        CrcCacheDict first;
+        const SearchRun firstRun = similarRunWith(tree, &first);
+        QCOMPARE(firstRun.sets.size(), 3);
+        QCOMPARE(firstRun.stats.cacheHits, 0);
+        QVERIFY(firstRun.stats.bytesRead > 0);
+        QVERIFY(first.save(path).ok());
+
+        CrcCacheDict warm;
+        QVERIFY(warm.load(path).ok());
+        const SearchRun second = similarRunWith(tree, &warm);
+        QCOMPARE(second.sets, firstRun.sets); // likeness, sizes and CRCs as the first run found them
+        QCOMPARE(second.stats.cacheHits, 4);
+        QCOMPARE(second.stats.bytesRead, 0);
+
+        QTest::qWait(10); // another modification time, whatever the file system's granularity
+        tree.file(u"c-half.png"_s, half);
+        const SearchRun third = similarRunWith(tree, &warm);
+        QCOMPARE(third.sets, firstRun.sets);
+        QCOMPARE(third.stats.cacheHits, 3);
+        QCOMPARE(third.stats.bytesRead, half.size());
     }
 
     // Enough entries to grow the table many times and span several blocks and read buffers;
@@ -678,14 +778,16 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("keepsHashes");
         QTest::newRow("CRCs alone") << u"Name TEXT, CRC INTEGER, Added TEXT"_s << QString() << false;
-        QTest::newRow("with hashes") << u"Name TEXT, CRC INTEGER, Added TEXT, hash128 TEXT"_s << QString() << true;
+        QTest::newRow("the program's own, before prints")
+            << u"Name TEXT, CRC INTEGER, Added TEXT, hash128 TEXT"_s << QString() << true;
         QTest::newRow("no name") << u"Path TEXT, CRC INTEGER, Added TEXT"_s << u"表 CRCcache 缺少列: Name"_s << false;
         QTest::newRow("neither CRC nor date") << u"Name TEXT"_s << u"表 CRCcache 缺少列: CRC, Added"_s << false;
     }
     void tablesMadeElsewhere()
     {
         // A table with the wrong columns is refused once at opening, never with an error per
-        // file; one without Hash128 is an ordinary table of CRCs and is left as it is.
+        // file; one without Hash128 is an ordinary table of CRCs and is left as it is. One with
+        // Hash128 is the program's own, and gains the column for pictures' prints.
         QFETCH(QString, columns);
         QFETCH(QString, error);
         QFETCH(bool, keepsHashes);
@@ -704,14 +806,25 @@ private slots:
         if (!opened)
             return;
         QCOMPARE(db.keepsHashes(), keepsHashes);
+        QCOMPARE(db.keepsPictures(), keepsHashes);
         const ContentHash hash{1, 0xABCDEF};
-        db.storeChecksum(u"k"_s, {7, hash});
+        const PicturePrint print{0x8000000000000001, 4000, 3000};
+        db.storeChecksum(u"k"_s, {7, hash, print});
         db.flush();
         db.close();
         QVERIFY(db.open(u"sqlite:"_s + tree.path(u"cache.db"_s)).ok());
         const std::optional<StoredChecksum> back = db.lookupChecksum(u"k"_s);
         QCOMPARE(back->crc, 7u);
         QCOMPARE(back->hash, keepsHashes ? std::optional<ContentHash>(hash) : std::nullopt);
+        QCOMPARE(back->picture, keepsHashes ? std::optional<PicturePrint>(print) : std::nullopt);
+        db.close();
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"raw"_s);
+            raw.setDatabaseName(tree.path(u"cache.db"_s));
+            QVERIFY(raw.open());
+            QCOMPARE(raw.record(u"CRCcache"_s).contains(u"Picture"_s), keepsHashes);
+        }
+        QSqlDatabase::removeDatabase(u"raw"_s);
     }
 
     void failedConnection()
