@@ -4795,5 +4795,25 @@ files with the same bytes are acted on</translation>
         <source>最小的图片优先</source>
         <translation>Smallest picture first</translation>
     </message>
+    <message>
+        <source> (并排比较)</source>
+        <translation> (side by side)</translation>
+    </message>
+    <message>
+        <source>此图片: </source>
+        <translation>This picture: </translation>
+    </message>
+    <message>
+        <source>相似度: %1%</source>
+        <translation>Similarity: %1%</translation>
+    </message>
+    <message>
+        <source>保留的图片: </source>
+        <translation>Kept picture: </translation>
+    </message>
+    <message>
+        <source>同组的图片: </source>
+        <translation>Same set: </translation>
+    </message>
 </context>
 </TS>

@@ -130,18 +130,19 @@ void MainWindow::buildFileCommands()
 void MainWindow::buildViewer()
 {
     m_viewer = new FileViewer(m_options, this);
-    connect(m_results, &ResultsPage::viewRequested, this, [this](const QString& path, const QString& key, qint64 size) {
-        if (!m_viewer->isVisible()) {
-            // Shown beside the list, which keeps the keyboard: the viewer follows its row.
-            m_viewer->setAttribute(Qt::WA_ShowWithoutActivating, true);
-            m_viewer->show();
-            m_viewer->setAttribute(Qt::WA_ShowWithoutActivating, false);
-            m_actions->showViewer->setChecked(true);
-        }
-        m_viewer->viewFile(path, key, size);
-        activateWindow();
-        m_results->focusList();
-    });
+    connect(m_results, &ResultsPage::viewRequested, this,
+            [this](const QString& path, const QString& key, qint64 size, const PictureBeside& beside) {
+                if (!m_viewer->isVisible()) {
+                    // Shown beside the list, which keeps the keyboard: the viewer follows its row.
+                    m_viewer->setAttribute(Qt::WA_ShowWithoutActivating, true);
+                    m_viewer->show();
+                    m_viewer->setAttribute(Qt::WA_ShowWithoutActivating, false);
+                    m_actions->showViewer->setChecked(true);
+                }
+                m_viewer->viewFile(path, key, size, beside);
+                activateWindow();
+                m_results->focusList();
+            });
     connect(m_results, &ResultsPage::archiveRequested, this,
             [this](const QString& archive) { m_archiveBrowser->openArchive(archive, true); });
     connect(m_results, &ResultsPage::autoViewStopped, this, [this] {

@@ -508,7 +508,27 @@ void ResultsPage::viewCurrent()
         openWith(m_options.viewerProgram, name);
         return;
     }
-    emit viewRequested(name, QString(), 0);
+    emit viewRequested(name, QString(), 0, pictureBeside(currentRow()));
+}
+
+PictureBeside ResultsPage::pictureBeside(int row) const
+{
+    if (row < 0 || m_model->row(row).similarity < 0)
+        return {};
+    // Beside the row, the picture its set keeps: the set's first (what keeping the first keeps)
+    // while it is left unmarked, else another left unmarked. Beside the first itself, left
+    // unmarked, another picture of the set.
+    const QList<int> rows = m_model->rowsOfSet(m_model->row(row).set);
+    const auto isFirst = [this](int r) { return m_model->row(r).memberNumber == 1; };
+    const auto unmarked = [&](int r) { return r != row && !m_model->isMember(r) && !m_model->isMarked(r); };
+    const auto first = std::find_if(rows.cbegin(), rows.cend(), [&](int r) { return unmarked(r) && isFirst(r); });
+    const auto other = std::find_if(rows.cbegin(), rows.cend(), unmarked);
+    const auto any = std::find_if(rows.cbegin(), rows.cend(), [&](int r) { return r != row && !m_model->isMember(r); });
+    const int beside = first != rows.cend() ? *first : other != rows.cend() ? *other : any != rows.cend() ? *any : -1;
+    if (beside < 0)
+        return {};
+    const bool kept = unmarked(beside) && (m_model->isMarked(row) || !isFirst(row));
+    return {m_model->fullName(beside), m_model->row(row).similarity, kept};
 }
 
 void ResultsPage::showAutoViewChoice()
@@ -529,7 +549,7 @@ void ResultsPage::autoView()
         return;
     const QString name = m_model->fullName(row);
     if (existsAt(name))
-        emit viewRequested(name, m_model->cellText(row, ResultColumn::Crc), m_model->row(row).size);
+        emit viewRequested(name, m_model->cellText(row, ResultColumn::Crc), m_model->row(row).size, pictureBeside(row));
 }
 
 void ResultsPage::openCurrent()

@@ -2,6 +2,7 @@
 
 #include "results/ResultsModel.h"
 #include "ui/ResultsActions.h"
+#include "viewers/FileViewer.h"
 
 #include <QHash>
 #include <QSet>
@@ -102,12 +103,15 @@ public:
     // The automatic-view box shows the stored choice (after the stored state is read).
     void showAutoViewChoice();
     void focusList();
+    // What the viewer shows beside the row's picture: nothing unless it was found by likeness.
+    PictureBeside pictureBeside(int row) const;
 
 signals:
     // The built-in folder browser is to show folder.
     void folderBrowserRequested(const QString& folder);
-    // The built-in viewer is to show path; key and size tell it the same content again.
-    void viewRequested(const QString& path, const QString& key, qint64 size);
+    // The built-in viewer is to show path; key and size tell it the same content again; a
+    // picture found by likeness is shown beside the picture its set keeps.
+    void viewRequested(const QString& path, const QString& key, qint64 size, const PictureBeside& beside);
     // Automatic viewing was switched off.
     void autoViewStopped();
     // The built-in archive browser is to show archive.

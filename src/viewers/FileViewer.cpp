@@ -21,11 +21,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -85,10 +87,23 @@ FileViewer::FileViewer(Options& options, QWidget* parent)
     buildToolbar();
     buildViews();
     QStatusBar* status = buildStatusBar();
+    m_captions = new QWidget;
+    m_captions->setObjectName(u"BesideCaptions"_s);
+    auto* captions = new QHBoxLayout(m_captions);
+    captions->setContentsMargins(6, 4, 6, 4);
+    for (int i = 0; i < 2; ++i) {
+        m_caption[i] = new QLabel;
+        m_caption[i]->setObjectName(i == 0 ? u"ViewedCaption"_s : u"KeptCaption"_s);
+        m_caption[i]->setAlignment(Qt::AlignCenter);
+        m_caption[i]->setWordWrap(true);
+        captions->addWidget(m_caption[i], 1);
+    }
+    m_captions->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_toolbar);
+    layout->addWidget(m_captions);
     layout->addWidget(m_views, 1);
     layout->addWidget(status);
 
@@ -284,6 +299,8 @@ void FileViewer::clearViewer()
     m_textView->clear();
     m_picture = QImage();
     m_pictureLabel->clear();
+    m_besidePath.clear();
+    m_captions->hide();
     m_zipView->setRowCount(0);
     showOnly(Shown::None);
     for (QAction* a :
@@ -299,9 +316,10 @@ void FileViewer::closeWindow()
     close();
 }
 
-void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
+void FileViewer::viewFile(const QString& path, const QString& key, int64_t size, const PictureBeside& beside)
 {
-    const bool same = ViewerContent::sameContent(m_key, m_size, key, size) && m_shown != Shown::None;
+    const bool same =
+        ViewerContent::sameContent(m_key, m_size, key, size) && m_shown != Shown::None && beside == m_beside;
     if (!same)
         clearViewer();
     if (!existsAt(path)) {
@@ -316,6 +334,7 @@ void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
         panel->clear();
     m_key = key;
     m_size = size;
+    m_beside = beside;
 
     if (!same) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -330,6 +349,8 @@ void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
                 switch (stage) {
                 case ViewerContent::Stage::Picture:
                     done = showPicture(path);
+                    if (done && !beside.path.isEmpty())
+                        showBeside(path, beside);
                     break;
                 case ViewerContent::Stage::RichText:
                     showRichText(path);
@@ -349,7 +370,9 @@ void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
     }
     updateButtons();
     m_path = path;
-    setWindowTitle(displayName(path) + (m_shown == Shown::Archive ? Text::tr(" (文件列表)") : QString()));
+    setWindowTitle(displayName(path) + (m_shown == Shown::Archive ? Text::tr(" (文件列表)")
+                                        : besideShown()           ? Text::tr(" (并排比较)")
+                                                                  : QString()));
     fitToWindow();
     if (isMinimized())
         showNormal();
@@ -359,31 +382,77 @@ void FileViewer::viewFile(const QString& path, const QString& key, int64_t size)
                           (m_textView->document()->lastBlock().text().isEmpty() && m_textView->blockCount() > 1);
         m_status[0]->setText(Text::tr("行: ") + formatCount(lines) + u"   "_s);
     } else if (m_shown == Shown::Picture)
-        m_status[0]->setText(u" "_s + formatCount(m_picture.width()) + u" x "_s + formatCount(m_picture.height()) +
-                             u" "_s + Text::tr(" 像素"));
+        m_status[0]->setText(u" "_s + formatCount(m_viewedPixels.width()) + u" x "_s +
+                             formatCount(m_viewedPixels.height()) + u" "_s + Text::tr(" 像素"));
     else if (m_shown == Shown::Archive)
         m_status[0]->setText(formatCount(m_zipView->rowCount()) + u" items"_s);
     m_status[2]->setText(u" "_s + Text::tr("文件大小: ") + formatSize(size) + u"   "_s + dateText(modified));
 }
 
-bool FileViewer::showPicture(const QString& path)
+QImage FileViewer::readPicture(const QString& path) const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return QImage();
     QImageReader reader(&file);
     // The file's orientation is followed only when the option says so, and then as it says.
     reader.setAutoTransform(false);
     const QImageIOHandler::Transformations how = reader.transformation();
-    QImage image = reader.read();
+    const QImage image = reader.read();
+    return image.isNull() || !m_options.autoRotate ? image : oriented(image, how);
+}
+
+bool FileViewer::showPicture(const QString& path)
+{
+    const QImage image = readPicture(path);
     if (image.isNull())
         return false;
-    if (m_options.autoRotate)
-        image = oriented(image, how);
     m_picture = image;
+    m_viewedPixels = image.size();
     m_fit = true;
     showOnly(Shown::Picture);
     return true;
+}
+
+bool FileViewer::showBeside(const QString& path, const PictureBeside& beside)
+{
+    const QImage kept = existsAt(beside.path) ? readPicture(beside.path) : QImage();
+    if (kept.isNull())
+        return false;
+    // Both at the height of the taller, so that a copy made smaller is seen at the same scale,
+    // with a gap of the window's colour between them.
+    const int height = std::max(m_picture.height(), kept.height());
+    const auto atHeight = [height](const QImage& image) {
+        return image.height() == height ? image : image.scaledToHeight(height, Qt::SmoothTransformation);
+    };
+    const QImage left = atHeight(m_picture);
+    const QImage right = atHeight(kept);
+    const int gap = std::max(8, height / 50);
+    QImage both(left.width() + gap + right.width(), height, QImage::Format_ARGB32_Premultiplied);
+    both.fill(palette().color(QPalette::Window));
+    QPainter painter(&both);
+    painter.drawImage(0, 0, left);
+    painter.drawImage(left.width() + gap, 0, right);
+    painter.end();
+    m_picture = both;
+    m_besidePath = beside.path;
+    const auto sizeText = [](const QSize& pixels, int64_t bytes) {
+        return formatCount(pixels.width()) + u" x "_s + formatCount(pixels.height()) + Text::tr(" 像素") + u", "_s +
+               formatSize(bytes);
+    };
+    QString viewed = Text::tr("此图片: ") + sizeText(m_viewedPixels, QFileInfo(path).size());
+    if (beside.similarity >= 0)
+        viewed += u", "_s + Text::tr("相似度: %1%").arg(beside.similarity);
+    m_caption[0]->setText(viewed + u"\n"_s + displayName(path));
+    m_caption[1]->setText((beside.kept ? Text::tr("保留的图片: ") : Text::tr("同组的图片: ")) +
+                          sizeText(kept.size(), QFileInfo(beside.path).size()) + u"\n"_s + displayName(beside.path));
+    m_captions->show();
+    return true;
+}
+
+QStringList FileViewer::besideCaptions() const
+{
+    return besideShown() ? QStringList{m_caption[0]->text(), m_caption[1]->text()} : QStringList();
 }
 
 void FileViewer::showRichText(const QString& path)
@@ -481,8 +550,9 @@ void FileViewer::updateButtons()
         a->setEnabled(true);
     for (QAction* a : {m_copy, m_zoomOut, m_fitAction, m_zoomIn})
         a->setEnabled(!archive);
-    m_rotate->setEnabled(picture);
-    m_rotateCounter->setEnabled(picture);
+    // Two pictures side by side would turn as one: no turning then.
+    m_rotate->setEnabled(picture && !besideShown());
+    m_rotateCounter->setEnabled(picture && !besideShown());
 }
 
 void FileViewer::updateUserInterface()

@@ -18,6 +18,16 @@ class QTextEdit;
 class QToolBar;
 class TextView;
 
+// The picture shown beside a picture found by likeness, how alike the viewed picture is to its
+// set's first, and whether the one beside is the picture the set keeps (else another of it).
+struct PictureBeside
+{
+    QString path;
+    int similarity = -1;
+    bool kept = false;
+    bool operator==(const PictureBeside&) const = default;
+};
+
 // "文件查看器": one file at a time, as a picture, rich text, an archive's member list, text or
 // a hexadecimal dump of its first 8 KB. A window of its own beside the main window.
 class FileViewer : public QWidget
@@ -37,8 +47,10 @@ public:
     FileViewer(Options& options, QWidget* parent = nullptr);
 
     // Shows path. key (the list's checksum text) and size tell the same content again, which
-    // is not loaded twice; a person's own choice passes neither.
-    void viewFile(const QString& path, const QString& key = {}, int64_t size = 0);
+    // is not loaded twice; a person's own choice passes neither. A picture with a picture beside
+    // it is shown on the left of that one, both at one height, each named with its size in pixels
+    // and bytes.
+    void viewFile(const QString& path, const QString& key = {}, int64_t size = 0, const PictureBeside& beside = {});
     void clearViewer();
     // Empties the viewer and closes its window (a search starting, automatic viewing off).
     void closeWindow();
@@ -60,6 +72,9 @@ public:
     int zoom() const { return m_zoom; }
     QSize pictureSize() const { return m_picture.size(); }
     const QImage& grabPicture() const { return m_picture; }
+    // Whether a picture is on show beside the viewed one, and the captions of both.
+    bool besideShown() const { return !m_besidePath.isEmpty(); }
+    QStringList besideCaptions() const;
     int textFontSize() const;
     bool hexDumpShown() const { return m_hexDump; }
 
@@ -95,6 +110,10 @@ private:
     QAction* addButton(const QString& name, const QString& text, const QString& hint, const QString& icon = {});
     void buildMenus();
     bool showPicture(const QString& path);
+    // Puts the picture of beside on the right of the one on show; false when it cannot be shown.
+    bool showBeside(const QString& path, const PictureBeside& beside);
+    // The file's picture, oriented as the options say; a null picture when it cannot be read.
+    QImage readPicture(const QString& path) const;
     void showRichText(const QString& path);
     bool showArchive(const QString& path);
     void showText(const QString& path);
@@ -114,6 +133,9 @@ private:
     bool m_hexDump = false;
     int m_baseFontSize = 10;
     QImage m_picture;
+    PictureBeside m_beside; // asked for
+    QString m_besidePath;   // on show
+    QSize m_viewedPixels;
     int m_zoom = 100;
     bool m_fit = true;
     bool m_placed = false;
@@ -126,6 +148,8 @@ private:
     QTableWidget* m_zipView;
     TextView* m_textView;
     QLabel* m_status[3];
+    QWidget* m_captions;
+    QLabel* m_caption[2];
     QMenu* m_textMenu = nullptr;
     QMenu* m_pictureMenu = nullptr;
     QAction* m_open = nullptr;

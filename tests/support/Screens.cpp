@@ -397,6 +397,14 @@ int main(int argc, char** argv)
                             QApplication::processEvents();
                             save(viewer, out + u"/"_s + shot + u".png"_s);
                         }
+                        // A smaller copy found by likeness, beside the picture its set keeps.
+                        const QString smallName = english ? u"photo-small.jpg"_s : u"照片-小.jpg"_s;
+                        picture.scaled(240, 160, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .save(files.filePath(smallName), "JPG", 60);
+                        viewer->viewFile(files.filePath(smallName), {}, 0,
+                                         PictureBeside{files.filePath(pictureName), 94, true});
+                        QApplication::processEvents();
+                        save(viewer, out + u"/viewer-beside.png"_s);
                         viewer->close();
                         // The archive page with two members marked.
                         form.archiveBrowser()->openArchive(files.filePath(zipName));

@@ -15,6 +15,7 @@
 #include "ui/ScanProgressDialog.h"
 #include "ui/SearchRunner.h"
 #include "ui/StatusBarSink.h"
+#include "viewers/FileViewer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -336,6 +337,27 @@ private slots:
         QVERIFY(small >= 0);
         QVERIFY(model->row(small).similarity >= 90 && model->row(small).similarity < 100);
         QVERIFY(model->data(model->index(small, ResultColumn::Similarity), Qt::DisplayRole).toString().endsWith(u'%'));
+
+        // The viewer shows a similar picture beside the one its set keeps, both sizes named.
+        view->setCurrentIndex(model->index(small, 2));
+        m_form->findChild<QAction*>(u"PM_view"_s)->trigger();
+        auto* viewer = m_form->findChild<FileViewer*>();
+        QCOMPARE(viewer->viewedFile(), tree.path(u"b/photo-small.jpg"_s));
+        QVERIFY(viewer->besideShown());
+        const QStringList captions = viewer->besideCaptions();
+        QVERIFY2(captions[0].startsWith(u"此图片: 400 x 300 像素"_s) &&
+                     captions[0].contains(u"相似度: %1%"_s.arg(model->row(small).similarity)) &&
+                     captions[0].contains(u"photo-small.jpg"_s),
+                 qPrintable(captions[0]));
+        QVERIFY2(captions[1].startsWith(u"保留的图片: 800 x 600 像素"_s) && captions[1].contains(u"photo.png"_s),
+                 qPrintable(captions[1]));
+        QCOMPARE(viewer->statusText(0).trimmed(), u"400 x 300  像素"_s);
+        QCOMPARE(viewer->grabPicture().height(), 600); // the smaller copy shown at the kept one's scale
+        // Beside the kept picture itself, another of its set, named as such.
+        view->setCurrentIndex(model->index(0, 2));
+        m_form->findChild<QAction*>(u"PM_view"_s)->trigger();
+        QVERIFY(viewer->besideCaptions().value(1).startsWith(u"同组的图片: "_s));
+        viewer->close();
 
         // Both pictures that only look like the PNG: several files, so the question is asked.
         model->setMarks({false, true, true});
