@@ -186,22 +186,27 @@ bool ensurePictureColumn(QSqlDatabase& db, bool postgresql)
     return added || hasColumn(db, u"Picture"_s);
 }
 
-// A print as the Picture column holds it: the hash in 16 hex digits, width and height.
+// A print as the Picture column holds it: the hash in 16 hex digits, width, height and detail.
 QString pictureText(const PicturePrint& print)
 {
-    return u"%1 %2 %3"_s.arg(qulonglong(print.hash), 16, 16, QLatin1Char('0')).arg(print.width).arg(print.height);
+    return u"%1 %2 %3 %4"_s.arg(qulonglong(print.hash), 16, 16, QLatin1Char('0'))
+        .arg(print.width)
+        .arg(print.height)
+        .arg(print.detail);
 }
 
 std::optional<PicturePrint> pictureOfText(const QString& text)
 {
     const QStringList parts = text.split(u' ');
-    if (parts.size() != 3 || parts[0].size() != 16)
+    if (parts.size() != 4 || parts[0].size() != 16)
         return std::nullopt;
-    bool hashOk = false;
-    bool widthOk = false;
-    bool heightOk = false;
-    const PicturePrint print{parts[0].toULongLong(&hashOk, 16), parts[1].toInt(&widthOk), parts[2].toInt(&heightOk)};
-    if (!hashOk || !widthOk || !heightOk || print.width <= 0 || print.height <= 0)
+    bool ok[4] = {};
+    PicturePrint print;
+    print.hash = parts[0].toULongLong(&ok[0], 16);
+    print.width = parts[1].toInt(&ok[1]);
+    print.height = parts[2].toInt(&ok[2]);
+    print.detail = parts[3].toInt(&ok[3]);
+    if (!(ok[0] && ok[1] && ok[2] && ok[3]) || print.width <= 0 || print.height <= 0 || print.detail < 0)
         return std::nullopt;
     return print;
 }

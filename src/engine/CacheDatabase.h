@@ -14,7 +14,7 @@ class QSqlDatabase;
 // The checksum cache as a database table CRCcache (Name, CRC, Added), reached through a
 // connection text the program documents. A table that also has a Hash128 column (the tables
 // this program creates do) keeps each file's 128-bit hash there as 32 hex digits, and a
-// picture's print in a Picture column ("hash width height", the hash in 16 hex digits), which
+// picture's print in a Picture column ("hash width height detail", the hash in 16 hex digits), which
 // the program adds to its own tables made before it; it never alters a table it did not create.
 //   sqlite:/path/to/cache.db            an SQLite file (created when missing)
 //   postgresql://user@host:port/dbname  a PostgreSQL server; the password comes from the

@@ -27,8 +27,8 @@ constexpr QByteArrayView factsName = "GemelloscanFacts";
 constexpr int factsVersion = 1;
 constexpr char fieldEnd = 0x00;
 constexpr char fieldContentHash = 0x01; // XXH3-128: low half, then high half, little-endian
-constexpr char fieldPicture = 0x02;     // the likeness hash (8 bytes), then width and height (4 each)
-constexpr int pictureFieldBytes = 16;
+constexpr char fieldPicture = 0x02;     // the likeness hash (8 bytes), width and height (4 each), detail (2)
+constexpr int pictureFieldBytes = 18;
 constexpr qsizetype checksumBytes = 8;
 
 // An entry in a block: the length of the key's rest (the top bit set once the entry is removed,
@@ -477,6 +477,7 @@ bool CrcCacheDict::write(const std::function<bool(const char*, qsizetype)>& sink
             CacheStream::putUnsigned(out, print.hash, 8);
             CacheStream::putUnsigned(out, uint32_t(print.width), 4);
             CacheStream::putUnsigned(out, uint32_t(print.height), 4);
+            CacheStream::putUnsigned(out, uint16_t(std::clamp(print.detail, 0, 0xFFFF)), 2);
         }
         out.append(fieldEnd);
         if (out.size() >= qsizetype(blockBytes))
@@ -599,11 +600,14 @@ bool CrcCacheDict::readFacts(CacheStreamReader& reader, uint32_t records, size_t
                 picture.emplace();
                 uint32_t width = 0;
                 uint32_t height = 0;
+                uint16_t detail = 0;
                 std::memcpy(&picture->hash, field->data(), 8);
                 std::memcpy(&width, field->data() + 8, 4);
                 std::memcpy(&height, field->data() + 12, 4);
+                std::memcpy(&detail, field->data() + 16, 2);
                 picture->width = int(width);
                 picture->height = int(height);
+                picture->detail = detail;
             }
         }
         // A print is a fact of the bytes the hash names: without the hash it is not trusted.

@@ -91,7 +91,7 @@ private:
 
 } // namespace
 
-uint64_t hashOf(const QImage& image)
+uint64_t hashOf(const QImage& image, int* detail)
 {
     // Premultiplied, so a transparent pixel adds only the white behind it.
     const QImage small = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
@@ -136,6 +136,14 @@ uint64_t hashOf(const QImage& image)
     for (size_t i = 0; i < coefficients.size(); ++i)
         if (coefficients[i] > median)
             hash |= uint64_t(1) << i;
+    if (detail) {
+        // A pattern of amplitude a grey levels gives a coefficient of about a * side * side / 4.
+        double squares = 0;
+        for (double c : coefficients)
+            squares += c * c;
+        const double amplitude = std::sqrt(squares / double(coefficients.size())) / (side * side / 4);
+        *detail = int(std::min(amplitude * 100, 1e6));
+    }
     return hash;
 }
 
@@ -157,7 +165,7 @@ Result<PicturePrint> printOf(QIODevice& device)
     if (image.isNull())
         return Result<PicturePrint>::failure(reader.errorString());
     PicturePrint print;
-    print.hash = hashOf(image);
+    print.hash = hashOf(image, &print.detail);
     QSize shown = stored.isValid() ? stored : image.size();
     if (stored.isValid() && (reader.transformation() & QImageIOHandler::TransformationRotate90))
         shown.transpose();

@@ -22,8 +22,17 @@ constexpr int similar = 90;
 constexpr int somewhatSimilar = 80;
 constexpr int leastSimilarity = 50;
 
-// The hash of a decoded picture of any size; transparent parts count as white.
-uint64_t hashOf(const QImage& image);
+// The hash of a decoded picture of any size, and its detail when asked; transparent parts count
+// as white.
+uint64_t hashOf(const QImage& image, int* detail = nullptr);
+// Below this detail (a quarter of a grey level) a picture shows too little to be compared by its
+// look: one colour, or a transparent picture of white lines on white. It is compared by content
+// alone. Dark or misty photographs keep a few tenths of a grey level and more.
+constexpr int leastDetail = 25;
+inline bool showsDetail(const PicturePrint& print)
+{
+    return print.detail >= leastDetail;
+}
 
 // Decodes the picture, at a reduced size where its format can (JPEG at 1/2, 1/4 or 1/8), its
 // EXIF orientation applied, and hashes it. The error names why it could not be decoded.

@@ -72,8 +72,9 @@ void listSet(SearchState& state, const std::vector<Listed>& rows)
     }
 }
 
-// Pictures that could not be decoded are still compared as any file is: a copy of a damaged
-// picture is a copy all the same. Files of one size, CRC and 128-bit hash form a set.
+// Pictures that could not be decoded, or show too little to be compared by their look, are still
+// compared as any file is: a copy of a damaged picture is a copy all the same. Files of one size, CRC and 128-bit hash
+// form a set.
 void groupByContent(SearchState& state, const std::vector<uint32_t>& indexes)
 {
     std::map<std::tuple<int64_t, uint32_t, uint64_t, uint64_t>, std::vector<uint32_t>> sets;
@@ -181,20 +182,22 @@ void groupPictures(SearchState& state)
     }
     std::vector<PictureLikeness::Picture> pictures;
     std::vector<uint32_t> candidateOf;
-    std::vector<uint32_t> undecoded;
+    std::vector<uint32_t> byContent;
     for (size_t i = 0; i < indexes.size(); ++i) {
         const Candidate& c = state.candidates[indexes[i]];
-        if (prints[i]) {
+        if (prints[i] && PictureLikeness::showsDetail(*prints[i])) {
             pictures.push_back({*prints[i], c.facts.size});
             candidateOf.push_back(indexes[i]);
+        } else if (prints[i]) {
+            byContent.push_back(indexes[i]); // nothing to compare but its bytes
         } else if (!errors[i].isEmpty()) {
             state.logError(Text::tr("无法解码图片"), state.pathOf(c) + u"   "_s + Text::tr("原因: ") + errors[i]);
-            undecoded.push_back(indexes[i]);
+            byContent.push_back(indexes[i]);
         }
     }
     if (state.aborted())
         return;
-    groupByContent(state, undecoded);
+    groupByContent(state, byContent);
     const int maxDistance = PictureLikeness::allowedDistance(state.criteria.similarity);
     for (const PictureLikeness::LikeSet& set : PictureLikeness::likeSets(pictures, maxDistance)) {
         const size_t reference = candidateOf[set.reference];

@@ -932,6 +932,12 @@ private slots:
         tree.file(u"p/e-other.jpg"_s, encoded(scene(22, 800, 600), "jpg", 90));
         tree.file(u"p/f-broken.jpg"_s, encoded(photo, "jpg", 90).left(100));
         tree.file(u"p/g-broken-copy.jpg"_s, encoded(photo, "jpg", 90).left(100)); // still a copy
+        // Pictures of one colour look alike to a hash whatever the colour: only a byte copy counts.
+        QImage grey(256, 256, QImage::Format_RGB32);
+        grey.fill(QColor(118, 118, 122));
+        tree.file(u"p/h-grey.png"_s, encoded(grey, "png"));
+        grey.fill(QColor(200, 30, 30));
+        tree.file(u"p/i-red.png"_s, encoded(grey.scaled(128, 128), "png"));
         tree.file(u"p/notes1.txt"_s, "the same notes");
         tree.file(u"p/notes2.txt"_s, "the same notes");
         const QString root = tree.path(u"p"_s);

@@ -198,7 +198,7 @@ void checkBatchedLookups(const QString& connection)
          << u"/it's"_s << u"/报告.txt"_s;
     const auto crcOf = [](qsizetype i) { return uint32_t(i) * 2654435761u; };
     const auto printOf = [](qsizetype i) {
-        return i % 4 ? std::nullopt : std::optional<PicturePrint>(PicturePrint{~uint64_t(i), int(i) + 1, 3});
+        return i % 4 ? std::nullopt : std::optional<PicturePrint>(PicturePrint{~uint64_t(i), int(i), int(i) + 1, 3});
     };
     for (qsizetype i = 0; i < keys.size(); ++i) {
         first.storeChecksum(
@@ -249,7 +249,7 @@ private slots:
     {
         CrcCacheDict cache;
         const ContentHash hash{0x0807060504030201, 0x1817161514131211};
-        const PicturePrint print{0x2827262524232221, 640, 480};
+        const PicturePrint print{0x2827262524232221, 1234, 640, 480};
         cache.storeChecksum(u"/a|3|x"_s, {0x352441C2, hash, print});
         cache.store(u"/报告|1|d"_s, 0xFFFFFFFE);
         cache.store(u"/a|3|x"_s, 0x1111); // a key is held once: the first value stays
@@ -273,7 +273,8 @@ private slots:
         expected += QByteArray("\x06\x10GemelloscanFacts", 18);
         expected += QByteArray("\x02\x01", 2);
         expected += QByteArray("\x01\x10", 2) + littleEndian(hash.low) + littleEndian(hash.high);
-        expected += QByteArray("\x02\x10", 2) + littleEndian(print.hash) + QByteArray("\x80\x02\0\0\xE0\x01\0\0", 8);
+        expected +=
+            QByteArray("\x02\x12", 2) + littleEndian(print.hash) + QByteArray("\x80\x02\0\0\xE0\x01\0\0\xD2\x04", 10);
         expected += '\x00';
         expected += '\x00';
         expected += littleEndian(XXH3_64bits(expected.constData(), size_t(expected.size())));
@@ -303,7 +304,7 @@ private slots:
     {
         CrcCacheDict cache;
         const ContentHash hash{1, 2};
-        const PicturePrint print{0xFEED, 800, 600};
+        const PicturePrint print{0xFEED, 40, 800, 600};
         const QString key = u"/p/a.jpg|9|1.0|5|1.0"_s;
         cache.storeChecksum(key, {7, hash, print});
         cache.storeChecksum(key, {7, hash}); // a content search reads the same bytes
@@ -311,12 +312,12 @@ private slots:
         constexpr int others = 3000; // enough removed entries to compact the store
         for (int i = 0; i < others; ++i)
             cache.storeChecksum(u"/p/other%1.jpg|9|1.0|5|1.0"_s.arg(i),
-                                {uint32_t(i), hash, PicturePrint{uint64_t(i), i, 1}});
+                                {uint32_t(i), hash, PicturePrint{uint64_t(i), 40, i, 1}});
         for (int i = 0; i < others; i += 2)
             cache.remove(u"/p/other%1.jpg|9|1.0|5|1.0"_s.arg(i));
         QCOMPARE(cache.lookupChecksum(key)->picture, std::optional<PicturePrint>(print));
         QCOMPARE(cache.lookupChecksum(u"/p/other2999.jpg|9|1.0|5|1.0"_s)->picture,
-                 std::optional<PicturePrint>(PicturePrint{2999, 2999, 1}));
+                 std::optional<PicturePrint>(PicturePrint{2999, 40, 2999, 1}));
         cache.storeChecksum(key, {8, ContentHash{3, 4}});
         QCOMPARE(cache.lookupChecksum(key)->picture, std::nullopt);
         CrcCacheDict back;
@@ -324,7 +325,7 @@ private slots:
         QCOMPARE(back.count(), cache.count());
         QCOMPARE(back.lookupChecksum(key)->picture, std::nullopt);
         QCOMPARE(back.lookupChecksum(u"/p/other1.jpg|9|1.0|5|1.0"_s)->picture,
-                 std::optional<PicturePrint>(PicturePrint{1, 1, 1}));
+                 std::optional<PicturePrint>(PicturePrint{1, 40, 1, 1}));
     }
 
     void factsOfLaterKindsAndVersionsAreSkipped_data()
@@ -808,7 +809,7 @@ private slots:
         QCOMPARE(db.keepsHashes(), keepsHashes);
         QCOMPARE(db.keepsPictures(), keepsHashes);
         const ContentHash hash{1, 0xABCDEF};
-        const PicturePrint print{0x8000000000000001, 4000, 3000};
+        const PicturePrint print{0x8000000000000001, 65535, 4000, 3000};
         db.storeChecksum(u"k"_s, {7, hash, print});
         db.flush();
         db.close();

@@ -37,7 +37,10 @@ PicturePrint printOfBytes(QByteArray bytes)
 
 PictureLikeness::Picture picture(uint64_t hash, int width, int64_t bytes = 1000)
 {
-    return {{hash, width, width}, bytes};
+    PicturePrint print;
+    print.hash = hash;
+    print.width = print.height = width;
+    return {print, bytes};
 }
 
 } // namespace
@@ -50,6 +53,7 @@ private slots:
     void copiesLookAlikeAndOtherPicturesDoNot_data();
     void copiesLookAlikeAndOtherPicturesDoNot();
     void theTurnOfTheExifTagIsUndoneAndTheSizeIsAsShown();
+    void picturesOfOneColourShowNoDetail();
     void aPictureThatCannotBeDecodedSaysWhy();
     void setsNeverChainAndTheLargestLeads();
     void aSearchThroughTheTreeFindsWhatComparingAllPairsFinds();
@@ -99,6 +103,32 @@ void TestPictureLikeness::theTurnOfTheExifTagIsUndoneAndTheSizeIsAsShown()
     // Without the tag the same pixels are another picture.
     const PicturePrint untagged = printOfBytes(encoded(stored, "jpg", 90));
     QVERIFY(PictureLikeness::distance(upright.hash, untagged.hash) > PictureLikeness::allowedDistance(80));
+}
+
+void TestPictureLikeness::picturesOfOneColourShowNoDetail()
+{
+    // Their hashes are alike whatever the colour: they must never be compared by their look.
+    QImage grey(256, 256, QImage::Format_RGB32);
+    grey.fill(QColor(118, 118, 122));
+    QImage whiteOnClear(800, 600, QImage::Format_ARGB32);
+    whiteOnClear.fill(Qt::transparent);
+    for (int x = 500; x < 800; x += 7)
+        for (int y = 0; y < 600; ++y)
+            whiteOnClear.setPixelColor(x, y, QColor(255, 255, 255, 90));
+    for (const QImage& flat : {grey, whiteOnClear}) {
+        const PicturePrint print = printOfBytes(encoded(flat, "png"));
+        QVERIFY2(!PictureLikeness::showsDetail(print), qPrintable(QString::number(print.detail)));
+    }
+    // A dark, misty photograph still does.
+    QImage dim = scene(12, 640, 480);
+    for (int y = 0; y < dim.height(); ++y)
+        for (int x = 0; x < dim.width(); ++x) {
+            const QColor c = dim.pixelColor(x, y);
+            dim.setPixelColor(x, y, QColor(20 + c.red() / 25, 20 + c.green() / 25, 20 + c.blue() / 25));
+        }
+    const PicturePrint print = printOfBytes(encoded(dim, "jpg", 85));
+    QVERIFY2(PictureLikeness::showsDetail(print), qPrintable(QString::number(print.detail)));
+    QVERIFY(PictureLikeness::showsDetail(printOfBytes(encoded(scene(12, 640, 480), "jpg", 85))));
 }
 
 void TestPictureLikeness::aPictureThatCannotBeDecodedSaysWhy()
