@@ -26,12 +26,14 @@ if [ ! -f "$P/truth.json" ]; then
     # package's own path is what sources.tsv records whether or not it is installed here.
     mkdir -p "$ROOT/pictures-debs"
     rm -rf "$ROOT/pictures-src" "$P"
+    mkdir -p "$P"
     for p in "${PACKAGES[@]}"; do
-        (cd "$ROOT/pictures-debs" && { ls "${p}"_*.deb >/dev/null 2>&1 || apt-get download -qq "$p"; })
+        (cd "$ROOT/pictures-debs" && { ls "${p}"_*.deb >/dev/null 2>&1 || apt-get download -qq "$p"; } >/dev/null)
+        deb=$(ls "$ROOT/pictures-debs/${p}"_*.deb | head -1)
         mkdir -p "$ROOT/pictures-src/$p"
-        dpkg-deb -x "$(ls "$ROOT/pictures-debs/${p}"_*.deb | head -1)" "$ROOT/pictures-src/$p"
-    done
-    (cd "$ROOT/pictures-debs" && ls ./*.deb) >"$ROOT/pictures-packages.txt"
+        dpkg-deb -x "$deb" "$ROOT/pictures-src/$p"
+        basename "$deb"
+    done >"$P.packages.txt"
     $PY bench/pictures.py corpus "$ROOT/pictures-src" "$P"
 fi
 N=$(find "$C" -type f | wc -l)
