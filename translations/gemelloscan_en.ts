@@ -330,26 +330,6 @@ the originals):</translation>
         <translation>Other modes (no duplicate search):</translation>
     </message>
     <message>
-        <source>用法: gemelloscan-cli [选项] [--] 文件夹或文件...
-      gemelloscan-cli --empty [选项] 文件夹...
-      gemelloscan-cli --checksum md5|sha1|sha256|crc32 文件...
-      gemelloscan-cli --check 校验文件
-
-在给出的文件夹和文件中查找重复文件，把重复文件组写到标准输出。
-带值的选项可以写成 --选项 值 或 --选项=值；单字母选项可以合写 (-q0)。
-</source>
-        <translation>Usage: gemelloscan-cli [OPTION]... [--] FOLDER-OR-FILE...
-       gemelloscan-cli --empty [OPTION]... FOLDER...
-       gemelloscan-cli --checksum md5|sha1|sha256|crc32 FILE...
-       gemelloscan-cli --check SUMSFILE
-
-Finds duplicate files in the given folders and files and writes the sets of
-duplicates to standard output.
-An option with a value may be written --option VALUE or --option=VALUE;
-single-letter options may be joined (-q0).
-</translation>
-    </message>
-    <message>
         <source>每个文件只在证明之后才处理: 它在搜索后未被修改，并且 (移动除外) 保留的副本
 未被修改且内容逐字节相同。
 </source>
@@ -4638,19 +4618,6 @@ protected</translation>
         <source>只有重复文件的列表可以保存为结果列表。</source>
         <translation>Only a list of duplicate files can be saved as a result list.</translation>
     </message>
-    <message>
-        <source>
-退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝，2 用法错误、输出或
-缓存文件无法写入，或者结果列表、忽略列表无法读取，3 被中断 (SIGINT)，
-4 有文件被拒绝或无法处理。
-</source>
-        <translation>
-Exit status: 0 the search is done (and every file was handled), 1 the search
-criteria were refused, 2 a usage error, an output or cache file that could not
-be written, or a result list or ignore list that could not be read, 3 interrupted
-(SIGINT), 4 a file was refused or could not be handled.
-</translation>
-    </message>
     <message numerus="yes">
         <source>%n 个文件已不存在，其行已从列表中移除</source>
         <translation>
@@ -4684,15 +4651,16 @@ be written, or a result list or ignore list that could not be read, 3 interrupte
     <message>
         <source>图片按相似度成组 (缩放、重新压缩、转换格式的副本)，
 其他文件照常比较</source>
-        <translation>Group pictures by how alike they look (resized, recompressed
-and converted copies); other files are compared as usual</translation>
+        <translation>Group pictures by how alike they look (resized,
+recompressed and converted copies); other files
+are compared as usual</translation>
     </message>
     <message>
         <source>相似图片的最低相似度，50 到 100，默认 90
 (非常相似 95，相似 90，有些相似 80)；隐含 --similar-pictures</source>
-        <translation>The least likeness of similar pictures, 50 to 100, default 90
-(very similar 95, similar 90, somewhat similar 80);
-implies --similar-pictures</translation>
+        <translation>The least likeness of similar pictures, 50 to
+100, default 90 (very similar 95, similar 90,
+somewhat similar 80); implies --similar-pictures</translation>
     </message>
     <message>
         <source>需要 50 到 100 之间的整数: </source>
@@ -4739,9 +4707,10 @@ implies --similar-pictures</translation>
     <message>
         <source>也处理相似而不完全相同的图片 (保留的图片仍须与之相似)；
 不给出时只处理内容完全相同的文件</source>
-        <translation>Act on similar pictures that are not the same bytes too
-(the kept picture must still look alike); without it only
-files with the same bytes are acted on</translation>
+        <translation>Act on similar pictures that are not the same
+bytes too (the kept picture must still look
+alike); without it only files with the same
+bytes are acted on</translation>
     </message>
     <message>
         <source>相似图片</source>
@@ -4814,6 +4783,121 @@ files with the same bytes are acted on</translation>
     <message>
         <source>同组的图片: </source>
         <translation>Same set: </translation>
+    </message>
+    <message>
+        <source>不搜索: 把给出的文件夹中的每个文件 (大小、时间、CRC 和 128 位散列) 发布到
+几台机器共用的 PostgreSQL 文件目录 (postgresql://user@host:port/dbname);
+每个文件夹一个事务，目录中该机器在这些文件夹下不再有的文件被移除</source>
+        <translation>Do not search: publish every file of the given
+folders (size, times, CRC, 128-bit hash) to a
+PostgreSQL file catalogue several machines share
+(postgresql://user@host:port/dbname), one
+transaction a folder; this machine&apos;s files under
+those folders that are gone leave the catalogue</translation>
+    </message>
+    <message>
+        <source>发布时用的机器名，默认为本机的主机名</source>
+        <translation>The machine name to publish under; the host
+name by default</translation>
+    </message>
+    <message>
+        <source>不搜索: 列出文件目录中各机器之间的重复文件 (由数据库分组);
+输出多一个 host 列，fdupes 格式写 host:path</source>
+        <translation>Do not search: list the duplicate files across
+the machines of a file catalogue, grouped by the
+database; the output gains a host column, the
+fdupes format writes host:path</translation>
+    </message>
+    <message>
+        <source>与 --catalogue-sets 一起: 只看这些机器 (用逗号分隔)</source>
+        <translation>With --catalogue-sets: only these machines
+(comma-separated)</translation>
+    </message>
+    <message>
+        <source>
+退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝 (或无法使用文件目录)，2 用法错误、输出或
+缓存文件无法写入，或者结果列表、忽略列表无法读取，3 被中断 (SIGINT)，
+4 有文件被拒绝或无法处理。
+</source>
+        <translation>
+Exit status: 0 the search is done (and every file was handled), 1 the search
+criteria were refused (or the catalogue could not be used), 2 a usage error,
+an output or cache file that could not be written, or a result list or ignore
+list that could not be read, 3 interrupted (SIGINT), 4 a file was refused or
+could not be handled.
+</translation>
+    </message>
+    <message>
+        <source>机器名不能为空</source>
+        <translation>the machine name must not be empty</translation>
+    </message>
+    <message>
+        <source>--catalogue 和 --catalogue-sets 只能选一个</source>
+        <translation>choose one of --catalogue and --catalogue-sets</translation>
+    </message>
+    <message>
+        <source>--catalogue-sets 列出目录中的重复文件，不与要搜索的文件夹一起使用</source>
+        <translation>--catalogue-sets lists the catalogue&apos;s duplicates; it takes no folders to search</translation>
+    </message>
+    <message>
+        <source>--catalogue 和 --catalogue-sets 只发布或列出，不与其他模式或处理一起使用</source>
+        <translation>--catalogue and --catalogue-sets only publish or list; they take no other mode or action</translation>
+    </message>
+    <message>
+        <source>--host 只用于 --catalogue</source>
+        <translation>--host is only for --catalogue</translation>
+    </message>
+    <message>
+        <source>--hosts 只用于 --catalogue-sets</source>
+        <translation>--hosts is only for --catalogue-sets</translation>
+    </message>
+    <message>
+        <source>无法连接到文件目录</source>
+        <translation>Cannot reach the file catalogue</translation>
+    </message>
+    <message>
+        <source>已发布 %1 (%2): 新增 %3，移除 %4，未变 %5</source>
+        <translation>Published %1 (%2): %3 added, %4 removed, %5 unchanged</translation>
+    </message>
+    <message>
+        <source>文件目录由几台机器共用，需要 PostgreSQL 服务器 (postgresql://...)</source>
+        <translation>The file catalogue is shared by several machines: it needs a PostgreSQL server (postgresql://...)</translation>
+    </message>
+    <message>
+        <source>无法创建表 FileCatalogue: </source>
+        <translation>Cannot create the table FileCatalogue: </translation>
+    </message>
+    <message>
+        <source>表 FileCatalogue 不是本程序的目录，缺少列: </source>
+        <translation>The table FileCatalogue is not this program&apos;s catalogue; it lacks the columns: </translation>
+    </message>
+    <message>
+        <source>没有连接到文件目录</source>
+        <translation>Not connected to the file catalogue</translation>
+    </message>
+    <message>
+        <source>用法: gemelloscan-cli [选项] [--] 文件夹或文件...
+      gemelloscan-cli --empty [选项] 文件夹...
+      gemelloscan-cli --checksum md5|sha1|sha256|crc32 文件...
+      gemelloscan-cli --check 校验文件
+      gemelloscan-cli --catalogue 连接 [--host 名称] 文件夹...
+      gemelloscan-cli --catalogue-sets 连接 [--hosts 列表] [选项]
+
+在给出的文件夹和文件中查找重复文件，把重复文件组写到标准输出。
+带值的选项可以写成 --选项 值 或 --选项=值；单字母选项可以合写 (-q0)。
+</source>
+        <translation>Usage: gemelloscan-cli [OPTION]... [--] FOLDER-OR-FILE...
+       gemelloscan-cli --empty [OPTION]... FOLDER...
+       gemelloscan-cli --checksum md5|sha1|sha256|crc32 FILE...
+       gemelloscan-cli --check SUMSFILE
+       gemelloscan-cli --catalogue CONNECTION [--host NAME] FOLDER...
+       gemelloscan-cli --catalogue-sets CONNECTION [--hosts LIST] [OPTION]...
+
+Finds duplicate files in the given folders and files and writes the sets of
+duplicates to standard output.
+An option with a value may be written --option VALUE or --option=VALUE;
+single-letter options may be joined (-q0).
+</translation>
     </message>
 </context>
 </TS>

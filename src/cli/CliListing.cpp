@@ -163,19 +163,23 @@ QString csvCell(const QString& text)
 }
 
 QByteArray machineText(const QList<ResultRow>& rows, QChar separator, QString (*cellOf)(const QString&),
-                       bool similarity)
+                       bool similarity, bool host)
 {
     QStringList header;
     for (const char* key : machineHeader)
         header.append(QString::fromLatin1(key));
     if (similarity)
         header.append(u"similarity"_s);
+    if (host)
+        header.append(u"host"_s);
     QByteArray out = header.join(separator).toUtf8() + '\n';
     for (const auto& members : setsOf(rows)) {
         for (const ResultRow* r : members) {
             QStringList cells = machineCells(*r);
             if (similarity)
                 cells.append(r->similarity >= 0 ? QString::number(r->similarity) : QString());
+            if (host)
+                cells.append(r->host);
             for (QString& cell : cells)
                 cell = cellOf(cell);
             out += cells.join(separator).toUtf8() + '\n';
@@ -206,6 +210,8 @@ QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics)
                 member.insert(u"not_utf8"_s, true);
             if (r->similarity >= 0)
                 member.insert(u"similarity"_s, r->similarity);
+            if (!r->host.isEmpty())
+                member.insert(u"host"_s, r->host);
             if (r->pixelWidth > 0) {
                 member.insert(u"width"_s, r->pixelWidth);
                 member.insert(u"height"_s, r->pixelHeight);

@@ -38,9 +38,10 @@ QString tsvCell(const QString& text);
 // quotes doubled. A byte of a name that is not valid UTF-8 is written \xNN, as in the TSV.
 QString csvCell(const QString& text);
 // The machine formats: one header line of column keys, then a line a row in set order.
-// similarity: pictures were matched by likeness, and a last column says each row's.
+// similarity: pictures were matched by likeness, and a column says each row's; host: the rows
+// come from the shared catalogue, and a last column names each row's machine.
 QByteArray machineText(const QList<ResultRow>& rows, QChar separator, QString (*cellOf)(const QString&),
-                       bool similarity);
+                       bool similarity, bool host = false);
 // The JSON listing: the sets with their rows, and the run's statistics.
 QByteArray jsonText(const QList<ResultRow>& rows, const QJsonObject& statistics);
 // The window's export formats with their ready-made templates and first-use fields. Handed to

@@ -259,6 +259,27 @@ QList<CliOption> modeOptions()
                u"Do not search: load a saved result list, check every row against the disk (a row whose file "
                u"is gone leaves the list), then list or act on it as on a search's sets; each file is "
                u"proven before an act as after a search."_s),
+        valued(Id::Catalogue, Group::Modes, u"--catalogue"_s, Value::Text, u"CONNECTION"_s,
+               Text::tr("不搜索: 把给出的文件夹中的每个文件 (大小、时间、CRC 和 128 位散列) 发布到\n"
+                        "几台机器共用的 PostgreSQL 文件目录 (postgresql://user@host:port/dbname);\n"
+                        "每个文件夹一个事务，目录中该机器在这些文件夹下不再有的文件被移除"),
+               u"Do not search: publish every file of the given folders (size, times, CRC and 128-bit hash) "
+               u"to a file catalogue in PostgreSQL that several machines share "
+               u"(postgresql://user@host:port/dbname, the password from ~/.pgpass or PGPASSWORD), one "
+               u"transaction for each folder; this machine's rows under those folders that the walk did not "
+               u"see are removed. The checksum cache spares reading unchanged files."_s),
+        valued(Id::Host, Group::Modes, u"--host"_s, Value::Text, u"NAME"_s,
+               Text::tr("发布时用的机器名，默认为本机的主机名"),
+               u"The machine name to publish under; the host name by default."_s),
+        valued(Id::CatalogueSets, Group::Modes, u"--catalogue-sets"_s, Value::Text, u"CONNECTION"_s,
+               Text::tr("不搜索: 列出文件目录中各机器之间的重复文件 (由数据库分组);\n"
+                        "输出多一个 host 列，fdupes 格式写 host:path"),
+               u"Do not search: list the duplicate files across the machines of a file catalogue, grouped "
+               u"by the database; TSV, CSV and JSON get a \\fBhost\\fR column, the fdupes listing writes "
+               u"host:path."_s),
+        valued(Id::Hosts, Group::Modes, u"--hosts"_s, Value::Text, u"LIST"_s,
+               Text::tr("与 --catalogue-sets 一起: 只看这些机器 (用逗号分隔)"),
+               u"With \\fB\\-\\-catalogue\\-sets\\fR: only these machines (comma-separated)."_s),
     };
 }
 
@@ -391,7 +412,9 @@ QString CliOption::usage()
     QString text = Text::tr("用法: gemelloscan-cli [选项] [--] 文件夹或文件...\n"
                             "      gemelloscan-cli --empty [选项] 文件夹...\n"
                             "      gemelloscan-cli --checksum md5|sha1|sha256|crc32 文件...\n"
-                            "      gemelloscan-cli --check 校验文件\n\n"
+                            "      gemelloscan-cli --check 校验文件\n"
+                            "      gemelloscan-cli --catalogue 连接 [--host 名称] 文件夹...\n"
+                            "      gemelloscan-cli --catalogue-sets 连接 [--hosts 列表] [选项]\n\n"
                             "在给出的文件夹和文件中查找重复文件，把重复文件组写到标准输出。\n"
                             "带值的选项可以写成 --选项 值 或 --选项=值；单字母选项可以合写 (-q0)。\n");
     text += listed([](Group group) { return u'\n' + groupHeading(group) + u'\n'; },
@@ -403,7 +426,8 @@ QString CliOption::usage()
                                         "未被修改且内容逐字节相同。\n");
                        return entry;
                    });
-    return text + Text::tr("\n退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝，2 用法错误、输出或\n"
+    return text + Text::tr("\n退出状态: 0 搜索完成 (并且每个文件都已处理)，1 搜索条件被拒绝 (或无法使用文件目录)，2 "
+                           "用法错误、输出或\n"
                            "缓存文件无法写入，或者结果列表、忽略列表无法读取，3 被中断 (SIGINT)，\n"
                            "4 有文件被拒绝或无法处理。\n");
 }

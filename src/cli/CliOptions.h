@@ -67,7 +67,11 @@ struct CliOption
         Empty,
         Checksum,
         Check,
-        LoadResults
+        LoadResults,
+        Catalogue,
+        Host,
+        CatalogueSets,
+        Hosts
     };
     // What the value is, for the completion to offer the right words or names.
     enum class Value

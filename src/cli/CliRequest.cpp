@@ -42,6 +42,8 @@ struct ArgumentReader
     bool trash = false;
     bool removal = false; // --delete or --trash given
     bool empty = false;
+    bool catalogue = false;
+    bool catalogueSets = false;
     bool help = false;
     bool version = false;
 
@@ -346,6 +348,23 @@ void readMode(ArgumentReader& reader, const CliOption& option, const QString& va
     case Id::LoadResults:
         request.loadResults = value;
         break;
+    case Id::Catalogue:
+        request.catalogue = value;
+        reader.catalogue = true;
+        break;
+    case Id::CatalogueSets:
+        request.catalogue = value;
+        reader.catalogueSets = true;
+        break;
+    case Id::Host:
+        request.host = value.trimmed();
+        if (request.host.isEmpty())
+            reader.refuse(option, Text::tr("机器名不能为空"));
+        break;
+    case Id::Hosts:
+        for (const QString& host : value.split(u',', Qt::SkipEmptyParts))
+            request.hosts.append(host.trimmed());
+        break;
     default:
         break;
     }
@@ -486,7 +505,14 @@ void finishRequest(ArgumentReader& reader)
            Text::tr("--include-similar 只用于 --delete、--trash 和 --move-to"));
     const bool load = !request.loadResults.isEmpty();
     refuse(load && !request.folders.isEmpty(), Text::tr("--load-results 载入的列表不与要搜索的文件夹一起使用"));
-    refuse(!reader.help && !reader.version && request.folders.isEmpty() && !sums && !load,
+    refuse(reader.catalogue && reader.catalogueSets, Text::tr("--catalogue 和 --catalogue-sets 只能选一个"));
+    refuse(reader.catalogueSets && !request.folders.isEmpty(),
+           Text::tr("--catalogue-sets 列出目录中的重复文件，不与要搜索的文件夹一起使用"));
+    refuse((reader.catalogue || reader.catalogueSets) && (reader.action || load || sums || reader.empty),
+           Text::tr("--catalogue 和 --catalogue-sets 只发布或列出，不与其他模式或处理一起使用"));
+    refuse(!request.host.isEmpty() && !reader.catalogue, Text::tr("--host 只用于 --catalogue"));
+    refuse(!request.hosts.isEmpty() && !reader.catalogueSets, Text::tr("--hosts 只用于 --catalogue-sets"));
+    refuse(!reader.help && !reader.version && request.folders.isEmpty() && !sums && !load && !reader.catalogueSets,
            Text::tr("没有给出要搜索的文件夹或文件"));
 
     if (reader.action) {
@@ -504,6 +530,8 @@ void finishRequest(ArgumentReader& reader)
                    : reader.version               ? Mode::Version
                    : !request.checkFile.isEmpty() ? Mode::Check
                    : load                         ? Mode::Load
+                   : reader.catalogue             ? Mode::Catalogue
+                   : reader.catalogueSets         ? Mode::CatalogueSets
                    : request.checksum             ? Mode::Checksum
                    : reader.empty                 ? Mode::Empty
                                                   : Mode::Search;

@@ -18,11 +18,13 @@ struct CliRequest
 {
     enum class Mode
     {
-        Search,   // the duplicate search of the folders
-        Empty,    // --empty: the empty files and folders of the folders, no search
-        Checksum, // --checksum KIND FILE...: sums as md5sum writes them
-        Check,    // --check SUMS: verifies a sums file (the kind by each value's length unless given)
-        Load,     // --load-results FILE: a saved list instead of a search
+        Search,        // the duplicate search of the folders
+        Empty,         // --empty: the empty files and folders of the folders, no search
+        Checksum,      // --checksum KIND FILE...: sums as md5sum writes them
+        Check,         // --check SUMS: verifies a sums file (the kind by each value's length unless given)
+        Load,          // --load-results FILE: a saved list instead of a search
+        Catalogue,     // --catalogue CONNECTION: the folders' files published to the shared catalogue
+        CatalogueSets, // --catalogue-sets CONNECTION: the catalogue's sets across machines
         Help,
         Version
     } mode = Mode::Search;
@@ -49,6 +51,9 @@ struct CliRequest
     QString saveResults; // also save the list here
     QString ignoreList;  // files recorded as no duplicates
     QString loadResults; // act on this saved list instead of searching
+    QString catalogue;   // the catalogue's connection text
+    QString host;        // the name to publish under; empty: this machine's host name
+    QStringList hosts;   // the machines whose sets are listed; empty: all
 
     static constexpr int maxThreads = 256;
     int threads = 0;                            // 0: as many as the machine has cores

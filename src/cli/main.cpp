@@ -9,7 +9,9 @@
 #include "common/Prompter.h"
 #include "common/Text.h"
 #include "engine/CacheDatabase.h"
+#include "engine/CatalogueWalk.h"
 #include "engine/CrcCache.h"
+#include "engine/FileCatalogue.h"
 #include "engine/PathStore.h"
 #include "engine/PictureLikeness.h"
 #include "engine/SearchEngine.h"
@@ -342,6 +344,28 @@ bool openCacheDatabase(CacheDatabase& database, const QString& connection, Colle
     return true;
 }
 
+// The checksum cache a run asked for: the file (loading while the walk starts) or the table.
+struct Checksums
+{
+    CrcCacheDict file;
+    CacheDatabase database;
+    ChecksumCache* used = nullptr;
+
+    bool open(const CliRequest& request, CollectingObserver& observer)
+    {
+        if (!request.cacheFile.isEmpty()) {
+            file.startLoading(request.cacheFile);
+            used = &file;
+        }
+        if (!request.cacheDatabase.isEmpty()) {
+            if (!openCacheDatabase(database, request.cacheDatabase, observer))
+                return false;
+            used = &database;
+        }
+        return true;
+    }
+};
+
 // An unchanged cache is not written again. A cache that could not be saved is reported and
 // makes the exit status non-zero; the sets are written all the same.
 bool saveCacheFile(const CrcCacheDict& cache, const QString& path)
@@ -368,15 +392,17 @@ bool writeListing(QFile& out, const CliRequest& request, const CollectingObserve
     const bool similarity =
         request.search.criteria.similarPictures ||
         std::any_of(observer.rows.cbegin(), observer.rows.cend(), [](const ResultRow& r) { return r.similarity >= 0; });
+    // The catalogue's rows say which machine each file is on.
+    const bool host = request.mode == CliRequest::Mode::CatalogueSets;
     switch (request.format) {
     case CliRequest::Format::Fdupes:
         observer.paths.write(write, request.nullSeparated ? '\0' : '\n');
         break;
     case CliRequest::Format::Tsv:
-        write(machineText(observer.rows, u'\t', tsvCell, similarity));
+        write(machineText(observer.rows, u'\t', tsvCell, similarity, host));
         break;
     case CliRequest::Format::Csv:
-        write(machineText(observer.rows, u',', csvCell, similarity));
+        write(machineText(observer.rows, u',', csvCell, similarity, host));
         break;
     case CliRequest::Format::Json:
         write(jsonText(observer.rows, statistics));
@@ -500,19 +526,12 @@ int runSearch(const CliRequest& request)
     CollectingObserver observer(!request.quiet && ::isatty(STDERR_FILENO), request.format == CliRequest::Format::Fdupes,
                                 request.quiet);
     observer.keepRows = request.setAction.has_value() || !request.saveResults.isEmpty() || ignore.has_value();
-    CrcCacheDict cache;
-    ChecksumCache* checksums = nullptr;
-    if (!request.cacheFile.isEmpty()) {
-        cache.startLoading(request.cacheFile);
-        checksums = &cache;
-    }
-    CacheDatabase database;
-    if (!request.cacheDatabase.isEmpty()) {
-        if (!openCacheDatabase(database, request.cacheDatabase, observer))
-            return 1;
-        checksums = &database;
-    }
-    setUpHashing(prepared.criteria.hashing, request.threads, request.headDecisionMinSize, checksums);
+    Checksums checksums;
+    if (!checksums.open(request, observer))
+        return 1;
+    CrcCacheDict& cache = checksums.file;
+    CacheDatabase& database = checksums.database;
+    setUpHashing(prepared.criteria.hashing, request.threads, request.headDecisionMinSize, checksums.used);
     SearchEngine engine(prepared.criteria, observer, g_abort);
     QElapsedTimer timer;
     timer.start();
@@ -543,6 +562,105 @@ int runSearch(const CliRequest& request)
     return stopped ? 3 : !cacheSaved ? 2 : allDone ? 0 : 4;
 }
 
+// Publishes the folders' files to the shared catalogue, one transaction a folder.
+int runCatalogue(const CliRequest& request)
+{
+    PreparedSearch prepared = prepareSearch(request.search, request.folders, QDateTime::currentDateTime());
+    if (!criteriaPass(prepared))
+        return 1;
+    FileCatalogue catalogue;
+    if (const Result<void> opened = catalogue.open(request.catalogue); !opened) {
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(Text::tr("无法连接到文件目录")),
+                     qPrintable(opened.error()));
+        return 1;
+    }
+    const QString host = request.host.isEmpty() ? FileCatalogue::defaultHost() : request.host;
+    std::signal(SIGINT, onInterrupt);
+    CollectingObserver observer(!request.quiet && ::isatty(STDERR_FILENO), true, request.quiet);
+    Checksums checksums;
+    if (!checksums.open(request, observer))
+        return 1;
+    CrcCacheDict& cache = checksums.file;
+    CacheDatabase& database = checksums.database;
+    setUpHashing(prepared.criteria.hashing, request.threads, request.headDecisionMinSize, checksums.used);
+    SearchStats stats;
+    QString failure;
+    const Result<void> walked = walkForCatalogue(
+        prepared.criteria, observer, g_abort,
+        [&](int folder, const std::vector<CatalogueEntry>& entries) {
+            const QString path = prepared.criteria.folders[folder].path;
+            const Result<FileCatalogue::Published> published = catalogue.publish(host, path, entries);
+            if (!published) {
+                failure = path + u": "_s + published.error();
+                return false;
+            }
+            if (!request.quiet) {
+                observer.finish();
+                std::fprintf(stderr, "%s\n",
+                             qPrintable(Text::tr("已发布 %1 (%2): 新增 %3，移除 %4，未变 %5")
+                                            .arg(displayName(path), host)
+                                            .arg(published->added)
+                                            .arg(published->removed)
+                                            .arg(published->kept)));
+            }
+            return true;
+        },
+        &stats);
+    database.close();
+    if (const Result<void> loaded = cache.finishLoading(); !loaded)
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(request.cacheFile),
+                     qPrintable(CrcCacheDict::shownError(loaded.error())));
+    observer.finish();
+    const bool cacheSaved = saveCacheFile(cache, request.cacheFile);
+    if (request.summary) {
+        printSummary(QJsonObject{{u"files_hashed"_s, qint64(stats.crcCount)},
+                                 {u"cache_hits"_s, qint64(stats.cacheHits)},
+                                 {u"bytes_read"_s, qint64(stats.bytesRead)}});
+    }
+    if (g_abort.load())
+        return 3;
+    if (!walked) {
+        std::fprintf(stderr, "gemelloscan-cli: %s\n", qPrintable(failure));
+        return 1;
+    }
+    return cacheSaved ? 0 : 2;
+}
+
+// The catalogue's sets across machines, listed as a search's are, with each row's machine.
+int runCatalogueSets(const CliRequest& request)
+{
+    QFile out(request.output);
+    if (!openOutput(out, request.output))
+        return 2;
+    FileCatalogue catalogue;
+    if (const Result<void> opened = catalogue.open(request.catalogue); !opened) {
+        std::fprintf(stderr, "gemelloscan-cli: %s: %s\n", qPrintable(Text::tr("无法连接到文件目录")),
+                     qPrintable(opened.error()));
+        return 1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const Result<std::vector<CatalogueRow>> found = catalogue.duplicateRows(request.hosts);
+    if (!found) {
+        std::fprintf(stderr, "gemelloscan-cli: %s\n", qPrintable(found.error()));
+        return 1;
+    }
+    CollectingObserver observer(false, request.format == CliRequest::Format::Fdupes, request.quiet);
+    observer.rows = FileCatalogue::setsOf(*found, FileCatalogue::defaultHost());
+    if (request.format == CliRequest::Format::Fdupes) {
+        for (const ResultRow& row : std::as_const(observer.rows))
+            observer.paths.add(row.set, row.host + u':' + row.fullPath);
+    }
+    const int sets = observer.rows.isEmpty() ? 0 : observer.rows.back().set;
+    const QJsonObject statistics{
+        {u"sets"_s, sets}, {u"rows"_s, int(observer.rows.size())}, {u"elapsed_ms"_s, qint64(timer.elapsed())}};
+    if (!writeListing(out, request, observer, statistics))
+        return 2;
+    if (request.summary)
+        printSummary(statistics);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -561,7 +679,7 @@ int main(int argc, char** argv)
         arguments.append(nameFromBytes(argv[i])); // a folder named in bytes that are not UTF-8 too
     const CliRequest request = CliRequest::parse(arguments);
     std::optional<QCoreApplication> app;
-    if (!request.cacheDatabase.isEmpty())
+    if (!request.cacheDatabase.isEmpty() || !request.catalogue.isEmpty())
         app.emplace(argc, argv);
     QCoreApplication::setApplicationName(u"gemelloscan-cli"_s);
     if (request.mode == CliRequest::Mode::Help) {
@@ -586,6 +704,10 @@ int main(int argc, char** argv)
         return runEmptySearch(request);
     case CliRequest::Mode::Load:
         return runLoad(request);
+    case CliRequest::Mode::Catalogue:
+        return runCatalogue(request);
+    case CliRequest::Mode::CatalogueSets:
+        return runCatalogueSets(request);
     default:
         return runSearch(request);
     }

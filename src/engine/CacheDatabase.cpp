@@ -71,10 +71,9 @@ QString placeholders(qsizetype rows, int columns)
     return all;
 }
 
-// One PostgreSQL text[] value holding every key: Qt binds no arrays, and a list of a thousand
-// parameters would be planned anew for every length. Each element is quoted, so no name can
-// end it early.
-QString textArray(const QStringList& keys)
+} // namespace
+
+QString postgresTextArray(const QStringList& keys)
 {
     QString array = u"{"_s;
     for (const QString& key : keys) {
@@ -92,8 +91,7 @@ QString textArray(const QStringList& keys)
     return array;
 }
 
-// The connection of that name, set up but not yet open.
-QSqlDatabase addConnection(const QString& name, const CacheDatabase::Connection& connection)
+QSqlDatabase CacheDatabase::addConnection(const QString& name, const Connection& connection)
 {
     QSqlDatabase db;
     if (connection.backend == CacheDatabase::Connection::Backend::Sqlite) {
@@ -112,6 +110,8 @@ QSqlDatabase addConnection(const QString& name, const CacheDatabase::Connection&
     }
     return db;
 }
+
+namespace {
 
 // PostgreSQL folds unquoted names to lower case: the table is asked by the name it has. Empty
 // when there is none.
@@ -410,7 +410,7 @@ Result<CacheDatabase::Rows> CacheDatabase::selectPostgresql(const QStringList& k
     query.setForwardOnly(true);
     if (!query.prepare(u"SELECT "_s + selectedColumns() + u" FROM CRCcache WHERE Name = ANY(?::text[])"_s))
         return Result<Rows>::failure(query.lastError().text());
-    query.bindValue(0, textArray(keys));
+    query.bindValue(0, postgresTextArray(keys));
     if (!query.exec())
         return Result<Rows>::failure(query.lastError().text());
     Rows rows;
@@ -489,7 +489,7 @@ Result<void> CacheDatabase::writePostgresql(QSqlDatabase& db, const QString& add
         QSqlQuery remove(db);
         if (!remove.prepare(u"DELETE FROM CRCcache WHERE Name = ANY(?::text[])"_s))
             return Result<void>::failure(remove.lastError().text());
-        remove.bindValue(0, textArray(replaced.mid(start, batchRows)));
+        remove.bindValue(0, postgresTextArray(replaced.mid(start, batchRows)));
         if (!remove.exec())
             return Result<void>::failure(remove.lastError().text());
     }
@@ -526,7 +526,7 @@ Result<void> CacheDatabase::writePostgresql(QSqlDatabase& db, const QString& add
         hashes += u'}';
         pictures += u'}';
         insert.bindValue(0, added);
-        insert.bindValue(1, textArray(names));
+        insert.bindValue(1, postgresTextArray(names));
         insert.bindValue(2, crcs);
         if (m_hasHashColumn)
             insert.bindValue(3, hashes);

@@ -11,6 +11,11 @@
 
 class QSqlDatabase;
 
+// One PostgreSQL text[] value holding every key: Qt binds no arrays, and a list of a thousand
+// parameters would be planned anew for every length. Each element is quoted, so no name can
+// end it early.
+QString postgresTextArray(const QStringList& keys);
+
 // The checksum cache as a database table CRCcache (Name, CRC, Added), reached through a
 // connection text the program documents. A table that also has a Hash128 column (the tables
 // this program creates do) keeps each file's 128-bit hash there as 32 hex digits, and a
@@ -40,6 +45,8 @@ public:
     // The connection a text names, or why the text is no connection text.
     static Result<Connection> parse(const QString& text);
     static QString format(const Connection& connection);
+    // The connection of that name, set up but not yet open.
+    static QSqlDatabase addConnection(const QString& name, const Connection& connection);
     // Empty or the design text "DB_connect": no database is configured.
     static bool isConfigured(const QString& text);
 

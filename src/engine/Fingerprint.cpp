@@ -359,6 +359,47 @@ void confirmByMd5(Fingerprinting& run)
 
 } // namespace
 
+void digestEveryFile(SearchState& state)
+{
+    BlockList<Candidate>& candidates = state.candidates;
+    std::vector<uint32_t> unknown;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        if (!c.member && !c.hashKnown && c.content != Candidate::Content::Unique)
+            unknown.push_back(uint32_t(i));
+    }
+    ChecksumCache* cache = state.cache();
+    std::vector<char> fromCache(candidates.size(), 0);
+    if (cache)
+        askCache(state, *cache, unknown, fromCache);
+    // A CRC cached without its hash is read again: the catalogue groups by the hash.
+    std::vector<size_t> misses;
+    for (uint32_t i : unknown) {
+        if (!candidates[i].hashKnown)
+            misses.push_back(i);
+    }
+    Fingerprinting run{state, std::max(1, state.criteria.hashing.threads), {}};
+    for (size_t i : misses)
+        run.toHash += candidates[i].facts.size;
+    parallelFor(
+        misses.size(), run.threads, state.abort, [&](size_t k) { run.crcOf(candidates[misses[k]]); },
+        [&] { run.report(); });
+    run.report();
+    if (cache) {
+        // What was read here, and what the walk's early hashing read after the cache missed.
+        std::vector<char> read(candidates.size(), 0);
+        for (size_t i : misses)
+            read[i] = 1;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            const Candidate& c = candidates[i];
+            if (!c.member && c.hashKnown && (read[i] || c.cacheMissed))
+                cache->storeChecksum(state.cacheKeyOf(c), storedOf(c));
+        }
+    }
+    state.stats.crcCount += run.crcCount.load();
+    state.stats.bytesRead += run.bytesRead.load();
+}
+
 void fingerprint(SearchState& state)
 {
     const HashPolicy& hashing = state.criteria.hashing;

@@ -77,6 +77,8 @@ struct ResultRow
     // A similar picture's size in pixels as it is shown; 0 when not known.
     int pixelWidth = 0;
     int pixelHeight = 0;
+    // The machine of a row listed from the shared catalogue; empty for this machine's own search.
+    QString host;
 
     bool operator==(const ResultRow&) const = default;
 };
