@@ -4899,5 +4899,47 @@ An option with a value may be written --option VALUE or --option=VALUE;
 single-letter options may be joined (-q0).
 </translation>
     </message>
+    <message>
+        <source>: 在另一台机器上</source>
+        <translation>: on another machine</translation>
+    </message>
+    <message>
+        <source>保留的副本都在其他机器上，无法在此证明</source>
+        <translation>every copy kept is on another machine: nothing here can prove it</translation>
+    </message>
+    <message>
+        <source>打开目录中的重复文件...</source>
+        <translation>Open Duplicates in Catalogue...</translation>
+    </message>
+    <message>
+        <source>列出几台机器共用的文件目录 (PostgreSQL) 中跨机器的重复文件</source>
+        <translation>List the duplicates across machines in a file catalogue they share (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>打开目录中的重复文件</source>
+        <translation>Open Duplicates in Catalogue</translation>
+    </message>
+    <message>
+        <source>几台机器共用的文件目录 (PostgreSQL):
+postgresql://用户@服务器:端口/数据库，密码来自 ~/.pgpass 或 PGPASSWORD</source>
+        <translation>File catalogue shared by several machines (PostgreSQL):
+postgresql://user@server:port/database, the password from ~/.pgpass or PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>正在读取文件目录中的重复文件 ...</source>
+        <translation>Reading the duplicates in the file catalogue ...</translation>
+    </message>
+    <message>
+        <source>无法打开文件目录: %1</source>
+        <translation>Cannot open the file catalogue: %1</translation>
+    </message>
+    <message>
+        <source> - 机器</source>
+        <translation> - machines</translation>
+    </message>
+    <message>
+        <source>此文件在另一台机器上，这里只列出它的记录。</source>
+        <translation>This file is on another machine: only its record is listed here.</translation>
+    </message>
 </context>
 </TS>

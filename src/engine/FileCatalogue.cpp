@@ -321,6 +321,7 @@ QList<ResultRow> FileCatalogue::setsOf(const std::vector<CatalogueRow>& rows, co
             ResultRow r = makeRow(full, member, e.size, 0, 0, QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime),
                                   formatCrc(e.crc.value_or(crcUnreadable)), row->host != thisHost, set, ++number);
             r.host = row->host;
+            r.remote = row->host != thisHost;
             if (member) {
                 r.archive = e.path;
             } else {

@@ -78,7 +78,9 @@ struct ResultRow
     int pixelWidth = 0;
     int pixelHeight = 0;
     // The machine of a row listed from the shared catalogue; empty for this machine's own search.
+    // A row of another machine is listed and shown, never looked for on this disk nor acted on.
     QString host;
+    bool remote = false;
 
     bool operator==(const ResultRow&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "results/ZipMembers.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -196,6 +197,12 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
 {
     const bool byLikeness = row.lookalike() && !row.isArchiveMember;
     Proof proof;
+    // A file of another machine is never acted on from here, whatever its protection says.
+    if (row.remote) {
+        proof.verdict = Proof::NoCopy;
+        proof.reason = row.fullPath + Text::tr(": 在另一台机器上");
+        return proof;
+    }
     proof.file = HeldFile(listedFileOf(row));
     QString why;
     switch (stateOf(row, proof.file, &proof.archiveStamp, &why)) {
@@ -218,6 +225,9 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
         return proof;
     };
     for (const ResultRow& kept : keptCandidates) {
+        // A copy on another machine cannot be read from here: it proves nothing.
+        if (kept.remote)
+            continue;
         HeldFile held(listedFileOf(kept));
         if (stateOf(kept, held) != FileState::Unchanged)
             continue;
@@ -247,5 +257,8 @@ Proof proveRemoval(const ResultRow& row, const QList<ResultRow>& keptCandidates,
         return proof;
     }
     proof.keptPath.clear();
-    return refuse(Text::tr("没有保留的副本仍然未改变"));
+    const bool onlyElsewhere = !keptCandidates.isEmpty() && std::all_of(keptCandidates.cbegin(), keptCandidates.cend(),
+                                                                        [](const ResultRow& k) { return k.remote; });
+    return refuse(onlyElsewhere ? Text::tr("保留的副本都在其他机器上，无法在此证明")
+                                : Text::tr("没有保留的副本仍然未改变"));
 }

@@ -91,6 +91,7 @@ ResultsModel::StoredRow ResultsModel::store(const ResultRow& row)
     r.changed = row.changed;
     r.isArchiveMember = row.isArchiveMember;
     r.isProtected = row.isProtected;
+    r.remote = row.remote;
     // Rows of other lists (an empty folder, say) may show a path and name of their own. A disk
     // file's row is its folder and name exactly: told without making either text again.
     const bool given = row.isArchiveMember ? pathOf(r) == row.path && fileOf(r) == row.file
@@ -147,6 +148,7 @@ ResultRow ResultsModel::row(int index) const
     row.attributes = attrOf(r);
     row.isArchiveMember = r.isArchiveMember;
     row.isProtected = r.isProtected;
+    row.remote = r.remote;
     row.memberNumber = r.memberNumber;
     if (r.isArchiveMember)
         row.archive = row.fullPath.left(r.archiveLength);

@@ -227,6 +227,7 @@ private:
         bool kept = false;
         bool isArchiveMember = false;
         bool isProtected = false;
+        bool remote = false;
         bool dateValid = false;
         int8_t similarity = -1;
         int32_t pixelWidth = 0;

@@ -562,8 +562,9 @@ DiskCheck checkAgainstDisk(QList<ResultRow> rows)
     });
     std::vector<FileState> states(size_t(rows.size()));
     RowStates disk;
+    // A row of another machine is not on this disk to look at: it stays as listed.
     for (qsizetype i : order)
-        states[size_t(i)] = disk.of(rows[i]);
+        states[size_t(i)] = rows[i].remote ? FileState::Unchanged : disk.of(rows[i]);
     // A row whose folder is no longer the listed one says "changed"; when nothing is at its path
     // either (its folder deleted, say, and made again), its file is gone.
     for (qsizetype i = 0; i < rows.size(); ++i) {

@@ -77,6 +77,8 @@ void makeFileActions(MainActions& a, QObject* owner)
     a.clear = add(u"M_clear"_s, Text::tr("清除搜索条件(&C)"));
     a.openResults = add(u"M_openresults"_s, Text::tr("打开结果..."), u"Ctrl+Shift+O"_s, u"open"_s);
     QtBridge::setHint(a.openResults, Text::tr("打开保存的结果列表，并与磁盘核对"));
+    a.openCatalogue = add(u"M_opencatalogue"_s, Text::tr("打开目录中的重复文件..."), {}, u"open"_s);
+    QtBridge::setHint(a.openCatalogue, Text::tr("列出几台机器共用的文件目录 (PostgreSQL) 中跨机器的重复文件"));
     a.saveResults = add(u"M_saveresults"_s, Text::tr("保存结果..."), u"Ctrl+Shift+S"_s, u"export"_s);
     QtBridge::setHint(a.saveResults, Text::tr("保存结果列表，包括标记，以后再继续"));
     a.recheck = add(u"M_recheck"_s, Text::tr("重新检查"));
@@ -215,8 +217,9 @@ void MainActions::fillMenuBar(QMenuBar* bar) const
 {
     bar->setObjectName(u"MainMenu"_s);
     menu(bar, u"M_file"_s, Text::tr("文件(&F)"),
-         {wizard,  select,  find,    abort,   nullptr, load,  saveAs,  clear,      nullptr, openResults, saveResults,
-          recheck, nullptr, logFile, nullptr, preview, print, printer, exportList, nullptr, exit});
+         {wizard,  select,      find,          abort,       nullptr, load,    saveAs,  clear,
+          nullptr, openResults, openCatalogue, saveResults, recheck, nullptr, logFile, nullptr,
+          preview, print,       printer,       exportList,  nullptr, exit});
     menu(bar, u"M_view"_s, Text::tr("显示(&V)"),
          {showZip, showTree, showReport, showViewer, nullptr, gridLines, statusBar, showIcons, hints, showStart,
           wideFolder, nullptr, toolbar, textButtons, largeIcons});
@@ -254,7 +257,7 @@ void MainActions::enableFor(bool searching, bool deleting)
     const auto enable = [this](QAction* a, bool on) { a->setEnabled(on && !inert.contains(a)); };
     enable(tbAbort, !idle);
     for (QAction* a : {wizard, tbWizard, select, tbSelect, find, tbFind, preview, tbPreview, settings, tbSettings,
-                       checksum, findEmpty, load, saveAs, clear, openResults})
+                       checksum, findEmpty, load, saveAs, clear, openResults, openCatalogue})
         enable(a, idle);
     enable(abort, searching);
     for (QAction* a : inert)

@@ -23,6 +23,7 @@ struct MainActions
     QAction* load = nullptr;
     QAction* saveResults = nullptr;
     QAction* openResults = nullptr;
+    QAction* openCatalogue = nullptr;
     QAction* recheck = nullptr;
     QAction* saveAs = nullptr;
     QAction* clear = nullptr;

@@ -165,6 +165,7 @@ void MainWindow::connectResultLists()
     const MainActions& a = *m_actions;
     connect(a.saveResults, &QAction::triggered, m_lists, &ResultListCommands::saveResults);
     connect(a.openResults, &QAction::triggered, m_lists, &ResultListCommands::openResults);
+    connect(a.openCatalogue, &QAction::triggered, m_lists, &ResultListCommands::openCatalogue);
     connect(a.recheck, &QAction::triggered, m_lists, &ResultListCommands::recheck);
     connect(a.ignoreList, &QAction::triggered, m_lists, &ResultListCommands::editIgnoreList);
     connect(m_results->actions().notDuplicates, &QAction::triggered, this,

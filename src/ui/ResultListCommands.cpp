@@ -1,12 +1,15 @@
 #include "ui/ResultListCommands.h"
 
 #include "common/BackgroundWork.h"
+#include "common/FileName.h"
 #include "common/ProgramState.h"
 #include "common/Prompter.h"
 #include "common/SideFiles.h"
 #include "common/Text.h"
+#include "engine/FileCatalogue.h"
 #include "engine/PictureLikeness.h"
 #include "log/Log.h"
+#include "results/FileRemoval.h"
 #include "results/ResultsModel.h"
 #include "results/SavedResults.h"
 #include "ui/IgnoreListDialog.h"
@@ -15,8 +18,12 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QInputDialog>
 #include <QSet>
 #include <QTimer>
+
+#include <algorithm>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +31,16 @@ ResultListCommands::ResultListCommands(ResultsModel& model, ProgramState& state,
     : QObject(window), m_model(model), m_state(state), m_window(window)
 {
     chooseFile = [this](Mode mode, const QString& start) { return runFileDialog(mode, start); };
+    chooseCatalogue = [this](const QString& start) {
+        QInputDialog box(m_window);
+        box.setWindowTitle(Text::tr("打开目录中的重复文件"));
+        box.setLabelText(Text::tr("几台机器共用的文件目录 (PostgreSQL):\n"
+                                  "postgresql://用户@服务器:端口/数据库，密码来自 ~/.pgpass 或 PGPASSWORD"));
+        box.setTextValue(start);
+        box.resize(std::max(box.sizeHint().width(), box.fontMetrics().averageCharWidth() * 70),
+                   box.sizeHint().height());
+        return box.exec() == QDialog::Accepted ? box.textValue().trimmed() : QString();
+    };
 }
 
 bool ResultListCommands::busy() const
@@ -119,6 +136,102 @@ void ResultListCommands::openResults()
     const QString path = chooseFile(Mode::Open, m_lastFile);
     if (!path.isEmpty())
         openResultsFile(path);
+}
+
+void ResultListCommands::openCatalogue()
+{
+    if (busy())
+        return;
+    const QString connection = chooseCatalogue(m_lastCatalogue);
+    if (!connection.isEmpty())
+        openCatalogueAt(connection);
+}
+
+namespace {
+
+// This machine's rows are acted on in the folder each was listed in, as that folder is now: a
+// folder swapped for a link later is refused, as after a search. A folder that is not one now
+// leaves its rows without a folder, so the proof refuses them.
+void noteFolders(QList<ResultRow>& rows)
+{
+    QHash<QString, std::pair<uint64_t, uint64_t>> folders;
+    for (ResultRow& row : rows) {
+        if (row.remote)
+            continue;
+        const QString folder = folderOf(row.isArchiveMember ? row.archive : row.fullPath);
+        auto known = folders.constFind(folder);
+        if (known == folders.cend()) {
+            struct stat st
+            {
+            };
+            const bool isFolder = ::lstat(bytesOfName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+            known = folders.insert(folder, isFolder ? std::pair<uint64_t, uint64_t>(st.st_dev, st.st_ino)
+                                                    : std::pair<uint64_t, uint64_t>(0, 0));
+        }
+        row.root = folder;
+        row.folderDevice = known->first;
+        row.folderInode = known->second;
+    }
+}
+
+} // namespace
+
+void ResultListCommands::openCatalogueAt(const QString& connection)
+{
+    if (busy())
+        return;
+    m_lastCatalogue = connection;
+    Result<std::vector<CatalogueRow>> found = Result<std::vector<CatalogueRow>>::failure(QString());
+    DiskCheck check;
+    setStatusText(Text::tr("正在读取文件目录中的重复文件 ..."));
+    runHeld([&](const std::atomic<bool>*) {
+        // The connection belongs to this thread: opened, used and closed here.
+        FileCatalogue catalogue;
+        const Result<void> opened = catalogue.open(connection);
+        found = opened ? catalogue.duplicateRows({}) : Result<std::vector<CatalogueRow>>::failure(opened.error());
+        if (!found)
+            return;
+        QList<ResultRow> rows = FileCatalogue::setsOf(*found, FileCatalogue::defaultHost());
+        // A row of another machine shows it: "host:/path", which names nothing on this disk.
+        for (ResultRow& row : rows) {
+            if (!row.remote)
+                continue;
+            row.fullPath = row.host + u':' + row.fullPath;
+            if (row.isArchiveMember)
+                row.archive = row.host + u':' + row.archive;
+            row.path = row.host + u':' + row.path;
+        }
+        noteFolders(rows);
+        check = checkAgainstDisk(std::move(rows));
+    });
+    setStatusText(QString());
+    if (!found) {
+        showError(Text::tr("无法打开文件目录: %1").arg(found.error()));
+        return;
+    }
+    for (int i : std::as_const(check.changed))
+        check.rows[i].changed = true;
+    QSet<int> sets;
+    QSet<QString> hosts;
+    for (const ResultRow& row : std::as_const(check.rows)) {
+        sets.insert(row.set);
+        hosts.insert(row.host);
+    }
+    m_model.setListKind(ListKind::Duplicates);
+    m_model.clear();
+    appendInSlices(check.rows);
+    m_state.protectedInSearch =
+        std::any_of(check.rows.cbegin(), check.rows.cend(), [](const ResultRow& row) { return row.isProtected; });
+    m_criteria = QJsonObject();
+    m_model.setSimilarity(PictureLikeness::similar);
+    // A connection text holds no password (it is refused): it may be logged as it is.
+    logOperation(Text::tr("打开目录中的重复文件"), connection);
+    QStringList machines(hosts.cbegin(), hosts.cend());
+    machines.sort();
+    logOperation(Text::tr(" - 机器"), machines.join(u", "_s));
+    if (check.gone > 0)
+        logOperation(Text::tr(" - 已不存在"), QString::number(check.gone));
+    emit listOpened(int(sets.size()));
 }
 
 void ResultListCommands::openResultsFile(const QString& path)

@@ -33,6 +33,10 @@ public:
     void openResults();
     // Opens path without asking for it (tests and the command line).
     void openResultsFile(const QString& path);
+    // The sets of the shared file catalogue across machines: this machine's rows act as a search's
+    // (each proven), other machines' rows are listed protected, never acted on.
+    void openCatalogue();
+    void openCatalogueAt(const QString& connection);
     // Reads the changed rows again: a row whose file still holds its set's bytes may be marked
     // again; one that does not leaves the list.
     void recheck();
@@ -47,6 +51,8 @@ public:
     };
     // Asks for a file; tests replace it.
     std::function<QString(Mode mode, const QString& start)> chooseFile;
+    // Asks for the catalogue's connection text (empty: cancelled); tests replace it.
+    std::function<QString(const QString& start)> chooseCatalogue;
 
 signals:
     // A saved list is in the model, with setCount sets.
@@ -72,4 +78,5 @@ private:
     IgnoreList m_ignore;
     bool m_ignoreUsable = true; // false while the file on disk could not be read
     QString m_lastFile;
+    QString m_lastCatalogue;
 };

@@ -474,6 +474,11 @@ QString ResultsPage::currentDiskFile(const QString& memberQuestion)
     const int row = currentRow();
     if (row < 0)
         return QString();
+    // A file of another machine is only listed: its path names nothing here.
+    if (m_model->row(row).remote) {
+        showInfo(Text::tr("此文件在另一台机器上，这里只列出它的记录。"));
+        return QString();
+    }
     // An archive member is no file of its own: its archive may be opened instead.
     if (m_model->isMember(row)) {
         if (askWarning(memberQuestion))
@@ -493,7 +498,7 @@ QString ResultsPage::currentDiskFile(const QString& memberQuestion)
 QString ResultsPage::currentFolder() const
 {
     const int row = currentRow();
-    if (row < 0)
+    if (row < 0 || m_model->row(row).remote)
         return QString();
     return m_model->isMember(row) ? folderOf(m_model->row(row).archive) : m_model->folderText(row);
 }

@@ -1,6 +1,8 @@
 #include "common/ProgramState.h"
 #include "common/SideFiles.h"
 #include "engine/CacheStore.h"
+#include "engine/CatalogueWalk.h"
+#include "engine/FileCatalogue.h"
 #include "log/Log.h"
 #include "options/SettingsStore.h"
 #include "results/DeletionWatch.h"
@@ -9,6 +11,7 @@
 #include "results/ResultsModel.h"
 #include "support/ArchiveMaker.h"
 #include "support/ListedRow.h"
+#include "support/PostgresServer.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
 #include "ui/FolderPicker.h"
@@ -18,12 +21,13 @@
 #include "ui/StatusBarSink.h"
 
 #include <QAction>
-#include <QScopeGuard>
 #include <QApplication>
-#include <QTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <sys/stat.h>
 
@@ -396,6 +400,66 @@ private slots:
         }
         QCOMPARE(m_report.with(u"未删除"_s).filter(u"s7/a"_s).size(), 1);
         QCOMPARE(m_report.with(u"删除"_s).filter(m_tree->root()).size() - 1, 79); // and the one refused
+    }
+
+    // The shared catalogue's sets in the window: this machine's rows act as a search's, each
+    // proven against a copy here; another machine's rows are listed protected, named with their
+    // machine, never looked for on this disk nor taken as the copy that stays.
+    void theCatalogueListsOtherMachinesProtected()
+    {
+        PostgresServer server;
+        if (!server.ready())
+            QSKIP(qPrintable(server.why()));
+        const QString a = m_tree->file(u"p/a.txt"_s, "the same report");
+        const QString b = m_tree->file(u"p/b.txt"_s, "the same report");
+        const QString c = m_tree->file(u"p/c.txt"_s, "a copy only elsewhere");
+        {
+            FileCatalogue catalogue;
+            QVERIFY(catalogue.open(server.connection()).ok());
+            const auto entryOf = [](const QString& path, const QString& as) {
+                const Result<FileDigest> digest = computeFileDigest(path);
+                CatalogueEntry entry;
+                entry.path = as;
+                entry.size = QFileInfo(path).size();
+                entry.crc = digest->crc;
+                entry.hash = digest->hash;
+                entry.inode = 1;
+                return entry;
+            };
+            // This machine's files as a publish finds them, and two of another machine.
+            std::vector<CatalogueEntry> here;
+            SearchCriteria criteria;
+            criteria.folders = {{m_tree->path(u"p"_s), false}};
+            SearchObserver quiet;
+            std::atomic<bool> abort{false};
+            QVERIFY(walkForCatalogue(criteria, quiet, abort, [&](int, const std::vector<CatalogueEntry>& entries) {
+                        return catalogue.publish(FileCatalogue::defaultHost(), m_tree->path(u"p"_s), entries).ok();
+                    }).ok());
+            QVERIFY(catalogue.publish(u"nas"_s, u"/srv"_s, {entryOf(a, u"/srv/a.txt"_s), entryOf(c, u"/srv/c.txt"_s)})
+                        .ok());
+        }
+        m_form->resultLists().chooseCatalogue = [&](const QString&) { return server.connection(); };
+        trigger(u"M_opencatalogue"_s);
+        QCOMPARE(model().rowCount(), 5);
+        QStringList rows;
+        for (int r = 0; r < model().rowCount(); ++r)
+            rows.append(u"%1 %2%3"_s.arg(model().setOf(r))
+                            .arg(model().fullName(r), model().isProtected(r) ? u" protected"_s : QString()));
+        rows.sort();
+        QCOMPARE(rows, (QStringList{u"1 "_s + c, u"1 nas:/srv/c.txt protected"_s, u"2 "_s + a, u"2 "_s + b,
+                                    u"2 nas:/srv/a.txt protected"_s}));
+
+        // Every row marked: the machine's own b goes, proven against a; a stays as the copy
+        // here; c, whose only copy is elsewhere, stays; the other machine's rows are untouched.
+        for (int r = 0; r < model().rowCount(); ++r)
+            model().setMark(r, model().fullName(r) != a);
+        ScriptedPrompter prompter;
+        prompter.setAnswers({true, true, true, true});
+        trigger(u"PM_delete"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_state.deleting, 20000);
+        QVERIFY(QFile::exists(a));
+        QVERIFY(!QFile::exists(b));
+        QVERIFY(QFile::exists(c));
     }
 };
 
