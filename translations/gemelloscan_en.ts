@@ -4941,5 +4941,9 @@ postgresql://user@server:port/database, the password from ~/.pgpass or PGPASSWOR
         <source>此文件在另一台机器上，这里只列出它的记录。</source>
         <translation>This file is on another machine: only its record is listed here.</translation>
     </message>
+    <message>
+        <source>机器: </source>
+        <translation>Machine: </translation>
+    </message>
 </context>
 </TS>

@@ -149,6 +149,8 @@ ResultRow ResultsModel::row(int index) const
     row.isArchiveMember = r.isArchiveMember;
     row.isProtected = r.isProtected;
     row.remote = r.remote;
+    if (r.remote)
+        row.host = row.fullPath.section(u':', 0, 0); // shown as "host:/path"
     row.memberNumber = r.memberNumber;
     if (r.isArchiveMember)
         row.archive = row.fullPath.left(r.archiveLength);

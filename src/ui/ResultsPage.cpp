@@ -601,6 +601,14 @@ void ResultsPage::openCurrentArchive()
 
 void ResultsPage::showCurrentProperties()
 {
+    // A file of another machine: the facts its machine published, all there is to show here.
+    if (const int row = currentRow(); row >= 0 && m_model->row(row).remote) {
+        const ResultRow r = m_model->row(row);
+        showInfo(r.fullPath + u"\r\n\n"_s + Text::tr("机器: ") + r.host + u"\r\n"_s + Text::tr("文件大小: ") +
+                 formatSize(r.size) + u"\r\n"_s + Text::tr("最后修改时间: ") + dateText(r.date) + u"\r\n"_s +
+                 u"CRC: "_s + r.checksum + u"\r\n"_s + Text::tr("此文件在另一台机器上，这里只列出它的记录。"));
+        return;
+    }
     const QString path = currentDiskFile(Text::tr("不支持查看存档文件的属性。\r\n你要打开它吗？"));
     if (!path.isEmpty())
         showFileProperties(path);
