@@ -166,6 +166,10 @@ void MainWindow::connectResultLists()
     connect(a.saveResults, &QAction::triggered, m_lists, &ResultListCommands::saveResults);
     connect(a.openResults, &QAction::triggered, m_lists, &ResultListCommands::openResults);
     connect(a.openCatalogue, &QAction::triggered, m_lists, &ResultListCommands::openCatalogue);
+    m_lists->catalogueOffered = [this] {
+        const QString cache = m_options.databaseConnection.trimmed();
+        return cache.startsWith(u"postgres"_s, Qt::CaseInsensitive) ? cache : QString();
+    };
     connect(a.recheck, &QAction::triggered, m_lists, &ResultListCommands::recheck);
     connect(a.ignoreList, &QAction::triggered, m_lists, &ResultListCommands::editIgnoreList);
     connect(m_results->actions().notDuplicates, &QAction::triggered, this,

@@ -142,7 +142,8 @@ void ResultListCommands::openCatalogue()
 {
     if (busy())
         return;
-    const QString connection = chooseCatalogue(m_lastCatalogue);
+    const QString connection =
+        chooseCatalogue(m_lastCatalogue.isEmpty() && catalogueOffered ? catalogueOffered() : m_lastCatalogue);
     if (!connection.isEmpty())
         openCatalogueAt(connection);
 }

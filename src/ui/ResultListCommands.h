@@ -53,6 +53,8 @@ public:
     std::function<QString(Mode mode, const QString& start)> chooseFile;
     // Asks for the catalogue's connection text (empty: cancelled); tests replace it.
     std::function<QString(const QString& start)> chooseCatalogue;
+    // The connection offered first: the checksum cache's PostgreSQL server, where one is set.
+    std::function<QString()> catalogueOffered;
 
 signals:
     // A saved list is in the model, with setCount sets.
