@@ -4,12 +4,15 @@
 Usage: catalogue.py plan LOG OFFSET      (the last plan auto_explain logged after byte OFFSET of the
                                           server's log for the program's set query, the one that
                                           groups by size and hash)
+       catalogue.py duration LOG OFFSET  (the median time of the set query's runs logged after
+                                          OFFSET, in seconds: the server's part of a listing)
        catalogue.py published OUTPUT     (a publish's "added removed unchanged", from its messages)"""
 import re
+import statistics
 import sys
 
 
-def plan(path, offset):
+def set_queries(path, offset):
     with open(path, "rb") as fh:
         fh.seek(offset)
         lines = fh.read().decode("utf-8", "replace").splitlines()
@@ -25,7 +28,7 @@ def plan(path, offset):
     found = [e for e in entries if any("GROUP BY size, hash" in l for l in e)]
     if not found:
         sys.exit("no plan of the set query in the log")
-    print("\n".join(found[-1]))
+    return found
 
 
 def published(path):
@@ -38,6 +41,9 @@ def published(path):
 
 if __name__ == "__main__":
     if sys.argv[1] == "plan":
-        plan(sys.argv[2], int(sys.argv[3]))
+        print("\n".join(set_queries(sys.argv[2], int(sys.argv[3]))[-1]))
+    elif sys.argv[1] == "duration":
+        ms = [float(re.search(r"duration: ([0-9.]+) ms", e[0]).group(1)) for e in set_queries(sys.argv[2], int(sys.argv[3]))]
+        print("%.2f" % (statistics.median(ms) / 1000))
     else:
         published(sys.argv[2])

@@ -82,15 +82,19 @@ sizes() { # database, label
 # --catalogue-sets as TSV into a file: median wall time and peak memory of RUNS runs, sets and
 # rows, then one more run with the plan's actual rows and times, its plan written to FILE.plan.
 list_sets() { # database, label, file
-    local c="postgresql://gemello@127.0.0.1:$PORT/$1" t
+    local c="postgresql://gemello@127.0.0.1:$PORT/$1" t from
+    from=$(stat -c %s "$PG/log")
     t=$(median_run "$GS" --catalogue-sets "$c" --format tsv -o "$3")
     "$GS" --catalogue-sets "$c" --format tsv -o "$3" --summary 2>"$OUT/summary.txt"
-    local sets rows
+    local sets rows elapsed
     sets=$(awk '/^sets:/ {print $2}' "$OUT/summary.txt")
     rows=$(awk '/^rows:/ {print $2}' "$OUT/summary.txt")
+    elapsed=$(awk '/^elapsed_ms:/ {printf "%.2f", $2 / 1000}' "$OUT/summary.txt")
     row "$2: --catalogue-sets --format tsv, wall time | ${t% *} s | $sets sets, $rows rows (median of $RUNS)"
+    # The server's time includes sending the rows, at the pace the program takes them.
+    row "$2: of which the set query in the server | $(python3 bench/catalogue.py duration "$PG/log" "$from") s |" \
+        "median of the runs, from auto_explain; query, rows fetched and grouped into sets: $elapsed s (--summary's elapsed_ms)"
     row "$2: --catalogue-sets, peak memory | ${t#* } MiB | $((rows > 0 ? $(awk '{printf "%d", $2 * 1048576}' <<<"$t") / rows : 0)) bytes a row listed"
-    local from
     from=$(stat -c %s "$PG/log")
     explain_analyze on
     local e
@@ -98,7 +102,7 @@ list_sets() { # database, label, file
     explain_analyze off
     python3 bench/catalogue.py plan "$PG/log" "$from" >"$3.plan"
     local used=no
-    grep -qi 'filecatalogue_content' "$3.plan" && used=yes
+    grep -qi 'using filecatalogue_content' "$3.plan" && used=yes
     row "$2: the run with EXPLAIN ANALYZE | $e s | set query $(grep -o 'duration: [0-9.]* ms' "$3.plan" | head -1); FileCatalogue_content used: $used"
 }
 
