@@ -105,23 +105,16 @@ QString FileCatalogue::defaultHost()
     return QSysInfo::machineHostName();
 }
 
-Result<void> FileCatalogue::open(const QString& text)
+namespace {
+
+// Makes the table and its index when missing, or refuses a table of that name made elsewhere.
+Result<void> prepareTable(QSqlDatabase& db)
 {
-    close();
-    const Result<CacheDatabase::Connection> connection = CacheDatabase::parse(text);
-    if (!connection)
-        return Result<void>::failure(connection.error());
-    if (connection->backend != CacheDatabase::Connection::Backend::Postgresql)
-        return Result<void>::failure(Text::tr("文件目录由几台机器共用，需要 PostgreSQL 服务器 (postgresql://...)"));
-    m_added = true;
-    QSqlDatabase db = CacheDatabase::addConnection(m_name, *connection);
-    const auto failed = [this](const QString& error) {
-        close();
+    QSqlQuery query(db);
+    const auto failed = [&db](const QString& error) {
+        db.rollback();
         return Result<void>::failure(error);
     };
-    if (!db.open())
-        return failed(db.lastError().text().trimmed());
-    QSqlQuery query(db);
     // "Already exists, skipping" is no news to a person running the program.
     query.exec(u"SET client_min_messages TO warning"_s);
     // The first run on an empty database makes the table while others wait, then find it made.
@@ -131,28 +124,42 @@ Result<void> FileCatalogue::open(const QString& text)
         !query.exec(u"CREATE TABLE FileCatalogue (host TEXT NOT NULL, path TEXT COLLATE \"C\" NOT NULL, "
                     "member TEXT COLLATE \"C\" NOT NULL DEFAULT '', size BIGINT NOT NULL, mtime BIGINT NOT NULL, "
                     "ctime BIGINT, device BIGINT NOT NULL, inode BIGINT NOT NULL, crc INTEGER, hash UUID, "
-                    "seen TIMESTAMPTZ NOT NULL DEFAULT now(), PRIMARY KEY (host, path, member))"_s)) {
-        const QString error = errorOf(query);
-        db.rollback();
-        return failed(Text::tr("无法创建表 FileCatalogue: ") + error);
-    }
+                    "seen TIMESTAMPTZ NOT NULL DEFAULT now(), PRIMARY KEY (host, path, member))"_s))
+        return failed(Text::tr("无法创建表 FileCatalogue: ") + errorOf(query));
     QStringList missing;
     const QSqlRecord columns = db.record(tableName(db));
     for (const QString& column : catalogueColumns) {
         if (!columns.contains(column))
             missing.append(column);
     }
-    if (!missing.isEmpty()) {
-        db.rollback();
+    if (!missing.isEmpty())
         return failed(Text::tr("表 FileCatalogue 不是本程序的目录，缺少列: ") + missing.join(u", "_s));
-    }
     if (!query.exec(u"CREATE INDEX IF NOT EXISTS FileCatalogue_content ON FileCatalogue (size, hash)"_s) ||
-        !db.commit()) {
-        const QString error = errorOf(query);
-        db.rollback();
-        return failed(error);
-    }
+        !db.commit())
+        return failed(errorOf(query));
     return {};
+}
+
+} // namespace
+
+Result<void> FileCatalogue::open(const QString& text)
+{
+    close();
+    const Result<CacheDatabase::Connection> connection = CacheDatabase::parse(text);
+    if (!connection)
+        return Result<void>::failure(connection.error());
+    if (connection->backend != CacheDatabase::Connection::Backend::Postgresql)
+        return Result<void>::failure(Text::tr("文件目录由几台机器共用，需要 PostgreSQL 服务器 (postgresql://...)"));
+    m_added = true;
+    Result<void> opened;
+    {
+        // Every handle to the connection is gone before close() removes it.
+        QSqlDatabase db = CacheDatabase::addConnection(m_name, *connection);
+        opened = db.open() ? prepareTable(db) : Result<void>::failure(db.lastError().text().trimmed());
+    }
+    if (!opened)
+        close();
+    return opened;
 }
 
 Result<FileCatalogue::Published> FileCatalogue::publish(const QString& host, const QString& folder,

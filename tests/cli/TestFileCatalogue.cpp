@@ -279,6 +279,7 @@ private slots:
         const Run run = cli({u"--catalogue"_s, m_connection, tree.root()});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains("表 FileCatalogue 不是本程序的目录，缺少列: member, size"), run.err.constData());
+        QVERIFY2(!run.err.contains("still in use"), run.err.constData()); // no handle outlives the refusal
         QVERIFY(table.exec(u"SELECT owner FROM FileCatalogue"_s));
         QVERIFY(!table.exec(u"SELECT size FROM FileCatalogue"_s));
         const Run sets = cli({u"--catalogue-sets"_s, m_connection});
