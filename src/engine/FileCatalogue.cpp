@@ -295,7 +295,7 @@ Result<std::vector<CatalogueRow>> FileCatalogue::duplicateRows(const QStringList
     return rows;
 }
 
-QList<ResultRow> FileCatalogue::setsOf(const std::vector<CatalogueRow>& rows, const QString& thisHost)
+QList<ResultRow> FileCatalogue::setsOf(std::vector<CatalogueRow>&& rows, const QString& thisHost)
 {
     QList<ResultRow> listed;
     int set = 0;
@@ -307,20 +307,23 @@ QList<ResultRow> FileCatalogue::setsOf(const std::vector<CatalogueRow>& rows, co
         // Names of one file on its machine (hard links) are no copies of each other: a set needs
         // two files. Archive members have no inode of their own: each is a file.
         QSet<QString> files;
-        std::vector<const CatalogueRow*> members;
+        std::vector<CatalogueRow*> members;
         for (size_t i = start; i < end; ++i) {
-            const CatalogueRow& row = rows[i];
+            CatalogueRow& row = rows[i];
             files.insert(row.entry.member.isEmpty()
                              ? u"%1\n%2:%3"_s.arg(row.host).arg(row.entry.device).arg(row.entry.inode)
                              : u"%1\n%2\n%3"_s.arg(row.host, row.entry.path, row.entry.member));
             members.push_back(&row);
         }
         start = end;
-        if (files.size() < 2)
+        if (files.size() < 2) {
+            for (CatalogueRow* row : members)
+                *row = CatalogueRow();
             continue;
+        }
         ++set;
         int number = 0;
-        for (const CatalogueRow* row : members) {
+        for (CatalogueRow* row : members) {
             const CatalogueEntry& e = row->entry;
             const bool member = !e.member.isEmpty();
             const QString full = member ? e.path + u'/' + e.member : e.path;
@@ -340,6 +343,7 @@ QList<ResultRow> FileCatalogue::setsOf(const std::vector<CatalogueRow>& rows, co
                 r.hashKnown = e.hash.has_value();
             }
             listed.append(std::move(r));
+            *row = CatalogueRow();
         }
     }
     return listed;
