@@ -640,13 +640,13 @@ int runCatalogueSets(const CliRequest& request)
     }
     QElapsedTimer timer;
     timer.start();
-    Result<std::vector<CatalogueRow>> found = catalogue.duplicateRows(request.hosts);
+    const Result<std::vector<CatalogueRow>> found = catalogue.duplicateRows(request.hosts);
     if (!found) {
         std::fprintf(stderr, "gemelloscan-cli: %s\n", qPrintable(found.error()));
         return 1;
     }
     CollectingObserver observer(false, request.format == CliRequest::Format::Fdupes, request.quiet);
-    observer.rows = FileCatalogue::setsOf(std::move(*found), FileCatalogue::defaultHost());
+    observer.rows = FileCatalogue::setsOf(*found, FileCatalogue::defaultHost());
     if (request.format == CliRequest::Format::Fdupes) {
         for (const ResultRow& row : std::as_const(observer.rows))
             observer.paths.add(row.set, row.host + u':' + row.fullPath);

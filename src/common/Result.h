@@ -23,8 +23,6 @@ public:
     const T& value() const { return *m_value; }
     const T& operator*() const { return *m_value; }
     const T* operator->() const { return &*m_value; }
-    // The value itself, to be moved out of a result no longer needed.
-    T& operator*() { return *m_value; }
     const QString& error() const { return m_error; }
 
 private:

@@ -295,7 +295,7 @@ Result<std::vector<CatalogueRow>> FileCatalogue::duplicateRows(const QStringList
     return rows;
 }
 
-QList<ResultRow> FileCatalogue::setsOf(std::vector<CatalogueRow>&& rows, const QString& thisHost)
+QList<ResultRow> FileCatalogue::setsOf(const std::vector<CatalogueRow>& rows, const QString& thisHost)
 {
     QList<ResultRow> listed;
     int set = 0;
@@ -307,23 +307,20 @@ QList<ResultRow> FileCatalogue::setsOf(std::vector<CatalogueRow>&& rows, const Q
         // Names of one file on its machine (hard links) are no copies of each other: a set needs
         // two files. Archive members have no inode of their own: each is a file.
         QSet<QString> files;
-        std::vector<CatalogueRow*> members;
+        std::vector<const CatalogueRow*> members;
         for (size_t i = start; i < end; ++i) {
-            CatalogueRow& row = rows[i];
+            const CatalogueRow& row = rows[i];
             files.insert(row.entry.member.isEmpty()
                              ? u"%1\n%2:%3"_s.arg(row.host).arg(row.entry.device).arg(row.entry.inode)
                              : u"%1\n%2\n%3"_s.arg(row.host, row.entry.path, row.entry.member));
             members.push_back(&row);
         }
         start = end;
-        if (files.size() < 2) {
-            for (CatalogueRow* row : members)
-                *row = CatalogueRow();
+        if (files.size() < 2)
             continue;
-        }
         ++set;
         int number = 0;
-        for (CatalogueRow* row : members) {
+        for (const CatalogueRow* row : members) {
             const CatalogueEntry& e = row->entry;
             const bool member = !e.member.isEmpty();
             const QString full = member ? e.path + u'/' + e.member : e.path;
@@ -343,7 +340,6 @@ QList<ResultRow> FileCatalogue::setsOf(std::vector<CatalogueRow>&& rows, const Q
                 r.hashKnown = e.hash.has_value();
             }
             listed.append(std::move(r));
-            *row = CatalogueRow();
         }
     }
     return listed;

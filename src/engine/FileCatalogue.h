@@ -72,9 +72,7 @@ public:
     // The sets of rows: same size and hash, at least two files each (names of one file, the
     // same host, device and inode, count once, as a search counts them). Rows of other hosts than thisHost are
     // protected: nothing here may act on them. The rows of thisHost carry the facts a removal proves.
-    // The rows' texts are given up as they are listed (a listing of millions holds each row once),
-    // and the rows are empty after.
-    static QList<ResultRow> setsOf(std::vector<CatalogueRow>&& rows, const QString& thisHost);
+    static QList<ResultRow> setsOf(const std::vector<CatalogueRow>& rows, const QString& thisHost);
 
     // The name this machine publishes under when none is given.
     static QString defaultHost();

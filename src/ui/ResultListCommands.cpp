@@ -192,7 +192,7 @@ void ResultListCommands::openCatalogueAt(const QString& connection)
         found = opened ? catalogue.duplicateRows({}) : Result<std::vector<CatalogueRow>>::failure(opened.error());
         if (!found)
             return;
-        QList<ResultRow> rows = FileCatalogue::setsOf(std::move(*found), FileCatalogue::defaultHost());
+        QList<ResultRow> rows = FileCatalogue::setsOf(*found, FileCatalogue::defaultHost());
         // A row of another machine shows it: "host:/path", which names nothing on this disk.
         for (ResultRow& row : rows) {
             if (!row.remote)
