@@ -111,17 +111,20 @@ QSqlDatabase CacheDatabase::addConnection(const QString& name, const Connection&
     return db;
 }
 
-namespace {
-
-// PostgreSQL folds unquoted names to lower case: the table is asked by the name it has. Empty
-// when there is none.
-QString tableName(const QSqlDatabase& db)
+QString tableNamed(const QSqlDatabase& db, const QString& name)
 {
     const QStringList tables = db.tables();
-    const auto table = std::find_if(tables.cbegin(), tables.cend(), [](const QString& name) {
-        return name.compare(u"CRCcache"_s, Qt::CaseInsensitive) == 0;
+    const auto table = std::find_if(tables.cbegin(), tables.cend(), [&name](const QString& found) {
+        return found.compare(name, Qt::CaseInsensitive) == 0;
     });
     return table == tables.cend() ? QString() : *table;
+}
+
+namespace {
+
+QString tableName(const QSqlDatabase& db)
+{
+    return tableNamed(db, u"CRCcache"_s);
 }
 
 // Runs started at once on an empty database each find no table: the first makes it while the

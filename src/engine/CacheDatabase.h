@@ -15,6 +15,9 @@ class QSqlDatabase;
 // parameters would be planned anew for every length. Each element is quoted, so no name can
 // end it early.
 QString postgresTextArray(const QStringList& keys);
+// PostgreSQL folds unquoted names to lower case: a table is asked by the name it has. Empty when
+// there is none.
+QString tableNamed(const QSqlDatabase& db, const QString& name);
 
 // The checksum cache as a database table CRCcache (Name, CRC, Added), reached through a
 // connection text the program documents. A table that also has a Hash128 column (the tables

@@ -32,11 +32,7 @@ const QStringList catalogueColumns = {u"host"_s,   u"path"_s,  u"member"_s, u"si
 
 QString tableName(const QSqlDatabase& db)
 {
-    const QStringList tables = db.tables();
-    const auto table = std::find_if(tables.cbegin(), tables.cend(), [](const QString& name) {
-        return name.compare(u"FileCatalogue"_s, Qt::CaseInsensitive) == 0;
-    });
-    return table == tables.cend() ? QString() : *table;
+    return tableNamed(db, u"FileCatalogue"_s);
 }
 
 QString errorOf(const QSqlQuery& query)

@@ -47,32 +47,20 @@ StoredChecksum storedOf(const Candidate& c)
     return {c.crc, c.hashKnown ? std::optional<ContentHash>(c.hash) : std::nullopt};
 }
 
-// Asks the cache about the candidates at indexes, a few thousand keys at a time (keys for a
-// million files at once would outweigh the files), and settles what it knows; fromCache marks
+// Asks the cache about the candidates at indexes, and settles what it knows; fromCache marks
 // them.
 void askCache(SearchState& state, ChecksumCache& cache, const std::vector<uint32_t>& indexes,
               std::vector<char>& fromCache)
 {
-    constexpr size_t batch = 4096;
-    std::vector<QString> keys;
-    for (size_t start = 0; start < indexes.size() && !state.aborted(); start += batch) {
-        const size_t end = std::min(indexes.size(), start + batch);
-        keys.clear();
-        for (size_t k = start; k < end; ++k)
-            keys.push_back(state.cacheKeyOf(state.candidates[indexes[k]]));
-        const std::vector<std::optional<StoredChecksum>> found = cache.lookupMany(keys);
-        state.stats.cacheRequests += int64_t(end - start);
-        for (size_t k = start; k < end; ++k) {
-            Candidate& c = state.candidates[indexes[k]];
-            const std::optional<StoredChecksum>& cached = found[k - start];
-            c.cacheMissed = !cached;
-            if (cached) {
-                state.stats.cacheHits += 1;
-                settleStoredCrc(c, *cached);
-                fromCache[indexes[k]] = 1;
-            }
+    askCacheInBatches(state, cache, indexes, [&](size_t k, const std::optional<StoredChecksum>& cached) {
+        Candidate& c = state.candidates[indexes[k]];
+        c.cacheMissed = !cached;
+        if (cached) {
+            state.stats.cacheHits += 1;
+            settleStoredCrc(c, *cached);
+            fromCache[indexes[k]] = 1;
         }
-    }
+    });
 }
 
 // The disk files of a shared key whose CRC came without a hash while another disk file of the
@@ -358,6 +346,23 @@ void confirmByMd5(Fingerprinting& run)
 }
 
 } // namespace
+
+void askCacheInBatches(SearchState& state, ChecksumCache& cache, const std::vector<uint32_t>& indexes,
+                       const std::function<void(size_t k, const std::optional<StoredChecksum>& stored)>& found)
+{
+    constexpr size_t batch = 4096;
+    std::vector<QString> keys;
+    for (size_t start = 0; start < indexes.size() && !state.aborted(); start += batch) {
+        const size_t end = std::min(indexes.size(), start + batch);
+        keys.clear();
+        for (size_t k = start; k < end; ++k)
+            keys.push_back(state.cacheKeyOf(state.candidates[indexes[k]]));
+        const std::vector<std::optional<StoredChecksum>> stored = cache.lookupMany(keys);
+        state.stats.cacheRequests += int64_t(end - start);
+        for (size_t k = start; k < end; ++k)
+            found(k, stored[k - start]);
+    }
+}
 
 void digestEveryFile(SearchState& state)
 {

@@ -1,6 +1,18 @@
 #pragma once
 
+#include "engine/Checksums.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
 class SearchState;
+
+// Asks the cache about the candidates at indexes, a few thousand keys at a time (keys for a
+// million files at once would outweigh the files): found(k, stored) for indexes[k], in order.
+void askCacheInBatches(SearchState& state, ChecksumCache& cache, const std::vector<uint32_t>& indexes,
+                       const std::function<void(size_t k, const std::optional<StoredChecksum>& stored)>& found);
 
 // The third stage: tells apart the contents of the files that share a key. The cache first (a
 // key whose files are all cached reads nothing), then head-and-tail checksums where they can

@@ -2,6 +2,7 @@
 
 #include "common/ParallelWork.h"
 #include "common/Text.h"
+#include "engine/Fingerprint.h"
 #include "engine/Grouping.h"
 #include "engine/PictureLikeness.h"
 #include "engine/SearchState.h"
@@ -101,24 +102,13 @@ void printsFromCache(SearchState& state, const std::vector<uint32_t>& indexes,
     ChecksumCache* cache = state.cache();
     if (!cache)
         return;
-    constexpr size_t batch = 1000;
-    std::vector<QString> keys;
-    for (size_t start = 0; start < indexes.size() && !state.aborted(); start += batch) {
-        const size_t end = std::min(indexes.size(), start + batch);
-        keys.clear();
-        for (size_t i = start; i < end; ++i)
-            keys.push_back(state.cacheKeyOf(state.candidates[indexes[i]]));
-        const std::vector<std::optional<StoredChecksum>> found = cache->lookupMany(keys);
-        state.stats.cacheRequests += int64_t(keys.size());
-        for (size_t i = start; i < end; ++i) {
-            const std::optional<StoredChecksum>& stored = found[i - start];
-            if (!stored || !stored->hash || !stored->picture)
-                continue;
-            settleStoredCrc(state.candidates[indexes[i]], *stored);
-            prints[i] = stored->picture;
-            ++state.stats.cacheHits;
-        }
-    }
+    askCacheInBatches(state, *cache, indexes, [&](size_t i, const std::optional<StoredChecksum>& stored) {
+        if (!stored || !stored->hash || !stored->picture)
+            return;
+        settleStoredCrc(state.candidates[indexes[i]], *stored);
+        prints[i] = stored->picture;
+        ++state.stats.cacheHits;
+    });
 }
 
 } // namespace

@@ -138,6 +138,31 @@ void ResultListCommands::openResults()
         openResultsFile(path);
 }
 
+int ResultListCommands::showList(DiskCheck& check, const QJsonObject& criteria)
+{
+    for (int i : std::as_const(check.changed))
+        check.rows[i].changed = true;
+    QSet<int> sets;
+    bool anyProtected = false;
+    std::vector<bool> kept;
+    kept.reserve(size_t(check.rows.size()));
+    for (const ResultRow& row : std::as_const(check.rows)) {
+        sets.insert(row.set);
+        anyProtected = anyProtected || row.isProtected;
+        kept.push_back(row.kept);
+    }
+    m_model.setListKind(ListKind::Duplicates);
+    m_model.clear();
+    appendInSlices(check.rows);
+    m_model.setKept(kept);
+    m_state.protectedInSearch = anyProtected;
+    m_criteria = criteria;
+    // Similar pictures are proven at the likeness the list was made with.
+    m_model.setSimilarity(std::clamp(m_criteria.value(u"similarity"_s).toInt(PictureLikeness::similar),
+                                     PictureLikeness::leastSimilarity, 100));
+    return int(sets.size());
+}
+
 void ResultListCommands::openCatalogue()
 {
     if (busy())
@@ -210,21 +235,10 @@ void ResultListCommands::openCatalogueAt(const QString& connection)
         showError(Text::tr("无法打开文件目录: %1").arg(found.error()));
         return;
     }
-    for (int i : std::as_const(check.changed))
-        check.rows[i].changed = true;
-    QSet<int> sets;
+    const int sets = showList(check, QJsonObject());
     QSet<QString> hosts;
-    for (const ResultRow& row : std::as_const(check.rows)) {
-        sets.insert(row.set);
+    for (const ResultRow& row : std::as_const(check.rows))
         hosts.insert(row.host);
-    }
-    m_model.setListKind(ListKind::Duplicates);
-    m_model.clear();
-    appendInSlices(check.rows);
-    m_state.protectedInSearch =
-        std::any_of(check.rows.cbegin(), check.rows.cend(), [](const ResultRow& row) { return row.isProtected; });
-    m_criteria = QJsonObject();
-    m_model.setSimilarity(PictureLikeness::similar);
     // A connection text holds no password (it is refused): it may be logged as it is.
     logOperation(Text::tr("打开目录中的重复文件"), connection);
     QStringList machines(hosts.cbegin(), hosts.cend());
@@ -232,7 +246,7 @@ void ResultListCommands::openCatalogueAt(const QString& connection)
     logOperation(Text::tr(" - 机器"), machines.join(u", "_s));
     if (check.gone > 0)
         logOperation(Text::tr(" - 已不存在"), QString::number(check.gone));
-    emit listOpened(int(sets.size()));
+    emit listOpened(sets);
 }
 
 void ResultListCommands::openResultsFile(const QString& path)
@@ -253,30 +267,12 @@ void ResultListCommands::openResultsFile(const QString& path)
         showError(Text::tr("无法打开结果列表: %1").arg(loaded.error()));
         return;
     }
-    for (int i : std::as_const(check.changed))
-        check.rows[i].changed = true;
-    QSet<int> sets;
+    const int sets = showList(check, loaded->criteria);
     QStringList roots;
-    bool anyProtected = false;
     for (const ResultRow& row : std::as_const(check.rows)) {
-        sets.insert(row.set);
-        anyProtected = anyProtected || row.isProtected;
         if (!roots.contains(row.root))
             roots.append(row.root);
     }
-    m_model.setListKind(ListKind::Duplicates);
-    m_model.clear();
-    appendInSlices(check.rows);
-    std::vector<bool> kept;
-    kept.reserve(size_t(check.rows.size()));
-    for (const ResultRow& row : std::as_const(check.rows))
-        kept.push_back(row.kept);
-    m_model.setKept(kept);
-    m_state.protectedInSearch = anyProtected;
-    m_criteria = loaded->criteria;
-    // Similar pictures are proven at the likeness the list was made with.
-    m_model.setSimilarity(std::clamp(m_criteria.value(u"similarity"_s).toInt(PictureLikeness::similar),
-                                     PictureLikeness::leastSimilarity, 100));
     // The folders the list's commands will act in: a list names its own, so they are told.
     logOperation(Text::tr("打开结果"), path);
     for (const QString& root : std::as_const(roots))
@@ -285,7 +281,7 @@ void ResultListCommands::openResultsFile(const QString& path)
         logOperation(Text::tr(" - 已不存在"), QString::number(check.gone));
     if (!check.changed.isEmpty())
         logOperation(Text::tr(" - 已更改"), QString::number(check.changed.size()));
-    emit listOpened(int(sets.size()));
+    emit listOpened(sets);
     QStringList since;
     if (check.gone > 0)
         since.append(Text::tr("%n 个文件已不存在，其行已从列表中移除", nullptr, check.gone));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/IgnoreList.h"
+#include "results/SavedResults.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -72,6 +73,9 @@ private:
     void runHeld(const std::function<void(const std::atomic<bool>* cancel)>& work);
     // Appends rows to the list in slices, the window answering between them.
     void appendInSlices(const QList<ResultRow>& rows);
+    // Puts an opened list (a saved one, or the catalogue's) in the model, made with criteria:
+    // its changed rows, kept copies, protection and likeness step. The number of its sets.
+    int showList(DiskCheck& check, const QJsonObject& criteria);
 
     ResultsModel& m_model;
     ProgramState& m_state;
