@@ -1,6 +1,5 @@
 #include "engine/CatalogueWalk.h"
 
-#include "engine/Candidates.h"
 #include "engine/Fingerprint.h"
 #include "engine/SearchState.h"
 #include "engine/Walk.h"
@@ -11,11 +10,7 @@ walkForCatalogue(const SearchCriteria& criteria, SearchObserver& observer, const
                  SearchStats* stats)
 {
     SearchState state(criteria, observer, abort);
-    {
-        CandidateList candidates(state);
-        Walk(state, candidates).run();
-        candidates.finishEarlyHashing();
-    }
+    walkIntoCandidates(state);
     if (!state.aborted())
         digestEveryFile(state);
     if (stats)

@@ -31,12 +31,7 @@ SearchEngine::SearchEngine(const SearchCriteria& criteria, SearchObserver& obser
 SearchCounts SearchEngine::run()
 {
     SearchState state(m_criteria, m_observer, m_abort);
-    {
-        CandidateList candidates(state);
-        Walk(state, candidates).run();
-        // A stopped walk still waits for its hashing threads.
-        candidates.finishEarlyHashing();
-    }
+    walkIntoCandidates(state);
     if (!state.aborted())
         fingerprint(state);
     // Also after a stop: the sets whose files were fingerprinted in time are listed.
@@ -45,6 +40,13 @@ SearchCounts SearchEngine::run()
         groupPictures(state);
     m_stats = state.stats;
     return state.counts;
+}
+
+void walkIntoCandidates(SearchState& state)
+{
+    CandidateList candidates(state);
+    Walk(state, candidates).run();
+    candidates.finishEarlyHashing();
 }
 
 SearchState::SearchState(const SearchCriteria& criteria, SearchObserver& observer, const std::atomic<bool>& abort)

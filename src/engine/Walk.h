@@ -18,6 +18,10 @@ struct SearchFolder;
 struct OpenedFile;
 struct statx;
 
+// The first two stages together: the walk files every file it takes as a candidate, and a
+// stopped walk still waits for the hashing threads of the candidate list.
+void walkIntoCandidates(SearchState& state);
+
 // The first stage: walks every folder of the criteria in order, entries of a folder in byte
 // order of their names, and hands each file that passes the filters to the candidate list;
 // ZIP archives are walked like folders. No link is followed inside a walk, each directory is
